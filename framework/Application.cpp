@@ -1,0 +1,85 @@
+#include "framework/Application.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "framework/Guard.h"
+#include "framework/QtApp.h"
+#include "framework/Window.h"
+
+namespace fw {
+namespace {
+Application* current = nullptr;
+}
+
+Application::Application() {
+  current = this;
+  if (auto* app = dynamic_cast<QtApp*>(qApp))
+    app->SetKeyWatcher([this](QKeyEvent& key) { return MatchShortcut(key); });
+  QTimer::singleShot(0, this, [this] { Guard([this] { OnOpen(); }); });
+}
+
+Application::~Application() {
+  if (auto* app = dynamic_cast<QtApp*>(qApp)) app->SetKeyWatcher(nullptr);
+  if (current == this) current = nullptr;
+}
+
+Application* Application::Current() { return current; }
+
+void Application::AddMenuHandler(const QString& itemName, std::function<bool()> handler) {
+  handlers_[itemName.toLower()] = std::move(handler);
+}
+
+int Application::VersionPart(int index) const {
+  return QCoreApplication::applicationVersion().section('.', index, index).toInt();
+}
+int Application::MajorVersion() const { return VersionPart(0); }
+int Application::MinorVersion() const { return VersionPart(1); }
+int Application::BugVersion() const { return VersionPart(2); }
+
+int Application::Run() { return qApp->exec(); }
+
+void Application::Quit() {
+  // Close every window first so that each runs its closing work.
+  while (WindowCount() > 0) {
+    Window* window = WindowAt(0);
+    Guard([window] { window->Close(); });
+    if (WindowCount() > 0 && WindowAt(0) == window) break;  // refused to close
+  }
+  qApp->quit();
+}
+
+void Application::UpdateMenuEnabling() {
+  if (!menuBar_) return;
+  menuBar_->ForEach([](MenuItem& item) { item.Enabled = item.AutoEnable; });
+  if (Window* front = FrontWindow()) front->EnableMenuItems();
+  OnEnableMenuItems();
+}
+
+bool Application::RunMenuItem(MenuItem& item) {
+  if (item.kind() == MenuItem::Kind::Quit) {
+    Quit();
+    return true;
+  }
+  auto handler = handlers_.find(item.Name.toLower());
+  if (handler == handlers_.end()) return false;
+  handler->second();
+  return true;
+}
+
+bool Application::MatchShortcut(const QKeyEvent& event) {
+  if (!menuBar_ || event.key() == Qt::Key_unknown) return false;
+  const QKeySequence typed(event.keyCombination());
+  MenuItem* match = nullptr;
+  menuBar_->ForEach([&](MenuItem& item) {
+    if (!match && !item.KeyboardShortcut.isEmpty() && item.Sequence() == typed) match = &item;
+  });
+  if (!match) return false;
+  UpdateMenuEnabling();
+  if (!match->Enabled) return true;  // a disabled item swallows its shortcut
+  Guard([&] { RunMenuItem(*match); });
+  return true;
+}
+
+}  // namespace fw

@@ -1,0 +1,56 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+
+#include "framework/Menu.h"
+
+class QKeyEvent;
+
+namespace fw {
+
+class Window;
+
+// The one application object of a program: it carries the menu bar, binds
+// application menu handlers by item name, and watches every key for the
+// menu shortcuts and the physical key state.
+class Application : public QObject {
+  // Needs a QtApp: it is what shows the application every key first.
+ public:
+  Application();
+  ~Application() override;
+
+  static Application* Current();
+
+  void SetMenuBar(MenuBar* bar) { menuBar_ = bar; }
+  MenuBar* menuBar() const { return menuBar_; }
+  void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
+
+  // The three version numbers, from the program's version text "major.minor.bug".
+  int MajorVersion() const;
+  int MinorVersion() const;
+  int BugVersion() const;
+
+  int Run();  // the event loop, until the program quits
+  void Quit();
+
+  // The enabling pass: AutoEnable items on, others off, then the front
+  // window's handler, then the application's.
+  void UpdateMenuEnabling();
+  // Runs an item's handler (or quits); false when nothing handled it.
+  bool RunMenuItem(MenuItem& item);
+
+ protected:
+  virtual void OnOpen() {}
+  virtual void OnEnableMenuItems() {}
+
+ private:
+  bool MatchShortcut(const QKeyEvent& event);
+  int VersionPart(int index) const;
+
+  MenuBar* menuBar_ = nullptr;
+  std::map<QString, std::function<bool()>> handlers_;
+};
+
+}  // namespace fw

@@ -1,0 +1,176 @@
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "framework/Controls.h"
+#include "framework/Guard.h"
+
+namespace fw {
+
+PushButton::PushButton(Window& window, const ControlSpec& spec) : Control(window, spec, new QPushButton) {
+  auto* button = static_cast<QPushButton*>(widget());
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setAutoDefault(false);
+  QObject::connect(button, &QPushButton::clicked, button, [this] {
+    if (Action) Guard(Action);
+  });
+  Seat(spec);
+}
+
+QString PushButton::Caption() const { return static_cast<QPushButton*>(widget())->text(); }
+void PushButton::SetCaption(const QString& caption) { static_cast<QPushButton*>(widget())->setText(caption); }
+
+void PushButton::Push() {
+  if (Action) Action();
+}
+
+void PushButton::Apply(const QString& key, const QVariant& value) {
+  auto* button = static_cast<QPushButton*>(widget());
+  if (key == "Caption") SetCaption(value.toString());
+  else if (key == "Default") {
+    default_ = value.toBool();
+    button->setDefault(default_);
+  } else if (key == "Cancel") {
+    // Escape is left to the window's own key handler.
+  } else if (key == "BackColor") {
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, value.value<QColor>());
+    button->setPalette(palette);
+  } else Control::Apply(key, value);
+}
+
+RadioButton::RadioButton(Window& window, const ControlSpec& spec) : Control(window, spec, new QRadioButton) {
+  auto* radio = static_cast<QRadioButton*>(widget());
+  radio->setAutoExclusive(false);  // exclusivity is ours, so "off" is allowed
+  radio->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(radio, &QRadioButton::clicked, radio, [this, radio] {
+    // A click always turns the button on.
+    radio->setChecked(!radio->isChecked());
+    Guard([this] { SetValue(true); });
+  });
+  Seat(spec);
+}
+
+QString RadioButton::Caption() const { return static_cast<QRadioButton*>(widget())->text(); }
+bool RadioButton::Value() const { return static_cast<QRadioButton*>(widget())->isChecked(); }
+
+void RadioButton::SetValue(bool on) {
+  auto* radio = static_cast<QRadioButton*>(widget());
+  if (radio->isChecked() == on) return;
+  radio->setChecked(on);
+  if (!on) return;
+  for (QObject* sibling : radio->parent()->children())
+    if (auto* other = qobject_cast<QRadioButton*>(sibling); other && other != radio) other->setChecked(false);
+  if (Action) Action();
+}
+
+void RadioButton::Apply(const QString& key, const QVariant& value) {
+  if (key == "Caption") static_cast<QRadioButton*>(widget())->setText(value.toString());
+  else if (key == "Value") static_cast<QRadioButton*>(widget())->setChecked(value.toBool());
+  else Control::Apply(key, value);
+}
+
+CheckBox::CheckBox(Window& window, const ControlSpec& spec) : Control(window, spec, new QCheckBox) {
+  auto* box = static_cast<QCheckBox*>(widget());
+  box->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(box, &QCheckBox::clicked, box, [this] {
+    if (Action) Guard(Action);
+  });
+  Seat(spec);
+}
+
+QString CheckBox::Caption() const { return static_cast<QCheckBox*>(widget())->text(); }
+bool CheckBox::Value() const { return static_cast<QCheckBox*>(widget())->isChecked(); }
+
+void CheckBox::SetValue(bool on) {
+  auto* box = static_cast<QCheckBox*>(widget());
+  if (box->isChecked() == on) return;
+  box->setChecked(on);
+  if (Action) Action();
+}
+
+void CheckBox::Apply(const QString& key, const QVariant& value) {
+  auto* box = static_cast<QCheckBox*>(widget());
+  if (key == "Caption") box->setText(value.toString());
+  else if (key == "Value") box->setChecked(value.toBool());
+  else if (key == "TabStop") box->setFocusPolicy(value.toBool() ? Qt::StrongFocus : Qt::NoFocus);
+  else Control::Apply(key, value);
+}
+
+namespace {
+
+// A small drawn triangle that reports mouse-downs.
+class ArrowWidget : public QWidget {
+ public:
+  explicit ArrowWidget(Arrow& arrow) : arrow_(arrow) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
+    QPolygonF triangle;
+    switch (arrow_.Facing()) {
+      case 0: triangle << r.topLeft() << QPointF(r.right(), r.center().y()) << r.bottomLeft(); break;
+      case 1: triangle << r.topRight() << QPointF(r.left(), r.center().y()) << r.bottomRight(); break;
+      case 2: triangle << r.bottomLeft() << QPointF(r.center().x(), r.top()) << r.bottomRight(); break;
+      default: triangle << r.topLeft() << QPointF(r.center().x(), r.bottom()) << r.topRight(); break;
+    }
+    painter.setBrush(isEnabled() ? QColor(60, 60, 60) : QColor(170, 170, 170));
+    painter.setPen(Qt::NoPen);
+    painter.drawPolygon(triangle);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    const QPoint at = event->position().toPoint();
+    if (arrow_.MouseDown) Guard([&] { arrow_.MouseDown(at.x(), at.y()); });
+  }
+
+ private:
+  Arrow& arrow_;
+};
+
+class UpDownWidget : public QWidget {
+ public:
+  explicit UpDownWidget(UpDownArrows& arrows) : arrows_(arrows) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(60, 60, 60));
+    painter.setPen(Qt::NoPen);
+    const qreal w = width(), h = height();
+    painter.drawPolygon(QPolygonF{{2, h / 2 - 2}, {w / 2, 2}, {w - 2, h / 2 - 2}});
+    painter.drawPolygon(QPolygonF{{2, h / 2 + 2}, {w / 2, h - 2}, {w - 2, h / 2 + 2}});
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    auto& handler = event->position().y() < height() / 2.0 ? arrows_.Up : arrows_.Down;
+    if (handler) Guard(handler);
+  }
+
+ private:
+  UpDownArrows& arrows_;
+};
+
+}  // namespace
+
+Arrow::Arrow(Window& window, const ControlSpec& spec) : Control(window, spec, new ArrowWidget(*this)) {
+  Seat(spec);
+}
+
+void Arrow::Apply(const QString& key, const QVariant& value) {
+  if (key == "Facing") {
+    facing_ = value.toInt();
+    widget()->update();
+  } else Control::Apply(key, value);
+}
+
+UpDownArrows::UpDownArrows(Window& window, const ControlSpec& spec)
+    : Control(window, spec, new UpDownWidget(*this)) {
+  Seat(spec);
+}
+
+}  // namespace fw

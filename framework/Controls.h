@@ -1,0 +1,246 @@
+#pragma once
+// Every control kind of the framework.
+#include <QStringList>
+#include <functional>
+
+#include "framework/Control.h"
+#include "framework/Picture.h"
+
+class QTimer;
+
+namespace fw {
+
+class Graphics;
+
+class Label final : public Control {
+ public:
+  Label(Window& window, const ControlSpec& spec);
+  QString Text() const { return text_; }
+  void SetText(const QString& text);
+  int TextAlign() const { return align_; }  // 0 default, 1 left, 2 centre, 3 right
+  void SetTextAlign(int align);
+  int TextWidth(const QString& text) const;  // in the font actually drawn
+  void Apply(const QString& key, const QVariant& value) override;
+
+ private:
+  QString text_;
+  int align_ = 0;
+};
+
+class EditField final : public Control {
+ public:
+  EditField(Window& window, const ControlSpec& spec);
+  QString Text() const;
+  void SetText(const QString& text);
+  int LimitText() const;
+  void SetLimitText(int characters);  // 0: no limit
+  std::function<void()> TextChange;
+  std::function<bool(const QString& key)> KeyDown;  // true swallows the key
+  std::function<void()> LostFocus;
+  void Apply(const QString& key, const QVariant& value) override;
+};
+
+class PushButton final : public Control {
+ public:
+  PushButton(Window& window, const ControlSpec& spec);  // push and bevel buttons
+  QString Caption() const;
+  void SetCaption(const QString& caption);
+  bool IsDefault() const { return default_; }
+  void Push();  // as if clicked
+  std::function<void()> Action;
+  void Apply(const QString& key, const QVariant& value) override;
+
+ private:
+  bool default_ = false;
+};
+
+class RadioButton final : public Control {
+ public:
+  RadioButton(Window& window, const ControlSpec& spec);
+  QString Caption() const;
+  bool Value() const;
+  // Setting one on turns off the others in the same container; off is allowed.
+  void SetValue(bool on);
+  std::function<void()> Action;  // the button was turned on
+  void Apply(const QString& key, const QVariant& value) override;
+};
+
+class CheckBox final : public Control {
+ public:
+  CheckBox(Window& window, const ControlSpec& spec);
+  QString Caption() const;
+  bool Value() const;
+  void SetValue(bool on);
+  std::function<void()> Action;  // the value changed
+  void Apply(const QString& key, const QVariant& value) override;
+};
+
+// Shared row handling of the two list-backed pickers.
+class RowList : public Control {
+ public:
+  using Control::Control;
+  void AddRow(const QString& text);  // never selects a row nor fires anything
+  void DeleteAllRows();
+  void RemoveRow(int index);
+  int ListCount() const;
+  QString List(int index) const;
+  int ListIndex() const;
+  std::function<bool(const QString& key)> KeyDown;
+
+ protected:
+  int lastIndex_ = -1;  // the state last reported, so a write that changes nothing fires nothing
+  QString shownText_;
+};
+
+class ComboBox final : public RowList {
+ public:
+  ComboBox(Window& window, const ControlSpec& spec);
+  QString Text() const;
+  void SetText(const QString& text);
+  void SetListIndex(int index);
+  std::function<void()> Change;  // the text or the chosen row changed
+  void Apply(const QString& key, const QVariant& value) override;
+
+ private:
+  void Update(int index, const QString& text);
+};
+
+class PopupMenu final : public RowList {
+ public:
+  PopupMenu(Window& window, const ControlSpec& spec);
+  QString Text() const;  // the chosen row's text
+  void SetListIndex(int index);
+  std::function<void()> Change;
+  void Apply(const QString& key, const QVariant& value) override;
+};
+
+class ListBox final : public Control {
+ public:
+  ListBox(Window& window, const ControlSpec& spec);
+  void AddRow(const QStringList& cells);  // never selects
+  void DeleteAllRows();
+  void RemoveRow(int row);
+  int ListCount() const;
+  int ColumnCount() const;
+  QString Cell(int row, int column) const;
+  void SetCell(int row, int column, const QString& text);
+  QString List(int row) const { return Cell(row, 0); }
+  int ListIndex() const;
+  void SetListIndex(int row);
+  int LastIndex() const { return ListCount() - 1; }
+  void EditCell(int row, int column);  // opens the cell's editor
+  int ScrollPosition() const;
+  void SetScrollPosition(int row);
+  std::function<void()> Change;                                        // selection changed
+  std::function<bool(int row, int column, const QString& key)> CellKeyDown;  // true swallows
+  std::function<bool(int row, int column, int x, int y)> CellClick;
+  std::function<void(int row, int column)> CellAction;  // an edit was committed
+  void Apply(const QString& key, const QVariant& value) override;
+
+ private:
+  void SetColumnWidths(const QString& widths);
+  bool inEdit_ = false;
+};
+
+class GroupBox final : public Control {
+ public:
+  GroupBox(Window& window, const ControlSpec& spec);
+  void Apply(const QString& key, const QVariant& value) override;
+};
+
+// Page and tab panels: children sit on pages; only the selected page shows.
+class PagePanel final : public Control {
+ public:
+  PagePanel(Window& window, const ControlSpec& spec);  // page and tab panels
+  int Value() const { return value_; }
+  void SetValue(int page);
+  int PanelCount() const;
+  std::function<void()> Change;
+  QWidget* ChildHost(int page) override;
+  void Apply(const QString& key, const QVariant& value) override;
+
+ private:
+  void SetPanelCount(int count);
+  int value_ = 0;
+};
+
+class Canvas final : public Control {
+ public:
+  Canvas(Window& window, const ControlSpec& spec);
+  PicturePtr Backdrop() const { return backdrop_; }
+  void SetBackdrop(PicturePtr picture);
+  void Refresh();
+  std::function<void(Graphics& g)> Paint;
+  std::function<bool(int x, int y)> MouseDown;
+  void Apply(const QString& key, const QVariant& value) override;
+  void PaintOn(class QPainter& painter);
+
+ private:
+  PicturePtr backdrop_;
+  bool erase_ = true;
+};
+
+// Arrow buttons (Facing 0 right, 1 left, 2 up, 3 down) and up/down arrows.
+class Arrow final : public Control {
+ public:
+  Arrow(Window& window, const ControlSpec& spec);
+  int Facing() const { return facing_; }
+  std::function<bool(int x, int y)> MouseDown;
+  void Apply(const QString& key, const QVariant& value) override;
+
+ private:
+  int facing_ = 0;
+};
+
+class UpDownArrows final : public Control {
+ public:
+  UpDownArrows(Window& window, const ControlSpec& spec);
+  std::function<void()> Up;
+  std::function<void()> Down;
+};
+
+// Rectangles, rounded rectangles, ovals, separators and the busy wheel.
+class Shape final : public Control {
+ public:
+  Shape(Window& window, const ControlSpec& spec);
+  QColor FillColor() const { return fill_; }
+  void SetFillColor(const QColor& color);
+  QColor BorderColor() const { return border_; }
+  void SetBorderColor(const QColor& color);
+  std::function<bool(int x, int y)> MouseDown;
+  void Apply(const QString& key, const QVariant& value) override;
+  void PaintOn(class QPainter& painter) const;
+
+ private:
+  QColor fill_ = Qt::white;
+  QColor border_ = Qt::black;
+  int borderWidth_ = 1;
+  int ovalWidth_ = 0, ovalHeight_ = 0;
+};
+
+class Timer final : public Control {
+ public:
+  Timer(Window& window, const ControlSpec& spec);
+  ~Timer() override;
+  int Mode() const { return mode_; }  // 0 off, 1 once, 2 repeating
+  void SetMode(int mode);
+  int Period() const { return period_; }
+  void SetPeriod(int milliseconds);
+  std::function<void()> Action;
+  void Apply(const QString& key, const QVariant& value) override;
+  void WindowClosing() override { SetMode(0); }
+  void Fire();  // one firing, as the timer does
+
+ private:
+  QTimer* timer_;
+  int mode_ = 0;
+  int period_ = 1000;
+};
+
+class Thread final : public Control {
+ public:
+  Thread(Window& window, const ControlSpec& spec);
+  std::function<void()> Run;
+};
+
+}  // namespace fw

@@ -1,0 +1,419 @@
+#include "framework/Database.h"
+
+#include "framework/Failure.h"
+#include "framework/Text.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace fw {
+
+// The open file, shared by the Database and its record sets so that a record set can
+// still update its row after the Database object is gone.
+struct DatabaseConnection {
+  sqlite3* handle = nullptr;
+  bool error = false;
+  QString message;
+
+  ~DatabaseConnection() { sqlite3_close_v2(handle); }
+
+  void succeed() {
+    error = false;
+    message.clear();
+  }
+  bool fail(const QString& text) {
+    error = true;
+    message = text;
+    return false;
+  }
+  bool failFromDatabase() { return fail(QString::fromUtf8(sqlite3_errmsg(handle))); }
+};
+
+namespace {
+
+// Two programs share the file; a writer of the other one is waited for this long.
+constexpr int BusyTimeoutMs = 2000;
+
+bool isIdentifier(const QString& name) {
+  if (name.isEmpty()) return false;
+  for (QChar c : name)
+    if (!(c == u'_' || (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+      return false;
+  return true;
+}
+
+void requireIdentifier(const QString& name, const char* what) {
+  if (!isIdentifier(name)) throw Failure(QStringLiteral("Not a plain %1 name: %2").arg(what, name));
+}
+
+QString quoted(const QString& identifier) {
+  return '"' + QString(identifier).replace('"', "\"\"") + '"';
+}
+
+// A prepared statement that finalizes itself.
+class Statement {
+ public:
+  ~Statement() { sqlite3_finalize(statement_); }
+
+  // Prepares exactly one statement and binds the parameters; false with the connection's
+  // error set otherwise.
+  bool prepare(DatabaseConnection& connection, const QString& sql, const QVariantList& params) {
+    if (!connection.handle) return connection.fail(QStringLiteral("not connected to a database"));
+    const QByteArray text = sql.toUtf8();
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(connection.handle, text.constData(), int(text.size()), &statement_, &tail) != SQLITE_OK)
+      return connection.failFromDatabase();
+    if (!statement_) return connection.fail(QStringLiteral("empty statement"));
+    if (!QByteArray(tail).trimmed().isEmpty())
+      return connection.fail(QStringLiteral("only one statement may be run at a time"));
+    if (sqlite3_bind_parameter_count(statement_) != params.size())
+      return connection.fail(QStringLiteral("the statement takes %1 values, %2 were given")
+                                 .arg(sqlite3_bind_parameter_count(statement_))
+                                 .arg(params.size()));
+    for (int i = 0; i < params.size(); ++i)
+      if (bind(i + 1, params[i]) != SQLITE_OK) return connection.failFromDatabase();
+    return true;
+  }
+
+  sqlite3_stmt* get() const { return statement_; }
+
+ private:
+  int bind(int index, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return sqlite3_bind_null(statement_, index);
+    switch (value.typeId()) {
+      case QMetaType::Bool:
+        return sqlite3_bind_int64(statement_, index, value.toBool() ? 1 : 0);
+      case QMetaType::Int:
+      case QMetaType::UInt:
+      case QMetaType::Long:
+      case QMetaType::LongLong:
+      case QMetaType::Short:
+      case QMetaType::UShort:
+        return sqlite3_bind_int64(statement_, index, value.toLongLong());
+      case QMetaType::Double:
+      case QMetaType::Float:
+        return sqlite3_bind_double(statement_, index, value.toDouble());
+      case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob64(statement_, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                   SQLITE_TRANSIENT);
+      }
+      default: {
+        const QByteArray text = value.toString().toUtf8();
+        return sqlite3_bind_text64(statement_, index, text.constData(), sqlite3_uint64(text.size()),
+                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+      }
+    }
+  }
+
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+QVariant columnValue(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_TEXT:
+      return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                               sqlite3_column_bytes(statement, column));
+    case SQLITE_BLOB:
+      return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                        sqlite3_column_bytes(statement, column));
+    default: return QVariant();
+  }
+}
+
+// Steps a prepared statement to its end; the rows it yields go to onRow when given.
+template <typename OnRow>
+bool runToEnd(DatabaseConnection& connection, sqlite3_stmt* statement, OnRow onRow) {
+  for (;;) {
+    const int result = sqlite3_step(statement);
+    if (result == SQLITE_DONE) return true;
+    if (result != SQLITE_ROW) return connection.failFromDatabase();
+    onRow();
+  }
+}
+
+}  // namespace
+
+// ---- DatabaseField ----
+
+DatabaseField::DatabaseField(QString name, QVariant value) : name_(std::move(name)), value_(std::move(value)) {}
+
+QString DatabaseField::Name() const {
+  return name_;
+}
+
+QVariant DatabaseField::Value() const {
+  return value_;
+}
+
+QString DatabaseField::StringValue() const {
+  switch (value_.typeId()) {
+    case QMetaType::Double: return Str(value_.toDouble());
+    case QMetaType::QByteArray: return QString::fromUtf8(value_.toByteArray());
+    default: return value_.isNull() ? QString() : value_.toString();
+  }
+}
+
+int32_t DatabaseField::IntegerValue() const {
+  if (value_.typeId() == QMetaType::LongLong) return ToInt32(double(value_.toLongLong()));
+  return ToInt32(DoubleValue());
+}
+
+double DatabaseField::DoubleValue() const {
+  switch (value_.typeId()) {
+    case QMetaType::LongLong: return double(value_.toLongLong());
+    case QMetaType::Double: return value_.toDouble();
+    default: return Val(StringValue());
+  }
+}
+
+bool DatabaseField::BooleanValue() const {
+  switch (value_.typeId()) {
+    case QMetaType::LongLong: return value_.toLongLong() != 0;
+    case QMetaType::Double: return value_.toDouble() != 0;
+    default: return SameText(StringValue(), QStringLiteral("True"));
+  }
+}
+
+// ---- RecordSet ----
+
+RecordSet::RecordSet(Source source) : source_(std::move(source)), changed_(source_.columns.size(), false) {}
+
+bool RecordSet::Eof() const {
+  return current_ >= source_.rows.size();
+}
+
+void RecordSet::MoveNext() {
+  if (!Eof()) ++current_;
+  editing_ = false;
+  std::fill(changed_.begin(), changed_.end(), false);
+}
+
+int RecordSet::RecordCount() const {
+  return int(source_.rows.size());
+}
+
+int RecordSet::FieldCount() const {
+  return int(source_.columns.size());
+}
+
+int RecordSet::columnIndex(const QString& name) const {
+  for (int i = 0; i < source_.columns.size(); ++i)
+    if (SameText(source_.columns[i], name)) return i;
+  throw NilObjectException(QStringLiteral("The record set has no field named %1").arg(name));
+}
+
+DatabaseField RecordSet::Field(const QString& name) const {
+  return IdxField(columnIndex(name) + 1);
+}
+
+DatabaseField RecordSet::IdxField(int oneBased) const {
+  if (oneBased < 1 || oneBased > FieldCount())
+    throw NilObjectException(QStringLiteral("The record set has no field number %1").arg(oneBased));
+  const int index = oneBased - 1;
+  return DatabaseField(source_.columns[index], Eof() ? QVariant() : source_.rows[current_][index]);
+}
+
+void RecordSet::Edit() {
+  if (source_.table.isEmpty()) throw Failure(QStringLiteral("This record set cannot be edited"));
+  editing_ = !Eof();
+}
+
+void RecordSet::SetField(const QString& name, const QVariant& value) {
+  const int index = columnIndex(name);
+  if (Eof()) return;
+  if (!editing_) throw Failure(QStringLiteral("Edit must come before setting the field %1").arg(name));
+  source_.rows[current_][index] = value;
+  changed_[index] = true;
+}
+
+void RecordSet::SetString(const QString& name, const QString& value) {
+  SetField(name, value);
+}
+
+void RecordSet::SetInteger(const QString& name, int64_t value) {
+  SetField(name, qlonglong(value));
+}
+
+void RecordSet::SetBoolean(const QString& name, bool value) {
+  SetField(name, qlonglong(value ? 1 : 0));
+}
+
+void RecordSet::SetDouble(const QString& name, double value) {
+  SetField(name, value);
+}
+
+bool RecordSet::Update() {
+  if (!editing_) return true;
+  QStringList assignments;
+  QVariantList values;
+  for (int i = 0; i < FieldCount(); ++i) {
+    if (!changed_[i]) continue;
+    assignments << quoted(source_.columns[i]) + "=?";
+    values << source_.rows[current_][i];
+  }
+  editing_ = false;
+  std::fill(changed_.begin(), changed_.end(), false);
+  if (assignments.isEmpty()) return true;
+  values << qlonglong(source_.rowids[current_]);
+  const QString sql = "UPDATE " + quoted(source_.table) + " SET " + assignments.join(',') + " WHERE rowid=?";
+  DatabaseConnection& connection = *source_.connection;
+  Statement statement;
+  if (!statement.prepare(connection, sql, values)) return false;
+  if (!runToEnd(connection, statement.get(), [] {})) return false;
+  connection.succeed();
+  return true;
+}
+
+void RecordSet::Close() {
+  source_.rows.clear();
+  source_.rowids.clear();
+  current_ = 0;
+  editing_ = false;
+}
+
+// ---- DatabaseRecord ----
+
+void DatabaseRecord::set(const QString& name, const QVariant& value) {
+  requireIdentifier(name, "column");
+  for (auto& [column, stored] : columns_)
+    if (SameText(column, name)) {
+      stored = value;
+      return;
+    }
+  columns_.emplace_back(name, value);
+}
+
+void DatabaseRecord::Column(const QString& name, const QString& value) {
+  set(name, value);
+}
+
+void DatabaseRecord::IntegerColumn(const QString& name, int64_t value) {
+  set(name, qlonglong(value));
+}
+
+void DatabaseRecord::BooleanColumn(const QString& name, bool value) {
+  set(name, qlonglong(value ? 1 : 0));
+}
+
+void DatabaseRecord::DoubleColumn(const QString& name, double value) {
+  set(name, value);
+}
+
+const std::vector<std::pair<QString, QVariant>>& DatabaseRecord::columns() const {
+  return columns_;
+}
+
+// ---- Database ----
+
+Database::Database(QString path) : path_(std::move(path)), connection_(std::make_shared<DatabaseConnection>()) {}
+
+Database::~Database() = default;
+
+bool Database::Connect() {
+  auto connection = std::make_shared<DatabaseConnection>();
+  connection_ = connection;
+  const int opened = sqlite3_open_v2(path_.toUtf8().constData(), &connection->handle, SQLITE_OPEN_READWRITE, nullptr);
+  if (opened != SQLITE_OK) {
+    const QString message = connection->handle ? QString::fromUtf8(sqlite3_errmsg(connection->handle))
+                                               : QString::fromUtf8(sqlite3_errstr(opened));
+    sqlite3_close_v2(connection->handle);
+    connection->handle = nullptr;
+    return connection->fail(message);
+  }
+  sqlite3_extended_result_codes(connection->handle, 1);
+  sqlite3_busy_timeout(connection->handle, BusyTimeoutMs);
+  // Opening is lazy: reading the schema is what shows a file is really a database.
+  Statement check;
+  if (!check.prepare(*connection, QStringLiteral("SELECT count(*) FROM sqlite_master"), {}) ||
+      !runToEnd(*connection, check.get(), [] {})) {
+    const QString message = connection->message;
+    sqlite3_close_v2(connection->handle);
+    connection->handle = nullptr;
+    return connection->fail(message);
+  }
+  connection->succeed();
+  return true;
+}
+
+std::unique_ptr<RecordSet> Database::SQLSelect(const QString& sql, const QVariantList& params) {
+  Statement statement;
+  if (!statement.prepare(*connection_, sql, params)) return nullptr;
+  RecordSet::Source source{connection_, QString(), {}, {}, {}};
+  sqlite3_stmt* s = statement.get();
+  const int columns = sqlite3_column_count(s);
+  for (int i = 0; i < columns; ++i) source.columns << QString::fromUtf8(sqlite3_column_name(s, i));
+  const bool ok = runToEnd(*connection_, s, [&] {
+    QVariantList row;
+    for (int i = 0; i < columns; ++i) row << columnValue(s, i);
+    source.rows.push_back(std::move(row));
+  });
+  if (!ok) return nullptr;
+  connection_->succeed();
+  return std::unique_ptr<RecordSet>(new RecordSet(std::move(source)));
+}
+
+std::unique_ptr<RecordSet> Database::SelectRows(const QString& table, const QString& condition,
+                                                const QVariantList& params) {
+  requireIdentifier(table, "table");
+  QString sql = "SELECT rowid, * FROM " + quoted(table);
+  if (!condition.trimmed().isEmpty()) sql += " WHERE " + condition;
+  std::unique_ptr<RecordSet> rows = SQLSelect(sql, params);
+  if (!rows) return nullptr;
+  // The first column is the rowid that Update finds the row by; it is not a field.
+  RecordSet::Source& source = rows->source_;
+  source.table = table;
+  source.columns.removeFirst();
+  for (QVariantList& row : source.rows) source.rowids.push_back(row.takeFirst().toLongLong());
+  rows->changed_.assign(source.columns.size(), false);
+  return rows;
+}
+
+bool Database::SQLExecute(const QString& sql, const QVariantList& params) {
+  Statement statement;
+  if (!statement.prepare(*connection_, sql, params)) return false;
+  if (!runToEnd(*connection_, statement.get(), [] {})) return false;
+  connection_->succeed();
+  return true;
+}
+
+bool Database::InsertRecord(const QString& table, const DatabaseRecord& record) {
+  requireIdentifier(table, "table");
+  if (record.columns().empty()) return SQLExecute("INSERT INTO " + quoted(table) + " DEFAULT VALUES");
+  QStringList names, marks;
+  QVariantList values;
+  for (const auto& [name, value] : record.columns()) {
+    names << quoted(name);
+    marks << QStringLiteral("?");
+    values << value;
+  }
+  return SQLExecute("INSERT INTO " + quoted(table) + " (" + names.join(',') + ") VALUES (" + marks.join(',') + ")",
+                    values);
+}
+
+bool Database::Error() const {
+  return connection_->error;
+}
+
+QString Database::ErrorMessage() const {
+  return connection_->message;
+}
+
+bool Database::Begin() {
+  // Taking the write lock at once keeps two programs from deadlocking mid-transaction.
+  return SQLExecute(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+bool Database::Commit() {
+  return SQLExecute(QStringLiteral("COMMIT"));
+}
+
+void Database::Rollback() {
+  if (connection_->handle && !sqlite3_get_autocommit(connection_->handle))
+    sqlite3_exec(connection_->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+}  // namespace fw

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace fw {
+
+struct DatabaseConnection;  // the open file and its error state, shared with record sets
+
+// One value of the current row, converted as the reader asks: text holding digits reads
+// as that number, a double reads as an integer by truncation, the text "True" in any
+// letter case reads as true, and a missing value reads as 0, "" or false.
+class DatabaseField {
+ public:
+  DatabaseField(QString name, QVariant value);
+  QString Name() const;
+  QString StringValue() const;
+  int32_t IntegerValue() const;
+  double DoubleValue() const;
+  bool BooleanValue() const;
+  QVariant Value() const;
+
+ private:
+  QString name_;
+  QVariant value_;
+};
+
+// The rows of one select, read whole when it ran. A record set made by
+// Database::SelectRows can change the row it stands on (Edit, Set..., Update); the row is
+// found again by its rowid. Field names match without regard to letter case.
+class RecordSet {
+ public:
+  bool Eof() const;
+  void MoveNext();
+  int RecordCount() const;
+  int FieldCount() const;
+  // Throws NilObjectException for a name the select did not return.
+  DatabaseField Field(const QString& name) const;
+  DatabaseField IdxField(int oneBased) const;
+
+  // Past the last row Edit, the setters and Update do nothing, so an update of a key
+  // that matched no row changes nothing.
+  void Edit();
+  void SetField(const QString& name, const QVariant& value);
+  void SetString(const QString& name, const QString& value);
+  void SetInteger(const QString& name, int64_t value);
+  void SetBoolean(const QString& name, bool value);  // stored as 1 or 0
+  void SetDouble(const QString& name, double value);
+  // Writes the changed fields of the current row back; false (and the connection's
+  // error flag) when the database refuses.
+  bool Update();
+  void Close();
+
+ private:
+  friend class Database;
+  struct Source {
+    std::shared_ptr<DatabaseConnection> connection;
+    QString table;  // empty: the rows cannot be updated
+    QStringList columns;
+    std::vector<QVariantList> rows;
+    std::vector<int64_t> rowids;
+  };
+  explicit RecordSet(Source source);
+  int columnIndex(const QString& name) const;
+
+  Source source_;
+  std::size_t current_ = 0;
+  bool editing_ = false;
+  std::vector<bool> changed_;
+};
+
+// The columns of a row to insert; names must be plain identifiers, values are bound.
+class DatabaseRecord {
+ public:
+  void Column(const QString& name, const QString& value);
+  void IntegerColumn(const QString& name, int64_t value);
+  void BooleanColumn(const QString& name, bool value);  // stored as 1 or 0
+  void DoubleColumn(const QString& name, double value);
+  const std::vector<std::pair<QString, QVariant>>& columns() const;
+
+ private:
+  void set(const QString& name, const QVariant& value);
+  std::vector<std::pair<QString, QVariant>> columns_;
+};
+
+// A connection to an existing database file. Every statement takes its values as bound
+// parameters ("?"); each is durable on its own unless Begin() opened a transaction.
+// A failed call sets Error() and ErrorMessage() (the database's own text) until the next
+// call; a successful one clears them.
+class Database {
+ public:
+  explicit Database(QString path);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // Opens the file read-write; never creates it. Fails for a missing file or one that
+  // is not a database.
+  bool Connect();
+
+  // nullptr on failure.
+  std::unique_ptr<RecordSet> SQLSelect(const QString& sql, const QVariantList& params = {});
+  // "SELECT rowid, * FROM <table> WHERE <condition>": rows that can be edited and updated.
+  // The table must be a plain identifier, else Failure; an empty condition takes all rows.
+  std::unique_ptr<RecordSet> SelectRows(const QString& table, const QString& condition,
+                                        const QVariantList& params = {});
+  bool SQLExecute(const QString& sql, const QVariantList& params = {});
+  // Columns not in the record take the table's defaults.
+  bool InsertRecord(const QString& table, const DatabaseRecord& record);
+
+  bool Error() const;
+  QString ErrorMessage() const;
+
+  // For the few actions that must be all-or-nothing. Rollback keeps the error of the
+  // statement that made the action give up.
+  bool Begin();
+  bool Commit();
+  void Rollback();
+
+ private:
+  QString path_;
+  std::shared_ptr<DatabaseConnection> connection_;
+};
+
+}  // namespace fw

@@ -1,0 +1,105 @@
+#include "framework/Dialogs.h"
+
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace fw {
+namespace {
+
+DialogResponder& realDialogs() {
+  static DialogResponder real;
+  return real;
+}
+
+DialogResponder*& installed() {
+  static DialogResponder* responder = nullptr;
+  return responder;
+}
+
+DialogResponder& responder() {
+  return installed() ? *installed() : realDialogs();
+}
+
+QMessageBox::Icon messageBoxIcon(int icon) {
+  switch (icon) {
+    case 0: return QMessageBox::Information;
+    case 1: return QMessageBox::Warning;
+    case 2: return QMessageBox::Critical;
+    case 3: return QMessageBox::Question;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+// Operator and database texts must never be read as markup, the explanation included.
+void showAsPlainText(QMessageBox& box) {
+  box.setTextFormat(Qt::PlainText);
+  for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+}
+
+}  // namespace
+
+void DialogResponder::messageBox(const QString& text) {
+  QMessageBox box;
+  box.setText(text);
+  showAsPlainText(box);
+  box.exec();
+}
+
+AlertButton DialogResponder::alert(const AlertSpec& spec) {
+  QMessageBox box;
+  box.setIcon(messageBoxIcon(spec.icon));
+  box.setText(spec.message);
+  box.setInformativeText(spec.explanation);
+  showAsPlainText(box);
+  QPushButton* action = box.addButton(spec.actionCaption, QMessageBox::AcceptRole);
+  QPushButton* alternate =
+      spec.alternateVisible ? box.addButton(spec.alternateCaption, QMessageBox::DestructiveRole) : nullptr;
+  QPushButton* cancel = spec.cancelVisible ? box.addButton(spec.cancelCaption, QMessageBox::RejectRole) : nullptr;
+  box.setDefaultButton(action);
+  if (cancel) box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == action) return AlertButton::Action;
+  if (alternate && box.clickedButton() == alternate) return AlertButton::Alternate;
+  return AlertButton::Cancel;
+}
+
+QColor DialogResponder::selectColor(const QString& prompt, const QColor& preset) {
+  return QColorDialog::getColor(preset, nullptr, prompt);
+}
+
+QString DialogResponder::openFile(const QString& filter) {
+  return QFileDialog::getOpenFileName(nullptr, QString(), QString(), filter);
+}
+
+void SetDialogResponder(DialogResponder* responder) {
+  installed() = responder;
+}
+
+void MsgBox(const QString& text) {
+  responder().messageBox(text);
+}
+
+AlertButton ShowAlert(const AlertSpec& spec) {
+  return responder().alert(spec);
+}
+
+QColor SelectColor(const QString& prompt, const QColor& preset) {
+  const QColor chosen = responder().selectColor(prompt, preset);
+  return chosen.isValid() ? chosen : preset;
+}
+
+QString GetOpenFile(const QString& filter) {
+  return responder().openFile(filter);
+}
+
+std::optional<QString> ReadTextFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace fw

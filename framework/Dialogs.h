@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+namespace fw {
+
+// A two- or three-button alert. Icons: 0 note, 1 caution, 2 stop, 3 question, else none.
+struct AlertSpec {
+  int icon = 0;
+  QString message;
+  QString explanation;
+  QString actionCaption = "OK";
+  QString alternateCaption;
+  bool alternateVisible = false;
+  QString cancelCaption = "Cancel";
+  bool cancelVisible = false;
+};
+
+// Action is the main button, the one Return presses.
+enum class AlertButton { Action, Alternate, Cancel };
+
+// Every dialog of the program goes through one responder; tests install a scripted one.
+// The default implementation shows real Qt dialogs, all texts as plain text.
+class DialogResponder {
+ public:
+  virtual ~DialogResponder() = default;
+  virtual void messageBox(const QString& text);
+  virtual AlertButton alert(const AlertSpec& spec);
+  // The chosen colour; the preset (or an invalid colour) when cancelled.
+  virtual QColor selectColor(const QString& prompt, const QColor& preset);
+  // The chosen file's path; empty when cancelled.
+  virtual QString openFile(const QString& filter);
+};
+
+// Installs the responder every dialog goes through; nullptr restores the real dialogs.
+void SetDialogResponder(DialogResponder* responder);
+
+void MsgBox(const QString& text);
+AlertButton ShowAlert(const AlertSpec& spec);
+// Cancelling gives back the preset.
+QColor SelectColor(const QString& prompt, const QColor& preset);
+// Empty when cancelled.
+QString GetOpenFile(const QString& filter);
+
+// The whole file as UTF-8 text; nullopt when it cannot be read.
+std::optional<QString> ReadTextFile(const QString& path);
+
+}  // namespace fw

@@ -1,0 +1,120 @@
+// Controls that draw themselves: canvases and shapes.
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "framework/Controls.h"
+#include "framework/Graphics.h"
+#include "framework/Guard.h"
+
+namespace fw {
+namespace {
+
+template <class C>
+class DrawnWidget : public QWidget {
+ public:
+  explicit DrawnWidget(C& control) : control_(control) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    Guard([&] { control_.PaintOn(painter); });
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    const QPoint at = event->position().toPoint();
+    if (!control_.MouseDown) return event->ignore();
+    bool handled = false;
+    Guard([&] { handled = control_.MouseDown(at.x(), at.y()); });
+    if (!handled) event->ignore();
+  }
+
+ private:
+  C& control_;
+};
+
+}  // namespace
+
+Canvas::Canvas(Window& window, const ControlSpec& spec) : Control(window, spec, new DrawnWidget<Canvas>(*this)) {
+  Seat(spec);
+}
+
+void Canvas::SetBackdrop(PicturePtr picture) {
+  backdrop_ = std::move(picture);
+  Refresh();
+}
+
+void Canvas::Refresh() { widget()->update(); }
+
+void Canvas::PaintOn(QPainter& painter) {
+  if (backdrop_) painter.drawImage(0, 0, backdrop_->Composed());
+  if (!Paint) return;
+  // The handler draws into a clear layer the size of the canvas.
+  PicturePtr layer = Picture::New(Width(), Height());
+  if (!layer) return;
+  layer->Mask()->Image().fill(Qt::white);
+  Paint(layer->Graphics());
+  painter.drawImage(0, 0, layer->Composed());
+}
+
+void Canvas::Apply(const QString& key, const QVariant& value) {
+  if (key == "EraseBackground") erase_ = value.toBool();
+  else if (key == "Backdrop") SetBackdrop(value.value<PicturePtr>());
+  else Control::Apply(key, value);
+}
+
+Shape::Shape(Window& window, const ControlSpec& spec) : Control(window, spec, new DrawnWidget<Shape>(*this)) {
+  if (spec.kind == Kind::Oval || spec.kind == Kind::Rectangle || spec.kind == Kind::RoundRectangle)
+    widget()->setAttribute(Qt::WA_OpaquePaintEvent, false);
+  Seat(spec);
+}
+
+void Shape::SetFillColor(const QColor& color) {
+  fill_ = color;
+  widget()->update();
+}
+
+void Shape::SetBorderColor(const QColor& color) {
+  border_ = color;
+  widget()->update();
+}
+
+void Shape::PaintOn(QPainter& painter) const {
+  const QRectF box = QRectF(widget()->rect()).adjusted(borderWidth_ / 2.0, borderWidth_ / 2.0,
+                                                       -borderWidth_ / 2.0, -borderWidth_ / 2.0);
+  painter.setRenderHint(QPainter::Antialiasing);
+  switch (kind()) {
+    case Kind::Separator:
+      painter.setPen(QColor(160, 160, 160));
+      if (Width() >= Height()) painter.drawLine(0, Height() / 2, Width(), Height() / 2);
+      else painter.drawLine(Width() / 2, 0, Width() / 2, Height());
+      return;
+    case Kind::ProgressWheel:
+      for (int spoke = 0; spoke < 12; ++spoke) {
+        painter.save();
+        painter.translate(Width() / 2.0, Height() / 2.0);
+        painter.rotate(spoke * 30.0);
+        painter.setPen(QPen(QColor(0, 0, 0, 40 + spoke * 17), 2));
+        painter.drawLine(QPointF(0, -Height() / 4.0), QPointF(0, -Height() / 2.0 + 1));
+        painter.restore();
+      }
+      return;
+    default:
+      break;
+  }
+  painter.setBrush(fill_);
+  painter.setPen(borderWidth_ > 0 ? QPen(border_, borderWidth_) : QPen(Qt::NoPen));
+  if (kind() == Kind::Oval) painter.drawEllipse(box);
+  else if (kind() == Kind::RoundRectangle) painter.drawRoundedRect(box, ovalWidth_ / 2.0, ovalHeight_ / 2.0);
+  else painter.drawRect(box);
+}
+
+void Shape::Apply(const QString& key, const QVariant& value) {
+  if (key == "FillColor") fill_ = value.value<QColor>();
+  else if (key == "BorderColor") border_ = value.value<QColor>();
+  else if (key == "BorderWidth") borderWidth_ = value.toInt();
+  else if (key == "OvalWidth") ovalWidth_ = value.toInt();
+  else if (key == "OvalHeight") ovalHeight_ = value.toInt();
+  else Control::Apply(key, value);
+}
+
+}  // namespace fw

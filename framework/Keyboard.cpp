@@ -1,0 +1,77 @@
+#include "framework/Keyboard.h"
+
+#include <QKeyEvent>
+#include <set>
+
+namespace fw {
+namespace {
+
+std::set<int> downKeys;
+Qt::KeyboardModifiers modifiers;
+
+}  // namespace
+
+namespace keyboard {
+
+int VirtualKeyOf(int qtKey) {
+  static const std::pair<int, int> table[] = {
+      {Qt::Key_A, 0},  {Qt::Key_S, 1},  {Qt::Key_D, 2},  {Qt::Key_F, 3},  {Qt::Key_H, 4},
+      {Qt::Key_G, 5},  {Qt::Key_Z, 6},  {Qt::Key_X, 7},  {Qt::Key_C, 8},  {Qt::Key_V, 9},
+      {Qt::Key_B, 11}, {Qt::Key_Q, 12}, {Qt::Key_W, 13}, {Qt::Key_E, 14}, {Qt::Key_R, 15},
+      {Qt::Key_Y, 16}, {Qt::Key_T, 17}, {Qt::Key_1, 18}, {Qt::Key_2, 19}, {Qt::Key_3, 20},
+      {Qt::Key_4, 21}, {Qt::Key_6, 22}, {Qt::Key_5, 23}, {Qt::Key_Equal, 24}, {Qt::Key_9, 25},
+      {Qt::Key_7, 26}, {Qt::Key_Minus, 27}, {Qt::Key_8, 28}, {Qt::Key_0, 29},
+      {Qt::Key_O, 31}, {Qt::Key_U, 32}, {Qt::Key_I, 34}, {Qt::Key_P, 35},
+      {Qt::Key_Return, 36}, {Qt::Key_L, 37}, {Qt::Key_J, 38}, {Qt::Key_K, 40},
+      {Qt::Key_N, 45}, {Qt::Key_M, 46}, {Qt::Key_Tab, 48}, {Qt::Key_Backtab, 48},
+      {Qt::Key_Space, 49}, {Qt::Key_Backspace, 51}, {Qt::Key_Escape, 53},
+      {Qt::Key_Enter, 76}, {Qt::Key_Delete, 117},
+      {Qt::Key_Left, 123}, {Qt::Key_Right, 124}, {Qt::Key_Down, 125}, {Qt::Key_Up, 126},
+  };
+  for (const auto& [qt, code] : table)
+    if (qt == qtKey) return code;
+  return -1;
+}
+
+void Track(const QKeyEvent& event) {
+  modifiers = event.modifiers();
+  if (event.isAutoRepeat()) return;
+  const int code = VirtualKeyOf(event.key());
+  if (code < 0) return;
+  if (event.type() == QEvent::KeyPress)
+    downKeys.insert(code);
+  else if (event.type() == QEvent::KeyRelease)
+    downKeys.erase(code);
+}
+
+void Release() {
+  downKeys.clear();
+  modifiers = Qt::NoModifier;
+}
+
+}  // namespace keyboard
+
+bool AsyncKeyDown(int virtualKey) { return downKeys.count(virtualKey) > 0; }
+bool CommandKey() { return modifiers.testFlag(Qt::ControlModifier); }
+bool ShiftKey() { return modifiers.testFlag(Qt::ShiftModifier); }
+bool ControlKey() { return modifiers.testFlag(Qt::AltModifier); }
+bool OptionKey() { return modifiers.testFlag(Qt::MetaModifier); }
+
+QString KeyText(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Left: return QString(QChar(28));
+    case Qt::Key_Right: return QString(QChar(29));
+    case Qt::Key_Up: return QString(QChar(30));
+    case Qt::Key_Down: return QString(QChar(31));
+    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return QString(QChar(9));
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QString(QChar(13));
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Delete: return QString(QChar(127));
+    default: return event.text();
+  }
+}
+
+}  // namespace fw

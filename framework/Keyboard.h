@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+class QKeyEvent;
+
+namespace fw {
+
+// Virtual key codes the programs read (the classic desktop layout's codes).
+namespace vk {
+constexpr int A = 0, S = 1, D = 2, F = 3, H = 4, G = 5, Z = 6, X = 7, C = 8, V = 9;
+constexpr int Tab = 48, Space = 49, Delete = 51, Escape = 53, Return = 36, Enter = 76;
+constexpr int Left = 123, Right = 124, Down = 125, Up = 126;
+}
+
+// Physical key state, tracked from press and release events.
+bool AsyncKeyDown(int virtualKey);
+bool CommandKey();  // Ctrl on Linux
+bool ShiftKey();
+bool ControlKey();  // Alt on Linux
+bool OptionKey();
+
+// The key as the programs' key handlers see it: the typed character, or a
+// control character for the special keys (arrows 28-31, return 13, tab 9, ...).
+QString KeyText(const QKeyEvent& event);
+
+namespace keyboard {
+void Track(const QKeyEvent& event);  // called by the application's event filter
+void Release();                      // forget every key (focus left the program)
+int VirtualKeyOf(int qtKey);         // -1 when the key has no code
+}  // namespace keyboard
+
+}  // namespace fw

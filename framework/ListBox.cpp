@@ -1,0 +1,161 @@
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "framework/Controls.h"
+#include "framework/Failure.h"
+#include "framework/Guard.h"
+#include "framework/KeyFilter.h"
+#include "framework/Keyboard.h"
+
+namespace fw {
+namespace {
+
+QTableWidget* Table(const Control& control) { return static_cast<QTableWidget*>(control.widget()); }
+
+// Offers the keys typed into a cell editor to CellKeyDown before the list's
+// own handling of Tab and Return sees them.
+class CellEditorDelegate : public QStyledItemDelegate {
+ public:
+  CellEditorDelegate(ListBox& list, QObject* parent) : QStyledItemDelegate(parent), list_(list) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    editor->setProperty("row", index.row());
+    editor->setProperty("column", index.column());
+    return editor;
+  }
+
+  bool eventFilter(QObject* editor, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && list_.CellKeyDown) {
+      const QString key = KeyText(*static_cast<QKeyEvent*>(event));
+      const int row = editor->property("row").toInt();
+      const int column = editor->property("column").toInt();
+      if (Offer([&] { return list_.CellKeyDown(row, column, key); })) return true;
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
+  }
+
+ private:
+  ListBox& list_;
+};
+
+}  // namespace
+
+ListBox::ListBox(Window& window, const ControlSpec& spec) : Control(window, spec, new QTableWidget) {
+  QTableWidget* table = Table(*this);
+  table->setColumnCount(1);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->hide();
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setShowGrid(false);
+  table->setFocusPolicy(Qt::StrongFocus);
+  table->setItemDelegate(new CellEditorDelegate(*this, table));
+  QObject::connect(table, &QTableWidget::itemSelectionChanged, table, [this] {
+    if (Change) Guard(Change);
+  });
+  QObject::connect(table, &QTableWidget::cellPressed, table, [this, table](int row, int column) {
+    const QPoint at = table->viewport()->mapFromGlobal(QCursor::pos());
+    if (CellClick) Offer([&] { return CellClick(row, column, at.x(), at.y()); });
+  });
+  QObject::connect(table, &QTableWidget::cellChanged, table, [this](int row, int column) {
+    if (CellAction) Guard([&] { CellAction(row, column); });
+  });
+  Seat(spec);
+}
+
+void ListBox::AddRow(const QStringList& cells) {
+  QTableWidget* table = Table(*this);
+  const QSignalBlocker quiet(table);
+  const int row = table->rowCount();
+  table->insertRow(row);
+  for (int column = 0; column < table->columnCount(); ++column)
+    table->setItem(row, column, new QTableWidgetItem(column < cells.size() ? cells[column] : QString()));
+}
+
+void ListBox::DeleteAllRows() {
+  const QSignalBlocker quiet(Table(*this));
+  Table(*this)->setRowCount(0);
+}
+
+void ListBox::RemoveRow(int row) {
+  if (row < 0 || row >= ListCount()) throw Failure("List index out of range");
+  Table(*this)->removeRow(row);
+}
+
+int ListBox::ListCount() const { return Table(*this)->rowCount(); }
+int ListBox::ColumnCount() const { return Table(*this)->columnCount(); }
+
+QString ListBox::Cell(int row, int column) const {
+  QTableWidgetItem* item = Table(*this)->item(row, column);
+  if (row < 0 || row >= ListCount() || column < 0 || column >= ColumnCount())
+    throw Failure("Cell index out of range");
+  return item ? item->text() : QString();
+}
+
+void ListBox::SetCell(int row, int column, const QString& text) {
+  if (row < 0 || row >= ListCount() || column < 0 || column >= ColumnCount())
+    throw Failure("Cell index out of range");
+  const QSignalBlocker quiet(Table(*this));
+  Table(*this)->item(row, column)->setText(text);
+}
+
+int ListBox::ListIndex() const {
+  const auto rows = Table(*this)->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ListBox::SetListIndex(int row) {
+  if (row < -1 || row >= ListCount()) throw Failure("List index out of range");
+  if (row == ListIndex()) return;
+  QTableWidget* table = Table(*this);
+  {
+    const QSignalBlocker quiet(table);
+    if (row < 0) table->clearSelection();
+    else table->selectRow(row);
+  }
+  table->viewport()->update();
+  if (Change) Change();
+}
+
+void ListBox::EditCell(int row, int column) {
+  QTableWidget* table = Table(*this);
+  QTableWidgetItem* item = table->item(row, column);
+  if (!item) throw Failure("Cell index out of range");
+  item->setFlags(item->flags() | Qt::ItemIsEditable);
+  table->setFocus();
+  table->setCurrentCell(row, column, QItemSelectionModel::NoUpdate);
+  table->editItem(item);
+}
+
+int ListBox::ScrollPosition() const { return Table(*this)->verticalScrollBar()->value(); }
+void ListBox::SetScrollPosition(int row) { Table(*this)->verticalScrollBar()->setValue(row); }
+
+void ListBox::SetColumnWidths(const QString& widths) {
+  const QStringList parts = widths.split(',', Qt::SkipEmptyParts);
+  for (int column = 0; column < parts.size() && column < ColumnCount(); ++column)
+    Table(*this)->setColumnWidth(column, parts[column].trimmed().remove('%').toInt());
+}
+
+void ListBox::Apply(const QString& key, const QVariant& value) {
+  QTableWidget* table = Table(*this);
+  if (key == "ColumnCount") table->setColumnCount(value.toInt());
+  else if (key == "ColumnWidths") SetColumnWidths(value.toString());
+  else if (key == "HasHeading") table->horizontalHeader()->setVisible(value.toBool());
+  else if (key == "Headings") table->setHorizontalHeaderLabels(value.toStringList());
+  else if (key == "GridLines") table->setShowGrid(value.toBool());
+  else if (key == "ScrollBarVertical")
+    table->setVerticalScrollBarPolicy(value.toBool() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  else if (key == "InitialValue") {
+    for (const QString& row : value.toString().split('\n', Qt::SkipEmptyParts)) AddRow(row.split('\t'));
+  } else Control::Apply(key, value);
+}
+
+}  // namespace fw

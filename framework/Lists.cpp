@@ -1,0 +1,139 @@
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "framework/Controls.h"
+#include "framework/Failure.h"
+#include "framework/Guard.h"
+#include "framework/KeyFilter.h"
+
+namespace fw {
+namespace {
+
+QComboBox* Box(const Control& control) { return static_cast<QComboBox*>(control.widget()); }
+
+void CheckRow(int index, int count) {
+  if (index < -1 || index >= count) throw Failure("List index out of range");
+}
+
+}  // namespace
+
+void RowList::AddRow(const QString& text) {
+  QComboBox* box = Box(*this);
+  const QSignalBlocker quiet(box);
+  const int index = box->currentIndex();
+  const QString typed = box->isEditable() ? box->currentText() : QString();
+  box->addItem(text);
+  // Adding a row never chooses one.
+  box->setCurrentIndex(index);
+  if (box->isEditable()) box->setEditText(typed);
+}
+
+void RowList::DeleteAllRows() {
+  QComboBox* box = Box(*this);
+  const QSignalBlocker quiet(box);
+  const QString typed = box->isEditable() ? box->currentText() : QString();
+  box->clear();
+  if (box->isEditable()) box->setEditText(typed);
+}
+
+void RowList::RemoveRow(int index) {
+  CheckRow(index, ListCount());
+  const QSignalBlocker quiet(Box(*this));
+  Box(*this)->removeItem(index);
+}
+
+int RowList::ListCount() const { return Box(*this)->count(); }
+
+QString RowList::List(int index) const {
+  if (index < 0 || index >= ListCount()) throw Failure("List index out of range");
+  return Box(*this)->itemText(index);
+}
+
+int RowList::ListIndex() const { return Box(*this)->currentIndex(); }
+
+ComboBox::ComboBox(Window& window, const ControlSpec& spec) : RowList(window, spec, new QComboBox) {
+  QComboBox* box = Box(*this);
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setCompleter(nullptr);
+  box->setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [this] {
+    if (Change) Guard(Change);
+  });
+  QObject::connect(box, &QComboBox::activated, box, [this](int index) {
+    // Qt has already shown the row: put the old state back and choose it our way.
+    Guard([this, index] { SetListIndex(index); });
+  });
+  new KeyFilter(box->lineEdit(), &KeyDown);
+  Seat(spec);
+  lastIndex_ = -1;
+}
+
+QString ComboBox::Text() const { return Box(*this)->currentText(); }
+
+void ComboBox::SetText(const QString& text) { Update(ListIndex(), text); }
+
+void ComboBox::SetListIndex(int index) {
+  CheckRow(index, ListCount());
+  Update(index, index >= 0 ? List(index) : Text());
+}
+
+void ComboBox::Update(int index, const QString& text) {
+  QComboBox* box = Box(*this);
+  const bool changed = text != shownText_ || index != lastIndex_;
+  {
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(index);
+    box->setEditText(text);
+  }
+  shownText_ = text;
+  lastIndex_ = index;
+  if (changed && Change) Change();
+}
+
+void ComboBox::Apply(const QString& key, const QVariant& value) {
+  if (key == "Text") {
+    Box(*this)->setEditText(value.toString());
+    shownText_ = value.toString();
+  } else if (key == "InitialValue") {
+    for (const QString& row : value.toString().split('\n', Qt::SkipEmptyParts)) AddRow(row);
+  } else if (key == "TabStop") Box(*this)->setFocusPolicy(value.toBool() ? Qt::StrongFocus : Qt::ClickFocus);
+  else Control::Apply(key, value);
+}
+
+PopupMenu::PopupMenu(Window& window, const ControlSpec& spec) : RowList(window, spec, new QComboBox) {
+  QComboBox* box = Box(*this);
+  box->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(box, &QComboBox::activated, box, [this](int index) {
+    Guard([this, index] { SetListIndex(index); });
+  });
+  new KeyFilter(box, &KeyDown);
+  Seat(spec);
+}
+
+QString PopupMenu::Text() const { return Box(*this)->currentIndex() >= 0 ? Box(*this)->currentText() : QString(); }
+
+void PopupMenu::SetListIndex(int index) {
+  CheckRow(index, ListCount());
+  const bool changed = index != lastIndex_;
+  {
+    const QSignalBlocker quiet(Box(*this));
+    Box(*this)->setCurrentIndex(index);
+  }
+  lastIndex_ = index;
+  if (changed && Change) Change();
+}
+
+void PopupMenu::Apply(const QString& key, const QVariant& value) {
+  if (key == "InitialValue") {
+    for (const QString& row : value.toString().split('\n', Qt::SkipEmptyParts)) AddRow(row);
+  } else if (key == "TabStop") Box(*this)->setFocusPolicy(value.toBool() ? Qt::StrongFocus : Qt::NoFocus);
+  else Control::Apply(key, value);
+}
+
+}  // namespace fw

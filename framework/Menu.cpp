@@ -1,0 +1,27 @@
+#include "framework/Menu.h"
+
+namespace fw {
+
+void MenuItem::Append(std::unique_ptr<MenuItem> item) {
+  item->parent_ = this;
+  children_.push_back(std::move(item));
+}
+
+MenuItem* MenuItem::Find(const QString& name) {
+  for (auto& child : children_) {
+    if (child->Name.compare(name, Qt::CaseInsensitive) == 0) return child.get();
+    if (MenuItem* found = child->Find(name)) return found;
+  }
+  return nullptr;
+}
+
+QKeySequence MenuItem::Sequence() const {
+  if (KeyboardShortcut.isEmpty()) return {};
+  QString text = KeyboardShortcut;
+  text.replace("Cmd+", "Ctrl+", Qt::CaseInsensitive);
+  // "Ctrl+-": the key itself is the minus sign.
+  if (text.endsWith("+-")) text = text.left(text.size() - 1) + "Minus";
+  return QKeySequence::fromString(text, QKeySequence::PortableText);
+}
+
+}  // namespace fw

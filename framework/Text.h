@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace fw {
+
+// Field n (1-based) of s split at delim; "" when n is out of range. Delimiters match
+// with letter case, like ReplaceAll.
+QString NthField(const QString& s, const QString& delim, int n);
+
+// Number of fields of s split at delim; 0 for empty text, 1 when delim does not occur.
+int CountFields(const QString& s, const QString& delim);
+
+QString ReplaceAll(const QString& s, const QString& from, const QString& to);
+QString Uppercase(const QString& s);
+
+// Compares without regard to letter case.
+bool SameText(const QString& a, const QString& b);
+
+// The leading number of the text (blanks, sign, digits, point, exponent); 0 when there
+// is none, so "12abc" is 12 and "abc" is 0.
+double Val(const QString& s);
+
+// Truncates toward zero, saturating at the int32 range; NaN gives 0.
+int32_t ToInt32(double value);
+
+// Plain decimal text, never exponent form; the shortest text that reads back the same.
+QString Str(double value);
+
+// Two digits with a leading zero: 5 gives "05".
+QString Format2(int value);
+
+}  // namespace fw

@@ -1,0 +1,50 @@
+#include <QTimer>
+
+#include "framework/Controls.h"
+#include "framework/Guard.h"
+
+namespace fw {
+namespace {
+// Faster than this the screen cannot show it: one firing a frame.
+constexpr int kFrameMs = 16;
+}  // namespace
+
+Timer::Timer(Window& window, const ControlSpec& spec) : Control(window, spec, nullptr), timer_(new QTimer) {
+  timer_->setTimerType(Qt::PreciseTimer);
+  QObject::connect(timer_, &QTimer::timeout, timer_, [this] { Guard([this] { Fire(); }); });
+  Seat(spec);
+}
+
+Timer::~Timer() { delete timer_; }
+
+void Timer::Fire() {
+  if (mode_ == 1) SetMode(0);
+  if (Action) Action();
+}
+
+void Timer::SetMode(int mode) {
+  if (mode == mode_) return;  // setting Mode 2 on a running timer keeps it running
+  mode_ = mode;
+  if (mode == 0) {
+    timer_->stop();
+    return;
+  }
+  timer_->setInterval(std::max(period_, kFrameMs));
+  timer_->start();
+}
+
+void Timer::SetPeriod(int milliseconds) {
+  if (milliseconds == period_) return;
+  period_ = milliseconds;
+  timer_->setInterval(std::max(period_, kFrameMs));
+}
+
+void Timer::Apply(const QString& key, const QVariant& value) {
+  if (key == "Period") SetPeriod(value.toInt());
+  else if (key == "Mode") SetMode(value.toInt());
+  else Control::Apply(key, value);
+}
+
+Thread::Thread(Window& window, const ControlSpec& spec) : Control(window, spec, nullptr) { Seat(spec); }
+
+}  // namespace fw

@@ -1,0 +1,254 @@
+#include "framework/Window.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+#include <algorithm>
+
+#include "framework/Application.h"
+#include "framework/Guard.h"
+#include "framework/Keyboard.h"
+#include "framework/MenuBarView.h"
+#include "framework/Controls.h"
+
+namespace fw {
+namespace {
+
+std::vector<Window*> openWindows;  // front to back
+
+void BringToFront(Window* window) {
+  auto at = std::find(openWindows.begin(), openWindows.end(), window);
+  if (at == openWindows.end() || at == openWindows.begin()) return;
+  openWindows.erase(at);
+  openWindows.insert(openWindows.begin(), window);
+}
+
+// The top-level frame: routes the window system's close, activation and move.
+class FrameWidget : public QMainWindow {
+ public:
+  explicit FrameWidget(Window& window) : window_(window) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    Guard([this] { window_.Close(); });
+  }
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) window_.Activated();
+    return QMainWindow::event(event);
+  }
+  void moveEvent(QMoveEvent* event) override {
+    if (event->spontaneous()) Guard([this] { window_.MovedByWindowSystem(); });
+    QMainWindow::moveEvent(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    // Reached only while nothing inside the window holds the focus.
+    const QString key = KeyText(*event);
+    Guard([&] { window_.KeyDown(key); });
+  }
+
+ private:
+  Window& window_;
+};
+
+// The content area: the window's own key and mouse handlers.
+class ContentWidget : public QWidget {
+ public:
+  explicit ContentWidget(Window& window) : window_(window) { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    event->accept();
+    if (hasFocus()) {
+      const QString key = KeyText(*event);
+      Guard([&] { window_.KeyDown(key); });
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      PressDefaultButton();
+    }
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    const QPoint at = event->position().toPoint();
+    Guard([&] { window_.MouseDown(at.x(), at.y()); });
+  }
+
+ private:
+  void PressDefaultButton() {
+    for (const auto& control : window_.Controls())
+      if (auto* button = dynamic_cast<PushButton*>(control.get()); button && button->IsDefault() && button->Enabled()) {
+        button->Push();
+        return;
+      }
+  }
+
+  Window& window_;
+};
+
+}  // namespace
+
+Window::Window() {
+  openWindows.insert(openWindows.begin(), this);
+  frame_ = new FrameWidget(*this);
+  content_ = new ContentWidget(*this);
+  frame_->setCentralWidget(content_);
+}
+
+Window::~Window() {
+  std::erase(openWindows, this);
+  controls_.clear();
+  delete frame_.data();
+}
+
+void Window::Build() {
+  Layout();
+  if (!menuBar_ && Application::Current()) menuBar_ = Application::Current()->menuBar();
+  if (menuBar_) frame_->setMenuBar(MakeMenuBarView(*menuBar_, frame_));
+  frame_->menuBar()->setVisible(menuBar_ && record_.menuBarVisible);
+  CreateControls();
+  frame_->layout()->activate();
+  Place();
+  built_ = true;
+  OnOpen();
+  if (closing_) return;
+  if (record_.fullScreen) SetFullScreen(true);
+  if (record_.visible) Show();
+}
+
+void Window::ApplyRecord(const WindowRecord& record) {
+  record_ = record;
+  Qt::WindowFlags flags = Qt::Window;
+  if (record.frame == 2) flags = Qt::Dialog;
+  if (record.frame == 3) flags = Qt::Tool;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (record.closeButton) flags |= Qt::WindowCloseButtonHint;
+  if (record.minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (record.maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
+  frame_->setWindowFlags(flags);
+  frame_->setWindowTitle(record.title);
+  content_->setMinimumSize(record.width, record.height);
+  if (record.backColor) {
+    QPalette palette = content_->palette();
+    palette.setColor(QPalette::Window, *record.backColor);
+    content_->setPalette(palette);
+    content_->setAutoFillBackground(true);
+    frame_->setPalette(palette);
+  }
+  frame_->menuBar()->setVisible(menuBar_ && record.menuBarVisible);
+  frame_->layout()->activate();
+  frame_->resize(frame_->sizeHint().expandedTo(QSize(record.width, record.height)));
+  if (!record.resizable) frame_->setFixedSize(frame_->size());
+}
+
+void Window::AddControls(std::span<const ControlSpec> table) {
+  for (const ControlSpec& spec : table) controls_.push_back(MakeControl(*this, spec));
+}
+
+void Window::Place() {
+  if (record_.placement != 2 && record_.placement != 4) return;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  if (record_.placement == 2) {
+    QRect box = frame_->frameGeometry();
+    box.moveCenter(screen.center());
+    frame_->move(box.topLeft());
+  } else {
+    const int step = 22 * int(openWindows.size() - 1);
+    frame_->move(screen.left() + 20 + step, screen.top() + 20 + step);
+  }
+}
+
+QString Window::Title() const { return frame_->windowTitle(); }
+void Window::SetTitle(const QString& title) { frame_->setWindowTitle(title); }
+
+int Window::Left() const { return content_->mapTo(frame_, QPoint(0, 0)).x() + frame_->geometry().x(); }
+int Window::Top() const { return content_->mapTo(frame_, QPoint(0, 0)).y() + frame_->geometry().y(); }
+void Window::SetLeft(int left) { frame_->move(frame_->x() + left - Left(), frame_->y()); }
+void Window::SetTop(int top) { frame_->move(frame_->x(), frame_->y() + top - Top()); }
+int Window::Width() const { return content_->width(); }
+int Window::Height() const { return content_->height(); }
+
+bool Window::Visible() const { return frame_->isVisible(); }
+
+void Window::Show() {
+  if (closing_) return;
+  if (FullScreen())
+    frame_->showFullScreen();
+  else
+    frame_->show();
+  frame_->raise();
+  frame_->activateWindow();
+  BringToFront(this);
+  if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != frame_) SetFocus();
+}
+
+void Window::Hide() { frame_->hide(); }
+
+void Window::Activated() { BringToFront(this); }
+
+void Window::Close() {
+  if (closing_) return;
+  closing_ = true;
+  StopTimers();
+  struct Finish {
+    Window* window;
+    ~Finish() {
+      // Open until the close handler has returned, whether or not it failed.
+      std::erase(openWindows, window);
+      window->life_.reset();
+      if (window->frame_) window->frame_->hide();
+      window->deleteLater();
+    }
+  } finish{this};
+  if (built_) OnClose();
+}
+
+void Window::StopTimers() {
+  for (auto& control : controls_) control->WindowClosing();
+}
+
+bool Window::FullScreen() const { return frame_->windowState().testFlag(Qt::WindowFullScreen); }
+
+void Window::SetFullScreen(bool on) {
+  if (on == FullScreen()) return;
+  if (on) {
+    frame_->setMinimumSize(0, 0);
+    frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    frame_->setWindowState(frame_->windowState() | Qt::WindowFullScreen);
+  } else {
+    frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
+    if (!record_.resizable) {
+      frame_->layout()->activate();
+      frame_->setFixedSize(frame_->sizeHint().expandedTo(QSize(record_.width, record_.height)));
+    }
+  }
+}
+
+bool Window::MenuBarVisible() const { return frame_->menuBar()->isVisibleTo(frame_); }
+void Window::SetMenuBarVisible(bool visible) { frame_->menuBar()->setVisible(visible && menuBar_); }
+
+void Window::SetMenuBar(MenuBar* bar) { menuBar_ = bar; }
+
+QWidget* Window::Handle() const { return frame_; }
+QWidget* Window::Content() const { return content_; }
+void Window::SetFocus() { content_->setFocus(Qt::OtherFocusReason); }
+
+Control* Window::FindOrNull(const QString& name) const {
+  for (const auto& control : controls_)
+    if (control->Name().compare(name, Qt::CaseInsensitive) == 0) return control.get();
+  return nullptr;
+}
+
+Control& Window::Find(const QString& name) const {
+  if (Control* control = FindOrNull(name)) return *control;
+  throw NilObjectException(("No control named " + name + " on window " + Title()).toStdString());
+}
+
+int WindowCount() { return int(openWindows.size()); }
+Window* WindowAt(int index) {
+  if (index < 0 || index >= WindowCount()) throw Failure("Window index out of range");
+  return openWindows[size_t(index)];
+}
+Window* FrontWindow() { return openWindows.empty() ? nullptr : openWindows.front(); }
+
+}  // namespace fw

@@ -1,0 +1,172 @@
+#pragma once
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "framework/Control.h"
+#include "framework/Failure.h"
+
+class QMainWindow;
+class QWidget;
+
+namespace fw {
+
+class MenuBar;
+
+// The stored record a window is built from.
+struct WindowRecord {
+  QString title;
+  int width = 300;
+  int height = 300;
+  int frame = 0;  // 0 document, 2 modal dialog, 3 floating, 9 metal
+  bool composite = false;
+  int placement = 0;  // 0 default, 2 centred on the main screen, 4 staggered
+  std::optional<QColor> backColor;
+  bool closeButton = true;
+  bool minimizeButton = true;
+  bool maximizeButton = false;
+  bool resizable = false;
+  bool liveResize = false;
+  int minWidth = 64, minHeight = 64, maxWidth = 32000, maxHeight = 32000;
+  bool visible = true;
+  bool fullScreen = false;
+  bool menuBarVisible = true;
+};
+
+// A window: its record, its controls (built from a control table, found by
+// name) and its event handlers. Windows are single instances reached through
+// Single<W>() (which creates one) or IfOpen<W>() (which never does).
+class Window : public QObject {
+ public:
+  Window();
+  ~Window() override;
+
+  // Builds the window (Layout, CreateControls), runs its opening, then shows it
+  // when its record says visible. Called once, by the accessor.
+  void Build();
+
+  QString Title() const;
+  void SetTitle(const QString& title);
+  int Frame() const { return record_.frame; }
+  bool Composite() const { return record_.composite; }
+
+  // Left and Top of the content area in screen coordinates.
+  virtual int Left() const;
+  virtual int Top() const;
+  virtual void SetLeft(int left);
+  virtual void SetTop(int top);
+  int Width() const;
+  int Height() const;
+
+  bool Visible() const;
+  void Show();
+  void Hide();
+  void Close();
+  bool IsClosing() const { return closing_; }
+
+  bool FullScreen() const;
+  void SetFullScreen(bool on);
+  bool MenuBarVisible() const;
+  void SetMenuBarVisible(bool visible);
+
+  void SetMenuBar(MenuBar* bar);
+  MenuBar* menuBar() const { return menuBar_; }
+
+  QWidget* Handle() const;   // the top-level widget (what the operating system sees)
+  QWidget* Content() const;  // the content area; control coordinates start at its corner
+  void SetFocus();           // keyboard focus to the window itself
+
+  // Control look-up by name, letter case ignored; a missing name is a failure.
+  Control& Find(const QString& name) const;
+  Control* FindOrNull(const QString& name) const;
+  template <class C>
+  C& Get(const QString& name) const {
+    auto* control = dynamic_cast<C*>(&Find(name));
+    if (!control) throw NilObjectException(("Control " + name + " is not of the kind asked for").toStdString());
+    return *control;
+  }
+  const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+
+  // Event entry points, called by the framework.
+  void EnableMenuItems() { OnEnableMenuItems(); }
+  bool KeyDown(const QString& key) { return OnKeyDown(key); }
+  bool MouseDown(int x, int y) { return OnMouseDown(x, y); }
+  void MovedByWindowSystem() { OnMoved(); }
+  void Activated();
+
+  // A token alive while the window is open; weak references watch it.
+  std::weak_ptr<void> LifeToken() const { return life_; }
+
+ protected:
+  virtual void Layout() {}
+  virtual void CreateControls() {}
+  virtual void OnOpen() {}
+  virtual void OnClose() {}
+  virtual void OnMoved() {}
+  virtual bool OnKeyDown(const QString&) { return false; }
+  virtual bool OnMouseDown(int, int) { return false; }
+  virtual void OnEnableMenuItems() {}
+
+  void ApplyRecord(const WindowRecord& record);
+  void AddControls(std::span<const ControlSpec> table);
+
+  // Attaches a handler: Bind(&Button::Action, "btn_go", this, &MyWindow::btn_go_Action).
+  template <class C, class R, class... A, class W, class M>
+  void Bind(std::function<R(A...)> C::*slot, const QString& name, W* self, M method) {
+    Get<C>(name).*slot = [self, method](A... args) -> R { return (self->*method)(args...); };
+  }
+
+ private:
+  void Place();
+  void StopTimers();
+
+  WindowRecord record_;
+  MenuBar* menuBar_ = nullptr;
+  QPointer<QMainWindow> frame_;
+  QWidget* content_ = nullptr;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  bool built_ = false;
+  bool closing_ = false;
+};
+
+// The open windows, front to back; hidden windows count.
+int WindowCount();
+Window* WindowAt(int index);
+Window* FrontWindow();
+
+template <class W>
+W* IfOpen() {
+  for (int i = 0; i < WindowCount(); ++i)
+    if (auto* window = dynamic_cast<W*>(WindowAt(i))) return window;
+  return nullptr;
+}
+
+template <class W>
+W& Single() {
+  if (W* open = IfOpen<W>()) return *open;
+  auto* window = new W();
+  window->Build();
+  return *window;
+}
+
+// A reference to a window that reads as none once the window has closed.
+class WeakWindow {
+ public:
+  WeakWindow() = default;
+  WeakWindow(Window* window) : window_(window), token_(window ? window->LifeToken() : std::weak_ptr<void>()) {}
+  Window* get() const { return token_.expired() ? nullptr : window_; }
+  explicit operator bool() const { return get() != nullptr; }
+
+ private:
+  Window* window_ = nullptr;
+  std::weak_ptr<void> token_;
+};
+
+}  // namespace fw

@@ -1,0 +1,147 @@
+#include "common/DbAction.h"
+
+#include "common/Escaping.h"
+#include "common/Schema.h"
+#include "framework/Dialogs.h"
+#include "framework/Paths.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+using namespace common;
+
+namespace {
+
+// A temporary program folder; MakeDatabase puts a fresh Tallovar.rsd in it.
+class DbActionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    fw::SetProgramFolder(dir.path());
+  }
+  void TearDown() override { fw::SetProgramFolder(""); }
+
+  void MakeDatabase() {
+    const auto schema = fw::ReadTextFile(TALLOVAR_SOURCE_DIR "/database/schema.sql");
+    ASSERT_TRUE(schema.has_value());
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(fw::ProgramFile(DatabaseFileName).toUtf8().constData(), &handle), SQLITE_OK);
+    const QByteArray script = "BEGIN;" + schema->toUtf8() + ";COMMIT;";
+    const int result = sqlite3_exec(handle, script.constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(handle);
+    ASSERT_EQ(result, SQLITE_OK);
+  }
+
+  QTemporaryDir dir;
+  ScriptedDialogs dialogs;
+};
+
+TEST_F(DbActionTest, MissingFileIsReportedOnceAndNotCreated) {
+  {
+    DbAction action;
+    EXPECT_EQ(action.Select("SELECT TeamName FROM Teams"), nullptr);
+    EXPECT_FALSE(action.Execute("DELETE FROM Teams"));
+  }
+  EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected"}));
+  EXPECT_FALSE(QFile::exists(fw::ProgramFile(DatabaseFileName)));
+}
+
+TEST_F(DbActionTest, CheckShowsTheDatabasesMessageAfterAFailingStatement) {
+  MakeDatabase();
+  DbAction action;
+  EXPECT_TRUE(action.Execute("DELETE FROM Network"));
+  EXPECT_TRUE(action.Check());
+  EXPECT_FALSE(action.Execute("Delete From Nowhere"));
+  EXPECT_FALSE(action.Check());
+  EXPECT_EQ(dialogs.messages(), QStringList({"no such table: Nowhere"}));
+}
+
+TEST_F(DbActionTest, MissingFileMakesEveryCheckedStatementReport) {
+  DbAction action;
+  action.Execute("DELETE FROM Teams");
+  EXPECT_FALSE(action.Check());
+  ASSERT_EQ(dialogs.messages().size(), 2);
+  EXPECT_EQ(dialogs.messages()[0], "The Database is Not Connected");
+  EXPECT_EQ(dialogs.messages()[1], action.db().ErrorMessage());
+}
+
+TEST_F(DbActionTest, SchemaNamesAreTheDatabases) {
+  MakeDatabase();
+  DbAction action;
+  const QStringList player = {column::FirstName, column::LastName, column::Number, column::Team, column::Position,
+                              column::Height,    column::Weight,   column::Year,   column::City, column::State,
+                              column::School,    column::Starter};
+  QStringList sportColumns = player;
+  for (const QString& name : GameStatColumns) sportColumns << name;
+  for (const QString& name : SeasonColumns) sportColumns << name;
+  const std::pair<QString, QStringList> tables[] = {
+      {table::Teams, {column::TeamName, column::ShortName, column::HomeColor, column::AwayColor, column::DefaultTeam}},
+      {table::Venues, {column::TeamName, column::Venue}},
+      {table::Network, {column::NetworkName}},
+      {table::Sponsor, {column::SponsorName}},
+      {table::Basketball, sportColumns},
+      {table::Football, sportColumns},
+  };
+  for (const auto& [name, columns] : tables)
+    EXPECT_TRUE(action.Select("SELECT " + columns.join(',') + " FROM " + name)) << action.db().ErrorMessage().toStdString();
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(DbActionTest, TeamNameWithApostropheAndCaretFindsItsRowAgain) {
+  MakeDatabase();
+  const QString typed = "St. Orlan's ^Harriers";
+  {
+    DbAction action;
+    fw::DatabaseRecord team;
+    team.Column(column::TeamName, EscapeCaret(typed));
+    ASSERT_TRUE(action.db().InsertRecord(table::Teams, team));
+  }
+  DbAction action;
+  auto rows = action.Select("Select TeamName from Teams");
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->Field(column::TeamName).StringValue(), "St. Orlan^s ^Harriers");
+  const QString shown = UnescapeCaret(rows->Field(column::TeamName).StringValue());
+  EXPECT_EQ(shown, "St. Orlan's 'Harriers");  // a typed caret shows as an apostrophe
+  auto again = action.Select("Select TeamName from Teams Where TeamName=?", {EscapeCaret(shown)});
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->RecordCount(), 1);
+}
+
+TEST_F(DbActionTest, NewPlayerReadsZeroInEveryGameStatistic) {
+  MakeDatabase();
+  DbAction action;
+  fw::DatabaseRecord player;
+  player.Column(column::FirstName, "Tomas");
+  player.Column(column::Height, "74");
+  player.DoubleColumn(SeasonColumns[1], 12.7);
+  ASSERT_TRUE(action.db().InsertRecord(*SportTable("basketball"), player));
+  auto rows = action.Select("Select * From Basketball");
+  ASSERT_TRUE(rows);
+  for (const QString& name : GameStatColumns) EXPECT_EQ(rows->Field(name).IntegerValue(), 0) << name.toStdString();
+  EXPECT_EQ(rows->Field(column::Height).DoubleValue(), 74);
+  EXPECT_EQ(rows->Field(SeasonColumns[1]).IntegerValue(), 12);
+}
+
+TEST_F(DbActionTest, TheConnectionEndsWithTheAction) {
+  MakeDatabase();
+  {
+    DbAction action;
+    ASSERT_TRUE(action.db().Begin());
+    ASSERT_TRUE(action.Execute("INSERT INTO Network (NetworkName) VALUES (?)", {"Unfinished"}));
+  }
+  // The unfinished transaction is gone with its connection, and the file is free again.
+  DbAction next;
+  EXPECT_TRUE(next.Execute("INSERT INTO Network (NetworkName) VALUES (?)", {"Ridgeline"}));
+  auto rows = next.Select("Select NetworkName from Network");
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->RecordCount(), 1);
+  EXPECT_EQ(rows->Field(column::NetworkName).StringValue(), "Ridgeline");
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+#include "framework/Database.h"
+#include "framework/Failure.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+using fw::Database;
+using fw::DatabaseRecord;
+
+namespace {
+
+// A small database of its own, made with the SQLite API the way a set-up tool would.
+class DatabaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    path = dir.filePath("test.db");
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &handle), SQLITE_OK);
+    const char* schema =
+        "BEGIN;"
+        "CREATE TABLE People (Name TEXT, Count INTEGER NOT NULL DEFAULT 0, Score REAL, Flag INTEGER, "
+        "Note TEXT);"
+        "CREATE TABLE Teams (TeamName TEXT);"
+        "INSERT INTO Teams VALUES ('Kestwood');"
+        "INSERT INTO People VALUES ('Ann', 1, 1.5, 1, 'first');"
+        "INSERT INTO People VALUES ('Ann', 1, 1.5, 1, 'first');"
+        "INSERT INTO People VALUES ('Ann', 1, 1.5, 1, 'first');"
+        "INSERT INTO People VALUES ('Bob', 2, 2.5, 0, NULL);"
+        "COMMIT;";
+    ASSERT_EQ(sqlite3_exec(handle, schema, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(handle);
+  }
+
+  // Counts of the rows in file order, read through a connection of its own.
+  std::vector<int> counts(const QString& name) {
+    Database other(path);
+    EXPECT_TRUE(other.Connect());
+    std::vector<int> result;
+    auto rows = other.SQLSelect("SELECT Count FROM People WHERE Name=? ORDER BY rowid", {name});
+    for (; rows && !rows->Eof(); rows->MoveNext()) result.push_back(rows->IdxField(1).IntegerValue());
+    return result;
+  }
+
+  int rowCount(const QString& table) {
+    Database other(path);
+    EXPECT_TRUE(other.Connect());
+    auto rows = other.SQLSelect("SELECT count(*) FROM " + table);
+    return rows ? rows->IdxField(1).IntegerValue() : -1;
+  }
+
+  QTemporaryDir dir;
+  QString path;
+};
+
+TEST_F(DatabaseTest, MissingFileFailsAndIsNotCreated) {
+  const QString missing = dir.filePath("Missing.rsd");
+  Database db(missing);
+  EXPECT_FALSE(db.Connect());
+  EXPECT_TRUE(db.Error());
+  EXPECT_FALSE(db.ErrorMessage().isEmpty());
+  EXPECT_FALSE(QFile::exists(missing));
+  EXPECT_EQ(db.SQLSelect("SELECT 1"), nullptr);
+  EXPECT_FALSE(db.SQLExecute("DELETE FROM People"));
+  EXPECT_TRUE(db.Error());
+  EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(DatabaseTest, GarbageFileFails) {
+  const QString garbage = dir.filePath("garbage.rsd");
+  QFile file(garbage);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(4096, 'x'));
+  file.close();
+  Database db(garbage);
+  EXPECT_FALSE(db.Connect());
+  EXPECT_TRUE(db.ErrorMessage().contains("not a database")) << db.ErrorMessage().toStdString();
+}
+
+TEST_F(DatabaseTest, FieldsConvertAsReadersNeedThem) {
+  struct Case {
+    QVariant stored;
+    QString string;
+    int32_t integer;
+    double real;
+    bool boolean;
+  };
+  const Case cases[] = {
+      {QString("175"), "175", 175, 175, false},
+      {QString("6.9"), "6.9", 6, 6.9, false},
+      {QString("12abc"), "12abc", 12, 12, false},
+      {QString(""), "", 0, 0, false},
+      {QString("tRuE"), "tRuE", 0, 0, true},
+      {QString("False"), "False", 0, 0, false},
+      {6.9, "6.9", 6, 6.9, true},
+      {-6.9, "-6.9", -6, -6.9, true},
+      {0.0, "0", 0, 0, false},
+      {qlonglong(7), "7", 7, 7, true},
+      {qlonglong(0), "0", 0, 0, false},
+      {qlonglong(1) << 40, "1099511627776", std::numeric_limits<int32_t>::max(), 1099511627776.0, true},
+      {QVariant(), "", 0, 0, false},
+  };
+  Database db(path);
+  ASSERT_TRUE(db.Connect());
+  for (const Case& c : cases) {
+    auto rows = db.SQLSelect("SELECT ? AS Value", {c.stored});
+    ASSERT_TRUE(rows) << db.ErrorMessage().toStdString();
+    const fw::DatabaseField field = rows->Field("value");
+    const std::string label = c.stored.toString().toStdString();
+    EXPECT_EQ(field.Name(), "Value");
+    EXPECT_EQ(field.StringValue(), c.string) << label;
+    EXPECT_EQ(field.IntegerValue(), c.integer) << label;
+    EXPECT_EQ(field.DoubleValue(), c.real) << label;
+    EXPECT_EQ(field.BooleanValue(), c.boolean) << label;
+  }
+}
+
+TEST_F(DatabaseTest, RecordSetWalksRowsAndFindsFieldsWithoutLetterCase) {
+  Database db(path);
+  ASSERT_TRUE(db.Connect());
+  auto rows = db.SQLSelect("select name, Count from people Order by Count DESC, rowid");
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->RecordCount(), 4);
+  EXPECT_EQ(rows->FieldCount(), 2);
+  QStringList names;
+  for (; !rows->Eof(); rows->MoveNext()) names << rows->Field("NAME").StringValue();
+  EXPECT_EQ(names, QStringList({"Bob", "Ann", "Ann", "Ann"}));
+  EXPECT_THROW(rows->Field("Missing"), fw::NilObjectException);
+  EXPECT_THROW(rows->IdxField(0), fw::Failure);
+  EXPECT_THROW(rows->IdxField(3), fw::Failure);
+  EXPECT_EQ(rows->IdxField(1).StringValue(), "");  // past the end reads empty
+  rows->Close();
+  EXPECT_TRUE(rows->Eof());
+}
+
+TEST_F(DatabaseTest, UpdateChangesOnlyTheCurrentRowAmongDuplicates) {
+  {
+    Database db(path);
+    ASSERT_TRUE(db.Connect());
+    auto rows = db.SelectRows("People", "Name=?", {"Ann"});
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->RecordCount(), 3);
+    EXPECT_EQ(rows->FieldCount(), 5);  // the rowid is not a field
+    EXPECT_EQ(rows->IdxField(1).Name(), "Name");
+    rows->MoveNext();
+    rows->Edit();
+    rows->SetInteger("count", 7);
+    rows->SetString("Note", "second");
+    EXPECT_TRUE(rows->Update());
+    EXPECT_FALSE(db.Error());
+    EXPECT_EQ(rows->Field("Count").IntegerValue(), 7);
+  }
+  EXPECT_EQ(counts("Ann"), std::vector<int>({1, 7, 1}));
+  EXPECT_EQ(counts("Bob"), std::vector<int>({2}));
+}
+
+TEST_F(DatabaseTest, RecordSetUpdatesAfterItsDatabaseIsGone) {
+  std::unique_ptr<fw::RecordSet> rows;
+  {
+    Database db(path);
+    ASSERT_TRUE(db.Connect());
+    rows = db.SelectRows("People", "Name='Bob'", {});
+  }
+  ASSERT_TRUE(rows);
+  rows->Edit();
+  rows->SetBoolean("Flag", true);
+  rows->SetDouble("Score", 9.25);
+  EXPECT_TRUE(rows->Update());
+  Database db(path);
+  ASSERT_TRUE(db.Connect());
+  auto bob = db.SQLSelect("SELECT Flag, Score FROM People WHERE Name='Bob'");
+  EXPECT_EQ(bob->Field("Flag").Value(), QVariant(qlonglong(1)));
+  EXPECT_EQ(bob->Field("Score").DoubleValue(), 9.25);
+}
+
+TEST_F(DatabaseTest, UpdateOfNoRowChangesNothing) {
+  Database db(path);
+  ASSERT_TRUE(db.Connect());
+  auto rows = db.SelectRows("People", "Name=?", {"Nobody"});
+  ASSERT_TRUE(rows);
+  EXPECT_TRUE(rows->Eof());
+  rows->Edit();
+  rows->SetInteger("Count", 5);
+  EXPECT_TRUE(rows->Update());
+  EXPECT_EQ(counts("Ann"), std::vector<int>({1, 1, 1}));
+}
+
+TEST_F(DatabaseTest, FailedUpdateSetsTheErrorFlag) {
+  Database db(path);
+  ASSERT_TRUE(db.Connect());
+  auto rows = db.SelectRows("People", "", {});
+  ASSERT_TRUE(rows);
+  rows->Edit();
+  rows->SetField("Count", QVariant());
+  EXPECT_FALSE(rows->Update());
+  EXPECT_TRUE(db.Error());
+  EXPECT_TRUE(db.ErrorMessage().contains("NOT NULL")) << db.ErrorMessage().toStdString();
+}
+
+TEST_F(DatabaseTest, OnlyRowsSelectedByTableCanBeEdited) {
+  Database db(path);
+  ASSERT_TRUE(db.Connect());
+  auto rows = db.SQLSelect("SELECT * FROM People");
+  ASSERT_TRUE(rows);
+  EXPECT_THROW(rows->Edit(), fw::Failure);
+  auto editable = db.SelectRows("People", "", {});
+  EXPECT_THROW(editable->SetInteger("Count", 1), fw::Failure);  // no Edit first
+  EXPECT_THROW(db.SelectRows("People WHERE 1=1; --", "", {}), fw::Failure);
+  EXPECT_THROW(db.SelectRows("", "", {}), fw::Failure);
+}
+
+TEST_F(DatabaseTest, InsertRecordLeavesOtherColumnsToTheirDefaults) {
+  Database db(path);
+  ASSERT_TRUE(db.Connect());
+  DatabaseRecord record;
+  record.Column("Name", "Cy");
+  record.BooleanColumn("Flag", true);
+  record.DoubleColumn("Score", 0.5);
+  EXPECT_TRUE(db.InsertRecord("People", record));
+  auto rows = db.SQLSelect("SELECT * FROM People WHERE Name='Cy'");
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->Field("Count").Value(), QVariant(qlonglong(0)));
+  EXPECT_EQ(rows->Field("Flag").Value(), QVariant(qlonglong(1)));
+  EXPECT_EQ(rows->Field("Score").DoubleValue(), 0.5);
+  EXPECT_TRUE(rows->Field("Note").Value().isNull());
+
+  DatabaseRecord bad;
+  EXPECT_THROW(bad.Column("Name) VALUES ('x'); --", "x"), fw::Failure);
+  EXPECT_THROW(db.InsertRecord("People; DROP TABLE Teams", record), fw::Failure);
+  DatabaseRecord unknown;
+  unknown.IntegerColumn("NoSuchColumn", 1);
+  EXPECT_FALSE(db.InsertRecord("People", unknown));
+  EXPECT_TRUE(db.ErrorMessage().contains("NoSuchColumn")) << db.ErrorMessage().toStdString();
+}
+
+TEST_F(DatabaseTest, BadStatementSetsTheErrorUntilTheNextGoodOne) {
+  Database db(path);
+  ASSERT_TRUE(db.Connect());
+  EXPECT_FALSE(db.SQLExecute("Selec everything"));
+  EXPECT_TRUE(db.Error());
+  EXPECT_TRUE(db.ErrorMessage().contains("syntax error")) << db.ErrorMessage().toStdString();
+  EXPECT_EQ(db.SQLSelect("SELECT * FROM Nope"), nullptr);
+  EXPECT_EQ(db.ErrorMessage(), "no such table: Nope");
+  EXPECT_TRUE(db.SQLExecute("DELETE FROM People WHERE Name=?", {"Bob"}));
+  EXPECT_FALSE(db.Error());
+  EXPECT_TRUE(db.ErrorMessage().isEmpty());
+  EXPECT_FALSE(db.SQLExecute("DELETE FROM People WHERE Name=?", {}));  // a value is missing
+  EXPECT_TRUE(db.Error());
+}
+
+TEST_F(DatabaseTest, BoundTextStaysData) {
+  const QString hostile = "x'); DROP TABLE Teams;--";
+  Database db(path);
+  ASSERT_TRUE(db.Connect());
+  DatabaseRecord record;
+  record.Column("Name", hostile);
+  ASSERT_TRUE(db.InsertRecord("People", record));
+  ASSERT_TRUE(db.SQLExecute("UPDATE People SET Note=? WHERE Name=?", {hostile, hostile}));
+  auto rows = db.SQLSelect("SELECT Name, Note FROM People WHERE Name=?", {hostile});
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->RecordCount(), 1);
+  EXPECT_EQ(rows->Field("Name").StringValue(), hostile);
+  EXPECT_EQ(rows->Field("Note").StringValue(), hostile);
+  EXPECT_EQ(rowCount("Teams"), 1);
+}
+
+TEST_F(DatabaseTest, OneStatementPerCall) {
+  Database db(path);
+  ASSERT_TRUE(db.Connect());
+  EXPECT_FALSE(db.SQLExecute("DELETE FROM People; DROP TABLE Teams"));
+  EXPECT_TRUE(db.Error());
+  EXPECT_EQ(db.SQLSelect("SELECT 1; DROP TABLE Teams"), nullptr);
+  EXPECT_EQ(rowCount("Teams"), 1);
+  EXPECT_EQ(rowCount("People"), 4);
+}
+
+TEST_F(DatabaseTest, EachStatementIsDurableAndTransactionsAreAllOrNothing) {
+  Database db(path);
+  ASSERT_TRUE(db.Connect());
+  ASSERT_TRUE(db.SQLExecute("DELETE FROM People WHERE Name='Bob'"));
+  EXPECT_EQ(rowCount("People"), 3);  // seen at once by another connection
+
+  ASSERT_TRUE(db.Begin());
+  ASSERT_TRUE(db.SQLExecute("DELETE FROM People"));
+  EXPECT_FALSE(db.SQLExecute("INSERT INTO Nope VALUES (1)"));
+  db.Rollback();
+  EXPECT_TRUE(db.ErrorMessage().contains("Nope"));  // the failure that made the action give up
+  EXPECT_EQ(rowCount("People"), 3);
+
+  ASSERT_TRUE(db.Begin());
+  ASSERT_TRUE(db.SQLExecute("DELETE FROM People"));
+  ASSERT_TRUE(db.Commit());
+  EXPECT_EQ(rowCount("People"), 0);
+  db.Rollback();  // nothing open: harmless
+}
+
+}  // namespace

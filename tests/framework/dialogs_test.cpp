@@ -1,0 +1,182 @@
+#include "framework/Dialogs.h"
+
+#include "tests/support/ScriptedDialogs.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+using fw::AlertButton;
+using fw::AlertSpec;
+
+namespace {
+
+// Runs answer on the next modal dialog that opens, from inside its event loop.
+void whenModalOpens(std::function<void(QWidget*)> answer) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      timer->deleteLater();
+      timer->stop();
+      answer(modal);
+      if (modal->isVisible()) {  // never leave a test blocked in a dialog
+        ADD_FAILURE() << "the dialog was left open";
+        modal->hide();
+      }
+    }
+  });
+  timer->start(10);
+}
+
+QPushButton* buttonCaptioned(QWidget* dialog, const QString& caption) {
+  for (QPushButton* button : dialog->findChildren<QPushButton*>())
+    if (button->text() == caption) return button;
+  return nullptr;
+}
+
+TEST(ScriptedDialogs, RecordsEveryDialogAndAnswersFromItsQueues) {
+  ScriptedDialogs dialogs;
+  dialogs.answerAlert(AlertButton::Alternate);
+  dialogs.answerColor(Qt::red);
+  dialogs.answerFile("/tmp/roster.csv");
+
+  fw::MsgBox("Saved");
+  AlertSpec spec;
+  spec.message = "Reset stats?";
+  spec.explanation = "Both teams";
+  EXPECT_EQ(fw::ShowAlert(spec), AlertButton::Alternate);
+  EXPECT_EQ(fw::SelectColor("Home colour", Qt::blue), QColor(Qt::red));
+  EXPECT_EQ(fw::GetOpenFile("*.csv"), "/tmp/roster.csv");
+  fw::MsgBox("Done");
+
+  ASSERT_EQ(dialogs.calls().size(), 5u);
+  using Kind = ScriptedDialogs::Kind;
+  const Kind kinds[] = {Kind::MessageBox, Kind::Alert, Kind::SelectColor, Kind::OpenFile, Kind::MessageBox};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(dialogs.calls()[i].kind, kinds[i]) << i;
+  EXPECT_EQ(dialogs.calls()[1].explanation, "Both teams");
+  EXPECT_EQ(dialogs.calls()[2].text, "Home colour");
+  EXPECT_EQ(dialogs.calls()[2].preset, QColor(Qt::blue));
+  EXPECT_EQ(dialogs.calls()[3].text, "*.csv");
+  EXPECT_EQ(dialogs.messages(), QStringList({"Saved", "Done"}));
+  EXPECT_EQ(dialogs.count(Kind::MessageBox), 2);
+}
+
+TEST(ScriptedDialogs, CancelGivesThePresetColourAndNoFile) {
+  ScriptedDialogs dialogs;
+  dialogs.answerColor(QColor());
+  dialogs.answerFile("");
+  EXPECT_EQ(fw::SelectColor("Away colour", QColor(0x12, 0x34, 0x56)), QColor(0x12, 0x34, 0x56));
+  EXPECT_EQ(fw::GetOpenFile("*.csv"), "");
+}
+
+TEST(ScriptedDialogs, UnansweredAlertFailsAndAnswersAction) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        ScriptedDialogs dialogs;
+        AlertSpec spec;
+        spec.message = "Change sport?";
+        EXPECT_EQ(fw::ShowAlert(spec), AlertButton::Action);
+      },
+      "Unanswered alert \"Change sport?\"");
+}
+
+TEST(ScriptedDialogs, UnusedAnswersFailTheTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        ScriptedDialogs dialogs;
+        dialogs.answerAlert(AlertButton::Cancel);
+      },
+      "never asked for");
+}
+
+TEST(RealDialogs, MessageBoxShowsPlainText) {
+  QString shown;
+  Qt::TextFormat format = Qt::RichText;
+  whenModalOpens([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    ASSERT_TRUE(box);
+    shown = box->text();
+    format = box->textFormat();
+    box->accept();
+  });
+  fw::MsgBox("<b>no such table</b>");
+  EXPECT_EQ(shown, "<b>no such table</b>");
+  EXPECT_EQ(format, Qt::PlainText);
+}
+
+TEST(RealDialogs, AlertShowsItsCaptionsWithActionAsDefault) {
+  AlertSpec spec;
+  spec.icon = 1;
+  spec.message = "Change Sport?";
+  spec.explanation = "<i>The game ends</i>";
+  spec.actionCaption = "OK";
+  spec.alternateCaption = "Don't";
+  spec.alternateVisible = true;
+  spec.cancelVisible = true;
+  struct Seen {
+    bool actionIsDefault = false;
+    bool hasCancel = false;
+    bool explanationPlain = false;
+  } seen;
+  const auto answerWith = [&](const QString& caption) {
+    whenModalOpens([&, caption](QWidget* dialog) {
+      auto* box = qobject_cast<QMessageBox*>(dialog);
+      ASSERT_TRUE(box);
+      seen.actionIsDefault = box->defaultButton() == buttonCaptioned(box, "OK");
+      seen.hasCancel = buttonCaptioned(box, "Cancel") != nullptr;
+      for (QLabel* label : box->findChildren<QLabel*>())
+        if (label->text() == spec.explanation) seen.explanationPlain = label->textFormat() == Qt::PlainText;
+      buttonCaptioned(box, caption)->click();
+    });
+  };
+  answerWith("Don't");
+  EXPECT_EQ(fw::ShowAlert(spec), AlertButton::Alternate);
+  EXPECT_TRUE(seen.actionIsDefault);
+  EXPECT_TRUE(seen.hasCancel);
+  EXPECT_TRUE(seen.explanationPlain);
+  answerWith("OK");
+  EXPECT_EQ(fw::ShowAlert(spec), AlertButton::Action);
+  answerWith("Cancel");
+  EXPECT_EQ(fw::ShowAlert(spec), AlertButton::Cancel);
+}
+
+TEST(RealDialogs, CancelledColourPickerGivesThePreset) {
+  whenModalOpens([](QWidget* dialog) {
+    ASSERT_TRUE(qobject_cast<QColorDialog*>(dialog));
+    dialog->close();
+  });
+  EXPECT_EQ(fw::SelectColor("Home colour", QColor(0xF2, 0xA9, 0x00)), QColor(0xF2, 0xA9, 0x00));
+}
+
+TEST(ScriptedDialogs, RemovesItselfWhenItEnds) {
+  { ScriptedDialogs first; }
+  whenModalOpens([](QWidget* dialog) { dialog->close(); });
+  fw::MsgBox("real again");  // a real box, closed by the timer
+  ScriptedDialogs second;
+  fw::MsgBox("scripted");
+  EXPECT_EQ(second.messages(), QStringList({"scripted"}));
+}
+
+TEST(ReadTextFile, ReadsUtf8AndFailsForAMissingFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("roster.csv");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QString("Zoë,O'Brien\n").toUtf8());
+  file.close();
+  EXPECT_EQ(fw::ReadTextFile(path), QString("Zoë,O'Brien\n"));
+  EXPECT_EQ(fw::ReadTextFile(dir.filePath("missing.csv")), std::nullopt);
+  EXPECT_EQ(fw::ReadTextFile(dir.path()), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "framework/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+#include <cmath>
+#include <limits>
+
+using namespace fw;
+
+TEST(Text, FieldsAreOneBasedAndEmptyBeyondTheEnd) {
+  struct Case {
+    QString s, delim;
+    int n;
+    QString field;
+  };
+  const Case cases[] = {
+      {"a,b,c", ",", 1, "a"}, {"a,b,c", ",", 3, "c"},   {"a,b,c", ",", 4, ""},   {"a,b,c", ",", 0, ""},
+      {"a,,c", ",", 2, ""},   {"John  Smith", " ", 2, ""}, {"John  Smith", " ", 3, "Smith"},
+      {"x", ",", 1, "x"},     {"", ",", 1, ""},           {"a--b--c", "--", 2, "b"}, {"aXb", "x", 2, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NthField(c.s, c.delim, c.n), c.field) << c.s.toStdString() << " field " << c.n;
+}
+
+TEST(Text, CountFields) {
+  EXPECT_EQ(CountFields("a,b,c", ","), 3);
+  EXPECT_EQ(CountFields("a,b,", ","), 3);
+  EXPECT_EQ(CountFields("abc", ","), 1);
+  EXPECT_EQ(CountFields("", ","), 0);
+}
+
+TEST(Text, ReplaceUppercaseAndCompare) {
+  EXPECT_EQ(ReplaceAll("O'Neil's", "'", "^"), "O^Neil^s");
+  EXPECT_EQ(ReplaceAll("aaa", "a", "aa"), "aaaaaa");
+  EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
+  EXPECT_EQ(Uppercase("Run Clock"), "RUN CLOCK");
+  EXPECT_TRUE(SameText("Stop Clock", "STOP clock"));
+  EXPECT_FALSE(SameText("Stop Clock", "Stop Clock "));
+  EXPECT_EQ(Format2(5), "05");
+  EXPECT_EQ(Format2(42), "42");
+}
+
+TEST(Text, ValTakesTheLeadingNumber) {
+  struct Case {
+    QString text;
+    double value;
+  };
+  const Case cases[] = {
+      {"12", 12},       {"12abc", 12},  {"  -3.5", -3.5}, {"+7", 7},      {".5", 0.5},     {"5.", 5},
+      {"1e3", 1000},    {"2.5E-1", 0.25}, {"1e", 1},      {"1e+", 1},     {"abc", 0},      {"", 0},
+      {"-", 0},         {".", 0},       {"- 5", 0},       {"6'2\"", 6},   {"0x1F", 0},     {"1,5", 1},
+      {"\t42 ", 42},    {"1e400", std::numeric_limits<double>::infinity()}, {"-1e400", -std::numeric_limits<double>::infinity()},
+      {"1e-400", 0},    {"0.000000000000000000001e-400", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Val(c.text), c.value) << '"' << c.text.toStdString() << '"';
+}
+
+TEST(Text, ToInt32TruncatesAndSaturates) {
+  struct Case {
+    double value;
+    int32_t result;
+  };
+  const Case cases[] = {
+      {6.9, 6},
+      {-6.9, -6},
+      {0.5, 0},
+      {2147483647.9, 2147483647},
+      {1e12, std::numeric_limits<int32_t>::max()},
+      {-1e12, std::numeric_limits<int32_t>::min()},
+      {std::numeric_limits<double>::infinity(), std::numeric_limits<int32_t>::max()},
+      {std::nan(""), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToInt32(c.value), c.result) << c.value;
+}
+
+TEST(Text, StrWritesPlainDecimals) {
+  struct Case {
+    double value;
+    QString text;
+  };
+  const Case cases[] = {
+      {3, "3"},         {2.5, "2.5"},   {-0.1, "-0.1"}, {0.1, "0.1"}, {1e20, "100000000000000000000"},
+      {1e-7, "0.0000001"}, {-0.0, "0"}, {0, "0"},       {123456789012, "123456789012"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Str(c.value), c.text) << c.value;
+}
+
+TEST(Text, StrReadsBackTheSameNumber) {
+  QRandomGenerator random(7);
+  for (int i = 0; i < 20000; ++i) {
+    const double value = std::ldexp(random.generateDouble() - 0.5, random.bounded(-80, 80));
+    const QString text = Str(value);
+    ASSERT_FALSE(text.contains('e') || text.contains('E')) << text.toStdString();
+    ASSERT_EQ(Val(text), value) << text.toStdString();
+  }
+}
