@@ -163,8 +163,8 @@ void Window::SetTitle(const QString& title) { frame_->setWindowTitle(title); }
 
 int Window::Left() const { return content_->mapTo(frame_, QPoint(0, 0)).x() + frame_->geometry().x(); }
 int Window::Top() const { return content_->mapTo(frame_, QPoint(0, 0)).y() + frame_->geometry().y(); }
-void Window::SetLeft(int left) { frame_->move(frame_->x() + left - Left(), frame_->y()); }
-void Window::SetTop(int top) { frame_->move(frame_->x(), frame_->y() + top - Top()); }
+void Window::SetLeft(int left) { frame_->move(frame_->x() + left - Window::Left(), frame_->y()); }
+void Window::SetTop(int top) { frame_->move(frame_->x(), frame_->y() + top - Window::Top()); }
 int Window::Width() const { return content_->width(); }
 int Window::Height() const { return content_->height(); }
 

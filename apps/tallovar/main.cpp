@@ -1,6 +1,14 @@
 #include "framework/QtApp.h"
+#include "framework/Window.h"
+#include "shell/Scoreboard.h"
+#include "shell/wdw_SelectSport.h"
 
 int main(int argc, char** argv) {
-  fw::QtApp app(argc, argv);
-  return 0;
+  fw::QtApp qt(argc, argv);
+  qt.setApplicationName("Tallovar");
+  qt.setApplicationVersion(TALLOVAR_VERSION);
+  Scoreboard& app = _NewAppInstance();
+  _ApplicationAddMenuHandlers(app);
+  fw::Single<wdw_SelectSport>();
+  return app.Run();
 }

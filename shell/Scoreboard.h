@@ -1,0 +1,14 @@
+#pragma once
+#include "framework/Application.h"
+
+// The main program's application object: it owns the three application-wide
+// menu commands, whichever window is in front.
+class Scoreboard : public fw::Application {
+ public:
+  bool _AboutTallovar_Action();
+};
+
+// Creates the application object and gives it the menu bar.
+Scoreboard& _NewAppInstance();
+// Binds the menu handlers by item name.
+void _ApplicationAddMenuHandlers(Scoreboard& app);

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <QTemporaryDir>
+
+// A temporary program folder for one test: a fresh "Tallovar.rsd" made from
+// the schema (plus the demo rows when asked), the generated art in
+// resources/, and the framework pointed at it. Everything goes when it does.
+class ProgramFolder {
+ public:
+  enum class Rows { None, Demo };
+  explicit ProgramFolder(Rows rows = Rows::Demo);
+  ~ProgramFolder();
+
+  QString path() const { return dir_.path(); }
+  QString databasePath() const;
+  // Runs SQL on the database directly (test set-up and checks).
+  void exec(const QString& sql) const;
+  // The first column of every row of a query, as text.
+  QStringList column(const QString& sql) const;
+  QString value(const QString& sql) const;
+  void removeDatabase() const;
+
+ private:
+  QTemporaryDir dir_;
+};
