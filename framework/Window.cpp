@@ -108,6 +108,7 @@ void Window::Build() {
   frame_->menuBar()->setVisible(menuBar_ && record_.menuBarVisible);
   CreateControls();
   frame_->layout()->activate();
+  frame_->winId();  // the window system's frame is known from here on
   Place();
   built_ = true;
   OnOpen();
@@ -146,23 +147,23 @@ void Window::AddControls(std::span<const ControlSpec> table) {
 }
 
 void Window::Place() {
-  if (record_.placement != 2 && record_.placement != 4) return;
+  // The place is fixed before the opening, so showing the window does not move it.
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   if (record_.placement == 2) {
     QRect box = frame_->frameGeometry();
     box.moveCenter(screen.center());
     frame_->move(box.topLeft());
   } else {
-    const int step = 22 * int(openWindows.size() - 1);
-    frame_->move(screen.left() + 20 + step, screen.top() + 20 + step);
+    const int step = record_.placement == 4 ? 22 * int(openWindows.size() - 1) : 0;
+    frame_->move(screen.left() + 40 + step, screen.top() + 40 + step);
   }
 }
 
 QString Window::Title() const { return frame_->windowTitle(); }
 void Window::SetTitle(const QString& title) { frame_->setWindowTitle(title); }
 
-int Window::Left() const { return content_->mapTo(frame_, QPoint(0, 0)).x() + frame_->geometry().x(); }
-int Window::Top() const { return content_->mapTo(frame_, QPoint(0, 0)).y() + frame_->geometry().y(); }
+int Window::Left() const { return frame_->geometry().x(); }
+int Window::Top() const { return frame_->geometry().y(); }
 void Window::SetLeft(int left) { frame_->move(frame_->x() + left - Window::Left(), frame_->y()); }
 void Window::SetTop(int top) { frame_->move(frame_->x(), frame_->y() + top - Window::Top()); }
 int Window::Width() const { return content_->width(); }

@@ -56,7 +56,7 @@ class Window : public QObject {
   int Frame() const { return record_.frame; }
   bool Composite() const { return record_.composite; }
 
-  // Left and Top of the content area in screen coordinates.
+  // Left and Top of the window's client area (menu bar included) in screen coordinates.
   virtual int Left() const;
   virtual int Top() const;
   virtual void SetLeft(int left);

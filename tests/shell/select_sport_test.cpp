@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+
+#include "framework/Controls.h"
+#include "shell/Scoreboard.h"
+#include "shell/wdw_SelectSport.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/Ui.h"
+
+namespace {
+
+class SetUp : public ::testing::Test {
+ protected:
+  void TearDown() override { ui::CloseAllWindows(); }
+
+  wdw_SelectSport& Open() { return fw::Single<wdw_SelectSport>(); }
+  static fw::ComboBox& Combo(wdw_SelectSport& w, const char* name) { return w.Get<fw::ComboBox>(name); }
+  static QString Text(wdw_SelectSport& w, const char* name) {
+    if (auto* edit = dynamic_cast<fw::EditField*>(&w.Find(name))) return edit->Text();
+    return Combo(w, name).Text();
+  }
+  static QColor Swatch(wdw_SelectSport& w, const char* name) { return w.Get<fw::Shape>(name).FillColor(); }
+
+  // The operator picks a row of a list with the mouse.
+  static void Pick(fw::Control& list, const QString& row) {
+    auto* box = static_cast<QComboBox*>(list.widget());
+    const int index = box->findText(row);
+    ASSERT_GE(index, 0) << row.toStdString();
+    emit box->activated(index);
+  }
+};
+
+QStringList Rows(const fw::RowList& list) {
+  QStringList rows;
+  for (int i = 0; i < list.ListCount(); ++i) rows << list.List(i);
+  return rows;
+}
+
+TEST_F(SetUp, OpeningFillsEveryListAndChoosesTheDefaultTeam) {
+  ProgramFolder folder;
+  auto& w = Open();
+  EXPECT_EQ(w.Title(), "Select Sport");
+  EXPECT_EQ(Rows(Combo(w, "edit_home")),
+            QStringList({"Marrowfield Comets", "Brenmoor Tide", "Kestwood Pines", "St. Orlan's Harriers"}));
+  EXPECT_EQ(Rows(Combo(w, "edit_away")), Rows(Combo(w, "edit_home")));
+  EXPECT_EQ(Text(w, "edit_home"), "Marrowfield Comets");
+  EXPECT_EQ(Text(w, "edit_away"), "Marrowfield Comets");
+  EXPECT_EQ(Text(w, "edit_homeshort"), "MARR");
+  EXPECT_EQ(Text(w, "edit_awayshort"), "MARR");
+  EXPECT_EQ(Swatch(w, "btn_homecolor"), QColor(0x12, 0x1E, 0x3C));
+  EXPECT_EQ(Swatch(w, "btn_awaycolor"), QColor(0xF2, 0xA9, 0x00));
+  EXPECT_EQ(Text(w, "cbx_venue"), "Comet Field");
+  EXPECT_EQ(Text(w, "cbx_network"), "Channel 14 Sports");
+  EXPECT_EQ(w.Get<fw::PopupMenu>("pop_selectsport").Text(), "Basic");
+  EXPECT_EQ(Text(w, "cbx_period"), "15");
+  EXPECT_FALSE(w.Get<fw::CheckBox>("chk_resetstats").Value());
+  EXPECT_FALSE(w.Get<fw::CheckBox>("chk_resetstats").Enabled());
+  EXPECT_TRUE(w.FinishedAddingTeam);
+  ui::Screenshot(w, "setup_window");
+}
+
+TEST_F(SetUp, SportChangeSetsThePeriodAndTheResetBox) {
+  ProgramFolder folder;
+  auto& w = Open();
+  auto& sport = w.Get<fw::PopupMenu>("pop_selectsport");
+  auto& reset = w.Get<fw::CheckBox>("chk_resetstats");
+
+  Combo(w, "cbx_period").SetText("45");  // an earlier choice is replaced
+  Pick(sport, "Basketball");
+  EXPECT_EQ(Text(w, "cbx_period"), "20");
+  ASSERT_TRUE(reset.Enabled());
+  ui::Click(reset);
+  EXPECT_TRUE(reset.Value());
+
+  Pick(sport, "Football");
+  EXPECT_EQ(Text(w, "cbx_period"), "15");
+  EXPECT_TRUE(reset.Enabled());
+  EXPECT_TRUE(reset.Value());  // kept
+
+  Pick(sport, "Basic");
+  EXPECT_EQ(Text(w, "cbx_period"), "15");
+  EXPECT_FALSE(reset.Enabled());
+  EXPECT_FALSE(reset.Value());
+}
+
+TEST_F(SetUp, ChoosingTeamsLooksUpShortNameColourAndHomeVenues) {
+  ProgramFolder folder;
+  auto& w = Open();
+  Pick(Combo(w, "edit_home"), "St. Orlan's Harriers");
+  EXPECT_EQ(Text(w, "edit_homeshort"), "STO");
+  EXPECT_EQ(Swatch(w, "btn_homecolor"), QColor(0x7A, 0x1F, 0x2B));
+  EXPECT_EQ(Rows(Combo(w, "cbx_venue")), QStringList({"Harrier Stadium", "Orlan Hall"}));
+  EXPECT_EQ(Text(w, "cbx_venue"), "Harrier Stadium");
+
+  Pick(Combo(w, "edit_away"), "Kestwood Pines");
+  EXPECT_EQ(Text(w, "edit_awayshort"), "KEST");
+  EXPECT_EQ(Swatch(w, "btn_awaycolor"), QColor(0xED, 0xE6, 0xD0));
+  EXPECT_EQ(Text(w, "cbx_venue"), "Harrier Stadium");  // the away side leaves the venues alone
+}
+
+TEST_F(SetUp, TypingAnUnknownTeamKeepsShortNameAndColourAndEmptiesTheVenues) {
+  ProgramFolder folder;
+  auto& w = Open();
+  auto& home = Combo(w, "edit_home");
+  home.SetText("");
+  ui::Type(home, "Marrowfield Comets");  // each key runs the lookup; the last one finds the team
+  EXPECT_EQ(Text(w, "edit_homeshort"), "MARR");
+  EXPECT_EQ(Combo(w, "cbx_venue").ListCount(), 3);
+
+  ui::Type(home, "X");
+  EXPECT_EQ(Text(w, "edit_home"), "Marrowfield CometsX");
+  EXPECT_EQ(Text(w, "edit_homeshort"), "MARR");
+  EXPECT_EQ(Swatch(w, "btn_homecolor"), QColor(0x12, 0x1E, 0x3C));
+  EXPECT_EQ(Combo(w, "cbx_venue").ListCount(), 0);
+}
+
+TEST_F(SetUp, NamesWithApostrophesAndCaretsAreEscapedBothWays) {
+  ProgramFolder folder;
+  folder.exec("INSERT INTO Teams VALUES ('Cap^n Hook^s', 'C^H', '&h010203', '&h040506', 0);"
+              "INSERT INTO Venues VALUES ('Cap^n Hook^s', 'The Captain^s Deck');");
+  auto& w = Open();
+  Pick(Combo(w, "edit_home"), "Cap'n Hook's");
+  EXPECT_EQ(Text(w, "edit_homeshort"), "C'H");
+  EXPECT_EQ(Text(w, "cbx_venue"), "The Captain's Deck");
+  EXPECT_EQ(Swatch(w, "btn_homecolor"), QColor(1, 2, 3));
+
+  // A value that looks like SQL is only ever data.
+  Combo(w, "edit_home").SetText("x' OR '1'='1");
+  EXPECT_EQ(Text(w, "edit_homeshort"), "C'H");
+  EXPECT_EQ(Combo(w, "cbx_venue").ListCount(), 0);
+}
+
+TEST_F(SetUp, PeriodBoxTakesDigitsAndTheDeleteAndReturnKeysOnly) {
+  ProgramFolder folder;
+  auto& w = Open();
+  auto& period = Combo(w, "cbx_period");
+  period.SetText("");
+  ui::Type(period, "1a2");
+  EXPECT_EQ(period.Text(), "12");
+  QWidget* edit = static_cast<QComboBox*>(period.widget())->lineEdit();
+  QWidget* focus = QApplication::focusWidget();
+  ui::Key(edit, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), focus);  // Tab is swallowed
+  ui::Key(edit, Qt::Key_Backspace);
+  EXPECT_EQ(period.Text(), "1");
+}
+
+TEST_F(SetUp, ColourPickerSetsTheSwatchAndCancelKeepsIt) {
+  ProgramFolder folder;
+  ScriptedDialogs dialogs;
+  auto& w = Open();
+  auto& swatch = w.Get<fw::Shape>("btn_awaycolor");
+  const QColor before = swatch.FillColor();
+
+  dialogs.answerColor(QColor());  // cancel
+  ui::Click(swatch);
+  EXPECT_EQ(swatch.FillColor(), before);
+  ASSERT_EQ(dialogs.count(ScriptedDialogs::Kind::SelectColor), 1);
+  EXPECT_EQ(dialogs.calls().back().text, "Select a Color");
+  EXPECT_EQ(dialogs.calls().back().preset, before);
+
+  dialogs.answerColor(QColor(10, 200, 30));
+  ui::Click(swatch);
+  EXPECT_EQ(swatch.FillColor(), QColor(10, 200, 30));
+}
+
+TEST_F(SetUp, EmptyDatabaseLeavesTheFieldsAndDesignColours) {
+  ProgramFolder folder(ProgramFolder::Rows::None);
+  auto& w = Open();
+  for (const char* name : {"edit_home", "edit_away", "edit_homeshort", "edit_awayshort", "cbx_venue", "cbx_network"})
+    EXPECT_EQ(Text(w, name), "") << name;
+  EXPECT_EQ(Swatch(w, "btn_homecolor"), QColor(0x12, 0x1E, 0x3C));
+  EXPECT_EQ(Swatch(w, "btn_awaycolor"), QColor(0xBB, 0x00, 0x00));
+}
+
+TEST_F(SetUp, MissingDatabaseIsReportedAndTheLookupsStayOff) {
+  ProgramFolder folder;
+  folder.removeDatabase();
+  ScriptedDialogs dialogs;
+  auto& w = Open();
+  EXPECT_EQ(dialogs.messages().front(), "The Database is Not Connected");
+  EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::MessageBox), 2);  // and the failed statement's own message
+  EXPECT_FALSE(w.FinishedAddingTeam);
+  ui::Type(Combo(w, "edit_home"), "A");
+  EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::MessageBox), 2);  // no lookup ran
+  EXPECT_FALSE(QFile::exists(folder.databasePath()));
+}
+
+TEST_F(SetUp, InFrontItEnablesSetFavoritesOnly) {
+  static Scoreboard& app = _NewAppInstance();
+  ProgramFolder folder;
+  Open();
+  app.UpdateMenuEnabling();
+  EXPECT_TRUE(ChangeSport().Enabled == false);
+  EXPECT_TRUE(MainMenu::Instance().Find("SetFavorites")->Enabled);
+  EXPECT_TRUE(MainMenu::Instance().Find("FileQuit")->Enabled);
+}
+
+}  // namespace
