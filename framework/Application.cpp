@@ -50,9 +50,15 @@ void Application::Quit() {
   qApp->quit();
 }
 
+MenuBar* Application::ActiveMenuBar() const {
+  Window* front = FrontWindow();
+  return front && front->menuBar() ? front->menuBar() : menuBar_;
+}
+
 void Application::UpdateMenuEnabling() {
-  if (!menuBar_) return;
-  menuBar_->ForEach([](MenuItem& item) { item.Enabled = item.AutoEnable; });
+  MenuBar* bar = ActiveMenuBar();
+  if (!bar) return;
+  bar->ForEach([](MenuItem& item) { item.Enabled = item.AutoEnable; });
   if (Window* front = FrontWindow()) front->EnableMenuItems();
   OnEnableMenuItems();
 }
@@ -69,10 +75,11 @@ bool Application::RunMenuItem(MenuItem& item) {
 }
 
 bool Application::MatchShortcut(const QKeyEvent& event) {
-  if (!menuBar_ || event.key() == Qt::Key_unknown) return false;
+  MenuBar* bar = ActiveMenuBar();
+  if (!bar || event.key() == Qt::Key_unknown) return false;
   const QKeySequence typed(event.keyCombination());
   MenuItem* match = nullptr;
-  menuBar_->ForEach([&](MenuItem& item) {
+  bar->ForEach([&](MenuItem& item) {
     if (!match && !item.KeyboardShortcut.isEmpty() && item.Sequence() == typed) match = &item;
   });
   if (!match) return false;

@@ -35,8 +35,10 @@ class Application : public QObject {
   int Run();  // the event loop, until the program quits
   void Quit();
 
-  // The enabling pass: AutoEnable items on, others off, then the front
-  // window's handler, then the application's.
+  // The bar in force: the front window's own, else the application's.
+  MenuBar* ActiveMenuBar() const;
+  // The enabling pass over that bar: AutoEnable items on, others off, then
+  // the front window's handler, then the application's.
   void UpdateMenuEnabling();
   // Runs an item's handler (or quits); false when nothing handled it.
   bool RunMenuItem(MenuItem& item);

@@ -9,6 +9,17 @@
 #include "framework/Guard.h"
 
 namespace fw {
+namespace {
+
+// Check boxes and radio buttons answer a click anywhere in their control, not
+// only on the box and the caption's text.
+template <class B>
+class WholeAreaButton : public B {
+ protected:
+  bool hitButton(const QPoint& at) const override { return this->rect().contains(at); }
+};
+
+}  // namespace
 
 PushButton::PushButton(Window& window, const ControlSpec& spec) : Control(window, spec, new QPushButton) {
   auto* button = static_cast<QPushButton*>(widget());
@@ -42,7 +53,7 @@ void PushButton::Apply(const QString& key, const QVariant& value) {
   } else Control::Apply(key, value);
 }
 
-RadioButton::RadioButton(Window& window, const ControlSpec& spec) : Control(window, spec, new QRadioButton) {
+RadioButton::RadioButton(Window& window, const ControlSpec& spec) : Control(window, spec, new WholeAreaButton<QRadioButton>) {
   auto* radio = static_cast<QRadioButton*>(widget());
   radio->setAutoExclusive(false);  // exclusivity is ours, so "off" is allowed
   radio->setFocusPolicy(Qt::NoFocus);
@@ -55,6 +66,7 @@ RadioButton::RadioButton(Window& window, const ControlSpec& spec) : Control(wind
 }
 
 QString RadioButton::Caption() const { return static_cast<QRadioButton*>(widget())->text(); }
+void RadioButton::SetCaption(const QString& caption) { static_cast<QRadioButton*>(widget())->setText(caption); }
 bool RadioButton::Value() const { return static_cast<QRadioButton*>(widget())->isChecked(); }
 
 void RadioButton::SetValue(bool on) {
@@ -73,7 +85,7 @@ void RadioButton::Apply(const QString& key, const QVariant& value) {
   else Control::Apply(key, value);
 }
 
-CheckBox::CheckBox(Window& window, const ControlSpec& spec) : Control(window, spec, new QCheckBox) {
+CheckBox::CheckBox(Window& window, const ControlSpec& spec) : Control(window, spec, new WholeAreaButton<QCheckBox>) {
   auto* box = static_cast<QCheckBox*>(widget());
   box->setFocusPolicy(Qt::NoFocus);
   QObject::connect(box, &QCheckBox::clicked, box, [this] {

@@ -24,6 +24,7 @@ class PanelWidget : public QWidget {
  public:
   PanelWidget() {
     tabs_ = new QTabBar(this);
+    tabs_->setFocusPolicy(Qt::NoFocus);  // tab panels never take the keyboard focus
     tabs_->hide();
   }
   std::vector<QWidget*> pages;

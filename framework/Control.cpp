@@ -90,6 +90,10 @@ void Control::SetEnabled(bool enabled) {
   if (widget_) widget_->setEnabled(enabled);
 }
 
+void Control::SetFocus() {
+  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
 void Control::SetTextFont(const QString& family) { font_ = family; ApplyFont(); }
 void Control::SetTextSize(double pixels) { size_ = pixels; ApplyFont(); }
 void Control::SetBold(bool on) { bold_ = on; ApplyFont(); }

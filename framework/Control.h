@@ -61,6 +61,7 @@ class Control {
   void SetVisible(bool visible);
   bool Enabled() const;
   void SetEnabled(bool enabled);
+  void SetFocus();  // keyboard focus to this control
 
   // Text style of controls that show text. Sizes are pixel sizes.
   QString TextFont() const { return font_; }

@@ -2,6 +2,7 @@
 // Every control kind of the framework.
 #include <QStringList>
 #include <functional>
+#include <map>
 
 #include "framework/Control.h"
 #include "framework/Picture.h"
@@ -34,6 +35,7 @@ class EditField final : public Control {
   void SetText(const QString& text);
   int LimitText() const;
   void SetLimitText(int characters);  // 0: no limit
+  void SetSelection(int start, int length);
   std::function<void()> TextChange;
   std::function<bool(const QString& key)> KeyDown;  // true swallows the key
   std::function<void()> LostFocus;
@@ -58,6 +60,7 @@ class RadioButton final : public Control {
  public:
   RadioButton(Window& window, const ControlSpec& spec);
   QString Caption() const;
+  void SetCaption(const QString& caption);
   bool Value() const;
   // Setting one on turns off the others in the same container; off is allowed.
   void SetValue(bool on);
@@ -128,7 +131,11 @@ class ListBox final : public Control {
   int ListIndex() const;
   void SetListIndex(int row);
   int LastIndex() const { return ListCount() - 1; }
-  void EditCell(int row, int column);  // opens the cell's editor
+  void EditCell(int row, int column);  // opens the cell's editor, ending any other edit
+  void CommitEdit();                   // ends an open cell edit, keeping what was typed
+  // 3 makes the column's cells editable text that a click opens; others open only from code.
+  int ColumnType(int column) const;
+  void SetColumnType(int column, int type);
   int ScrollPosition() const;
   void SetScrollPosition(int row);
   std::function<void()> Change;                                        // selection changed
@@ -139,7 +146,7 @@ class ListBox final : public Control {
 
  private:
   void SetColumnWidths(const QString& widths);
-  bool inEdit_ = false;
+  std::map<int, int> columnTypes_;
 };
 
 class GroupBox final : public Control {

@@ -12,7 +12,8 @@ KeyFilter::KeyFilter(QObject* target, const Handler* handler) : QObject(target),
 }
 
 bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || !*handler_) return QObject::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress || !*handler_ || !IsTypedKey(*static_cast<QKeyEvent*>(event)))
+    return QObject::eventFilter(watched, event);
   const QString key = KeyText(*static_cast<QKeyEvent*>(event));
   return Offer([&] { return (*handler_)(key); });
 }

@@ -33,8 +33,23 @@ int VirtualKeyOf(int qtKey) {
   return -1;
 }
 
+namespace {
+Qt::KeyboardModifier ModifierOf(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Control: return Qt::ControlModifier;
+    case Qt::Key_Shift: return Qt::ShiftModifier;
+    case Qt::Key_Alt: return Qt::AltModifier;
+    case Qt::Key_Meta: return Qt::MetaModifier;
+    default: return Qt::NoModifier;
+  }
+}
+}  // namespace
+
 void Track(const QKeyEvent& event) {
   modifiers = event.modifiers();
+  // A modifier key's own press and release carry the state from before them.
+  if (const Qt::KeyboardModifier own = ModifierOf(event.key()); own != Qt::NoModifier)
+    modifiers.setFlag(own, event.type() == QEvent::KeyPress);
   if (event.isAutoRepeat()) return;
   const int code = VirtualKeyOf(event.key());
   if (code < 0) return;
@@ -70,7 +85,30 @@ QString KeyText(const QKeyEvent& event) {
     case Qt::Key_Enter: return QString(QChar(13));
     case Qt::Key_Escape: return QString(QChar(27));
     case Qt::Key_Delete: return QString(QChar(127));
-    default: return event.text();
+    default: break;
+  }
+  const int letter = event.key() - Qt::Key_A;
+  if (letter >= 0 && letter < 26) {
+    if (event.modifiers() & Qt::AltModifier) return QString(QChar(letter + 1));
+    if (event.modifiers() & Qt::ControlModifier) {
+      const QChar typed('a' + letter);
+      return QString(event.modifiers() & Qt::ShiftModifier ? typed.toUpper() : typed);
+    }
+  }
+  return event.text();
+}
+
+bool IsTypedKey(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock: return false;
+    default: return true;
   }
 }
 

@@ -21,7 +21,11 @@ bool OptionKey();
 
 // The key as the programs' key handlers see it: the typed character, or a
 // control character for the special keys (arrows 28-31, return 13, tab 9, ...).
+// With the command key (Ctrl) a letter stays the letter; with the control key
+// (Alt) it becomes its control character.
 QString KeyText(const QKeyEvent& event);
+// False for a modifier key pressed on its own: key handlers never see those.
+bool IsTypedKey(const QKeyEvent& event);
 
 namespace keyboard {
 void Track(const QKeyEvent& event);  // called by the application's event filter

@@ -1,6 +1,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -27,11 +28,26 @@ class CellEditorDelegate : public QStyledItemDelegate {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     editor->setProperty("row", index.row());
     editor->setProperty("column", index.column());
+    open_ = editor;
     return editor;
   }
 
+  void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+    if (editor == open_) open_ = nullptr;
+    QStyledItemDelegate::destroyEditor(editor, index);
+  }
+
+  // The view opens no second editor while one is open, and a click on a
+  // button leaves the editor open: both need the edit ended from code.
+  void Finish() {
+    if (QWidget* editor = open_) {
+      emit commitData(editor);
+      emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+  }
+
   bool eventFilter(QObject* editor, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && list_.CellKeyDown) {
+    if (event->type() == QEvent::KeyPress && list_.CellKeyDown && IsTypedKey(*static_cast<QKeyEvent*>(event))) {
       const QString key = KeyText(*static_cast<QKeyEvent*>(event));
       const int row = editor->property("row").toInt();
       const int column = editor->property("column").toInt();
@@ -42,7 +58,12 @@ class CellEditorDelegate : public QStyledItemDelegate {
 
  private:
   ListBox& list_;
+  mutable QPointer<QWidget> open_;
 };
+
+CellEditorDelegate& Delegate(const Control& control) {
+  return *static_cast<CellEditorDelegate*>(Table(control)->itemDelegate());
+}
 
 }  // namespace
 
@@ -57,6 +78,7 @@ ListBox::ListBox(Window& window, const ControlSpec& spec) : Control(window, spec
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setShowGrid(false);
   table->setFocusPolicy(Qt::StrongFocus);
+  table->setTabKeyNavigation(false);  // Tab leaves the list, it never moves the selection
   table->setItemDelegate(new CellEditorDelegate(*this, table));
   QObject::connect(table, &QTableWidget::itemSelectionChanged, table, [this] {
     if (Change) Guard(Change);
@@ -64,6 +86,9 @@ ListBox::ListBox(Window& window, const ControlSpec& spec) : Control(window, spec
   QObject::connect(table, &QTableWidget::cellPressed, table, [this, table](int row, int column) {
     const QPoint at = table->viewport()->mapFromGlobal(QCursor::pos());
     if (CellClick) Offer([&] { return CellClick(row, column, at.x(), at.y()); });
+  });
+  QObject::connect(table, &QTableWidget::cellClicked, table, [this](int row, int column) {
+    if (ColumnType(column) == 3) Guard([&] { EditCell(row, column); });
   });
   QObject::connect(table, &QTableWidget::cellChanged, table, [this](int row, int column) {
     if (CellAction) Guard([&] { CellAction(row, column); });
@@ -87,7 +112,13 @@ void ListBox::DeleteAllRows() {
 
 void ListBox::RemoveRow(int row) {
   if (row < 0 || row >= ListCount()) throw Failure("List index out of range");
-  Table(*this)->removeRow(row);
+  QTableWidget* table = Table(*this);
+  const int selected = ListIndex();
+  const QSignalBlocker quiet(table);
+  table->removeRow(row);
+  // Qt would select a neighbour of a removed selected row; removing, like
+  // deleting all rows, selects nothing and fires nothing.
+  if (row == selected) table->clearSelection();
 }
 
 int ListBox::ListCount() const { return Table(*this)->rowCount(); }
@@ -114,6 +145,7 @@ int ListBox::ListIndex() const {
 
 void ListBox::SetListIndex(int row) {
   if (row < -1 || row >= ListCount()) throw Failure("List index out of range");
+  CommitEdit();  // choosing a row ends the editing, also of the chosen row
   if (row == ListIndex()) return;
   QTableWidget* table = Table(*this);
   {
@@ -130,9 +162,22 @@ void ListBox::EditCell(int row, int column) {
   QTableWidgetItem* item = table->item(row, column);
   if (!item) throw Failure("Cell index out of range");
   item->setFlags(item->flags() | Qt::ItemIsEditable);
+  CommitEdit();
   table->setFocus();
   table->setCurrentCell(row, column, QItemSelectionModel::NoUpdate);
   table->editItem(item);
+}
+
+void ListBox::CommitEdit() { Delegate(*this).Finish(); }
+
+int ListBox::ColumnType(int column) const {
+  const auto type = columnTypes_.find(column);
+  return type == columnTypes_.end() ? 0 : type->second;
+}
+
+void ListBox::SetColumnType(int column, int type) {
+  if (column < 0 || column >= ColumnCount()) throw Failure("Column index out of range");
+  columnTypes_[column] = type;
 }
 
 int ListBox::ScrollPosition() const { return Table(*this)->verticalScrollBar()->value(); }

@@ -39,12 +39,20 @@ void RowList::DeleteAllRows() {
   const QString typed = box->isEditable() ? box->currentText() : QString();
   box->clear();
   if (box->isEditable()) box->setEditText(typed);
+  lastIndex_ = -1;
 }
 
 void RowList::RemoveRow(int index) {
   CheckRow(index, ListCount());
-  const QSignalBlocker quiet(Box(*this));
-  Box(*this)->removeItem(index);
+  QComboBox* box = Box(*this);
+  const QSignalBlocker quiet(box);
+  const int chosen = box->currentIndex();
+  const QString typed = box->isEditable() ? box->currentText() : QString();
+  box->removeItem(index);
+  // Qt would choose a neighbour of a removed chosen row; removing never chooses one.
+  if (index == chosen) box->setCurrentIndex(-1);
+  if (box->isEditable()) box->setEditText(typed);
+  lastIndex_ = box->currentIndex();
 }
 
 int RowList::ListCount() const { return Box(*this)->count(); }
@@ -62,13 +70,17 @@ ComboBox::ComboBox(Window& window, const ControlSpec& spec) : RowList(window, sp
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setCompleter(nullptr);
   box->setFocusPolicy(Qt::StrongFocus);
-  QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [this] {
+  QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [this](const QString& text) {
+    shownText_ = text;  // so that writing the typed text again changes nothing
     if (Change) Guard(Change);
   });
   QObject::connect(box, &QComboBox::activated, box, [this](int index) {
     // Qt has already shown the row: put the old state back and choose it our way.
     Guard([this, index] { SetListIndex(index); });
   });
+  // Keys typed into a combo box reach the box, which hands them to its line
+  // edit without filters; keys sent to the line edit itself go there directly.
+  new KeyFilter(box, &KeyDown);
   new KeyFilter(box->lineEdit(), &KeyDown);
   Seat(spec);
   lastIndex_ = -1;
@@ -132,7 +144,8 @@ void PopupMenu::SetListIndex(int index) {
 void PopupMenu::Apply(const QString& key, const QVariant& value) {
   if (key == "InitialValue") {
     for (const QString& row : value.toString().split('\n', Qt::SkipEmptyParts)) AddRow(row);
-  } else if (key == "TabStop") Box(*this)->setFocusPolicy(value.toBool() ? Qt::StrongFocus : Qt::NoFocus);
+  } else if (key == "ListIndex") SetListIndex(value.toInt());
+  else if (key == "TabStop") Box(*this)->setFocusPolicy(value.toBool() ? Qt::StrongFocus : Qt::NoFocus);
   else Control::Apply(key, value);
 }
 

@@ -19,8 +19,7 @@ QKeySequence MenuItem::Sequence() const {
   if (KeyboardShortcut.isEmpty()) return {};
   QString text = KeyboardShortcut;
   text.replace("Cmd+", "Ctrl+", Qt::CaseInsensitive);
-  // "Ctrl+-": the key itself is the minus sign.
-  if (text.endsWith("+-")) text = text.left(text.size() - 1) + "Minus";
+  // Qt reads "Ctrl+-" as Ctrl and the minus key; it has no key named "Minus".
   return QKeySequence::fromString(text, QKeySequence::PortableText);
 }
 

@@ -66,9 +66,9 @@ QString EditField::Text() const { return static_cast<QLineEdit*>(widget())->text
 
 void EditField::SetText(const QString& text) {
   auto* edit = static_cast<QLineEdit*>(widget());
-  if (edit->text() == text) return;
-  edit->setText(text);
-  if (TextChange) TextChange();
+  const QString before = edit->text();
+  edit->setText(text);  // may be cut to LimitText
+  if (edit->text() != before && TextChange) TextChange();
 }
 
 int EditField::LimitText() const {
@@ -79,6 +79,8 @@ int EditField::LimitText() const {
 void EditField::SetLimitText(int characters) {
   static_cast<QLineEdit*>(widget())->setMaxLength(characters > 0 ? characters : 32767);
 }
+
+void EditField::SetSelection(int start, int length) { static_cast<QLineEdit*>(widget())->setSelection(start, length); }
 
 void EditField::Apply(const QString& key, const QVariant& value) {
   auto* edit = static_cast<QLineEdit*>(widget());

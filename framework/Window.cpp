@@ -46,6 +46,7 @@ class FrameWidget : public QMainWindow {
   }
   void keyPressEvent(QKeyEvent* event) override {
     // Reached only while nothing inside the window holds the focus.
+    if (!IsTypedKey(*event)) return;
     const QString key = KeyText(*event);
     Guard([&] { window_.KeyDown(key); });
   }
@@ -57,12 +58,15 @@ class FrameWidget : public QMainWindow {
 // The content area: the window's own key and mouse handlers.
 class ContentWidget : public QWidget {
  public:
-  explicit ContentWidget(Window& window) : window_(window) { setFocusPolicy(Qt::StrongFocus); }
+  // The window takes the focus only from code (SetFocus): a click on a button
+  // or on the background leaves the focus where it was, and Tab passes it by.
+  explicit ContentWidget(Window& window) : window_(window) { setFocusPolicy(Qt::NoFocus); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     event->accept();
     if (hasFocus()) {
+      if (!IsTypedKey(*event)) return;
       const QString key = KeyText(*event);
       Guard([&] { window_.KeyDown(key); });
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

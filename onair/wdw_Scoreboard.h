@@ -1,7 +1,9 @@
 #pragma once
+#include <QColor>
 #include <QString>
 #include <cstdint>
 
+#include "framework/Picture.h"
 #include "shell/AsyncDragWindow.h"
 #include "shell/MainMenu.h"
 
@@ -23,9 +25,31 @@ class wdw_Scoreboard : public AsyncDragWindow, public MenuItemAccessors<wdw_Scor
   int32_t ResetScore = 0;
   QString DropDown;
 
+  // A copy of the source whose opacity is the source's times the given one
+  // (0 transparent, 1 unchanged); the source is left as it was.
+  static fw::PicturePtr AtOpacity(const fw::PicturePtr& source, double opacity);
+  // The base colour moved toward the key green by the amount (1: pure key green).
+  static QColor FadeTextColor(const QColor& base, double amount);
+
  protected:
   void Layout() override;
   void CreateControls() override;
   void Event_Open() override;
   bool OnKeyDown(const QString& key) override;
+
+ private:
+  void _CreateControls0();
+  void _CreateControls1();
+
+  void CommercialTimer_Action();
+  void timer_swipe_Action();
+  void SecondsTimer_Action();
+  void timer_bar_Action();
+  void timer_dropdown_Action();
+
+  void MoveToSecondScreen();
+  void SetConsoleFullScreenCaption(const QString& caption);
+  // One state of the commercial board: its backdrops at the opacity, its texts
+  // moved toward the key green by the amount.
+  void ShowCommercial(double opacity, double amount);
 };

@@ -1,10 +1,22 @@
 #include "shell/Scoreboard.h"
 
+#include "shell/ChangeSport.h"
 #include "shell/MainMenu.h"
+#include "shell/wdw_SetFavorites.h"
 #include "shell/wdw_about.h"
+
+bool Scoreboard::_ChangeSport_Action() {
+  RunChangeSport();
+  return false;
+}
 
 bool Scoreboard::_AboutTallovar_Action() {
   fw::Single<wdw_about>().Show();
+  return false;
+}
+
+bool Scoreboard::_SetFavorites_Action() {
+  fw::Single<wdw_SetFavorites>().Show();
   return false;
 }
 
@@ -15,5 +27,7 @@ Scoreboard& _NewAppInstance() {
 }
 
 void _ApplicationAddMenuHandlers(Scoreboard& app) {
+  app.AddMenuHandler("ChangeSport", [&app] { return app._ChangeSport_Action(); });
   app.AddMenuHandler("AboutTallovar", [&app] { return app._AboutTallovar_Action(); });
+  app.AddMenuHandler("SetFavorites", [&app] { return app._SetFavorites_Action(); });
 }

@@ -5,7 +5,9 @@
 // menu commands, whichever window is in front.
 class Scoreboard : public fw::Application {
  public:
+  bool _ChangeSport_Action();
   bool _AboutTallovar_Action();
+  bool _SetFavorites_Action();
 };
 
 // Creates the application object and gives it the menu bar.

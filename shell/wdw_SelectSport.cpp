@@ -71,6 +71,8 @@ void wdw_SelectSport::CreateControls() {
   Bind(&fw::ComboBox::KeyDown, "cbx_period", this, &wdw_SelectSport::cbx_period_KeyDown);
   Bind(&fw::Shape::MouseDown, "btn_homecolor", this, &wdw_SelectSport::btn_homecolor_MouseDown);
   Bind(&fw::Shape::MouseDown, "btn_awaycolor", this, &wdw_SelectSport::btn_awaycolor_MouseDown);
+  Bind(&fw::PushButton::Action, "btn_selectsport", this, &wdw_SelectSport::btn_selectsport_Action);
+  Bind(&fw::PopupMenu::KeyDown, "pop_selectsport", this, &wdw_SelectSport::pop_selectsport_KeyDown);
 }
 
 void wdw_SelectSport::Event_Open() {

@@ -12,6 +12,8 @@ class wdw_SelectSport : public AsyncDragWindow, public MenuItemAccessors<wdw_Sel
  public:
   bool FinishedAddingTeam = false;
 
+  void SubmitSport();  // the game start
+
  protected:
   void Layout() override;
   void CreateControls() override;
@@ -30,4 +32,8 @@ class wdw_SelectSport : public AsyncDragWindow, public MenuItemAccessors<wdw_Sel
   bool LookUpTeam(common::DbAction& action, const QString& team, const char* colourColumn,
                   const char* shortField, const char* swatch);
   void PickColor(const char* swatch);
+
+  void btn_selectsport_Action();
+  bool pop_selectsport_KeyDown(const QString& key);
+  void ResetStats();
 };

@@ -1,0 +1,29 @@
+#pragma once
+// The game clock on the on-air window: its text, the 0.1 s tick and the reset.
+#include <QString>
+#include <cstdint>
+
+namespace fw {
+class PushButton;
+}
+
+namespace Scripts {
+
+// "M:SS": the minutes without leading zeros and the whole seconds (fraction
+// dropped) as two digits.
+QString ClockText(int32_t minutes, double seconds);
+
+// Seconds put back on the nearest tenth, so repeated tenth steps never drift.
+double OnTenth(double seconds);
+
+// Writes the text to txt_time, then gives txt_timecom and txt_timeFS its text.
+void ShowClock(const QString& text);
+
+// One tick of the running clock; holds at "0:00".
+void Clock();
+
+// Stops a running clock (the button reads anything but "Run Clock") and sets
+// it to whole minutes; the button then reads "Run Clock".
+void ResetTime(fw::PushButton& button, int32_t minutes);
+
+}  // namespace Scripts

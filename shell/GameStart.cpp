@@ -1,0 +1,94 @@
+// Starting a game from the set-up window.
+#include "common/DbAction.h"
+#include "common/Escaping.h"
+#include "common/Schema.h"
+#include "consoles/core/wdw_ScoreControl.h"
+#include "framework/Controls.h"
+#include "framework/Dialogs.h"
+#include "framework/Keyboard.h"
+#include "framework/Text.h"
+#include "graphics/Scripts.h"
+#include "graphics/TeamNames.h"
+#include "shell/wdw_SelectSport.h"
+#include "shell/wdw_loading.h"
+
+namespace {
+
+// The sports a game can be started for: the team presentation and the console.
+struct Sport {
+  const char* word;
+  void (*presentTeams)();
+  fw::Window& (*console)();
+};
+
+const Sport kSports[] = {
+    {"Basic", Scripts::BasicNames, []() -> fw::Window& { return fw::Single<wdw_ScoreControl>(); }},
+};
+
+}  // namespace
+
+void wdw_SelectSport::btn_selectsport_Action() { SubmitSport(); }
+
+bool wdw_SelectSport::pop_selectsport_KeyDown(const QString&) {
+  if (fw::AsyncKeyDown(fw::vk::Return)) SubmitSport();
+  return false;
+}
+
+void wdw_SelectSport::SubmitSport() {
+  wdw_SelectSport& setUp = fw::Single<wdw_SelectSport>();
+  fw::Window* previous = Scripts::CurrentWindow.get();
+  if (previous && previous != &setUp && fw::WindowCount() > 1) previous->Close();
+
+  Scripts::Home = setUp.Get<fw::ComboBox>("edit_home").Text();
+  Scripts::HomeColor = setUp.Get<fw::Shape>("btn_homecolor").FillColor();
+  Scripts::Away = setUp.Get<fw::ComboBox>("edit_away").Text();
+  Scripts::AwayColor = setUp.Get<fw::Shape>("btn_awaycolor").FillColor();
+  Scripts::PeriodTime = fw::ToInt32(fw::Val(setUp.Get<fw::ComboBox>("cbx_period").Text()));
+  Scripts::Venue = setUp.Get<fw::ComboBox>("cbx_venue").Text();
+  Scripts::Net = setUp.Get<fw::ComboBox>("cbx_network").Text();
+
+  fw::Single<wdw_loading>().Show();
+
+  if (setUp.Get<fw::CheckBox>("chk_resetstats").Value()) {
+    fw::AlertSpec confirm;
+    confirm.icon = 1;
+    confirm.message = "Are you sure you want to remove all previously stored in-game stats for these teams?";
+    confirm.explanation = "This will not remove any bio information or season statistics!";
+    confirm.actionCaption = "Cancel";
+    confirm.alternateCaption = "OK";
+    confirm.alternateVisible = true;
+    if (fw::ShowAlert(confirm) == fw::AlertButton::Alternate) setUp.ResetStats();
+  }
+
+  const QString sportText = setUp.Get<fw::PopupMenu>("pop_selectsport").Text();
+  for (const Sport& sport : kSports) {
+    if (!fw::SameText(sportText, sport.word)) continue;
+    setUp.Hide();
+    try {
+      sport.presentTeams();
+    } catch (...) {
+      // The operator gets the set-up back rather than a stuck progress window.
+      if (auto* loading = fw::IfOpen<wdw_loading>()) loading->Close();
+      setUp.Show();
+      throw;
+    }
+    sport.console().Show();
+    setUp.Close();
+    return;
+  }
+}
+
+void wdw_SelectSport::ResetStats() {
+  const std::optional<QString> table = common::SportTable(Get<fw::PopupMenu>("pop_selectsport").Text());
+  if (!table) return;  // "Basic" keeps no statistics
+  common::DbAction action;
+  const QVariantList teams{common::EscapeCaret(Get<fw::ComboBox>("edit_home").Text()),
+                           common::EscapeCaret(Get<fw::ComboBox>("edit_away").Text())};
+  auto rows = action.db().SelectRows(*table, "Team=? OR Team=?", teams);
+  if (!rows) return;
+  for (; !rows->Eof(); rows->MoveNext()) {
+    rows->Edit();
+    for (const QString& column : common::GameStatColumns) rows->SetInteger(column, 0);
+    rows->Update();
+  }
+}

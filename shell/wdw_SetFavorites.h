@@ -1,0 +1,69 @@
+#pragma once
+#include <QString>
+
+#include "shell/AsyncDragWindow.h"
+
+namespace common {
+class DbAction;
+}
+namespace fw {
+class ComboBox;
+class Database;
+}
+
+// The team database editor: favourite teams (full and short name, colours,
+// default flag, venues), broadcast networks and sponsors. A team under edit
+// lives only in the controls; nothing is kept between handlers.
+class wdw_SetFavorites : public AsyncDragWindow {
+ protected:
+  void Layout() override;
+  void CreateControls() override;
+  void Event_Open() override;
+  void OnEnableMenuItems() override;
+
+ private:
+  // One of the two name lists under the team form: its box, where its names
+  // are stored, and the texts of adding and removing one.
+  struct NameBox {
+    const char* box;
+    const char* table;
+    const char* column;
+    const char* missing;
+    const char* question;
+    const char* removeCaption;
+    QString ListStatement() const;
+  };
+  static constexpr const char* kTeamList = "Select TeamName from Teams Order by TeamName";
+  static const NameBox kNetworks;
+  static const NameBox kSponsors;
+
+  bool edit_shortnamefavorite_KeyDown(const QString& key);
+  void btn_addfavorite_Action();
+  bool lbox_venuefavorites_CellKeyDown(int row, int column, const QString& key);
+  bool btn_homecolor_MouseDown(int x, int y);
+  bool btn_awaycolor_MouseDown(int x, int y);
+  void btn_removenetwork_Action();
+  void btn_removenetwork1_Action();
+  void btn_removenetwork2_Action();
+  void btn_removenetwork11_Action();
+  void btn_removenetwork12_Action();
+  void cbx_teamname_Change();
+
+  // Adds the unescaped first column of every row to the box; false on a database error.
+  static bool AddNames(common::DbAction& action, fw::ComboBox& box, const QString& sql);
+  // The box again: its empty row, then the stored names; the empty row chosen.
+  static void Refill(common::DbAction& action, fw::ComboBox& box, const QString& sql);
+  // After a delete went through: the box loses the rows showing the name.
+  static void Forget(fw::ComboBox& box, const QString& name);
+  void PickColor(const char* swatch);
+
+  // The old default cleared, the team and its venues: all stored or none.
+  bool StoreTeam(common::DbAction& action);
+  bool ClearOldDefault(fw::Database& db);
+  bool InsertTeam(fw::Database& db);
+  bool InsertVenues(fw::Database& db);
+  void ClearForm();
+
+  void AddName(const NameBox& names);
+  void RemoveName(const NameBox& names);
+};

@@ -1,0 +1,69 @@
+#pragma once
+// The real general console and on-air window over a fresh program folder
+// (demo rows and art), one screen, dialogs answered by script. Every window
+// closes after each test, and no clock timer is left behind.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "consoles/core/wdw_ScoreControl.h"
+#include "framework/Controls.h"
+#include "framework/Screens.h"
+#include "graphics/CarbonEventTimerModule.h"
+#include "graphics/Scripts.h"
+#include "onair/wdw_Scoreboard.h"
+#include "shell/Pictures.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/Ui.h"
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Pictures::testing::Forget();
+    fw::testing::SetScreens(1, 1280);
+    Scripts::PeriodTime = 20;
+    Scripts::TimerRef = 0;
+    Scripts::HomeColor = QColor(0x1E, 0x3C, 0x9A);
+    Scripts::AwayColor = QColor(0xBB, 0x00, 0x00);
+  }
+  void TearDown() override {
+    ui::CloseAllWindows();
+    CarbonEventTimerModule::RemoveTimer(Scripts::TimerRef);
+    Scripts::TimerRef = 0;
+    fw::testing::SetScreens(0, 0);
+    Pictures::testing::Forget();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+  }
+
+  // Opens the console as a game start does: the on-air window first.
+  static wdw_ScoreControl& Open() {
+    fw::Single<wdw_Scoreboard>();
+    auto& console = fw::Single<wdw_ScoreControl>();
+    ui::Settle();
+    return console;
+  }
+  static wdw_ScoreControl& console() { return fw::Single<wdw_ScoreControl>(); }
+  static wdw_Scoreboard& onAir() { return fw::Single<wdw_Scoreboard>(); }
+
+  static void click(const QString& control) { ui::Click(console().Find(control)); }
+  static QString caption(const QString& button) { return console().Get<fw::PushButton>(button).Caption(); }
+  static QString text(const QString& label) { return console().Get<fw::Label>(label).Text(); }
+  static fw::EditField& field(const QString& name) { return console().Get<fw::EditField>(name); }
+  static QString onAirText(const QString& label) { return onAir().Get<fw::Label>(label).Text(); }
+  static fw::Canvas& onAirCanvas(const QString& name) { return onAir().Get<fw::Canvas>(name); }
+  static int page() { return onAir().Get<fw::PagePanel>("pg_scoreboard").Value(); }
+  static void firePreview() { console().Get<fw::Timer>("Timer1").Fire(); }
+  // A key pressed while the console itself holds the focus.
+  static void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    console().Show();
+    console().SetFocus();
+    ui::Key(console(), qtKey, modifiers);
+  }
+
+  ProgramFolder folder;
+  ScriptedDialogs dialogs;
+};
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

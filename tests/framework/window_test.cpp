@@ -1,0 +1,155 @@
+// Windows as single instances: the accessors, the open span, weak references
+// and the window list.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "framework/Controls.h"
+#include "framework/Window.h"
+#include "tests/support/Ui.h"
+
+namespace {
+
+using fw::Kind;
+
+// What the probe window saw of itself while it was being opened and closed.
+struct Sightings {
+  int constructed = 0;
+  bool openInConstructor = false;
+  bool openInLayout = false;
+  bool openInOpen = false;
+  bool singleInOpenIsSelf = false;
+  bool openInClose = false;
+  bool weakInClose = false;
+  int closeHandlers = 0;
+};
+Sightings seen;
+
+fw::WindowRecord Record(const QString& title, int width, int height) {
+  fw::WindowRecord record;
+  record.title = title;
+  record.width = width;
+  record.height = height;
+  return record;
+}
+
+const fw::ControlSpec kProbeControls[] = {
+    {"chk_flag", Kind::CheckBox, 10, 10, 120, 20, {{"Caption", "Flag"}}},
+};
+
+class ProbeWindow : public fw::Window {
+ public:
+  ProbeWindow() {
+    ++seen.constructed;
+    seen.openInConstructor = fw::IfOpen<ProbeWindow>() == this;
+  }
+
+ protected:
+  void Layout() override {
+    seen.openInLayout = fw::IfOpen<ProbeWindow>() == this;
+    ApplyRecord(Record("Probe", 160, 60));
+  }
+  void CreateControls() override { AddControls(kProbeControls); }
+  void OnOpen() override {
+    seen.openInOpen = fw::IfOpen<ProbeWindow>() == this;
+    seen.singleInOpenIsSelf = &fw::Single<ProbeWindow>() == this;
+  }
+  void OnClose() override {
+    ++seen.closeHandlers;
+    seen.openInClose = fw::IfOpen<ProbeWindow>() == this;
+    seen.weakInClose = fw::WeakWindow(this).get() == this;
+  }
+};
+
+// Plain windows told apart by their titles, for the window list.
+template <int N>
+class Numbered : public fw::Window {
+ protected:
+  void Layout() override { ApplyRecord(Record("W" + QString::number(N), 100, 40)); }
+};
+
+QStringList TitlesFrontToBack() {
+  QStringList titles;
+  for (int i = 0; i < fw::WindowCount(); ++i) titles << fw::WindowAt(i)->Title();
+  return titles;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { seen = {}; }
+  void TearDown() override { ui::CloseAllWindows(); }
+};
+
+TEST_F(WindowTest, SingleCreatesBuildsAndOpensOneInstance) {
+  EXPECT_EQ(fw::IfOpen<ProbeWindow>(), nullptr);
+  EXPECT_EQ(seen.constructed, 0) << "IfOpen never creates";
+
+  ProbeWindow& window = fw::Single<ProbeWindow>();
+  EXPECT_TRUE(window.Visible());
+  EXPECT_EQ(window.Title(), "Probe");
+  EXPECT_EQ(window.Get<fw::CheckBox>("chk_flag").Caption(), "Flag");
+  EXPECT_EQ(&fw::Single<ProbeWindow>(), &window);
+  EXPECT_EQ(fw::IfOpen<ProbeWindow>(), &window);
+  EXPECT_EQ(seen.constructed, 1);
+}
+
+TEST_F(WindowTest, OpenFromConstructionUntilTheCloseHandlerHasReturned) {
+  ProbeWindow& window = fw::Single<ProbeWindow>();
+  EXPECT_TRUE(seen.openInConstructor);
+  EXPECT_TRUE(seen.openInLayout);
+  EXPECT_TRUE(seen.openInOpen);
+  EXPECT_TRUE(seen.singleInOpenIsSelf) << "a lookup during the opening must not build a second window";
+  EXPECT_EQ(seen.constructed, 1);
+
+  const fw::WeakWindow weak(&window);
+  EXPECT_EQ(weak.get(), &window);
+  window.Close();
+  EXPECT_TRUE(seen.openInClose);
+  EXPECT_TRUE(seen.weakInClose);
+  // Gone as soon as Close returns, before the object itself is deleted.
+  EXPECT_EQ(fw::IfOpen<ProbeWindow>(), nullptr);
+  EXPECT_FALSE(weak);
+  EXPECT_EQ(weak.get(), nullptr);
+  window.Close();  // a second close does nothing
+  EXPECT_EQ(seen.closeHandlers, 1);
+  ui::Settle();
+  EXPECT_FALSE(weak);
+}
+
+TEST_F(WindowTest, TheCloseBoxClosesAndTheNextLookupBuildsAFreshWindow) {
+  ProbeWindow& first = fw::Single<ProbeWindow>();
+  first.Get<fw::CheckBox>("chk_flag").SetValue(true);
+  first.SetTitle("Changed");
+  const fw::WeakWindow weak(&first);
+
+  first.Handle()->close();  // as the window system's close box does
+  EXPECT_EQ(seen.closeHandlers, 1);
+  EXPECT_FALSE(weak);
+  ui::Settle();
+
+  ProbeWindow& second = fw::Single<ProbeWindow>();
+  EXPECT_EQ(seen.constructed, 2);
+  EXPECT_EQ(second.Title(), "Probe");
+  EXPECT_FALSE(second.Get<fw::CheckBox>("chk_flag").Value());
+  EXPECT_FALSE(weak) << "a weak reference never comes back to a new instance";
+}
+
+TEST_F(WindowTest, WindowListRunsFrontToBackAndCountsHiddenWindows) {
+  fw::Single<Numbered<1>>();
+  fw::Single<Numbered<2>>();
+  fw::Single<Numbered<3>>();
+  ui::Settle();
+  EXPECT_EQ(TitlesFrontToBack(), QStringList({"W3", "W2", "W1"}));
+  EXPECT_EQ(fw::FrontWindow(), fw::IfOpen<Numbered<3>>());
+
+  fw::IfOpen<Numbered<2>>()->Hide();
+  fw::IfOpen<Numbered<1>>()->Show();
+  ui::Settle();
+  EXPECT_EQ(TitlesFrontToBack(), QStringList({"W1", "W3", "W2"}));
+
+  fw::IfOpen<Numbered<3>>()->Close();
+  EXPECT_EQ(TitlesFrontToBack(), QStringList({"W1", "W2"}));
+  EXPECT_THROW(fw::WindowAt(2), fw::Failure);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "framework/Controls.h"
+#include "framework/Screens.h"
+#include "framework/Ticks.h"
+#include "graphics/Scripts.h"
+#include "onair/wdw_Scoreboard.h"
+#include "shell/Pictures.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/Ui.h"
+
+namespace {
+
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kKeyGreen(0x00, 0xFF, 0x00);
+const char* const kWhiteTexts[] = {"txt_timecom", "txt_awaycom", "txt_homecom", "txt_networkcom"};
+const char* const kBlackTexts[] = {"txt_homescorecom", "txt_awayscorecom", "txt_quartercom"};
+const char* const kBoardCanvases[] = {"cvs_commercial", "cvs_commercial_home", "cvs_commercial_away"};
+
+int MaskLevel(const fw::PicturePtr& picture, QPoint at) { return qGray(picture->Mask()->Image().pixel(at)); }
+
+// A point of the board picture whose own mask has the given level (0 opaque, 255 transparent).
+QPoint BoardPointAt(int level) {
+  const QImage& mask = Pictures::commercial()->Mask()->Image();
+  for (int y = 0; y < mask.height(); ++y)
+    for (int x = 0; x < mask.width(); ++x)
+      if (qGray(mask.pixel(x, y)) == level) return {x, y};
+  ADD_FAILURE() << "the board's mask has no level " << level;
+  return {};
+}
+
+class CommercialFade : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fw::testing::SetScreens(1, 1280);
+    fw::testing::SetTicksSource([this] { return now_; });
+    window_ = &fw::Single<wdw_Scoreboard>();
+    ui::Settle();
+  }
+  void TearDown() override {
+    ui::CloseAllWindows();
+    fw::testing::SetTicksSource(nullptr);
+    fw::testing::SetScreens(0, 0);
+  }
+
+  // What a console's fade action does.
+  void Start(int direction) {
+    if (direction == 0) Get<fw::PagePanel>("pg_scoreboard").SetValue(2);
+    Scripts::iDuration = 30;
+    Scripts::iTargetTicks = int32_t(now_) + Scripts::iDuration;
+    window_->fade = direction;
+    Get<fw::Timer>("CommercialTimer").SetMode(2);
+  }
+  void FireAfter(int ticks) {
+    now_ += ticks;
+    Get<fw::Timer>("CommercialTimer").Fire();
+  }
+  template <class C>
+  C& Get(const char* name) const {
+    return window_->Get<C>(name);
+  }
+  void ExpectTexts(const QColor& white, const QColor& black) const {
+    for (const char* name : kWhiteTexts) EXPECT_EQ(Get<fw::Label>(name).TextColor(), white) << name;
+    for (const char* name : kBlackTexts) EXPECT_EQ(Get<fw::Label>(name).TextColor(), black) << name;
+  }
+
+  int64_t now_ = 5000;
+  ProgramFolder folder_{ProgramFolder::Rows::None};
+  wdw_Scoreboard* window_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CommercialFade, StepsFollowTheTickCounterAndEndExactly) {
+  struct Case {
+    int fade, ticks;
+    int opacity;  // of 255
+    QColor white, black;
+    bool running;
+  } cases[] = {
+      {1, 12, 153, QColor(153, 255, 153), QColor(0, 102, 0), true},  // 18 of 30 ticks left
+      {0, 12, 102, QColor(102, 255, 102), QColor(0, 153, 0), true},
+      {1, 30, 0, kKeyGreen, kKeyGreen, false},
+      {2, 45, 0, kKeyGreen, kKeyGreen, false},  // any direction but 0 fades out; a late firing ends it
+      {0, 30, 255, kWhite, kBlack, false},
+  };
+  const QPoint opaque = BoardPointAt(0), clear = BoardPointAt(255);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "fade " << c.fade << " after " << c.ticks);
+    Start(c.fade);
+    FireAfter(c.ticks);
+    ExpectTexts(c.white, c.black);
+    const fw::PicturePtr board = Get<fw::Canvas>("cvs_commercial").Backdrop();
+    EXPECT_EQ(MaskLevel(board, opaque), 255 - c.opacity);
+    EXPECT_EQ(MaskLevel(board, clear), 255);
+    // The holders carry no mask: their rows are evenly see-through.
+    EXPECT_EQ(MaskLevel(Get<fw::Canvas>("cvs_commercial_home").Backdrop(), {5, 5}), 255 - c.opacity);
+    EXPECT_EQ(Get<fw::Timer>("CommercialTimer").Mode(), c.running ? 2 : 0);
+    if (c.running) {
+      for (const char* name : kBoardCanvases) EXPECT_TRUE(Get<fw::Canvas>(name).Visible()) << name;
+    }
+  }
+  EXPECT_EQ(Get<fw::PagePanel>("pg_scoreboard").Value(), 2);
+  EXPECT_EQ(MaskLevel(Pictures::commercial(), opaque), 0);  // the catalogue picture is left as it was
+}
+
+TEST_F(CommercialFade, FadeInEndsWithTheBoardsOwnMasksAndColours) {
+  Start(0);
+  FireAfter(10);
+  FireAfter(20);
+  EXPECT_EQ(Get<fw::Canvas>("cvs_commercial").Backdrop()->Mask()->Image(), Pictures::commercial()->Mask()->Image());
+  EXPECT_NE(Get<fw::Canvas>("cvs_commercial").Backdrop(), Pictures::commercial());
+  ExpectTexts(kWhite, kBlack);
+}
+
+// The break texts sit white on the board; every other period text black.
+TEST_F(CommercialFade, PeriodTextFadesFromItsOwnBase) {
+  const std::pair<const char*, QColor> cases[] = {
+      {"HALF", kWhite}, {"final", kWhite}, {"Half", kWhite}, {"1ST", kBlack}, {"HALFTIME", kBlack}};
+  for (const auto& [text, base] : cases) {
+    Get<fw::Label>("txt_quartercom").SetText(text);
+    Start(0);
+    FireAfter(30);
+    EXPECT_EQ(Get<fw::Label>("txt_quartercom").TextColor(), base) << text;
+  }
+}
+
+// A starter that sets no new end tick, or a length of 0, gets the end state at the first firing.
+TEST_F(CommercialFade, NoTicksLeftGivesTheEndStateAtOnce) {
+  struct Case {
+    int duration, targetFromNow, fade;
+    QColor white;
+  } cases[] = {{0, 0, 1, kKeyGreen}, {0, 0, 0, kWhite}, {30, -100, 0, kWhite}, {30, -1, 1, kKeyGreen}};
+  for (const Case& c : cases) {
+    Scripts::iDuration = c.duration;
+    Scripts::iTargetTicks = int32_t(now_) + c.targetFromNow;
+    window_->fade = c.fade;
+    Get<fw::Timer>("CommercialTimer").SetMode(2);
+    FireAfter(0);
+    EXPECT_EQ(Get<fw::Label>("txt_timecom").TextColor(), c.white) << c.duration << " " << c.targetFromNow;
+    EXPECT_EQ(Get<fw::Timer>("CommercialTimer").Mode(), 0);
+  }
+}
+
+// What goes to air: after a fade out nothing but the key green is left of the board.
+TEST_F(CommercialFade, FadedOutBoardLeavesOnlyKeyGreen) {
+  Start(0);
+  FireAfter(15);
+  FireAfter(15);
+  ui::Settle();
+  const QImage shown = ui::Grab(*window_);
+  const QRect clock(336, 497, 90, 30);  // white clock text on the board's dark tab
+  int lit = 0;
+  for (int y = clock.top(); y <= clock.bottom(); ++y)
+    for (int x = clock.left(); x <= clock.right(); ++x) lit += qRed(shown.pixel(x, y)) > 200;
+  EXPECT_GT(lit, 20);
+
+  Start(1);
+  FireAfter(15);
+  FireAfter(15);
+  ui::Settle();
+  const QImage gone = ui::Grab(*window_);
+  for (int y = 0; y < gone.height(); ++y)
+    for (int x = 0; x < gone.width(); ++x) ASSERT_EQ(QColor(gone.pixel(x, y)), kKeyGreen) << x << "," << y;
+}
