@@ -23,12 +23,14 @@ void Timer::Fire() {
 }
 
 void Timer::SetMode(int mode) {
-  if (mode == mode_) return;  // setting Mode 2 on a running timer keeps it running
+  if (mode == mode_) return;
   mode_ = mode;
   if (mode == 0) {
     timer_->stop();
     return;
   }
+  // A running timer (Mode 1 or 2) keeps its count: only a stopped one starts anew.
+  if (timer_->isActive()) return;
   timer_->setInterval(std::max(period_, kFrameMs));
   timer_->start();
 }

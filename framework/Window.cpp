@@ -63,6 +63,15 @@ class ContentWidget : public QWidget {
   explicit ContentWidget(Window& window) : window_(window) { setFocusPolicy(Qt::NoFocus); }
 
  protected:
+  bool event(QEvent* event) override {
+    // Alt is the control key of the windows' key handlers: a menu title's
+    // access key must not take Alt with a letter from them.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier) {
+      event->accept();
+      return true;
+    }
+    return QWidget::event(event);
+  }
   void keyPressEvent(QKeyEvent* event) override {
     event->accept();
     if (hasFocus()) {
@@ -82,7 +91,7 @@ class ContentWidget : public QWidget {
   void PressDefaultButton() {
     for (const auto& control : window_.Controls())
       if (auto* button = dynamic_cast<PushButton*>(control.get()); button && button->IsDefault() && button->Enabled()) {
-        button->Push();
+        Guard([button] { button->Push(); });
         return;
       }
   }
@@ -115,7 +124,18 @@ void Window::Build() {
   frame_->winId();  // the window system's frame is known from here on
   Place();
   built_ = true;
-  OnOpen();
+  try {
+    OnOpen();
+  } catch (...) {
+    // The failure goes on to the caller's boundary; the window still opens,
+    // else it would stay open unseen and no later lookup would show it.
+    Present();
+    throw;
+  }
+  Present();
+}
+
+void Window::Present() {
   if (closing_) return;
   if (record_.fullScreen) SetFullScreen(true);
   if (record_.visible) Show();

@@ -124,6 +124,7 @@ class Window : public QObject {
 
  private:
   void Place();
+  void Present();  // shows the built window as its record says
   void StopTimers();
 
   WindowRecord record_;

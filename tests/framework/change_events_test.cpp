@@ -4,7 +4,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QTest>
 #include <tuple>
 
@@ -89,6 +88,10 @@ class KeysTest : public ::testing::Test {
   void TearDown() override { ui::CloseAllWindows(); }
 
   void ClickOn(const char* name) {
+    if (QString(name) == "background") {
+      QTest::mouseClick(window->Content(), Qt::LeftButton, Qt::NoModifier, QPoint(340, 5));
+      return;
+    }
     fw::Control& control = window->Find(name);
     if (control.kind() == Kind::TabPanel) {
       auto* bar = control.widget()->findChild<QTabBar*>();
@@ -107,7 +110,7 @@ TEST_F(KeysTest, OnlyEntryFieldsComboBoxesAndListsTakeTheFocusByClick) {
       {"fld_entry", true},  {"cbx_pick", true},   {"lst_rows", true},   {"btn_push", false},
       {"bev_bevel", false}, {"rad_radio", false}, {"chk_check", false}, {"pop_list", false},
       {"arw_right", false}, {"ud_arrows", false}, {"cnv_draw", false},  {"ovl_shape", false},
-      {"tab_panel", false},
+      {"tab_panel", false}, {"background", false},
   };
   for (const auto& [name, takes] : cases) {
     SCOPED_TRACE(name);

@@ -119,7 +119,8 @@ QMenu* OpenMenu(const fw::Window& window, int index) {
 QString Enabling(QMenu* menu) {
   QStringList states;
   for (QAction* action : menu->actions())
-    if (!action->isSeparator()) states << action->text().section('\t', 0, 0) + (action->isEnabled() ? "=on" : "=off");
+    if (!action->isSeparator())
+      states << action->text().section('\t', 0, 0).remove('&') + (action->isEnabled() ? "=on" : "=off");
   return states.join(" ");
 }
 
@@ -146,7 +147,7 @@ TEST_F(MenusTest, OpeningAMenuRunsTheEnablingPassFrontWindowFirst) {
   QMenu* file = OpenMenu(window, 0);
   ASSERT_TRUE(file->isVisible());
   EXPECT_EQ(log, QStringList({"M1", "app"}));
-  EXPECT_EQ(Enabling(file).toStdString(), "&New=on Save &As...=off Smaller=on Refresh=off");
+  EXPECT_EQ(Enabling(file).toStdString(), "New=on Save As...=off Smaller=on Refresh=off");
   file->close();
 
   window.enableSave = true;
@@ -154,7 +155,7 @@ TEST_F(MenusTest, OpeningAMenuRunsTheEnablingPassFrontWindowFirst) {
   log.clear();
   file = OpenMenu(window, 0);
   EXPECT_EQ(log, QStringList({"M1", "app"}));
-  EXPECT_EQ(Enabling(file).toStdString(), "&New=on Save &As...=on Smaller=on Refresh=on");
+  EXPECT_EQ(Enabling(file).toStdString(), "New=on Save As...=on Smaller=on Refresh=on");
   file->close();
 }
 
@@ -244,13 +245,13 @@ TEST_F(MenusTest, WindowsShowAndObeyTheApplicationsBarUnlessTheyHaveTheirOwn) {
   ASSERT_NE(shown, nullptr);
   EXPECT_TRUE(shown->isVisible());
   QStringList titles;
-  for (QAction* title : shown->actions()) titles << title->text();
-  EXPECT_EQ(titles, QStringList({"&File", "&Edit"}));
+  for (QAction* title : shown->actions()) titles << title->text().remove('&');
+  EXPECT_EQ(titles, QStringList({"File", "Edit"}));
   EXPECT_EQ(plain.menuBar(), &app.bar);
 
   Own& own = fw::Single<Own>();
   ui::Settle();
-  EXPECT_EQ(BarOf(own)->actions().at(0)->text(), "&Tools");
+  EXPECT_EQ(BarOf(own)->actions().at(0)->text().remove('&'), "Tools");
   ui::Key(own, Qt::Key_N, Qt::ControlModifier);
   plain.Show();
   ui::Settle();

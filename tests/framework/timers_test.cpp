@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 #include "framework/Controls.h"
+#include "framework/Ticks.h"
 #include "framework/Window.h"
 #include "tests/support/Ui.h"
 
@@ -132,6 +133,19 @@ TEST_F(TimersTest, ATimerThatClosesItsWindowFiresOnce) {
   EXPECT_EQ(fired.size(), 1u);
   EXPECT_FALSE(weak);
   EXPECT_EQ(fw::IfOpen<TimerWindow>(), nullptr);
+}
+
+TEST(Ticks, CountSixtiethsOfASecondUnlessATestSetsThem) {
+  QElapsedTimer elapsed;
+  elapsed.start();
+  const int64_t start = fw::Ticks();
+  ui::Settle(500);
+  EXPECT_NEAR(double(fw::Ticks() - start), elapsed.elapsed() * 60 / 1000.0, 1.5);
+
+  fw::testing::SetTicksSource([] { return int64_t(7); });
+  EXPECT_EQ(fw::Ticks(), 7);
+  fw::testing::SetTicksSource(nullptr);
+  EXPECT_GE(fw::Ticks(), start + 28);
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 // and the window list.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
 #include <QWidget>
 
 #include "framework/Controls.h"
+#include "framework/Menu.h"
+#include "framework/Screens.h"
 #include "framework/Window.h"
 #include "tests/support/Ui.h"
 
@@ -150,6 +155,58 @@ TEST_F(WindowTest, WindowListRunsFrontToBackAndCountsHiddenWindows) {
   fw::IfOpen<Numbered<3>>()->Close();
   EXPECT_EQ(TitlesFrontToBack(), QStringList({"W1", "W2"}));
   EXPECT_THROW(fw::WindowAt(2), fw::Failure);
+}
+
+// A window with its own menu bar, for the run-time settings of its record.
+class StageWindow : public fw::Window {
+ protected:
+  void Layout() override {
+    static fw::MenuBar bar;
+    SetMenuBar(&bar);
+    ApplyRecord(Record("Stage", 320, 180));
+  }
+};
+
+TEST_F(WindowTest, FullScreenMenuBarAndPlaceAreAssignableAtRunTime) {
+  StageWindow& window = fw::Single<StageWindow>();
+  ui::Settle();
+  QMenuBar* bar = window.Handle()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(window.MenuBarVisible());
+
+  window.SetLeft(140);
+  window.SetTop(90);
+  ui::Settle();
+  EXPECT_EQ(window.Left(), 140);
+  EXPECT_EQ(window.Top(), 90);
+  EXPECT_EQ(window.Content()->mapToGlobal(QPoint(0, 0)), QPoint(140, 90)) << "the content area's corner";
+
+  window.SetFullScreen(true);
+  window.SetMenuBarVisible(false);
+  ui::Settle();
+  EXPECT_TRUE(window.FullScreen());
+  EXPECT_FALSE(window.MenuBarVisible());
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_EQ(window.Width(), QGuiApplication::primaryScreen()->geometry().width());
+
+  window.SetFullScreen(false);
+  window.SetMenuBarVisible(true);
+  ui::Settle();
+  EXPECT_FALSE(window.FullScreen());
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(window.Width(), 320);
+  EXPECT_EQ(window.Height(), 180);
+}
+
+TEST(Screens, CountAndMainWidthComeFromTheSystemUnlessATestPretends) {
+  EXPECT_EQ(fw::ScreenCount(), int(QGuiApplication::screens().size()));
+  EXPECT_EQ(fw::ScreenWidth(0), QGuiApplication::primaryScreen()->geometry().width());
+  EXPECT_EQ(fw::ScreenWidth(fw::ScreenCount()), 0);
+  fw::testing::SetScreens(2, 1920);
+  EXPECT_EQ(fw::ScreenCount(), 2);
+  EXPECT_EQ(fw::ScreenWidth(0), 1920);
+  fw::testing::SetScreens(0, 0);
+  EXPECT_EQ(fw::ScreenCount(), int(QGuiApplication::screens().size()));
 }
 
 }  // namespace
