@@ -1,0 +1,126 @@
+// The general console's keyboard map: physical keys with Command (Ctrl),
+// Shift and Control (Alt), every row tested on every key event.
+#include <QApplication>
+
+#include "graphics/Clock.h"
+#include "graphics/GlobalScoreboardControls.h"
+#include "tests/consoles/ConsoleFixture.h"
+
+namespace {
+
+// What a key event left behind, read from captions and the on-air window.
+struct State {
+  QString runClock, hide, fade, dead, stats, fullScreenCaption;
+  bool fullScreen;
+  int home, away;
+  QString clock;
+
+  bool operator==(const State&) const = default;
+};
+
+void PrintTo(const State& s, std::ostream* out) {
+  *out << s.runClock.toStdString() << " | " << s.hide.toStdString() << " | " << s.fade.toStdString() << " | "
+       << s.dead.toStdString() << " | stats " << s.stats.toStdString() << " | " << s.fullScreenCaption.toStdString()
+       << (s.fullScreen ? " (full)" : " (windowed)") << " | " << s.home << ":" << s.away << " | " << s.clock.toStdString();
+}
+
+class KeysTest : public ConsoleTest {
+ protected:
+  static State now() {
+    return {caption("btn_RunClock"), caption("btn_hidescoreboard"), caption("btn_fadescore"), caption("btn_deadtime"),
+            caption("btn_stats"),    caption("btn_FullScreen"),     onAir().FullScreen(),       onAir().HomeScore,
+            onAir().AwayScore,       onAirText("txt_time")};
+  }
+  // A game under way: 10:30 on the clock, 10 to 10.
+  static State start() {
+    onAir().Minutes = 10;
+    onAir().Seconds = 30;
+    Scripts::ShowClock("10:30");
+    for (auto* change : {GlobalScoreboardControls::HomeP, GlobalScoreboardControls::AwayP}) change(10);
+    return now();
+  }
+};
+
+struct KeyCase {
+  const char* name;
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  void (*expect)(State&);
+};
+
+const KeyCase kKeyMap[] = {
+    {"space", Qt::Key_Space, {}, [](State& s) { s.runClock = "Stop Clock"; }},
+    {"Control-F", Qt::Key_F, Qt::AltModifier, [](State& s) { s.fullScreen = true; }},
+    {"Command-F", Qt::Key_F, Qt::ControlModifier, [](State& s) { s.fade = "Fade Out", s.hide = "Show Scoreboard"; }},
+    {"Command-S", Qt::Key_S, Qt::ControlModifier, [](State& s) { s.hide = "Show Scoreboard"; }},
+    {"Shift-S", Qt::Key_S, Qt::ShiftModifier, [](State& s) { s.stats = "Hide"; }},
+    {"Command-D", Qt::Key_D, Qt::ControlModifier, [](State& s) { s.dead = "Dead-Time Off", s.hide = "Show Scoreboard"; }},
+    {"Command-Shift-D", Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier,
+     [](State& s) { s.dead = "Dead-Time Off", s.hide = "Show Scoreboard"; }},
+    {"Control-Command-F", Qt::Key_F, Qt::AltModifier | Qt::ControlModifier,
+     [](State& s) { s.fullScreen = true, s.fade = "Fade Out", s.hide = "Show Scoreboard"; }},
+    {"up", Qt::Key_Up, {}, [](State& s) { s.clock = "10:31"; }},
+    {"Control-up", Qt::Key_Up, Qt::AltModifier, [](State& s) { s.clock = "10:31"; }},
+    {"down", Qt::Key_Down, {}, [](State& s) { s.clock = "10:29"; }},
+    {"Command-up", Qt::Key_Up, Qt::ControlModifier, [](State& s) { s.home = 11; }},
+    {"Shift-up", Qt::Key_Up, Qt::ShiftModifier, [](State& s) { s.away = 11; }},
+    {"Command-Shift-up", Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier, [](State& s) { s.home = 11; }},
+    {"Command-down", Qt::Key_Down, Qt::ControlModifier, [](State& s) { s.home = 4; }},
+    {"Shift-down", Qt::Key_Down, Qt::ShiftModifier, [](State& s) { s.away = 4; }},
+    {"Command-Shift-down", Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier, [](State& s) { s.home = 4; }},
+    {"F", Qt::Key_F, {}, [](State&) {}},
+    {"S", Qt::Key_S, {}, [](State&) {}},
+    {"D", Qt::Key_D, {}, [](State&) {}},
+    {"Shift-F", Qt::Key_F, Qt::ShiftModifier, [](State&) {}},
+    {"Shift-D", Qt::Key_D, Qt::ShiftModifier, [](State&) {}},
+    {"X", Qt::Key_X, {}, [](State&) {}},
+};
+
+// Each key on a fresh console: exactly the listed changes happen.
+TEST_F(KeysTest, EachKeyDoesWhatTheMapSays) {
+  for (const KeyCase& k : kKeyMap) {
+    SCOPED_TRACE(k.name);
+    Open();
+    State expected = start();
+    k.expect(expected);
+    key(k.key, k.modifiers);
+    EXPECT_EQ(now(), expected);
+    ui::CloseAllWindows();
+    CarbonEventTimerModule::RemoveTimer(Scripts::TimerRef);
+  }
+}
+
+TEST_F(KeysTest, ThePreviewShowsAKeyedScoreAtItsNextFiring) {
+  Open();
+  key(Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(text("txt_HomeScore"), "0");
+  firePreview();
+  EXPECT_EQ(text("txt_HomeScore"), "1");
+}
+
+// The space bar held while another key comes also toggles the clock again.
+TEST_F(KeysTest, AHeldSpaceBarCountsForEveryKeyEvent) {
+  Open();
+  console().SetFocus();
+  QTest::keyPress(console().Content(), Qt::Key_Space);
+  EXPECT_EQ(caption("btn_RunClock"), "Stop Clock");
+  QTest::keyClick(console().Content(), Qt::Key_Up);
+  EXPECT_EQ(caption("btn_RunClock"), "Run Clock");
+  QTest::keyRelease(console().Content(), Qt::Key_Space);
+}
+
+// Keys typed into a field are the field's, not the map's.
+TEST_F(KeysTest, FieldsKeepTheirKeys) {
+  Open();
+  ui::Type(console().Find("cbx_toprow"), "S ");
+  ui::Key(console().Find("cbx_toprow").widget(), Qt::Key_S, Qt::ShiftModifier);
+  ui::Type(console().Find("edit_bottom"), " ");
+  click("btn_edittime");
+  ui::Key(QApplication::focusWidget(), Qt::Key_Space);
+  ui::Key(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(caption("btn_RunClock"), "Run Clock");
+  EXPECT_EQ(caption("btn_stats"), "Show");
+  EXPECT_EQ(onAirText("txt_time"), "20:00");
+}
+
+}  // namespace
