@@ -27,7 +27,7 @@ struct WindowRecord {
   int frame = 0;  // 0 document, 2 modal dialog, 3 floating, 9 metal
   bool composite = false;
   int placement = 0;  // 0 default, 2 centred on the main screen, 4 staggered
-  std::optional<QColor> backColor;
+  std::optional<QColor> backColor = std::nullopt;
   bool closeButton = true;
   bool minimizeButton = true;
   bool maximizeButton = false;

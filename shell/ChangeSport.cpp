@@ -1,24 +1,13 @@
 #include "shell/ChangeSport.h"
 
 #include "framework/Controls.h"
-#include "framework/Dialogs.h"
 #include "framework/Text.h"
 #include "graphics/Scripts.h"
 #include "onair/wdw_Scoreboard.h"
+#include "shell/FormPieces.h"
 #include "shell/wdw_SelectSport.h"
 
 namespace {
-
-bool Confirmed() {
-  fw::AlertSpec confirm;
-  confirm.icon = 1;
-  confirm.message = "Are you sure you want to change sports or alter game information? ";
-  confirm.explanation = "The time and score will automatically reset if you choose to proceed!";
-  confirm.actionCaption = "Cancel";
-  confirm.alternateCaption = "OK";
-  confirm.alternateVisible = true;
-  return fw::ShowAlert(confirm) == fw::AlertButton::Alternate;
-}
 
 // Gives the new set-up window the game that ends: names and places as shown
 // on air, the game's colours. The on-air texts are read only from an open
@@ -65,7 +54,8 @@ void RunChangeSport() {
     fw::Single<wdw_SelectSport>().Show();
     return;
   }
-  if (setUpOpen || !Confirmed()) return;
+  if (setUpOpen || !Confirm("Are you sure you want to change sports or alter game information? ",
+                                 "The time and score will automatically reset if you choose to proceed!", "OK")) return;
 
   auto& setUp = fw::Single<wdw_SelectSport>();
   setUp.Show();

@@ -4,11 +4,11 @@
 #include "common/Schema.h"
 #include "consoles/core/wdw_ScoreControl.h"
 #include "framework/Controls.h"
-#include "framework/Dialogs.h"
 #include "framework/Keyboard.h"
 #include "framework/Text.h"
 #include "graphics/Scripts.h"
 #include "graphics/TeamNames.h"
+#include "shell/FormPieces.h"
 #include "shell/wdw_SelectSport.h"
 #include "shell/wdw_loading.h"
 
@@ -50,14 +50,9 @@ void wdw_SelectSport::SubmitSport() {
   fw::Single<wdw_loading>().Show();
 
   if (setUp.Get<fw::CheckBox>("chk_resetstats").Value()) {
-    fw::AlertSpec confirm;
-    confirm.icon = 1;
-    confirm.message = "Are you sure you want to remove all previously stored in-game stats for these teams?";
-    confirm.explanation = "This will not remove any bio information or season statistics!";
-    confirm.actionCaption = "Cancel";
-    confirm.alternateCaption = "OK";
-    confirm.alternateVisible = true;
-    if (fw::ShowAlert(confirm) == fw::AlertButton::Alternate) setUp.ResetStats();
+    if (Confirm("Are you sure you want to remove all previously stored in-game stats for these teams?",
+                "This will not remove any bio information or season statistics!", "OK"))
+      setUp.ResetStats();
   }
 
   const QString sportText = setUp.Get<fw::PopupMenu>("pop_selectsport").Text();

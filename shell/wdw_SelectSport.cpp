@@ -4,20 +4,13 @@
 #include "common/DbAction.h"
 #include "common/Escaping.h"
 #include "framework/Controls.h"
-#include "framework/Dialogs.h"
 #include "framework/Keyboard.h"
 #include "framework/Text.h"
+#include "shell/FormPieces.h"
 
 namespace {
 
 using fw::Kind;
-
-const QColor kHomeDesign(0x12, 0x1E, 0x3C);
-const QColor kAwayDesign(0xBB, 0x00, 0x00);
-
-const fw::Props kSwatch(const QColor& fill) {
-  return {{"FillColor", fill}, {"BorderColor", QColor(0, 0, 0)}, {"BorderWidth", 1}, {"OvalWidth", 16}, {"OvalHeight", 16}};
-}
 
 const fw::ControlSpec kControls[] = {
     {"StaticText1", Kind::Label, 9, 21, 129, 25, {{"Text", "Please Select Sport:"}, {"TextAlign", 1}}},
@@ -30,8 +23,8 @@ const fw::ControlSpec kControls[] = {
     {"edit_away", Kind::ComboBox, 142, 131, 139, 20, {{"TextSize", 10}}},
     {"txt_period11", Kind::Label, 20, 162, 111, 20, {{"Text", "Scorebar Shortname:"}, {"TextAlign", 3}, {"TextSize", 10}}},
     {"edit_awayshort", Kind::EditField, 142, 160, 139, 22, {{"TextSize", 10}}},
-    {"btn_homecolor", Kind::RoundRectangle, 20, 50, 25, 25, kSwatch(kHomeDesign)},
-    {"btn_awaycolor", Kind::RoundRectangle, 20, 130, 25, 25, kSwatch(kAwayDesign)},
+    {"btn_homecolor", Kind::RoundRectangle, 20, 50, 25, 25, SwatchProps(kHomeDesignColor)},
+    {"btn_awaycolor", Kind::RoundRectangle, 20, 130, 25, 25, SwatchProps(kAwayDesignColor)},
     {"txt_period", Kind::Label, 31, 203, 100, 20, {{"Text", "Period Length:"}, {"TextAlign", 3}}},
     {"cbx_period", Kind::ComboBox, 144, 202, 137, 20, {{"TabStop", false}}},
     {"StaticText2", Kind::Label, 31, 243, 100, 20, {{"Text", "Venue:"}, {"TextAlign", 3}}},
@@ -42,15 +35,6 @@ const fw::ControlSpec kControls[] = {
      {{"Caption", "Reset In-Game Stats"}, {"TextSize", 10}, {"TabStop", true}}},
     {"btn_selectsport", Kind::BevelButton, 221, 344, 60, 22, {{"Caption", "Enter"}}},
 };
-
-// Adds the unescaped first column of every row to the lists; false on a database error.
-bool FillRows(common::DbAction& action, const QString& sql, std::initializer_list<fw::RowList*> lists) {
-  if (auto rows = action.Select(sql)) {
-    for (; !rows->Eof(); rows->MoveNext())
-      for (fw::RowList* list : lists) list->AddRow(common::UnescapeCaret(rows->IdxField(1).StringValue()));
-  }
-  return action.Check();
-}
 
 void SelectFirst(fw::ComboBox& box) {
   if (box.ListCount() > 0) box.SetListIndex(0);
@@ -91,8 +75,8 @@ void wdw_SelectSport::Event_Open() {
   period.SetListIndex(1);
 
   common::DbAction action;
-  if (!FillRows(action, "Select TeamName from Teams Order by DefaultTeam DESC, TeamName", {&home, &away})) return;
-  if (!FillRows(action, "Select NetworkName from Network Order by NetworkName", {&network})) return;
+  if (!AddNameRows(action, "Select TeamName from Teams Order by DefaultTeam DESC, TeamName", {&home, &away})) return;
+  if (!AddNameRows(action, "Select NetworkName from Network Order by NetworkName", {&network})) return;
   FinishedAddingTeam = true;
   SelectFirst(home);
   SelectFirst(away);
@@ -146,18 +130,13 @@ bool wdw_SelectSport::cbx_period_KeyDown(const QString& key) {
   return key.size() != 1 || !QString("0123456789").contains(key);
 }
 
-void wdw_SelectSport::PickColor(const char* swatch) {
-  auto& shape = Get<fw::Shape>(swatch);
-  shape.SetFillColor(fw::SelectColor("Select a Color", shape.FillColor()));
-}
-
 bool wdw_SelectSport::btn_homecolor_MouseDown(int, int) {
-  PickColor("btn_homecolor");
+  PickSwatchColor(Get<fw::Shape>("btn_homecolor"));
   return true;
 }
 
 bool wdw_SelectSport::btn_awaycolor_MouseDown(int, int) {
-  PickColor("btn_awaycolor");
+  PickSwatchColor(Get<fw::Shape>("btn_awaycolor"));
   return true;
 }
 

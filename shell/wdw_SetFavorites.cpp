@@ -1,4 +1,5 @@
 #include "shell/wdw_SetFavorites.h"
+#include "shell/FormPieces.h"
 
 #include "common/ColorText.h"
 #include "common/DbAction.h"
@@ -14,17 +15,12 @@ namespace {
 
 using fw::Kind;
 
-const QColor kHomeDesign(0x12, 0x1E, 0x3C);
-const QColor kAwayDesign(0xBB, 0x00, 0x00);
 // A team without venues gets this many empty rows to type them into.
 constexpr int kEmptyVenueRows = 20;
 
 fw::Props Text10(const char* text) { return {{"Text", text}, {"TextSize", 10}}; }
 fw::Props Multiline10(const char* text) { return {{"Text", text}, {"TextSize", 10}, {"Multiline", true}}; }
 fw::Props Caption10(const char* caption) { return {{"Caption", caption}, {"TextSize", 10}}; }
-fw::Props Swatch(const QColor& fill) {
-  return {{"FillColor", fill}, {"BorderColor", QColor(0, 0, 0)}, {"BorderWidth", 1}, {"OvalWidth", 16}, {"OvalHeight", 16}};
-}
 
 const fw::ControlSpec kControls[] = {
     {"StaticText1", Kind::Label, 16, 14, 272, 24,
@@ -40,8 +36,8 @@ const fw::ControlSpec kControls[] = {
     {"lbox_venuefavorites", Kind::ListBox, 25, 194, 224, 85,
      {{"ColumnCount", 1}, {"GridLines", true}, {"ScrollBarVertical", true}, {"TextSize", 10}}},
     {"ch_defaultteam", Kind::CheckBox, 16, 288, 95, 20, Caption10("Default Team")},
-    {"btn_homecolor", Kind::RoundRectangle, 16, 157, 25, 25, Swatch(kHomeDesign)},
-    {"btn_awaycolor", Kind::RoundRectangle, 122, 157, 25, 25, Swatch(kAwayDesign)},
+    {"btn_homecolor", Kind::RoundRectangle, 16, 157, 25, 25, SwatchProps(kHomeDesignColor)},
+    {"btn_awaycolor", Kind::RoundRectangle, 122, 157, 25, 25, SwatchProps(kAwayDesignColor)},
     {"SG51", Kind::Label, 52, 159, 64, 20, Text10("Home Color")},
     {"SG511", Kind::Label, 158, 159, 64, 20, Text10("Away Color")},
     {"cbx_networkname", Kind::ComboBox, 16, 337, 206, 20, {{"TextSize", 10}}},
@@ -100,24 +96,18 @@ void wdw_SetFavorites::Event_Open() {
 
   // A list that cannot be read ends the opening there, its empty row not chosen.
   common::DbAction action;
-  if (!AddNames(action, team, kTeamList)) return;
+  if (!AddNameRows(action, kTeamList, {&team})) return;
   team.SetListIndex(0);
-  if (!AddNames(action, network, kNetworks.ListStatement())) return;
+  if (!AddNameRows(action, kNetworks.ListStatement(), {&network})) return;
   network.SetListIndex(0);
-  if (!AddNames(action, sponsor, kSponsors.ListStatement())) return;
+  if (!AddNameRows(action, kSponsors.ListStatement(), {&sponsor})) return;
   sponsor.SetListIndex(0);
-}
-
-bool wdw_SetFavorites::AddNames(common::DbAction& action, fw::ComboBox& box, const QString& sql) {
-  if (auto rows = action.Select(sql))
-    for (; !rows->Eof(); rows->MoveNext()) box.AddRow(common::UnescapeCaret(rows->IdxField(1).StringValue()));
-  return action.Check();
 }
 
 void wdw_SetFavorites::Refill(common::DbAction& action, fw::ComboBox& box, const QString& sql) {
   box.DeleteAllRows();
   box.AddRow("");
-  if (AddNames(action, box, sql)) box.SetListIndex(0);
+  if (AddNameRows(action, sql, {&box})) box.SetListIndex(0);
 }
 
 // Runs at every change of the team text, typed or chosen: a stored team
@@ -135,8 +125,8 @@ void wdw_SetFavorites::cbx_teamname_Change() {
     away.SetFillColor(common::ColorFromText(team->IdxField(3).StringValue()));
   } else {
     shortName.SetText("");
-    home.SetFillColor(kHomeDesign);
-    away.SetFillColor(kAwayDesign);
+    home.SetFillColor(kHomeDesignColor);
+    away.SetFillColor(kAwayDesignColor);
   }
   if (!action.Check()) return;
 
@@ -176,18 +166,13 @@ bool wdw_SetFavorites::lbox_venuefavorites_CellKeyDown(int row, int column, cons
   return true;
 }
 
-void wdw_SetFavorites::PickColor(const char* swatch) {
-  auto& shape = Get<fw::Shape>(swatch);
-  shape.SetFillColor(fw::SelectColor("Select a Color", shape.FillColor()));
-}
-
 bool wdw_SetFavorites::btn_homecolor_MouseDown(int, int) {
-  PickColor("btn_homecolor");
+  PickSwatchColor(Get<fw::Shape>("btn_homecolor"));
   return false;
 }
 
 bool wdw_SetFavorites::btn_awaycolor_MouseDown(int, int) {
-  PickColor("btn_awaycolor");
+  PickSwatchColor(Get<fw::Shape>("btn_awaycolor"));
   return false;
 }
 

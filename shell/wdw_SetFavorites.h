@@ -49,13 +49,10 @@ class wdw_SetFavorites : public AsyncDragWindow {
   void btn_removenetwork12_Action();
   void cbx_teamname_Change();
 
-  // Adds the unescaped first column of every row to the box; false on a database error.
-  static bool AddNames(common::DbAction& action, fw::ComboBox& box, const QString& sql);
   // The box again: its empty row, then the stored names; the empty row chosen.
   static void Refill(common::DbAction& action, fw::ComboBox& box, const QString& sql);
   // After a delete went through: the box loses the rows showing the name.
   static void Forget(fw::ComboBox& box, const QString& name);
-  void PickColor(const char* swatch);
 
   // The old default cleared, the team and its venues: all stored or none.
   bool StoreTeam(common::DbAction& action);

@@ -6,22 +6,12 @@
 #include "framework/Controls.h"
 #include "framework/Database.h"
 #include "framework/Dialogs.h"
+#include "shell/FormPieces.h"
 #include "shell/wdw_SetFavorites.h"
 
 namespace {
 
 const QString kNothingChosen = "You have not selected anything to delete!";
-
-// The confirmation every removal asks: only the removal's own button goes on.
-bool Confirmed(const QString& question, const QString& removeCaption) {
-  fw::AlertSpec spec;
-  spec.icon = 1;
-  spec.message = question;
-  spec.actionCaption = "Cancel";
-  spec.alternateCaption = removeCaption;
-  spec.alternateVisible = true;
-  return fw::ShowAlert(spec) == fw::AlertButton::Alternate;
-}
 
 }  // namespace
 
@@ -116,7 +106,7 @@ void wdw_SetFavorites::btn_removenetwork2_Action() {
   }
   common::DbAction action;
   const QVariantList key{common::EscapeCaret(name)};
-  if (!Confirmed("Are you sure you want to remove this team and associated venues from the database? ", "Remove Team"))
+  if (!Confirm("Are you sure you want to remove this team and associated venues from the database? ", "", "Remove Team"))
     return;
   fw::Database& db = action.db();
   const bool removed = db.Begin() && db.SQLExecute("Delete From Teams Where TeamName=?", key) &&
@@ -133,7 +123,7 @@ void wdw_SetFavorites::RemoveName(const NameBox& names) {
     return;
   }
   common::DbAction action;
-  if (!Confirmed(names.question, names.removeCaption)) return;
+  if (!Confirm(names.question, "", names.removeCaption)) return;
   action.Execute(QString("Delete From %1 Where %2=?").arg(names.table, names.column), {common::EscapeCaret(name)});
   if (action.Check()) Forget(box, name);
 }

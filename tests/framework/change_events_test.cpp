@@ -42,11 +42,7 @@ class ChangeWindow : public fw::Window {
 
  protected:
   void Layout() override {
-    fw::WindowRecord record;
-    record.title = "Changes";
-    record.width = 420;
-    record.height = 260;
-    ApplyRecord(record);
+    ApplyRecord({.title = "Changes", .width = 420, .height = 260});
   }
   void CreateControls() override {
     AddControls(kControls);

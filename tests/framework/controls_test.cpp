@@ -40,11 +40,7 @@ class TableWindow : public fw::Window {
 
  protected:
   void Layout() override {
-    fw::WindowRecord record;
-    record.title = "Table";
-    record.width = 480;
-    record.height = 400;
-    ApplyRecord(record);
+    ApplyRecord({.title = "Table", .width = 480, .height = 400});
   }
   void CreateControls() override {
     AddControls(kControls);

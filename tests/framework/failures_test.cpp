@@ -31,11 +31,7 @@ const fw::ControlSpec kControls[] = {
 class FailWindow : public fw::Window {
  protected:
   void Layout() override {
-    fw::WindowRecord record;
-    record.title = "Failures";
-    record.width = 240;
-    record.height = 130;
-    ApplyRecord(record);
+    ApplyRecord({.title = "Failures", .width = 240, .height = 130});
   }
   void CreateControls() override {
     AddControls(kControls);

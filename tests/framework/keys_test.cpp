@@ -40,11 +40,7 @@ class KeyWindow : public fw::Window {
 
  protected:
   void Layout() override {
-    fw::WindowRecord record;
-    record.title = "Keys";
-    record.width = 360;
-    record.height = 290;
-    ApplyRecord(record);
+    ApplyRecord({.title = "Keys", .width = 360, .height = 290});
   }
   void CreateControls() override {
     AddControls(kControls);

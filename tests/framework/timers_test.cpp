@@ -24,11 +24,7 @@ class TimerWindow : public fw::Window {
 
  protected:
   void Layout() override {
-    fw::WindowRecord record;
-    record.title = "Timers";
-    record.width = 100;
-    record.height = 40;
-    ApplyRecord(record);
+    ApplyRecord({.title = "Timers", .width = 100, .height = 40});
   }
   void CreateControls() override {
     static const fw::ControlSpec controls[] = {{"tmr_tick", Kind::Timer, 0, 0, 0, 0, {{"Period", 1000}, {"Mode", 0}}}};

@@ -1,0 +1,30 @@
+#include "shell/FormPieces.h"
+
+#include "common/DbAction.h"
+#include "common/Escaping.h"
+#include "framework/Controls.h"
+#include "framework/Dialogs.h"
+
+fw::Props SwatchProps(const QColor& fill) {
+  return {{"FillColor", fill}, {"BorderColor", QColor(0, 0, 0)}, {"BorderWidth", 1}, {"OvalWidth", 16}, {"OvalHeight", 16}};
+}
+
+void PickSwatchColor(fw::Shape& swatch) { swatch.SetFillColor(fw::SelectColor("Select a Color", swatch.FillColor())); }
+
+bool Confirm(const QString& message, const QString& explanation, const QString& goCaption) {
+  fw::AlertSpec spec;
+  spec.icon = 1;  // caution
+  spec.message = message;
+  spec.explanation = explanation;
+  spec.actionCaption = "Cancel";
+  spec.alternateCaption = goCaption;
+  spec.alternateVisible = true;
+  return fw::ShowAlert(spec) == fw::AlertButton::Alternate;
+}
+
+bool AddNameRows(common::DbAction& action, const QString& sql, std::initializer_list<fw::RowList*> lists) {
+  if (auto rows = action.Select(sql))
+    for (; !rows->Eof(); rows->MoveNext())
+      for (fw::RowList* list : lists) list->AddRow(common::UnescapeCaret(rows->IdxField(1).StringValue()));
+  return action.Check();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Pieces the set-up window and the team database editor share.
+#include <QColor>
+#include <QString>
+#include <initializer_list>
+
+#include "framework/Control.h"
+
+namespace common {
+class DbAction;
+}
+namespace fw {
+class RowList;
+class Shape;
+}
+
+// The team-colour swatches and their design colours.
+inline const QColor kHomeDesignColor(0x12, 0x1E, 0x3C);
+inline const QColor kAwayDesignColor(0xBB, 0x00, 0x00);
+fw::Props SwatchProps(const QColor& fill);
+// The colour picker, starting from the swatch's colour; cancel keeps it.
+void PickSwatchColor(fw::Shape& swatch);
+
+// A caution alert whose default button is "Cancel"; true when the operator
+// chose the action's own button.
+bool Confirm(const QString& message, const QString& explanation, const QString& goCaption);
+
+// Adds the unescaped first column of every row to the lists; false when the
+// database reported an error (its message has been shown).
+bool AddNameRows(common::DbAction& action, const QString& sql, std::initializer_list<fw::RowList*> lists);
