@@ -21,14 +21,14 @@ class WholeAreaButton : public B {
 
 }  // namespace
 
-PushButton::PushButton(Window& window, const ControlSpec& spec) : Control(window, spec, new QPushButton) {
+PushButton::PushButton(Window& window, const ControlSpec& row) : Control(window, row, new QPushButton) {
   auto* button = static_cast<QPushButton*>(widget());
   button->setFocusPolicy(Qt::NoFocus);
   button->setAutoDefault(false);
   QObject::connect(button, &QPushButton::clicked, button, [this] {
     if (Action) Guard(Action);
   });
-  Seat(spec);
+  Seat(row);
 }
 
 QString PushButton::Caption() const { return static_cast<QPushButton*>(widget())->text(); }
@@ -53,7 +53,7 @@ void PushButton::Apply(const QString& key, const QVariant& value) {
   } else Control::Apply(key, value);
 }
 
-RadioButton::RadioButton(Window& window, const ControlSpec& spec) : Control(window, spec, new WholeAreaButton<QRadioButton>) {
+RadioButton::RadioButton(Window& window, const ControlSpec& row) : Control(window, row, new WholeAreaButton<QRadioButton>) {
   auto* radio = static_cast<QRadioButton*>(widget());
   radio->setAutoExclusive(false);  // exclusivity is ours, so "off" is allowed
   radio->setFocusPolicy(Qt::NoFocus);
@@ -62,7 +62,7 @@ RadioButton::RadioButton(Window& window, const ControlSpec& spec) : Control(wind
     radio->setChecked(!radio->isChecked());
     Guard([this] { SetValue(true); });
   });
-  Seat(spec);
+  Seat(row);
 }
 
 QString RadioButton::Caption() const { return static_cast<QRadioButton*>(widget())->text(); }
@@ -85,13 +85,13 @@ void RadioButton::Apply(const QString& key, const QVariant& value) {
   else Control::Apply(key, value);
 }
 
-CheckBox::CheckBox(Window& window, const ControlSpec& spec) : Control(window, spec, new WholeAreaButton<QCheckBox>) {
+CheckBox::CheckBox(Window& window, const ControlSpec& row) : Control(window, row, new WholeAreaButton<QCheckBox>) {
   auto* box = static_cast<QCheckBox*>(widget());
   box->setFocusPolicy(Qt::NoFocus);
   QObject::connect(box, &QCheckBox::clicked, box, [this] {
     if (Action) Guard(Action);
   });
-  Seat(spec);
+  Seat(row);
 }
 
 QString CheckBox::Caption() const { return static_cast<QCheckBox*>(widget())->text(); }
@@ -169,8 +169,8 @@ class UpDownWidget : public QWidget {
 
 }  // namespace
 
-Arrow::Arrow(Window& window, const ControlSpec& spec) : Control(window, spec, new ArrowWidget(*this)) {
-  Seat(spec);
+Arrow::Arrow(Window& window, const ControlSpec& row) : Control(window, row, new ArrowWidget(*this)) {
+  Seat(row);
 }
 
 void Arrow::Apply(const QString& key, const QVariant& value) {
@@ -180,9 +180,9 @@ void Arrow::Apply(const QString& key, const QVariant& value) {
   } else Control::Apply(key, value);
 }
 
-UpDownArrows::UpDownArrows(Window& window, const ControlSpec& spec)
-    : Control(window, spec, new UpDownWidget(*this)) {
-  Seat(spec);
+UpDownArrows::UpDownArrows(Window& window, const ControlSpec& row)
+    : Control(window, row, new UpDownWidget(*this)) {
+  Seat(row);
 }
 
 }  // namespace fw

@@ -9,7 +9,7 @@
 
 namespace fw {
 
-GroupBox::GroupBox(Window& window, const ControlSpec& spec) : Control(window, spec, new QGroupBox) { Seat(spec); }
+GroupBox::GroupBox(Window& window, const ControlSpec& row) : Control(window, row, new QGroupBox) { Seat(row); }
 
 void GroupBox::Apply(const QString& key, const QVariant& value) {
   if (key == "Caption") static_cast<QGroupBox*>(widget())->setTitle(value.toString());
@@ -41,12 +41,12 @@ PanelWidget* Panel(const Control& control) { return static_cast<PanelWidget*>(co
 
 }  // namespace
 
-PagePanel::PagePanel(Window& window, const ControlSpec& spec) : Control(window, spec, new PanelWidget) {
+PagePanel::PagePanel(Window& window, const ControlSpec& row) : Control(window, row, new PanelWidget) {
   SetPanelCount(1);
   QObject::connect(Panel(*this)->tabs_, &QTabBar::tabBarClicked, widget(), [this](int index) {
     Guard([this, index] { SetValue(index); });
   });
-  Seat(spec);
+  Seat(row);
   SetValue(value_);
 }
 

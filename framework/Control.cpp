@@ -8,27 +8,27 @@
 
 namespace fw {
 
-Control::Control(Window& window, const ControlSpec& spec, QWidget* widget)
-    : window_(window), name_(spec.name), kind_(spec.kind), widget_(widget) {
-  if (!spec.parent.isEmpty()) parent_ = &window.Find(spec.parent);
+Control::Control(Window& window, const ControlSpec& row, QWidget* widget)
+    : window_(window), name_(row.name), kind_(row.kind), widget_(widget) {
+  if (!row.parent.isEmpty()) parent_ = &window.Find(row.parent);
 }
 
 Control::~Control() = default;  // widgets belong to the window's widget tree
 
-void Control::Seat(const ControlSpec& spec) {
-  left_ = spec.left;
-  top_ = spec.top;
-  width_ = spec.width;
-  height_ = spec.height;
+void Control::Seat(const ControlSpec& row) {
+  left_ = row.left;
+  top_ = row.top;
+  width_ = row.width;
+  height_ = row.height;
   if (widget_) {
-    QWidget* host = parent_ ? parent_->ChildHost(spec.page) : window_.Content();
+    QWidget* host = parent_ ? parent_->ChildHost(row.page) : window_.Content();
     widget_->setParent(host);
     widget_->setObjectName(name_);
     const QPoint origin = parent_ ? QPoint(parent_->Left(), parent_->Top()) : QPoint(0, 0);
-    widget_->setGeometry(spec.left - origin.x(), spec.top - origin.y(), spec.width, spec.height);
+    widget_->setGeometry(row.left - origin.x(), row.top - origin.y(), row.width, row.height);
     widget_->show();  // stacking follows creation order
   }
-  for (const auto& [key, value] : spec.props) Apply(key, value);
+  for (const auto& [key, value] : row.props) Apply(key, value);
   ApplyFont();
 }
 

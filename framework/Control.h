@@ -36,7 +36,7 @@ struct ControlSpec {
 // A control of a window. Subclasses add their own properties and events.
 class Control {
  public:
-  Control(Window& window, const ControlSpec& spec, QWidget* widget);
+  Control(Window& window, const ControlSpec& row, QWidget* widget);
   virtual ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
@@ -85,8 +85,8 @@ class Control {
  protected:
   void ApplyFont();
   virtual void ApplyTextColor();
-  // Builds the spec-independent parts once the subclass has its widget ready.
-  void Seat(const ControlSpec& spec);
+  // Builds the row-independent parts once the subclass has its widget ready.
+  void Seat(const ControlSpec& row);
 
  private:
   Window& window_;
@@ -103,7 +103,7 @@ class Control {
   QColor textColor_ = Qt::black;
 };
 
-// Creates a control of the spec's kind on the window (the factory of all kinds).
-std::unique_ptr<Control> MakeControl(Window& window, const ControlSpec& spec);
+// Creates a control of the row's kind on the window (the factory of all kinds).
+std::unique_ptr<Control> MakeControl(Window& window, const ControlSpec& row);
 
 }  // namespace fw

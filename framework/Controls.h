@@ -15,7 +15,7 @@ class Graphics;
 
 class Label final : public Control {
  public:
-  Label(Window& window, const ControlSpec& spec);
+  Label(Window& window, const ControlSpec& row);
   QString Text() const { return text_; }
   void SetText(const QString& text);
   int TextAlign() const { return align_; }  // 0 default, 1 left, 2 centre, 3 right
@@ -30,7 +30,7 @@ class Label final : public Control {
 
 class EditField final : public Control {
  public:
-  EditField(Window& window, const ControlSpec& spec);
+  EditField(Window& window, const ControlSpec& row);
   QString Text() const;
   void SetText(const QString& text);
   int LimitText() const;
@@ -44,7 +44,7 @@ class EditField final : public Control {
 
 class PushButton final : public Control {
  public:
-  PushButton(Window& window, const ControlSpec& spec);  // push and bevel buttons
+  PushButton(Window& window, const ControlSpec& row);  // push and bevel buttons
   QString Caption() const;
   void SetCaption(const QString& caption);
   bool IsDefault() const { return default_; }
@@ -58,7 +58,7 @@ class PushButton final : public Control {
 
 class RadioButton final : public Control {
  public:
-  RadioButton(Window& window, const ControlSpec& spec);
+  RadioButton(Window& window, const ControlSpec& row);
   QString Caption() const;
   void SetCaption(const QString& caption);
   bool Value() const;
@@ -70,7 +70,7 @@ class RadioButton final : public Control {
 
 class CheckBox final : public Control {
  public:
-  CheckBox(Window& window, const ControlSpec& spec);
+  CheckBox(Window& window, const ControlSpec& row);
   QString Caption() const;
   bool Value() const;
   void SetValue(bool on);
@@ -97,7 +97,7 @@ class RowList : public Control {
 
 class ComboBox final : public RowList {
  public:
-  ComboBox(Window& window, const ControlSpec& spec);
+  ComboBox(Window& window, const ControlSpec& row);
   QString Text() const;
   void SetText(const QString& text);
   void SetListIndex(int index);
@@ -110,7 +110,7 @@ class ComboBox final : public RowList {
 
 class PopupMenu final : public RowList {
  public:
-  PopupMenu(Window& window, const ControlSpec& spec);
+  PopupMenu(Window& window, const ControlSpec& row);
   QString Text() const;  // the chosen row's text
   void SetListIndex(int index);
   std::function<void()> Change;
@@ -119,7 +119,7 @@ class PopupMenu final : public RowList {
 
 class ListBox final : public Control {
  public:
-  ListBox(Window& window, const ControlSpec& spec);
+  ListBox(Window& window, const ControlSpec& row);
   void AddRow(const QStringList& cells);  // never selects
   void DeleteAllRows();
   void RemoveRow(int row);
@@ -151,14 +151,14 @@ class ListBox final : public Control {
 
 class GroupBox final : public Control {
  public:
-  GroupBox(Window& window, const ControlSpec& spec);
+  GroupBox(Window& window, const ControlSpec& row);
   void Apply(const QString& key, const QVariant& value) override;
 };
 
 // Page and tab panels: children sit on pages; only the selected page shows.
 class PagePanel final : public Control {
  public:
-  PagePanel(Window& window, const ControlSpec& spec);  // page and tab panels
+  PagePanel(Window& window, const ControlSpec& row);  // page and tab panels
   int Value() const { return value_; }
   void SetValue(int page);
   int PanelCount() const;
@@ -173,7 +173,7 @@ class PagePanel final : public Control {
 
 class Canvas final : public Control {
  public:
-  Canvas(Window& window, const ControlSpec& spec);
+  Canvas(Window& window, const ControlSpec& row);
   PicturePtr Backdrop() const { return backdrop_; }
   void SetBackdrop(PicturePtr picture);
   void Refresh();
@@ -190,7 +190,7 @@ class Canvas final : public Control {
 // Arrow buttons (Facing 0 right, 1 left, 2 up, 3 down) and up/down arrows.
 class Arrow final : public Control {
  public:
-  Arrow(Window& window, const ControlSpec& spec);
+  Arrow(Window& window, const ControlSpec& row);
   int Facing() const { return facing_; }
   std::function<bool(int x, int y)> MouseDown;
   void Apply(const QString& key, const QVariant& value) override;
@@ -201,7 +201,7 @@ class Arrow final : public Control {
 
 class UpDownArrows final : public Control {
  public:
-  UpDownArrows(Window& window, const ControlSpec& spec);
+  UpDownArrows(Window& window, const ControlSpec& row);
   std::function<void()> Up;
   std::function<void()> Down;
 };
@@ -209,7 +209,7 @@ class UpDownArrows final : public Control {
 // Rectangles, rounded rectangles, ovals, separators and the busy wheel.
 class Shape final : public Control {
  public:
-  Shape(Window& window, const ControlSpec& spec);
+  Shape(Window& window, const ControlSpec& row);
   QColor FillColor() const { return fill_; }
   void SetFillColor(const QColor& color);
   QColor BorderColor() const { return border_; }
@@ -227,7 +227,7 @@ class Shape final : public Control {
 
 class Timer final : public Control {
  public:
-  Timer(Window& window, const ControlSpec& spec);
+  Timer(Window& window, const ControlSpec& row);
   ~Timer() override;
   int Mode() const { return mode_; }  // 0 off, 1 once, 2 repeating
   void SetMode(int mode);
@@ -246,7 +246,7 @@ class Timer final : public Control {
 
 class Thread final : public Control {
  public:
-  Thread(Window& window, const ControlSpec& spec);
+  Thread(Window& window, const ControlSpec& row);
   std::function<void()> Run;
 };
 

@@ -49,16 +49,16 @@ void DialogResponder::messageBox(const QString& text) {
   box.exec();
 }
 
-AlertButton DialogResponder::alert(const AlertSpec& spec) {
+AlertButton DialogResponder::alert(const AlertSpec& alert) {
   QMessageBox box;
-  box.setIcon(messageBoxIcon(spec.icon));
-  box.setText(spec.message);
-  box.setInformativeText(spec.explanation);
+  box.setIcon(messageBoxIcon(alert.icon));
+  box.setText(alert.message);
+  box.setInformativeText(alert.explanation);
   showAsPlainText(box);
-  QPushButton* action = box.addButton(spec.actionCaption, QMessageBox::AcceptRole);
+  QPushButton* action = box.addButton(alert.actionCaption, QMessageBox::AcceptRole);
   QPushButton* alternate =
-      spec.alternateVisible ? box.addButton(spec.alternateCaption, QMessageBox::DestructiveRole) : nullptr;
-  QPushButton* cancel = spec.cancelVisible ? box.addButton(spec.cancelCaption, QMessageBox::RejectRole) : nullptr;
+      alert.alternateVisible ? box.addButton(alert.alternateCaption, QMessageBox::DestructiveRole) : nullptr;
+  QPushButton* cancel = alert.cancelVisible ? box.addButton(alert.cancelCaption, QMessageBox::RejectRole) : nullptr;
   box.setDefaultButton(action);
   if (cancel) box.setEscapeButton(cancel);
   box.exec();
@@ -83,8 +83,8 @@ void MsgBox(const QString& text) {
   responder().messageBox(text);
 }
 
-AlertButton ShowAlert(const AlertSpec& spec) {
-  return responder().alert(spec);
+AlertButton ShowAlert(const AlertSpec& alert) {
+  return responder().alert(alert);
 }
 
 QColor SelectColor(const QString& prompt, const QColor& preset) {

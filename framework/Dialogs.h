@@ -28,7 +28,7 @@ class DialogResponder {
  public:
   virtual ~DialogResponder() = default;
   virtual void messageBox(const QString& text);
-  virtual AlertButton alert(const AlertSpec& spec);
+  virtual AlertButton alert(const AlertSpec& alert);
   // The chosen colour; the preset (or an invalid colour) when cancelled.
   virtual QColor selectColor(const QString& prompt, const QColor& preset);
   // The chosen file's path; empty when cancelled.
@@ -39,7 +39,7 @@ class DialogResponder {
 void SetDialogResponder(DialogResponder* responder);
 
 void MsgBox(const QString& text);
-AlertButton ShowAlert(const AlertSpec& spec);
+AlertButton ShowAlert(const AlertSpec& alert);
 // Cancelling gives back the preset.
 QColor SelectColor(const QString& prompt, const QColor& preset);
 // Empty when cancelled.

@@ -34,8 +34,8 @@ class DrawnWidget : public QWidget {
 
 }  // namespace
 
-Canvas::Canvas(Window& window, const ControlSpec& spec) : Control(window, spec, new DrawnWidget<Canvas>(*this)) {
-  Seat(spec);
+Canvas::Canvas(Window& window, const ControlSpec& row) : Control(window, row, new DrawnWidget<Canvas>(*this)) {
+  Seat(row);
 }
 
 void Canvas::SetBackdrop(PicturePtr picture) {
@@ -62,10 +62,10 @@ void Canvas::Apply(const QString& key, const QVariant& value) {
   else Control::Apply(key, value);
 }
 
-Shape::Shape(Window& window, const ControlSpec& spec) : Control(window, spec, new DrawnWidget<Shape>(*this)) {
-  if (spec.kind == Kind::Oval || spec.kind == Kind::Rectangle || spec.kind == Kind::RoundRectangle)
+Shape::Shape(Window& window, const ControlSpec& row) : Control(window, row, new DrawnWidget<Shape>(*this)) {
+  if (row.kind == Kind::Oval || row.kind == Kind::Rectangle || row.kind == Kind::RoundRectangle)
     widget()->setAttribute(Qt::WA_OpaquePaintEvent, false);
-  Seat(spec);
+  Seat(row);
 }
 
 void Shape::SetFillColor(const QColor& color) {

@@ -67,7 +67,7 @@ CellEditorDelegate& Delegate(const Control& control) {
 
 }  // namespace
 
-ListBox::ListBox(Window& window, const ControlSpec& spec) : Control(window, spec, new QTableWidget) {
+ListBox::ListBox(Window& window, const ControlSpec& row) : Control(window, row, new QTableWidget) {
   QTableWidget* table = Table(*this);
   table->setColumnCount(1);
   table->verticalHeader()->hide();
@@ -93,7 +93,7 @@ ListBox::ListBox(Window& window, const ControlSpec& spec) : Control(window, spec
   QObject::connect(table, &QTableWidget::cellChanged, table, [this](int row, int column) {
     if (CellAction) Guard([&] { CellAction(row, column); });
   });
-  Seat(spec);
+  Seat(row);
 }
 
 void ListBox::AddRow(const QStringList& cells) {

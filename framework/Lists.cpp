@@ -64,7 +64,7 @@ QString RowList::List(int index) const {
 
 int RowList::ListIndex() const { return Box(*this)->currentIndex(); }
 
-ComboBox::ComboBox(Window& window, const ControlSpec& spec) : RowList(window, spec, new QComboBox) {
+ComboBox::ComboBox(Window& window, const ControlSpec& row) : RowList(window, row, new QComboBox) {
   QComboBox* box = Box(*this);
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
@@ -82,7 +82,7 @@ ComboBox::ComboBox(Window& window, const ControlSpec& spec) : RowList(window, sp
   // edit without filters; keys sent to the line edit itself go there directly.
   new KeyFilter(box, &KeyDown);
   new KeyFilter(box->lineEdit(), &KeyDown);
-  Seat(spec);
+  Seat(row);
   lastIndex_ = -1;
 }
 
@@ -118,14 +118,14 @@ void ComboBox::Apply(const QString& key, const QVariant& value) {
   else Control::Apply(key, value);
 }
 
-PopupMenu::PopupMenu(Window& window, const ControlSpec& spec) : RowList(window, spec, new QComboBox) {
+PopupMenu::PopupMenu(Window& window, const ControlSpec& row) : RowList(window, row, new QComboBox) {
   QComboBox* box = Box(*this);
   box->setFocusPolicy(Qt::NoFocus);
   QObject::connect(box, &QComboBox::activated, box, [this](int index) {
     Guard([this, index] { SetListIndex(index); });
   });
   new KeyFilter(box, &KeyDown);
-  Seat(spec);
+  Seat(row);
 }
 
 QString PopupMenu::Text() const { return Box(*this)->currentIndex() >= 0 ? Box(*this)->currentText() : QString(); }

@@ -19,12 +19,12 @@ Qt::Alignment Alignment(int align) {
 
 }  // namespace
 
-Label::Label(Window& window, const ControlSpec& spec) : Control(window, spec, new QLabel) {
+Label::Label(Window& window, const ControlSpec& row) : Control(window, row, new QLabel) {
   auto* label = static_cast<QLabel*>(widget());
   label->setTextFormat(Qt::PlainText);  // never rich text
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Seat(spec);
+  Seat(row);
 }
 
 void Label::SetText(const QString& text) {
@@ -49,7 +49,7 @@ void Label::Apply(const QString& key, const QVariant& value) {
   else Control::Apply(key, value);
 }
 
-EditField::EditField(Window& window, const ControlSpec& spec) : Control(window, spec, new QLineEdit) {
+EditField::EditField(Window& window, const ControlSpec& row) : Control(window, row, new QLineEdit) {
   auto* edit = static_cast<QLineEdit*>(widget());
   edit->setFocusPolicy(Qt::StrongFocus);
   QObject::connect(edit, &QLineEdit::textEdited, edit, [this] {
@@ -59,7 +59,7 @@ EditField::EditField(Window& window, const ControlSpec& spec) : Control(window, 
     if (LostFocus) Guard(LostFocus);
   });
   new KeyFilter(edit, &KeyDown);
-  Seat(spec);
+  Seat(row);
 }
 
 QString EditField::Text() const { return static_cast<QLineEdit*>(widget())->text(); }

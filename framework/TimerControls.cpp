@@ -9,10 +9,10 @@ namespace {
 constexpr int kFrameMs = 16;
 }  // namespace
 
-Timer::Timer(Window& window, const ControlSpec& spec) : Control(window, spec, nullptr), timer_(new QTimer) {
+Timer::Timer(Window& window, const ControlSpec& row) : Control(window, row, nullptr), timer_(new QTimer) {
   timer_->setTimerType(Qt::PreciseTimer);
   QObject::connect(timer_, &QTimer::timeout, timer_, [this] { Guard([this] { Fire(); }); });
-  Seat(spec);
+  Seat(row);
 }
 
 Timer::~Timer() { delete timer_; }
@@ -47,6 +47,6 @@ void Timer::Apply(const QString& key, const QVariant& value) {
   else Control::Apply(key, value);
 }
 
-Thread::Thread(Window& window, const ControlSpec& spec) : Control(window, spec, nullptr) { Seat(spec); }
+Thread::Thread(Window& window, const ControlSpec& row) : Control(window, row, nullptr) { Seat(row); }
 
 }  // namespace fw

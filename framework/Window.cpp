@@ -167,7 +167,7 @@ void Window::ApplyRecord(const WindowRecord& record) {
 }
 
 void Window::AddControls(std::span<const ControlSpec> table) {
-  for (const ControlSpec& spec : table) controls_.push_back(MakeControl(*this, spec));
+  for (const ControlSpec& row : table) controls_.push_back(MakeControl(*this, row));
 }
 
 void Window::Place() {

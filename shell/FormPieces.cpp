@@ -12,14 +12,14 @@ fw::Props SwatchProps(const QColor& fill) {
 void PickSwatchColor(fw::Shape& swatch) { swatch.SetFillColor(fw::SelectColor("Select a Color", swatch.FillColor())); }
 
 bool Confirm(const QString& message, const QString& explanation, const QString& goCaption) {
-  fw::AlertSpec spec;
-  spec.icon = 1;  // caution
-  spec.message = message;
-  spec.explanation = explanation;
-  spec.actionCaption = "Cancel";
-  spec.alternateCaption = goCaption;
-  spec.alternateVisible = true;
-  return fw::ShowAlert(spec) == fw::AlertButton::Alternate;
+  fw::AlertSpec alert;
+  alert.icon = 1;  // caution
+  alert.message = message;
+  alert.explanation = explanation;
+  alert.actionCaption = "Cancel";
+  alert.alternateCaption = goCaption;
+  alert.alternateVisible = true;
+  return fw::ShowAlert(alert) == fw::AlertButton::Alternate;
 }
 
 bool AddNameRows(common::DbAction& action, const QString& sql, std::initializer_list<fw::RowList*> lists) {

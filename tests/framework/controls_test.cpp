@@ -72,15 +72,15 @@ class ControlsTest : public ::testing::Test {
 };
 
 TEST_F(ControlsTest, EveryControlSitsWhereItsRowSaysInWindowCoordinates) {
-  for (const fw::ControlSpec& spec : kControls) {
-    SCOPED_TRACE(spec.name.toStdString());
-    const fw::Control& control = window->Find(spec.name);
-    EXPECT_EQ(control.Left(), spec.left);
-    EXPECT_EQ(control.Top(), spec.top);
-    EXPECT_EQ(control.Width(), spec.width);
-    EXPECT_EQ(control.Height(), spec.height);
+  for (const fw::ControlSpec& row : kControls) {
+    SCOPED_TRACE(row.name.toStdString());
+    const fw::Control& control = window->Find(row.name);
+    EXPECT_EQ(control.Left(), row.left);
+    EXPECT_EQ(control.Top(), row.top);
+    EXPECT_EQ(control.Width(), row.width);
+    EXPECT_EQ(control.Height(), row.height);
     if (control.widget()) {
-      EXPECT_EQ(OnWindow(control), QPoint(spec.left, spec.top));
+      EXPECT_EQ(OnWindow(control), QPoint(row.left, row.top));
     }
   }
 }

@@ -51,10 +51,10 @@ TEST(ScriptedDialogs, RecordsEveryDialogAndAnswersFromItsQueues) {
   dialogs.answerFile("/tmp/roster.csv");
 
   fw::MsgBox("Saved");
-  AlertSpec spec;
-  spec.message = "Reset stats?";
-  spec.explanation = "Both teams";
-  EXPECT_EQ(fw::ShowAlert(spec), AlertButton::Alternate);
+  AlertSpec alert;
+  alert.message = "Reset stats?";
+  alert.explanation = "Both teams";
+  EXPECT_EQ(fw::ShowAlert(alert), AlertButton::Alternate);
   EXPECT_EQ(fw::SelectColor("Home colour", Qt::blue), QColor(Qt::red));
   EXPECT_EQ(fw::GetOpenFile("*.csv"), "/tmp/roster.csv");
   fw::MsgBox("Done");
@@ -83,9 +83,9 @@ TEST(ScriptedDialogs, UnansweredAlertFailsAndAnswersAction) {
   EXPECT_NONFATAL_FAILURE(
       {
         ScriptedDialogs dialogs;
-        AlertSpec spec;
-        spec.message = "Change sport?";
-        EXPECT_EQ(fw::ShowAlert(spec), AlertButton::Action);
+        AlertSpec alert;
+        alert.message = "Change sport?";
+        EXPECT_EQ(fw::ShowAlert(alert), AlertButton::Action);
       },
       "Unanswered alert \"Change sport?\"");
 }
@@ -115,14 +115,14 @@ TEST(RealDialogs, MessageBoxShowsPlainText) {
 }
 
 TEST(RealDialogs, AlertShowsItsCaptionsWithActionAsDefault) {
-  AlertSpec spec;
-  spec.icon = 1;
-  spec.message = "Change Sport?";
-  spec.explanation = "<i>The game ends</i>";
-  spec.actionCaption = "OK";
-  spec.alternateCaption = "Don't";
-  spec.alternateVisible = true;
-  spec.cancelVisible = true;
+  AlertSpec alert;
+  alert.icon = 1;
+  alert.message = "Change Sport?";
+  alert.explanation = "<i>The game ends</i>";
+  alert.actionCaption = "OK";
+  alert.alternateCaption = "Don't";
+  alert.alternateVisible = true;
+  alert.cancelVisible = true;
   struct Seen {
     bool actionIsDefault = false;
     bool hasCancel = false;
@@ -135,19 +135,19 @@ TEST(RealDialogs, AlertShowsItsCaptionsWithActionAsDefault) {
       seen.actionIsDefault = box->defaultButton() == buttonCaptioned(box, "OK");
       seen.hasCancel = buttonCaptioned(box, "Cancel") != nullptr;
       for (QLabel* label : box->findChildren<QLabel*>())
-        if (label->text() == spec.explanation) seen.explanationPlain = label->textFormat() == Qt::PlainText;
+        if (label->text() == alert.explanation) seen.explanationPlain = label->textFormat() == Qt::PlainText;
       buttonCaptioned(box, caption)->click();
     });
   };
   answerWith("Don't");
-  EXPECT_EQ(fw::ShowAlert(spec), AlertButton::Alternate);
+  EXPECT_EQ(fw::ShowAlert(alert), AlertButton::Alternate);
   EXPECT_TRUE(seen.actionIsDefault);
   EXPECT_TRUE(seen.hasCancel);
   EXPECT_TRUE(seen.explanationPlain);
   answerWith("OK");
-  EXPECT_EQ(fw::ShowAlert(spec), AlertButton::Action);
+  EXPECT_EQ(fw::ShowAlert(alert), AlertButton::Action);
   answerWith("Cancel");
-  EXPECT_EQ(fw::ShowAlert(spec), AlertButton::Cancel);
+  EXPECT_EQ(fw::ShowAlert(alert), AlertButton::Cancel);
 }
 
 TEST(RealDialogs, CancelledColourPickerGivesThePreset) {

@@ -46,11 +46,11 @@ void ScriptedDialogs::messageBox(const QString& text) {
   calls_.push_back({Kind::MessageBox, text, {}, {}, {}});
 }
 
-fw::AlertButton ScriptedDialogs::alert(const fw::AlertSpec& spec) {
-  calls_.push_back({Kind::Alert, spec.message, spec.explanation, spec, {}});
+fw::AlertButton ScriptedDialogs::alert(const fw::AlertSpec& alert) {
+  calls_.push_back({Kind::Alert, alert.message, alert.explanation, alert, {}});
   if (alertAnswers_.empty()) {
-    ADD_FAILURE() << "Unanswered alert \"" << spec.message.toStdString() << "\" (answered with its action button "
-                  << spec.actionCaption.toStdString() << ")";
+    ADD_FAILURE() << "Unanswered alert \"" << alert.message.toStdString() << "\" (answered with its action button "
+                  << alert.actionCaption.toStdString() << ")";
     return fw::AlertButton::Action;
   }
   const fw::AlertButton answer = alertAnswers_.front();

@@ -42,7 +42,7 @@ class ScriptedDialogs : public fw::DialogResponder {
   void clear();
 
   void messageBox(const QString& text) override;
-  fw::AlertButton alert(const fw::AlertSpec& spec) override;
+  fw::AlertButton alert(const fw::AlertSpec& alert) override;
   QColor selectColor(const QString& prompt, const QColor& preset) override;
   QString openFile(const QString& filter) override;
 
