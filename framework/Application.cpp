@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "framework/Guard.h"
@@ -69,9 +70,16 @@ bool Application::RunMenuItem(MenuItem& item) {
     return true;
   }
   auto handler = handlers_.find(item.Name.toLower());
-  if (handler == handlers_.end()) return false;
-  handler->second();
-  return true;
+  if (handler != handlers_.end()) {
+    handler->second();
+    return true;
+  }
+  // The standard Select All item serves whichever text field has the focus.
+  if (item.Name.compare("EditSelectAll", Qt::CaseInsensitive) == 0) {
+    if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) field->selectAll();
+    return true;
+  }
+  return false;
 }
 
 bool Application::MatchShortcut(const QKeyEvent& event) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QFile>
 #include <QLineEdit>
 
@@ -191,14 +192,33 @@ TEST_F(SetUp, MissingDatabaseIsReportedAndTheLookupsStayOff) {
   EXPECT_FALSE(QFile::exists(folder.databasePath()));
 }
 
-TEST_F(SetUp, InFrontItEnablesSetFavoritesOnly) {
+Scoreboard& App() {
   static Scoreboard& app = _NewAppInstance();
+  return app;
+}
+
+TEST_F(SetUp, InFrontItEnablesSetFavoritesOnly) {
+  Scoreboard& app = App();
   ProgramFolder folder;
   Open();
   app.UpdateMenuEnabling();
   EXPECT_TRUE(ChangeSport().Enabled == false);
   EXPECT_TRUE(MainMenu::Instance().Find("SetFavorites")->Enabled);
   EXPECT_TRUE(MainMenu::Instance().Find("FileQuit")->Enabled);
+}
+
+TEST_F(SetUp, SelectAllServesTheFocusedField) {
+  Scoreboard& app = App();
+  ProgramFolder folder;
+  auto& w = Open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Handle()));
+  auto& field = w.Get<fw::EditField>("edit_homeshort");
+  ui::Click(field);
+  ui::Key(field.widget(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(static_cast<QLineEdit*>(field.widget())->selectedText(), "MARR");
+  static_cast<QLineEdit*>(field.widget())->deselect();
+  ASSERT_TRUE(app.RunMenuItem(*MainMenu::Instance().Find("EditSelectAll")));
+  EXPECT_EQ(static_cast<QLineEdit*>(field.widget())->selectedText(), "MARR");
 }
 
 }  // namespace
