@@ -12,13 +12,24 @@ class wdw_Scoreboard;
 
 namespace bench {
 
+// Runs a benchmark body on the programs' Qt application with a temporary
+// program folder (a fresh demo database and the art), so a run never touches
+// the user's database. A failure to run prints why and answers 1; the body
+// answers 0 once its figures are printed, whether or not a goal was met.
+int RunInProgramFolder(int argc, char** argv, int (*body)(int argc, char** argv));
+
 // The application object with its menu handlers, once per process.
 Scoreboard& App();
 
 // A Basic game with the demo teams, started by clicking Enter on the set-up
-// window: the console. Throws std::runtime_error when no game comes up.
+// window; returns once the on-air window is exposed. Throws std::runtime_error
+// when no game comes up.
 wdw_ScoreControl& StartBasicGame();
 wdw_Scoreboard& OnAirWindow();
+
+// Runs the event loop as the program does (waiting for events, never
+// polling) for a while.
+void RunEventLoop(int milliseconds);
 
 // The whole-number value of "--name N" on the command line, or the fallback.
 int Option(int argc, char** argv, const char* name, int fallback);
@@ -30,11 +41,11 @@ double CpuSeconds();
 // Peak resident memory of this process, in MiB.
 double PeakMemoryMiB();
 
-// The value at a fraction (0.5, 0.99, 1.0) of the sorted samples.
+// The value at a fraction (0.5, 0.99, 1.0) of the samples (nearest rank).
 double Percentile(std::vector<double> samples, double fraction);
 
-// "goal <text>: <value> -> ratio R (met|MISSED)"; lower is better, the
-// ratio is value / limit, and `inclusive` says whether the limit itself meets the goal.
-void PrintGoal(const QString& what, double value, double limit, bool inclusive);
+// One line: the goal, the figure, its ratio to the limit and whether it is met.
+// Lower is better; `limitMeets` says whether a figure equal to the limit meets it.
+void PrintGoal(const QString& goal, double value, double limit, bool limitMeets);
 
 }  // namespace bench

@@ -43,7 +43,8 @@ void ScoreConsole::RunClock() {
     return;
   }
   Scripts::TimerRef = CarbonEventTimerModule::AttachTimer(0.1, Scripts::Clock);
-  SetCaption("btn_RunClock", "Stop Clock");
+  // A refused timer has been reported; the clock is not running.
+  if (Scripts::TimerRef != 0) SetCaption("btn_RunClock", "Stop Clock");
 }
 
 void ScoreConsole::btn_resetclock_Action() {

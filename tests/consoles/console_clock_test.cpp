@@ -78,15 +78,16 @@ TEST_F(ClockTest, ResetClockStopsARunningClockAtThePeriodLength) {
   expectOnAirClock("12:00");
 }
 
-TEST_F(ClockTest, ARefusedTimerShowsTheErrorAndTheCaptionStillFlips) {
+TEST_F(ClockTest, ARefusedTimerShowsTheErrorAndTheCaptionStaysRunClock) {
   Open();
   platform::testing::FailNextTimerInstall(-9876);
   click("btn_RunClock");
   EXPECT_EQ(dialogs.messages(), QStringList{"AttachTimer error -9876"});
   EXPECT_EQ(Scripts::TimerRef, 0);
-  EXPECT_EQ(caption("btn_RunClock"), "Stop Clock");
-  click("btn_RunClock");
   EXPECT_EQ(caption("btn_RunClock"), "Run Clock");
+  click("btn_RunClock");  // the next try runs the clock
+  EXPECT_EQ(caption("btn_RunClock"), "Stop Clock");
+  EXPECT_NE(Scripts::TimerRef, 0);
   dialogs.clear();
 }
 
