@@ -29,8 +29,10 @@ Label::Label(Window& window, const ControlSpec& row) : Control(window, row, new 
 
 void Label::SetText(const QString& text) {
   text_ = text;
+  // A single "&" marks a hidden access letter; a doubled one shows one "&".
   QString shown = text;
-  static_cast<QLabel*>(widget())->setText(shown.replace("&&", "&"));
+  shown.replace("&&", QChar(0x1)).remove('&').replace(QChar(0x1), '&');
+  static_cast<QLabel*>(widget())->setText(shown);
 }
 
 void Label::SetTextAlign(int align) {

@@ -155,7 +155,7 @@ TEST_F(ControlsTest, NamesAreFoundWithoutRegardToLetterCase) {
   EXPECT_EQ(window->FindOrNull("nothing"), nullptr);
 }
 
-// Labels show their text as plain text; "&&" shows one "&".
+// Labels show their text as plain text; "&&" shows one "&", a single "&" nothing.
 class LabelWindow : public fw::Window {
  protected:
   void Layout() override {
@@ -192,7 +192,7 @@ int InkWidth(const QImage& image) {
   return columns;
 }
 
-TEST(Labels, ShowTheirTextLiterallyWithDoubledAmpersandsAsOne) {
+TEST(Labels, ShowTheirTextLiterallyWithAmpersandsAsAccessMarks) {
   auto& label = fw::Single<LabelWindow>().Get<fw::Label>("lbl_text");
   ui::Settle();
 
@@ -202,8 +202,9 @@ TEST(Labels, ShowTheirTextLiterallyWithDoubledAmpersandsAsOne) {
 
   const QImage doubled = Drawn(label, "Salt && Pepper");
   EXPECT_EQ(label.Text(), "Salt && Pepper");
-  EXPECT_EQ(doubled, Drawn(label, "Salt & Pepper"));
-  EXPECT_NE(doubled, Drawn(label, "Salt &&& Pepper"));
+  EXPECT_NE(doubled, Drawn(label, "Salt & Pepper"));
+  EXPECT_EQ(Drawn(label, "S&alt"), Drawn(label, "Salt"));
+  EXPECT_EQ(Drawn(label, "Salt &&& Pepper"), doubled);
   ui::CloseAllWindows();
 }
 
