@@ -170,6 +170,15 @@ void Window::AddControls(std::span<const ControlSpec> table) {
   for (const ControlSpec& row : table) controls_.push_back(MakeControl(*this, row));
 }
 
+void Window::SetTabOrder(std::initializer_list<QString> names) {
+  QWidget* previous = nullptr;
+  for (const QString& name : names) {
+    QWidget* widget = Find(name).widget();
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
 void Window::Place() {
   // The place is fixed before the opening, so showing the window does not move it.
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -115,6 +116,9 @@ class Window : public QObject {
 
   void ApplyRecord(const WindowRecord& record);
   void AddControls(std::span<const ControlSpec> table);
+  // Tab takes the keyboard focus through these controls in this order, where
+  // it differs from their creation order.
+  void SetTabOrder(std::initializer_list<QString> names);
 
   // Attaches a handler: Bind(&Button::Action, "btn_go", this, &MyWindow::btn_go_Action).
   template <class C, class R, class... A, class W, class M>

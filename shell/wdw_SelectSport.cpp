@@ -14,7 +14,7 @@ using fw::Kind;
 
 const fw::ControlSpec kControls[] = {
     {"StaticText1", Kind::Label, 9, 21, 129, 25, {{"Text", "Please Select Sport:"}, {"TextAlign", 1}}},
-    {"pop_selectsport", Kind::PopupMenu, 142, 20, 139, 26, {{"TabStop", true}}},
+    {"pop_selectsport", Kind::PopupMenu, 142, 20, 139, 26, {{"InitialValue", "Basic"}, {"ListIndex", 0}, {"TabStop", true}}},
     {"StaticText3", Kind::Label, 51, 52, 80, 20, {{"Text", "Home Team:"}, {"TextAlign", 3}}},
     {"edit_home", Kind::ComboBox, 142, 51, 139, 20, {{"TextSize", 10}}},
     {"StaticText4", Kind::Label, 9, 76, 122, 20, {{"Text", "Scorebar Shortname:"}, {"TextAlign", 3}, {"TextSize", 10}}},

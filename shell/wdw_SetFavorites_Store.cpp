@@ -26,9 +26,10 @@ QString wdw_SetFavorites::NameBox::ListStatement() const {
   return QString("Select %1 from %2 Order by %1").arg(column, table);
 }
 
-void wdw_SetFavorites::Forget(fw::ComboBox& box, const QString& name) {
-  for (int row = box.ListCount() - 1; row > 0; --row)
-    if (box.List(row) == name) box.RemoveRow(row);
+void wdw_SetFavorites::Forget(fw::ComboBox& box) {
+  // A typed name keeps the index of the row chosen before it; that row is not what was removed.
+  const int chosen = box.ListIndex();
+  if (chosen >= 0 && box.List(chosen) == box.Text()) box.RemoveRow(chosen);
   box.SetListIndex(0);
 }
 
@@ -96,7 +97,7 @@ void wdw_SetFavorites::ClearForm() {
   venues.SetListIndex(-1);
 }
 
-// Removes the team with its venues: both deletes go through or neither does.
+// Removes the team, then its venues; a refused delete does not stop the other one.
 void wdw_SetFavorites::btn_removenetwork2_Action() {
   auto& box = Get<fw::ComboBox>("cbx_teamname");
   const QString name = box.Text();
@@ -108,11 +109,11 @@ void wdw_SetFavorites::btn_removenetwork2_Action() {
   const QVariantList key{common::EscapeCaret(name)};
   if (!Confirm("Are you sure you want to remove this team and associated venues from the database? ", "", "Remove Team"))
     return;
-  fw::Database& db = action.db();
-  const bool removed = db.Begin() && db.SQLExecute("Delete From Teams Where TeamName=?", key) &&
-                       db.SQLExecute("Delete From Venues Where TeamName=?", key) && db.Commit();
-  if (!removed) db.Rollback();
-  if (action.Check()) Forget(box, name);
+  action.Execute("Delete From Teams Where TeamName=?", key);
+  const bool teamRemoved = action.Check();
+  action.Execute("Delete From Venues Where TeamName=?", key);
+  const bool venuesRemoved = action.Check();
+  if (teamRemoved && venuesRemoved) Forget(box);
 }
 
 void wdw_SetFavorites::RemoveName(const NameBox& names) {
@@ -125,7 +126,7 @@ void wdw_SetFavorites::RemoveName(const NameBox& names) {
   common::DbAction action;
   if (!Confirm(names.question, "", names.removeCaption)) return;
   action.Execute(QString("Delete From %1 Where %2=?").arg(names.table, names.column), {common::EscapeCaret(name)});
-  if (action.Check()) Forget(box, name);
+  if (action.Check()) Forget(box);
 }
 
 void wdw_SetFavorites::AddName(const NameBox& names) {

@@ -25,6 +25,9 @@ void wdw_ScoreControl::Layout() {
 void wdw_ScoreControl::CreateControls() {
   _CreateControls0();
   _CreateControls1();
+  // The typed lower third's fields in their tab order: each header before its statistic.
+  SetTabOrder({"edit_numpos", "cbx_toprow", "edit_bottom", "edit_h1", "edit_stat1", "edit_h2", "edit_stat2", "edit_h3",
+               "edit_stat3", "edit_h4", "edit_stat4"});
   BindCore();
   BindLowerThird();
 }

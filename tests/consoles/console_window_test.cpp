@@ -187,4 +187,32 @@ TEST_F(WindowTest, OnAirKeysReachTheOpenConsoleOnly) {
   EXPECT_EQ(fw::IfOpen<wdw_ScoreControl>(), nullptr);
 }
 
+// Tab walks the typed lower third's fields in their tab order, each header
+// before its statistic.
+TEST_F(WindowTest, TabWalksTheLowerThirdFieldsInTheirOrder) {
+  wdw_ScoreControl& c = Open();
+  c.Show();
+  const auto walk = [&](const char* first, int steps) {
+    c.Find(first).SetFocus();
+    QStringList order{first};
+    for (int i = 1; i < steps; ++i) {
+      ui::Key(QApplication::focusWidget(), Qt::Key_Tab);
+      // The innermost control holding the focus; containers come before what they hold.
+      QString focused = "?";
+      for (const auto& control : c.Controls()) {
+        const QWidget* widget = control->widget();
+        if (widget && (widget == QApplication::focusWidget() || widget->isAncestorOf(QApplication::focusWidget())))
+          focused = control->Name();
+      }
+      order << focused;
+    }
+    return order;
+  };
+  EXPECT_EQ(walk("edit_numpos", 4), QStringList({"edit_numpos", "cbx_toprow", "edit_bottom", "cbx_sponsor"}));
+  c.Get<fw::PopupMenu>("popm_graphictype").SetListIndex(2);  // "4 Stats"
+  EXPECT_EQ(walk("cbx_toprow", 2), QStringList({"cbx_toprow", "edit_h1"}));  // past the hidden bottom row
+  EXPECT_EQ(walk("edit_h1", 8), QStringList({"edit_h1", "edit_stat1", "edit_h2", "edit_stat2", "edit_h3", "edit_stat3",
+                                              "edit_h4", "edit_stat4"}));
+}
+
 }  // namespace

@@ -65,6 +65,28 @@ TEST_F(SetUp, OpeningFillsEveryListAndChoosesTheDefaultTeam) {
   ui::Screenshot(w, "setup_window");
 }
 
+// Sees the drop-down as the stored layout left it, before the opening refills it.
+class LayoutProbe : public wdw_SelectSport {
+ public:
+  QStringList sportRows;
+  QString sport;
+
+ protected:
+  void Event_Open() override {
+    auto& list = Get<fw::PopupMenu>("pop_selectsport");
+    for (int i = 0; i < list.ListCount(); ++i) sportRows << list.List(i);
+    sport = list.Text();
+    wdw_SelectSport::Event_Open();
+  }
+};
+
+TEST_F(SetUp, TheStoredLayoutOffersBasicChosen) {
+  ProgramFolder folder;
+  auto& w = fw::Single<LayoutProbe>();
+  EXPECT_EQ(w.sportRows, QStringList({"Basic"}));
+  EXPECT_EQ(w.sport, "Basic");
+}
+
 TEST_F(SetUp, SportChangeSetsThePeriodAndTheResetBox) {
   ProgramFolder folder;
   auto& w = Open();

@@ -365,7 +365,7 @@ TEST_F(Favorites, RemovingAsksAndGoesOnOnlyForTheRemoveButton) {
     Press(r.button);
     EXPECT_EQ(folder.value(r.count), "0");  // every stored row of the name
     QStringList left = rows;
-    left.removeAll(r.name);
+    left.removeOne(r.name);  // only the chosen row leaves the box
     EXPECT_EQ(Rows(box), left);
     EXPECT_EQ(box.ListIndex(), 0);
     EXPECT_EQ(box.Text(), "");
@@ -381,12 +381,39 @@ TEST_F(Favorites, RemovingAsksAndGoesOnOnlyForTheRemoveButton) {
   EXPECT_EQ(folder.value("SELECT count(*) FROM Venues"), "6");
 }
 
+TEST_F(Favorites, ATypedNameIsDeletedButNoRowOfTheBoxIsRemoved) {
+  const struct {
+    const char* pick;  // chosen before typing; nullptr: none
+    const char* typed;
+    const char* stored;  // rows of the typed name after the removal
+  } cases[] = {
+      {nullptr, "Kestwood Pines", "0"},
+      {"Brenmoor Tide", " II", "0"},  // matches no stored team: nothing to delete, no message
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    auto& box = Box("cbx_teamname");
+    if (c.pick) Pick(box, c.pick);
+    ui::Type(box, c.typed);
+    const QString name = box.Text();
+    const QStringList rows = Rows(box);
+    dialogs.clear();
+    dialogs.answerAlert(fw::AlertButton::Alternate);
+    Press("btn_removenetwork2");
+    EXPECT_EQ(folder.value("SELECT count(*) FROM Teams WHERE TeamName='" + name + "'"), c.stored);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(Rows(box), rows);
+    EXPECT_EQ(box.ListIndex(), 0);
+    EXPECT_EQ(box.Text(), "");
+  }
+  EXPECT_EQ(folder.value("SELECT count(*) FROM Teams WHERE TeamName='Brenmoor Tide'"), "1");
+}
+
 TEST_F(Favorites, AFailedDeleteShowsTheMessageAndKeepsTheRow) {
-  // The team's two deletes go together: a refused venue delete keeps the team too.
   folder.exec(
       "CREATE TRIGGER keep_networks BEFORE DELETE ON Network BEGIN SELECT RAISE(ABORT, 'locked'); END;"
       "CREATE TRIGGER keep_sponsors BEFORE DELETE ON Sponsor BEGIN SELECT RAISE(ABORT, 'locked'); END;"
-      "CREATE TRIGGER keep_venues BEFORE DELETE ON Venues BEGIN SELECT RAISE(ABORT, 'locked'); END;");
+      "CREATE TRIGGER keep_teams BEFORE DELETE ON Teams BEGIN SELECT RAISE(ABORT, 'locked'); END;");
   for (const Removal& r : kRemovals) {
     SCOPED_TRACE(r.box);
     auto& box = Box(r.box);
@@ -400,7 +427,23 @@ TEST_F(Favorites, AFailedDeleteShowsTheMessageAndKeepsTheRow) {
     EXPECT_EQ(Rows(box), rows);
     EXPECT_EQ(box.Text(), r.name);
   }
-  EXPECT_EQ(folder.value("SELECT count(*) FROM Venues WHERE TeamName='St. Orlan^s Harriers'"), "2");
+  // A refused team delete does not stop the delete of its venues.
+  EXPECT_EQ(folder.value("SELECT count(*) FROM Venues WHERE TeamName='St. Orlan^s Harriers'"), "0");
+}
+
+TEST_F(Favorites, WithoutTheDatabaseEachTeamDeleteReportsItsOwnFailure) {
+  Pick(Box("cbx_teamname"), "Kestwood Pines");
+  folder.removeDatabase();
+  dialogs.answerAlert(fw::AlertButton::Alternate);
+  Press("btn_removenetwork2");
+  const auto& calls = dialogs.calls();
+  ASSERT_EQ(calls.size(), 4);
+  EXPECT_EQ(calls[0].text, "The Database is Not Connected");  // before the question
+  EXPECT_EQ(calls[1].kind, ScriptedDialogs::Kind::Alert);
+  EXPECT_EQ(calls[2].kind, ScriptedDialogs::Kind::MessageBox);  // the team delete
+  EXPECT_EQ(calls[3].kind, ScriptedDialogs::Kind::MessageBox);  // the venue delete
+  EXPECT_TRUE(Rows(Box("cbx_teamname")).contains("Kestwood Pines"));
+  EXPECT_EQ(Box("cbx_teamname").Text(), "Kestwood Pines");
 }
 
 TEST_F(Favorites, TabWalksDownThroughEmptyVenueCells) {
