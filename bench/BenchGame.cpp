@@ -1,0 +1,113 @@
+#include "bench/BenchGame.h"
+
+#include <sys/resource.h>
+
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <stdexcept>
+
+#include "consoles/core/wdw_ScoreControl.h"
+#include "framework/QtApp.h"
+#include "onair/wdw_Scoreboard.h"
+#include "shell/Scoreboard.h"
+#include "shell/wdw_SelectSport.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/Ui.h"
+
+namespace bench {
+
+int RunInProgramFolder(int argc, char** argv, int (*body)(int, char**)) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // figures show as they come, even into a file
+  fw::QtApp qt(argc, argv);
+  ProgramFolder folder;
+  int result = 1;
+  try {
+    result = body(argc, argv);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "benchmark failed: %s\n", failure.what());
+  }
+  ui::CloseAllWindows();
+  return result;
+}
+
+Scoreboard& App() {
+  static Scoreboard& app = [] () -> Scoreboard& {
+    Scoreboard& created = _NewAppInstance();
+    _ApplicationAddMenuHandlers(created);
+    return created;
+  }();
+  return app;
+}
+
+wdw_ScoreControl& StartBasicGame() {
+  App();
+  ui::Click(fw::Single<wdw_SelectSport>().Find("btn_selectsport"));
+  ui::Settle();
+  auto* console = fw::IfOpen<wdw_ScoreControl>();
+  auto* onAir = fw::IfOpen<wdw_Scoreboard>();
+  if (!console || !onAir) throw std::runtime_error("the Basic game did not start");
+  if (!QTest::qWaitForWindowExposed(onAir->Handle())) throw std::runtime_error("the on-air window was never shown");
+  return *console;
+}
+
+wdw_Scoreboard& OnAirWindow() {
+  auto* onAir = fw::IfOpen<wdw_Scoreboard>();
+  if (!onAir) throw std::runtime_error("the on-air window is not open");
+  return *onAir;
+}
+
+void RunEventLoop(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+int Option(int argc, char** argv, const char* name, int fallback) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], name) == 0) return std::max(1, std::atoi(argv[i + 1]));
+  return fallback;
+}
+
+int64_t MonotonicNanos() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+namespace {
+double Seconds(const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; }
+}  // namespace
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+}
+
+double PeakMemoryMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024.0;  // Linux counts it in KiB
+}
+
+double Percentile(std::vector<double> samples, double fraction) {
+  if (samples.empty()) return 0;
+  std::sort(samples.begin(), samples.end());
+  const auto rank = size_t(std::ceil(fraction * double(samples.size())));
+  return samples[std::clamp<size_t>(rank, 1, samples.size()) - 1];
+}
+
+void PrintGoal(const QString& goal, double value, double limit, bool limitMeets) {
+  const bool met = limitMeets ? value <= limit : value < limit;
+  std::printf("goal %s: %.2f, ratio to goal %.2f (%s)\n", qPrintable(goal), value, value / limit,
+              met ? "met" : "MISSED");
+}
+
+}  // namespace bench

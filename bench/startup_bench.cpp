@@ -1,0 +1,168 @@
+// Start-up: from process start to the set-up window shown (its window
+// exposed) and filled (its team list has rows), and the peak memory of the
+// process by then. The benchmark starts itself again (fork and exec) as the
+// measured program, handing it the monotonic time taken just before the fork;
+// that child does what the program's main does and reports its times.
+//   startup_bench [--runs N]   (default 5)
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/BenchGame.h"
+#include "framework/Controls.h"
+#include "framework/Paths.h"
+#include "framework/QtApp.h"
+#include "framework/Window.h"
+#include "shell/Scoreboard.h"
+#include "shell/wdw_SelectSport.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+constexpr const char* kChildFlag = "--child";
+
+// The child's side: notes when the set-up window is exposed and when it is
+// filled, prints both (nanoseconds since the start) and ends the program.
+class SetUpWatch : public QObject {
+ public:
+  explicit SetUpWatch(int64_t start) : start_(start) { QCoreApplication::instance()->installEventFilter(this); }
+
+  void Opened(wdw_SelectSport& setUp) {
+    setUp_ = &setUp;
+    if (setUp.Get<fw::ComboBox>("edit_home").ListCount() > 0) filled_ = bench::MonotonicNanos();
+    ReportWhenDone();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+      exposed_.try_emplace(watched, bench::MonotonicNanos());
+    ReportWhenDone();
+    return false;
+  }
+
+ private:
+  void ReportWhenDone() {
+    if (reported_ || !setUp_ || filled_ == 0) return;
+    const auto exposed = exposed_.find(setUp_->Handle()->windowHandle());
+    if (exposed == exposed_.end()) return;
+    reported_ = true;
+    std::printf("%lld %lld\n", static_cast<long long>(exposed->second - start_),
+                static_cast<long long>(filled_ - start_));
+    std::fflush(stdout);
+    QTimer::singleShot(0, [] { bench::App().Quit(); });
+  }
+
+  const int64_t start_;
+  wdw_SelectSport* setUp_ = nullptr;
+  std::map<QObject*, int64_t> exposed_;
+  int64_t filled_ = 0;
+  bool reported_ = false;
+};
+
+// The program's main, watched: startup_bench --child START FOLDER.
+int Child(int argc, char** argv) {
+  fw::SetProgramFolder(argv[3]);  // the parent's temporary folder, never the user's database
+  fw::QtApp qt(argc, argv);
+  qt.setApplicationName("Tallovar");
+  qt.setApplicationVersion(TALLOVAR_VERSION);
+  SetUpWatch watch(std::atoll(argv[2]));
+  Scoreboard& app = _NewAppInstance();
+  _ApplicationAddMenuHandlers(app);
+  watch.Opened(fw::Single<wdw_SelectSport>());
+  return app.Run();
+}
+
+struct StartUp {
+  double exposedMs = 0;
+  double filledMs = 0;
+  double peakMiB = 0;
+  double ShownAndFilledMs() const { return std::max(exposedMs, filledMs); }
+};
+
+std::string OwnPath() {
+  char path[4096] = {};
+  if (readlink("/proc/self/exe", path, sizeof path - 1) <= 0) throw std::runtime_error("cannot find my own program");
+  return path;
+}
+
+// Starts the program once and reads what it reports.
+StartUp StartOnce(const std::string& self, const QString& folder) {
+  int out[2];
+  if (pipe(out) != 0) throw std::runtime_error("no pipe");
+  const std::string folderPath = folder.toStdString();
+  const std::string start = std::to_string(bench::MonotonicNanos());
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
+    execl(self.c_str(), self.c_str(), kChildFlag, start.c_str(), folderPath.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  if (child < 0) throw std::runtime_error("fork failed");
+  std::string report;
+  char buffer[256];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) report.append(buffer, size_t(n));
+  close(out[0]);
+
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  long long exposed = 0, filled = 0;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(report.c_str(), "%lld %lld", &exposed, &filled) != 2)
+    throw std::runtime_error("the program did not start and report: " + report);
+  return {double(exposed) / 1e6, double(filled) / 1e6, double(usage.ru_maxrss) / 1024.0};
+}
+
+int Parent(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  const int runs = bench::Option(argc, argv, "--runs", 5);
+  const ProgramFolder folder;
+  const std::string self = OwnPath();
+  std::printf("Start-up of Tallovar, %d runs, from process start (fork and exec) to the set-up window\n", runs);
+  std::vector<double> exposed, filled, shown, memory;
+  for (int i = 1; i <= runs; ++i) {
+    const StartUp run = StartOnce(self, folder.path());
+    std::printf("run %d: exposed %.1f ms, filled %.1f ms, shown and filled %.1f ms, peak memory %.1f MiB\n", i,
+                run.exposedMs, run.filledMs, run.ShownAndFilledMs(), run.peakMiB);
+    exposed.push_back(run.exposedMs);
+    filled.push_back(run.filledMs);
+    shown.push_back(run.ShownAndFilledMs());
+    memory.push_back(run.peakMiB);
+  }
+  const auto minMedian = [](const char* what, const std::vector<double>& ms) {
+    std::printf("%s: min %.1f ms, median %.1f ms\n", what, bench::Percentile(ms, 0), bench::Percentile(ms, 0.5));
+  };
+  minMedian("Tallovar set-up window exposed", exposed);
+  minMedian("Tallovar set-up window filled", filled);
+  minMedian("Tallovar set-up window shown and filled", shown);
+  std::printf("Tallovar peak memory by the set-up window: median %.1f MiB, max %.1f MiB\n",
+              bench::Percentile(memory, 0.5), bench::Percentile(memory, 1.0));
+  std::printf("Rostavel: not measured, the program does not exist yet\n");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], kChildFlag) == 0) return Child(argc, argv);
+  try {
+    return Parent(argc, argv);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "benchmark failed: %s\n", failure.what());
+    return 1;
+  }
+}
