@@ -38,7 +38,7 @@ int RunInProgramFolder(int argc, char** argv, int (*body)(int, char**)) {
 }
 
 Scoreboard& App() {
-  static Scoreboard& app = [] () -> Scoreboard& {
+  static Scoreboard& app = []() -> Scoreboard& {
     Scoreboard& created = _NewAppInstance();
     _ApplicationAddMenuHandlers(created);
     return created;

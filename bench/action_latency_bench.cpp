@@ -21,9 +21,9 @@
 namespace {
 
 constexpr double kFrameMs = 16.7;
-constexpr int kLimitMs = 1000;    // a label not updated by then counts as a failure to run
-constexpr int kGapSteps = 17;     // clicks fall 0..16 ms after the previous repaint, at every
-                                  // point of the console's once-a-frame preview timer
+constexpr int kLimitMs = 1000;  // a label not updated by then counts as a failure to run
+constexpr int kGapSteps = 17;   // clicks fall 0..16 ms after the previous repaint, at every
+                                // point of the console's once-a-frame preview timer
 
 double MillisSince(int64_t start, int64_t end) { return double(end - start) / 1e6; }
 

@@ -91,7 +91,8 @@ RunFigures RunClock(wdw_ScoreControl& console, int seconds, bool heldUp) {
   QTimer sampler;
   sampler.setTimerType(Qt::PreciseTimer);
   QObject::connect(&sampler, &QTimer::timeout, [&] {
-    QMetaObject::invokeMethod(&sampler, [&] { figures.NoteFree(reader.Read(figures)); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &sampler, [&] { figures.NoteFree(reader.Read(figures)); }, Qt::QueuedConnection);
   });
   sampler.start(kSampleMs);
 
@@ -121,10 +122,10 @@ RunFigures RunClock(wdw_ScoreControl& console, int seconds, bool heldUp) {
 }
 
 void Print(const char* name, const RunFigures& f) {
-  std::printf("%s: game clock %.1f s against monotonic %.3f s; error in tenths at the end %+lld, "
-              "largest seen %lld\n",
-              name, f.gameSeconds, f.realSeconds, static_cast<long long>(f.endError),
-              static_cast<long long>(f.Largest()));
+  std::printf(
+      "%s: game clock %.1f s against monotonic %.3f s; error in tenths at the end %+lld, "
+      "largest seen %lld\n",
+      name, f.gameSeconds, f.realSeconds, static_cast<long long>(f.endError), static_cast<long long>(f.Largest()));
   std::printf("%s: %d readings with the loop free, largest error %lld, %d late, %d early\n", name, f.readings,
               static_cast<long long>(f.largestFree), f.late, f.early);
   if (f.holds > 0)
@@ -136,8 +137,10 @@ void Print(const char* name, const RunFigures& f) {
 
 int Main(int argc, char** argv) {
   const int seconds = bench::Option(argc, argv, "--seconds", 120);
-  std::printf("Game clock accuracy: %d s of real time per run, read about every %d ms; error = ticks made "
-              "minus tenths due (a tick is due each 0.1 s)\n", seconds, kSampleMs);
+  std::printf(
+      "Game clock accuracy: %d s of real time per run, read about every %d ms; error = ticks made "
+      "minus tenths due (a tick is due each 0.1 s)\n",
+      seconds, kSampleMs);
   wdw_ScoreControl& console = bench::StartBasicGame();
   Print("idle loop", RunClock(console, seconds, false));
   Print("held-up loop", RunClock(console, seconds, true));

@@ -76,8 +76,10 @@ int Main(int argc, char** argv) {
   // (10 ms, so once a frame), which is not how the program runs.
   console.Get<fw::Timer>("Timer1").SetMode(0);
   const Cost quiet = Measure(std::max(1000, seconds * 1000 / 3));
-  std::printf("for comparison, the preview timer stopped: %.2f%% of one core, timer events %.1f a second "
-              "(%.1f s)\n", quiet.Percent(), quiet.PerSecond(quiet.timers), quiet.wall);
+  std::printf(
+      "for comparison, the preview timer stopped: %.2f%% of one core, timer events %.1f a second "
+      "(%.1f s)\n",
+      quiet.Percent(), quiet.PerSecond(quiet.timers), quiet.wall);
   return 0;
 }
 

@@ -122,7 +122,8 @@ StartUp StartOnce(const std::string& self, const QString& folder) {
   rusage usage{};
   wait4(child, &status, 0, &usage);
   long long exposed = 0, filled = 0;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(report.c_str(), "%lld %lld", &exposed, &filled) != 2)
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      std::sscanf(report.c_str(), "%lld %lld", &exposed, &filled) != 2)
     throw std::runtime_error("the program did not start and report: " + report);
   return {double(exposed) / 1e6, double(filled) / 1e6, double(usage.ru_maxrss) / 1024.0};
 }

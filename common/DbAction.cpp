@@ -10,9 +10,7 @@ DbAction::DbAction() : database_(std::make_unique<fw::Database>(fw::ProgramFile(
   if (!database_->Connect()) fw::MsgBox(QStringLiteral("The Database is Not Connected"));
 }
 
-fw::Database& DbAction::db() {
-  return *database_;
-}
+fw::Database& DbAction::db() { return *database_; }
 
 bool DbAction::Check() {
   if (!database_->Error()) return true;
@@ -24,8 +22,6 @@ std::unique_ptr<fw::RecordSet> DbAction::Select(const QString& sql, const QVaria
   return database_->SQLSelect(sql, params);
 }
 
-bool DbAction::Execute(const QString& sql, const QVariantList& params) {
-  return database_->SQLExecute(sql, params);
-}
+bool DbAction::Execute(const QString& sql, const QVariantList& params) { return database_->SQLExecute(sql, params); }
 
 }  // namespace common

@@ -4,12 +4,8 @@
 
 namespace common {
 
-QString EscapeCaret(const QString& text) {
-  return fw::ReplaceAll(text, QStringLiteral("'"), QStringLiteral("^"));
-}
+QString EscapeCaret(const QString& text) { return fw::ReplaceAll(text, QStringLiteral("'"), QStringLiteral("^")); }
 
-QString UnescapeCaret(const QString& text) {
-  return fw::ReplaceAll(text, QStringLiteral("^"), QStringLiteral("'"));
-}
+QString UnescapeCaret(const QString& text) { return fw::ReplaceAll(text, QStringLiteral("^"), QStringLiteral("'")); }
 
 }  // namespace common

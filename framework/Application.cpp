@@ -16,8 +16,7 @@ Application* current = nullptr;
 
 Application::Application() {
   current = this;
-  if (auto* app = dynamic_cast<QtApp*>(qApp))
-    app->SetKeyWatcher([this](QKeyEvent& key) { return MatchShortcut(key); });
+  if (auto* app = dynamic_cast<QtApp*>(qApp)) app->SetKeyWatcher([this](QKeyEvent& key) { return MatchShortcut(key); });
   QTimer::singleShot(0, this, [this] { Guard([this] { OnOpen(); }); });
 }
 

@@ -40,7 +40,8 @@ void PushButton::Push() {
 
 void PushButton::Apply(const QString& key, const QVariant& value) {
   auto* button = static_cast<QPushButton*>(widget());
-  if (key == "Caption") SetCaption(value.toString());
+  if (key == "Caption")
+    SetCaption(value.toString());
   else if (key == "Default") {
     default_ = value.toBool();
     button->setDefault(default_);
@@ -50,10 +51,12 @@ void PushButton::Apply(const QString& key, const QVariant& value) {
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, value.value<QColor>());
     button->setPalette(palette);
-  } else Control::Apply(key, value);
+  } else
+    Control::Apply(key, value);
 }
 
-RadioButton::RadioButton(Window& window, const ControlSpec& row) : Control(window, row, new WholeAreaButton<QRadioButton>) {
+RadioButton::RadioButton(Window& window, const ControlSpec& row)
+    : Control(window, row, new WholeAreaButton<QRadioButton>) {
   auto* radio = static_cast<QRadioButton*>(widget());
   radio->setAutoExclusive(false);  // exclusivity is ours, so "off" is allowed
   radio->setFocusPolicy(Qt::NoFocus);
@@ -80,9 +83,12 @@ void RadioButton::SetValue(bool on) {
 }
 
 void RadioButton::Apply(const QString& key, const QVariant& value) {
-  if (key == "Caption") static_cast<QRadioButton*>(widget())->setText(value.toString());
-  else if (key == "Value") static_cast<QRadioButton*>(widget())->setChecked(value.toBool());
-  else Control::Apply(key, value);
+  if (key == "Caption")
+    static_cast<QRadioButton*>(widget())->setText(value.toString());
+  else if (key == "Value")
+    static_cast<QRadioButton*>(widget())->setChecked(value.toBool());
+  else
+    Control::Apply(key, value);
 }
 
 CheckBox::CheckBox(Window& window, const ControlSpec& row) : Control(window, row, new WholeAreaButton<QCheckBox>) {
@@ -106,10 +112,14 @@ void CheckBox::SetValue(bool on) {
 
 void CheckBox::Apply(const QString& key, const QVariant& value) {
   auto* box = static_cast<QCheckBox*>(widget());
-  if (key == "Caption") box->setText(value.toString());
-  else if (key == "Value") box->setChecked(value.toBool());
-  else if (key == "TabStop") box->setFocusPolicy(value.toBool() ? Qt::StrongFocus : Qt::NoFocus);
-  else Control::Apply(key, value);
+  if (key == "Caption")
+    box->setText(value.toString());
+  else if (key == "Value")
+    box->setChecked(value.toBool());
+  else if (key == "TabStop")
+    box->setFocusPolicy(value.toBool() ? Qt::StrongFocus : Qt::NoFocus);
+  else
+    Control::Apply(key, value);
 }
 
 namespace {
@@ -126,10 +136,18 @@ class ArrowWidget : public QWidget {
     const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
     QPolygonF triangle;
     switch (arrow_.Facing()) {
-      case 0: triangle << r.topLeft() << QPointF(r.right(), r.center().y()) << r.bottomLeft(); break;
-      case 1: triangle << r.topRight() << QPointF(r.left(), r.center().y()) << r.bottomRight(); break;
-      case 2: triangle << r.bottomLeft() << QPointF(r.center().x(), r.top()) << r.bottomRight(); break;
-      default: triangle << r.topLeft() << QPointF(r.center().x(), r.bottom()) << r.topRight(); break;
+      case 0:
+        triangle << r.topLeft() << QPointF(r.right(), r.center().y()) << r.bottomLeft();
+        break;
+      case 1:
+        triangle << r.topRight() << QPointF(r.left(), r.center().y()) << r.bottomRight();
+        break;
+      case 2:
+        triangle << r.bottomLeft() << QPointF(r.center().x(), r.top()) << r.bottomRight();
+        break;
+      default:
+        triangle << r.topLeft() << QPointF(r.center().x(), r.bottom()) << r.topRight();
+        break;
     }
     painter.setBrush(isEnabled() ? QColor(60, 60, 60) : QColor(170, 170, 170));
     painter.setPen(Qt::NoPen);
@@ -169,19 +187,17 @@ class UpDownWidget : public QWidget {
 
 }  // namespace
 
-Arrow::Arrow(Window& window, const ControlSpec& row) : Control(window, row, new ArrowWidget(*this)) {
-  Seat(row);
-}
+Arrow::Arrow(Window& window, const ControlSpec& row) : Control(window, row, new ArrowWidget(*this)) { Seat(row); }
 
 void Arrow::Apply(const QString& key, const QVariant& value) {
   if (key == "Facing") {
     facing_ = value.toInt();
     widget()->update();
-  } else Control::Apply(key, value);
+  } else
+    Control::Apply(key, value);
 }
 
-UpDownArrows::UpDownArrows(Window& window, const ControlSpec& row)
-    : Control(window, row, new UpDownWidget(*this)) {
+UpDownArrows::UpDownArrows(Window& window, const ControlSpec& row) : Control(window, row, new UpDownWidget(*this)) {
   Seat(row);
 }
 

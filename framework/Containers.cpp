@@ -12,8 +12,10 @@ namespace fw {
 GroupBox::GroupBox(Window& window, const ControlSpec& row) : Control(window, row, new QGroupBox) { Seat(row); }
 
 void GroupBox::Apply(const QString& key, const QVariant& value) {
-  if (key == "Caption") static_cast<QGroupBox*>(widget())->setTitle(value.toString());
-  else Control::Apply(key, value);
+  if (key == "Caption")
+    static_cast<QGroupBox*>(widget())->setTitle(value.toString());
+  else
+    Control::Apply(key, value);
 }
 
 namespace {
@@ -43,9 +45,8 @@ PanelWidget* Panel(const Control& control) { return static_cast<PanelWidget*>(co
 
 PagePanel::PagePanel(Window& window, const ControlSpec& row) : Control(window, row, new PanelWidget) {
   SetPanelCount(1);
-  QObject::connect(Panel(*this)->tabs_, &QTabBar::tabBarClicked, widget(), [this](int index) {
-    Guard([this, index] { SetValue(index); });
-  });
+  QObject::connect(Panel(*this)->tabs_, &QTabBar::tabBarClicked, widget(),
+                   [this](int index) { Guard([this, index] { SetValue(index); }); });
   Seat(row);
   SetValue(value_);
 }
@@ -80,14 +81,17 @@ QWidget* PagePanel::ChildHost(int page) {
 }
 
 void PagePanel::Apply(const QString& key, const QVariant& value) {
-  if (key == "PanelCount") SetPanelCount(value.toInt());
-  else if (key == "Value") value_ = value.toInt();
+  if (key == "PanelCount")
+    SetPanelCount(value.toInt());
+  else if (key == "Value")
+    value_ = value.toInt();
   else if (key == "Tabs") {
     const QStringList captions = value.toStringList();
     SetPanelCount(int(captions.size()));
     for (const QString& caption : captions) Panel(*this)->tabs_->addTab(caption);
     Panel(*this)->tabs_->show();
-  } else Control::Apply(key, value);
+  } else
+    Control::Apply(key, value);
 }
 
 }  // namespace fw

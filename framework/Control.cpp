@@ -33,16 +33,26 @@ void Control::Seat(const ControlSpec& row) {
 }
 
 void Control::Apply(const QString& key, const QVariant& value) {
-  if (key == "Visible") SetVisible(value.toBool());
-  else if (key == "Enabled") SetEnabled(value.toBool());
-  else if (key == "TextFont") SetTextFont(value.toString());
-  else if (key == "TextSize") SetTextSize(value.toDouble());
-  else if (key == "Bold") SetBold(value.toBool());
-  else if (key == "Italic") SetItalic(value.toBool());
-  else if (key == "Underline") SetUnderline(value.toBool());
-  else if (key == "TextColor") SetTextColor(value.value<QColor>());
-  else if (key == "HelpTag" && widget_) widget_->setToolTip(value.toString());
-  else throw Failure(("Control " + name_ + " has no property " + key).toStdString());
+  if (key == "Visible")
+    SetVisible(value.toBool());
+  else if (key == "Enabled")
+    SetEnabled(value.toBool());
+  else if (key == "TextFont")
+    SetTextFont(value.toString());
+  else if (key == "TextSize")
+    SetTextSize(value.toDouble());
+  else if (key == "Bold")
+    SetBold(value.toBool());
+  else if (key == "Italic")
+    SetItalic(value.toBool());
+  else if (key == "Underline")
+    SetUnderline(value.toBool());
+  else if (key == "TextColor")
+    SetTextColor(value.value<QColor>());
+  else if (key == "HelpTag" && widget_)
+    widget_->setToolTip(value.toString());
+  else
+    throw Failure(("Control " + name_ + " has no property " + key).toStdString());
 }
 
 QWidget* Control::ChildHost(int) {
@@ -94,11 +104,26 @@ void Control::SetFocus() {
   if (widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
 
-void Control::SetTextFont(const QString& family) { font_ = family; ApplyFont(); }
-void Control::SetTextSize(double pixels) { size_ = pixels; ApplyFont(); }
-void Control::SetBold(bool on) { bold_ = on; ApplyFont(); }
-void Control::SetItalic(bool on) { italic_ = on; ApplyFont(); }
-void Control::SetUnderline(bool on) { underline_ = on; ApplyFont(); }
+void Control::SetTextFont(const QString& family) {
+  font_ = family;
+  ApplyFont();
+}
+void Control::SetTextSize(double pixels) {
+  size_ = pixels;
+  ApplyFont();
+}
+void Control::SetBold(bool on) {
+  bold_ = on;
+  ApplyFont();
+}
+void Control::SetItalic(bool on) {
+  italic_ = on;
+  ApplyFont();
+}
+void Control::SetUnderline(bool on) {
+  underline_ = on;
+  ApplyFont();
+}
 
 void Control::SetTextColor(const QColor& color) {
   textColor_ = color;
@@ -112,8 +137,7 @@ void Control::ApplyFont() {
 void Control::ApplyTextColor() {
   if (!widget_) return;
   QPalette palette = widget_->palette();
-  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-    palette.setColor(role, textColor_);
+  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) palette.setColor(role, textColor_);
   widget_->setPalette(palette);
 }
 

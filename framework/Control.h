@@ -13,9 +13,28 @@ namespace fw {
 class Window;
 
 enum class Kind {
-  Label, BevelButton, PushButton, RadioButton, CheckBox, EditField, ComboBox, PopupMenu,
-  ListBox, GroupBox, Canvas, PagePanel, TabPanel, Arrow, UpDownArrows, Separator,
-  ProgressWheel, Rectangle, RoundRectangle, Oval, Timer, Thread,
+  Label,
+  BevelButton,
+  PushButton,
+  RadioButton,
+  CheckBox,
+  EditField,
+  ComboBox,
+  PopupMenu,
+  ListBox,
+  GroupBox,
+  Canvas,
+  PagePanel,
+  TabPanel,
+  Arrow,
+  UpDownArrows,
+  Separator,
+  ProgressWheel,
+  Rectangle,
+  RoundRectangle,
+  Oval,
+  Timer,
+  Thread,
 };
 
 // Design-time properties of one control, by name ("Text", "TextSize", "Bold", ...).

@@ -138,7 +138,7 @@ class ListBox final : public Control {
   void SetColumnType(int column, int type);
   int ScrollPosition() const;
   void SetScrollPosition(int row);
-  std::function<void()> Change;                                        // selection changed
+  std::function<void()> Change;                                              // selection changed
   std::function<bool(int row, int column, const QString& key)> CellKeyDown;  // true swallows
   std::function<bool(int row, int column, int x, int y)> CellClick;
   std::function<void(int row, int column)> CellAction;  // an edit was committed

@@ -38,8 +38,7 @@ constexpr int BusyTimeoutMs = 2000;
 bool isIdentifier(const QString& name) {
   if (name.isEmpty()) return false;
   for (QChar c : name)
-    if (!(c == u'_' || (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
-      return false;
+    if (!(c == u'_' || (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) return false;
   return true;
 }
 
@@ -47,9 +46,7 @@ void requireIdentifier(const QString& name, const char* what) {
   if (!isIdentifier(name)) throw Failure(QStringLiteral("Not a plain %1 name: %2").arg(what, name));
 }
 
-QString quoted(const QString& identifier) {
-  return '"' + QString(identifier).replace('"', "\"\"") + '"';
-}
+QString quoted(const QString& identifier) { return '"' + QString(identifier).replace('"', "\"\"") + '"'; }
 
 // A prepared statement that finalizes itself.
 class Statement {
@@ -101,8 +98,8 @@ class Statement {
       }
       default: {
         const QByteArray text = value.toString().toUtf8();
-        return sqlite3_bind_text64(statement_, index, text.constData(), sqlite3_uint64(text.size()),
-                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+        return sqlite3_bind_text64(statement_, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8);
       }
     }
   }
@@ -112,15 +109,18 @@ class Statement {
 
 QVariant columnValue(sqlite3_stmt* statement, int column) {
   switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_INTEGER:
+      return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(statement, column));
     case SQLITE_TEXT:
       return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
                                sqlite3_column_bytes(statement, column));
     case SQLITE_BLOB:
       return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
                         sqlite3_column_bytes(statement, column));
-    default: return QVariant();
+    default:
+      return QVariant();
   }
 }
 
@@ -141,19 +141,18 @@ bool runToEnd(DatabaseConnection& connection, sqlite3_stmt* statement, OnRow onR
 
 DatabaseField::DatabaseField(QString name, QVariant value) : name_(std::move(name)), value_(std::move(value)) {}
 
-QString DatabaseField::Name() const {
-  return name_;
-}
+QString DatabaseField::Name() const { return name_; }
 
-QVariant DatabaseField::Value() const {
-  return value_;
-}
+QVariant DatabaseField::Value() const { return value_; }
 
 QString DatabaseField::StringValue() const {
   switch (value_.typeId()) {
-    case QMetaType::Double: return Str(value_.toDouble());
-    case QMetaType::QByteArray: return QString::fromUtf8(value_.toByteArray());
-    default: return value_.isNull() ? QString() : value_.toString();
+    case QMetaType::Double:
+      return Str(value_.toDouble());
+    case QMetaType::QByteArray:
+      return QString::fromUtf8(value_.toByteArray());
+    default:
+      return value_.isNull() ? QString() : value_.toString();
   }
 }
 
@@ -164,17 +163,23 @@ int32_t DatabaseField::IntegerValue() const {
 
 double DatabaseField::DoubleValue() const {
   switch (value_.typeId()) {
-    case QMetaType::LongLong: return double(value_.toLongLong());
-    case QMetaType::Double: return value_.toDouble();
-    default: return Val(StringValue());
+    case QMetaType::LongLong:
+      return double(value_.toLongLong());
+    case QMetaType::Double:
+      return value_.toDouble();
+    default:
+      return Val(StringValue());
   }
 }
 
 bool DatabaseField::BooleanValue() const {
   switch (value_.typeId()) {
-    case QMetaType::LongLong: return value_.toLongLong() != 0;
-    case QMetaType::Double: return value_.toDouble() != 0;
-    default: return SameText(StringValue(), QStringLiteral("True"));
+    case QMetaType::LongLong:
+      return value_.toLongLong() != 0;
+    case QMetaType::Double:
+      return value_.toDouble() != 0;
+    default:
+      return SameText(StringValue(), QStringLiteral("True"));
   }
 }
 
@@ -182,9 +187,7 @@ bool DatabaseField::BooleanValue() const {
 
 RecordSet::RecordSet(Source source) : source_(std::move(source)), changed_(source_.columns.size(), false) {}
 
-bool RecordSet::Eof() const {
-  return current_ >= source_.rows.size();
-}
+bool RecordSet::Eof() const { return current_ >= source_.rows.size(); }
 
 void RecordSet::MoveNext() {
   if (!Eof()) ++current_;
@@ -192,13 +195,9 @@ void RecordSet::MoveNext() {
   std::fill(changed_.begin(), changed_.end(), false);
 }
 
-int RecordSet::RecordCount() const {
-  return int(source_.rows.size());
-}
+int RecordSet::RecordCount() const { return int(source_.rows.size()); }
 
-int RecordSet::FieldCount() const {
-  return int(source_.columns.size());
-}
+int RecordSet::FieldCount() const { return int(source_.columns.size()); }
 
 int RecordSet::columnIndex(const QString& name) const {
   for (int i = 0; i < source_.columns.size(); ++i)
@@ -206,9 +205,7 @@ int RecordSet::columnIndex(const QString& name) const {
   throw NilObjectException(QStringLiteral("The record set has no field named %1").arg(name));
 }
 
-DatabaseField RecordSet::Field(const QString& name) const {
-  return IdxField(columnIndex(name) + 1);
-}
+DatabaseField RecordSet::Field(const QString& name) const { return IdxField(columnIndex(name) + 1); }
 
 DatabaseField RecordSet::IdxField(int oneBased) const {
   if (oneBased < 1 || oneBased > FieldCount())
@@ -230,21 +227,13 @@ void RecordSet::SetField(const QString& name, const QVariant& value) {
   changed_[index] = true;
 }
 
-void RecordSet::SetString(const QString& name, const QString& value) {
-  SetField(name, value);
-}
+void RecordSet::SetString(const QString& name, const QString& value) { SetField(name, value); }
 
-void RecordSet::SetInteger(const QString& name, int64_t value) {
-  SetField(name, qlonglong(value));
-}
+void RecordSet::SetInteger(const QString& name, int64_t value) { SetField(name, qlonglong(value)); }
 
-void RecordSet::SetBoolean(const QString& name, bool value) {
-  SetField(name, qlonglong(value ? 1 : 0));
-}
+void RecordSet::SetBoolean(const QString& name, bool value) { SetField(name, qlonglong(value ? 1 : 0)); }
 
-void RecordSet::SetDouble(const QString& name, double value) {
-  SetField(name, value);
-}
+void RecordSet::SetDouble(const QString& name, double value) { SetField(name, value); }
 
 bool RecordSet::Update() {
   if (!editing_) return true;
@@ -287,25 +276,15 @@ void DatabaseRecord::set(const QString& name, const QVariant& value) {
   columns_.emplace_back(name, value);
 }
 
-void DatabaseRecord::Column(const QString& name, const QString& value) {
-  set(name, value);
-}
+void DatabaseRecord::Column(const QString& name, const QString& value) { set(name, value); }
 
-void DatabaseRecord::IntegerColumn(const QString& name, int64_t value) {
-  set(name, qlonglong(value));
-}
+void DatabaseRecord::IntegerColumn(const QString& name, int64_t value) { set(name, qlonglong(value)); }
 
-void DatabaseRecord::BooleanColumn(const QString& name, bool value) {
-  set(name, qlonglong(value ? 1 : 0));
-}
+void DatabaseRecord::BooleanColumn(const QString& name, bool value) { set(name, qlonglong(value ? 1 : 0)); }
 
-void DatabaseRecord::DoubleColumn(const QString& name, double value) {
-  set(name, value);
-}
+void DatabaseRecord::DoubleColumn(const QString& name, double value) { set(name, value); }
 
-const std::vector<std::pair<QString, QVariant>>& DatabaseRecord::columns() const {
-  return columns_;
-}
+const std::vector<std::pair<QString, QVariant>>& DatabaseRecord::columns() const { return columns_; }
 
 // ---- Database ----
 
@@ -394,22 +373,16 @@ bool Database::InsertRecord(const QString& table, const DatabaseRecord& record) 
                     values);
 }
 
-bool Database::Error() const {
-  return connection_->error;
-}
+bool Database::Error() const { return connection_->error; }
 
-QString Database::ErrorMessage() const {
-  return connection_->message;
-}
+QString Database::ErrorMessage() const { return connection_->message; }
 
 bool Database::Begin() {
   // Taking the write lock at once keeps two programs from deadlocking mid-transaction.
   return SQLExecute(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
-bool Database::Commit() {
-  return SQLExecute(QStringLiteral("COMMIT"));
-}
+bool Database::Commit() { return SQLExecute(QStringLiteral("COMMIT")); }
 
 void Database::Rollback() {
   if (connection_->handle && !sqlite3_get_autocommit(connection_->handle))

@@ -20,17 +20,20 @@ DialogResponder*& installed() {
   return responder;
 }
 
-DialogResponder& responder() {
-  return installed() ? *installed() : realDialogs();
-}
+DialogResponder& responder() { return installed() ? *installed() : realDialogs(); }
 
 QMessageBox::Icon messageBoxIcon(int icon) {
   switch (icon) {
-    case 0: return QMessageBox::Information;
-    case 1: return QMessageBox::Warning;
-    case 2: return QMessageBox::Critical;
-    case 3: return QMessageBox::Question;
-    default: return QMessageBox::NoIcon;
+    case 0:
+      return QMessageBox::Information;
+    case 1:
+      return QMessageBox::Warning;
+    case 2:
+      return QMessageBox::Critical;
+    case 3:
+      return QMessageBox::Question;
+    default:
+      return QMessageBox::NoIcon;
   }
 }
 
@@ -75,26 +78,18 @@ QString DialogResponder::openFile(const QString& filter) {
   return QFileDialog::getOpenFileName(nullptr, QString(), QString(), filter);
 }
 
-void SetDialogResponder(DialogResponder* responder) {
-  installed() = responder;
-}
+void SetDialogResponder(DialogResponder* responder) { installed() = responder; }
 
-void MsgBox(const QString& text) {
-  responder().messageBox(text);
-}
+void MsgBox(const QString& text) { responder().messageBox(text); }
 
-AlertButton ShowAlert(const AlertSpec& alert) {
-  return responder().alert(alert);
-}
+AlertButton ShowAlert(const AlertSpec& alert) { return responder().alert(alert); }
 
 QColor SelectColor(const QString& prompt, const QColor& preset) {
   const QColor chosen = responder().selectColor(prompt, preset);
   return chosen.isValid() ? chosen : preset;
 }
 
-QString GetOpenFile(const QString& filter) {
-  return responder().openFile(filter);
-}
+QString GetOpenFile(const QString& filter) { return responder().openFile(filter); }
 
 std::optional<QString> ReadTextFile(const QString& path) {
   QFile file(path);

@@ -57,9 +57,12 @@ void Canvas::PaintOn(QPainter& painter) {
 }
 
 void Canvas::Apply(const QString& key, const QVariant& value) {
-  if (key == "EraseBackground") erase_ = value.toBool();
-  else if (key == "Backdrop") SetBackdrop(value.value<PicturePtr>());
-  else Control::Apply(key, value);
+  if (key == "EraseBackground")
+    erase_ = value.toBool();
+  else if (key == "Backdrop")
+    SetBackdrop(value.value<PicturePtr>());
+  else
+    Control::Apply(key, value);
 }
 
 Shape::Shape(Window& window, const ControlSpec& row) : Control(window, row, new DrawnWidget<Shape>(*this)) {
@@ -79,14 +82,16 @@ void Shape::SetBorderColor(const QColor& color) {
 }
 
 void Shape::PaintOn(QPainter& painter) const {
-  const QRectF box = QRectF(widget()->rect()).adjusted(borderWidth_ / 2.0, borderWidth_ / 2.0,
-                                                       -borderWidth_ / 2.0, -borderWidth_ / 2.0);
+  const QRectF box = QRectF(widget()->rect())
+                         .adjusted(borderWidth_ / 2.0, borderWidth_ / 2.0, -borderWidth_ / 2.0, -borderWidth_ / 2.0);
   painter.setRenderHint(QPainter::Antialiasing);
   switch (kind()) {
     case Kind::Separator:
       painter.setPen(QColor(160, 160, 160));
-      if (Width() >= Height()) painter.drawLine(0, Height() / 2, Width(), Height() / 2);
-      else painter.drawLine(Width() / 2, 0, Width() / 2, Height());
+      if (Width() >= Height())
+        painter.drawLine(0, Height() / 2, Width(), Height() / 2);
+      else
+        painter.drawLine(Width() / 2, 0, Width() / 2, Height());
       return;
     case Kind::ProgressWheel:
       for (int spoke = 0; spoke < 12; ++spoke) {
@@ -103,18 +108,27 @@ void Shape::PaintOn(QPainter& painter) const {
   }
   painter.setBrush(fill_);
   painter.setPen(borderWidth_ > 0 ? QPen(border_, borderWidth_) : QPen(Qt::NoPen));
-  if (kind() == Kind::Oval) painter.drawEllipse(box);
-  else if (kind() == Kind::RoundRectangle) painter.drawRoundedRect(box, ovalWidth_ / 2.0, ovalHeight_ / 2.0);
-  else painter.drawRect(box);
+  if (kind() == Kind::Oval)
+    painter.drawEllipse(box);
+  else if (kind() == Kind::RoundRectangle)
+    painter.drawRoundedRect(box, ovalWidth_ / 2.0, ovalHeight_ / 2.0);
+  else
+    painter.drawRect(box);
 }
 
 void Shape::Apply(const QString& key, const QVariant& value) {
-  if (key == "FillColor") fill_ = value.value<QColor>();
-  else if (key == "BorderColor") border_ = value.value<QColor>();
-  else if (key == "BorderWidth") borderWidth_ = value.toInt();
-  else if (key == "OvalWidth") ovalWidth_ = value.toInt();
-  else if (key == "OvalHeight") ovalHeight_ = value.toInt();
-  else Control::Apply(key, value);
+  if (key == "FillColor")
+    fill_ = value.value<QColor>();
+  else if (key == "BorderColor")
+    border_ = value.value<QColor>();
+  else if (key == "BorderWidth")
+    borderWidth_ = value.toInt();
+  else if (key == "OvalWidth")
+    ovalWidth_ = value.toInt();
+  else if (key == "OvalHeight")
+    ovalHeight_ = value.toInt();
+  else
+    Control::Apply(key, value);
 }
 
 }  // namespace fw

@@ -13,33 +13,26 @@ constexpr int kDefaultPixelSize = 12;
 const QString kOnAirFamily = QStringLiteral("Bank Gothic");
 const QString kOnAirSubstitute = QStringLiteral("Routed Gothic");
 
-bool IsInstalled(const QString& family)
-{
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
-}
+bool IsInstalled(const QString& family) { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); }
 
 }  // namespace
 
-QString ResolveFamily(const QString& family)
-{
-    if (family.isEmpty() || family.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0)
-        return QGuiApplication::font().family();
-    if (family.compare(kOnAirFamily, Qt::CaseInsensitive) != 0 || IsInstalled(family))
-        return family;
-    if (IsInstalled(kOnAirSubstitute))
-        return kOnAirSubstitute;
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+QString ResolveFamily(const QString& family) {
+  if (family.isEmpty() || family.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0)
+    return QGuiApplication::font().family();
+  if (family.compare(kOnAirFamily, Qt::CaseInsensitive) != 0 || IsInstalled(family)) return family;
+  if (IsInstalled(kOnAirSubstitute)) return kOnAirSubstitute;
+  return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
-QFont MakeFont(const QString& family, double pixelSize, bool bold, bool italic, bool underline)
-{
-    QFont font(ResolveFamily(family));
-    // Sizes are truncated like every real-to-integer conversion, but never below 1 px.
-    font.setPixelSize(pixelSize > 0 ? std::max(1, static_cast<int>(pixelSize)) : kDefaultPixelSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    return font;
+QFont MakeFont(const QString& family, double pixelSize, bool bold, bool italic, bool underline) {
+  QFont font(ResolveFamily(family));
+  // Sizes are truncated like every real-to-integer conversion, but never below 1 px.
+  font.setPixelSize(pixelSize > 0 ? std::max(1, static_cast<int>(pixelSize)) : kDefaultPixelSize);
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setUnderline(underline);
+  return font;
 }
 
 }  // namespace fw

@@ -15,6 +15,6 @@ void DebugLog(const QString& line);
 namespace testing {
 // Receives every debug-log line and every reported failure while set.
 void SetDebugLogSink(std::function<void(const QString&)> sink);
-}
+}  // namespace testing
 
 }  // namespace fw

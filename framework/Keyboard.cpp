@@ -15,18 +15,16 @@ namespace keyboard {
 
 int VirtualKeyOf(int qtKey) {
   static const std::pair<int, int> table[] = {
-      {Qt::Key_A, 0},  {Qt::Key_S, 1},  {Qt::Key_D, 2},  {Qt::Key_F, 3},  {Qt::Key_H, 4},
-      {Qt::Key_G, 5},  {Qt::Key_Z, 6},  {Qt::Key_X, 7},  {Qt::Key_C, 8},  {Qt::Key_V, 9},
-      {Qt::Key_B, 11}, {Qt::Key_Q, 12}, {Qt::Key_W, 13}, {Qt::Key_E, 14}, {Qt::Key_R, 15},
-      {Qt::Key_Y, 16}, {Qt::Key_T, 17}, {Qt::Key_1, 18}, {Qt::Key_2, 19}, {Qt::Key_3, 20},
-      {Qt::Key_4, 21}, {Qt::Key_6, 22}, {Qt::Key_5, 23}, {Qt::Key_Equal, 24}, {Qt::Key_9, 25},
-      {Qt::Key_7, 26}, {Qt::Key_Minus, 27}, {Qt::Key_8, 28}, {Qt::Key_0, 29},
-      {Qt::Key_O, 31}, {Qt::Key_U, 32}, {Qt::Key_I, 34}, {Qt::Key_P, 35},
-      {Qt::Key_Return, 36}, {Qt::Key_L, 37}, {Qt::Key_J, 38}, {Qt::Key_K, 40},
-      {Qt::Key_N, 45}, {Qt::Key_M, 46}, {Qt::Key_Tab, 48}, {Qt::Key_Backtab, 48},
-      {Qt::Key_Space, 49}, {Qt::Key_Backspace, 51}, {Qt::Key_Escape, 53},
-      {Qt::Key_Enter, 76}, {Qt::Key_Delete, 117},
-      {Qt::Key_Left, 123}, {Qt::Key_Right, 124}, {Qt::Key_Down, 125}, {Qt::Key_Up, 126},
+      {Qt::Key_A, 0},        {Qt::Key_S, 1},      {Qt::Key_D, 2},          {Qt::Key_F, 3},       {Qt::Key_H, 4},
+      {Qt::Key_G, 5},        {Qt::Key_Z, 6},      {Qt::Key_X, 7},          {Qt::Key_C, 8},       {Qt::Key_V, 9},
+      {Qt::Key_B, 11},       {Qt::Key_Q, 12},     {Qt::Key_W, 13},         {Qt::Key_E, 14},      {Qt::Key_R, 15},
+      {Qt::Key_Y, 16},       {Qt::Key_T, 17},     {Qt::Key_1, 18},         {Qt::Key_2, 19},      {Qt::Key_3, 20},
+      {Qt::Key_4, 21},       {Qt::Key_6, 22},     {Qt::Key_5, 23},         {Qt::Key_Equal, 24},  {Qt::Key_9, 25},
+      {Qt::Key_7, 26},       {Qt::Key_Minus, 27}, {Qt::Key_8, 28},         {Qt::Key_0, 29},      {Qt::Key_O, 31},
+      {Qt::Key_U, 32},       {Qt::Key_I, 34},     {Qt::Key_P, 35},         {Qt::Key_Return, 36}, {Qt::Key_L, 37},
+      {Qt::Key_J, 38},       {Qt::Key_K, 40},     {Qt::Key_N, 45},         {Qt::Key_M, 46},      {Qt::Key_Tab, 48},
+      {Qt::Key_Backtab, 48}, {Qt::Key_Space, 49}, {Qt::Key_Backspace, 51}, {Qt::Key_Escape, 53}, {Qt::Key_Enter, 76},
+      {Qt::Key_Delete, 117}, {Qt::Key_Left, 123}, {Qt::Key_Right, 124},    {Qt::Key_Down, 125},  {Qt::Key_Up, 126},
   };
   for (const auto& [qt, code] : table)
     if (qt == qtKey) return code;
@@ -36,11 +34,16 @@ int VirtualKeyOf(int qtKey) {
 namespace {
 Qt::KeyboardModifier ModifierOf(int qtKey) {
   switch (qtKey) {
-    case Qt::Key_Control: return Qt::ControlModifier;
-    case Qt::Key_Shift: return Qt::ShiftModifier;
-    case Qt::Key_Alt: return Qt::AltModifier;
-    case Qt::Key_Meta: return Qt::MetaModifier;
-    default: return Qt::NoModifier;
+    case Qt::Key_Control:
+      return Qt::ControlModifier;
+    case Qt::Key_Shift:
+      return Qt::ShiftModifier;
+    case Qt::Key_Alt:
+      return Qt::AltModifier;
+    case Qt::Key_Meta:
+      return Qt::MetaModifier;
+    default:
+      return Qt::NoModifier;
   }
 }
 }  // namespace
@@ -74,18 +77,28 @@ bool OptionKey() { return modifiers.testFlag(Qt::MetaModifier); }
 
 QString KeyText(const QKeyEvent& event) {
   switch (event.key()) {
-    case Qt::Key_Left: return QString(QChar(28));
-    case Qt::Key_Right: return QString(QChar(29));
-    case Qt::Key_Up: return QString(QChar(30));
-    case Qt::Key_Down: return QString(QChar(31));
-    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Left:
+      return QString(QChar(28));
+    case Qt::Key_Right:
+      return QString(QChar(29));
+    case Qt::Key_Up:
+      return QString(QChar(30));
+    case Qt::Key_Down:
+      return QString(QChar(31));
+    case Qt::Key_Backspace:
+      return QString(QChar(8));
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return QString(QChar(9));
+    case Qt::Key_Backtab:
+      return QString(QChar(9));
     case Qt::Key_Return:
-    case Qt::Key_Enter: return QString(QChar(13));
-    case Qt::Key_Escape: return QString(QChar(27));
-    case Qt::Key_Delete: return QString(QChar(127));
-    default: break;
+    case Qt::Key_Enter:
+      return QString(QChar(13));
+    case Qt::Key_Escape:
+      return QString(QChar(27));
+    case Qt::Key_Delete:
+      return QString(QChar(127));
+    default:
+      break;
   }
   const int letter = event.key() - Qt::Key_A;
   if (letter >= 0 && letter < 26) {
@@ -107,8 +120,10 @@ bool IsTypedKey(const QKeyEvent& event) {
     case Qt::Key_Meta:
     case Qt::Key_Super_L:
     case Qt::Key_Super_R:
-    case Qt::Key_CapsLock: return false;
-    default: return true;
+    case Qt::Key_CapsLock:
+      return false;
+    default:
+      return true;
   }
 }
 

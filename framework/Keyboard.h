@@ -10,7 +10,7 @@ namespace vk {
 constexpr int A = 0, S = 1, D = 2, F = 3, H = 4, G = 5, Z = 6, X = 7, C = 8, V = 9;
 constexpr int Tab = 48, Space = 49, Delete = 51, Escape = 53, Return = 36, Enter = 76;
 constexpr int Left = 123, Right = 124, Down = 125, Up = 126;
-}
+}  // namespace vk
 
 // Physical key state, tracked from press and release events.
 bool AsyncKeyDown(int virtualKey);

@@ -126,14 +126,12 @@ int ListBox::ColumnCount() const { return Table(*this)->columnCount(); }
 
 QString ListBox::Cell(int row, int column) const {
   QTableWidgetItem* item = Table(*this)->item(row, column);
-  if (row < 0 || row >= ListCount() || column < 0 || column >= ColumnCount())
-    throw Failure("Cell index out of range");
+  if (row < 0 || row >= ListCount() || column < 0 || column >= ColumnCount()) throw Failure("Cell index out of range");
   return item ? item->text() : QString();
 }
 
 void ListBox::SetCell(int row, int column, const QString& text) {
-  if (row < 0 || row >= ListCount() || column < 0 || column >= ColumnCount())
-    throw Failure("Cell index out of range");
+  if (row < 0 || row >= ListCount() || column < 0 || column >= ColumnCount()) throw Failure("Cell index out of range");
   const QSignalBlocker quiet(Table(*this));
   Table(*this)->item(row, column)->setText(text);
 }
@@ -150,8 +148,10 @@ void ListBox::SetListIndex(int row) {
   QTableWidget* table = Table(*this);
   {
     const QSignalBlocker quiet(table);
-    if (row < 0) table->clearSelection();
-    else table->selectRow(row);
+    if (row < 0)
+      table->clearSelection();
+    else
+      table->selectRow(row);
   }
   table->viewport()->update();
   if (Change) Change();
@@ -191,16 +191,22 @@ void ListBox::SetColumnWidths(const QString& widths) {
 
 void ListBox::Apply(const QString& key, const QVariant& value) {
   QTableWidget* table = Table(*this);
-  if (key == "ColumnCount") table->setColumnCount(value.toInt());
-  else if (key == "ColumnWidths") SetColumnWidths(value.toString());
-  else if (key == "HasHeading") table->horizontalHeader()->setVisible(value.toBool());
-  else if (key == "Headings") table->setHorizontalHeaderLabels(value.toStringList());
-  else if (key == "GridLines") table->setShowGrid(value.toBool());
+  if (key == "ColumnCount")
+    table->setColumnCount(value.toInt());
+  else if (key == "ColumnWidths")
+    SetColumnWidths(value.toString());
+  else if (key == "HasHeading")
+    table->horizontalHeader()->setVisible(value.toBool());
+  else if (key == "Headings")
+    table->setHorizontalHeaderLabels(value.toStringList());
+  else if (key == "GridLines")
+    table->setShowGrid(value.toBool());
   else if (key == "ScrollBarVertical")
     table->setVerticalScrollBarPolicy(value.toBool() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   else if (key == "InitialValue") {
     for (const QString& row : value.toString().split('\n', Qt::SkipEmptyParts)) AddRow(row.split('\t'));
-  } else Control::Apply(key, value);
+  } else
+    Control::Apply(key, value);
 }
 
 }  // namespace fw

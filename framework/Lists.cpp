@@ -114,16 +114,17 @@ void ComboBox::Apply(const QString& key, const QVariant& value) {
     shownText_ = value.toString();
   } else if (key == "InitialValue") {
     for (const QString& row : value.toString().split('\n', Qt::SkipEmptyParts)) AddRow(row);
-  } else if (key == "TabStop") Box(*this)->setFocusPolicy(value.toBool() ? Qt::StrongFocus : Qt::ClickFocus);
-  else Control::Apply(key, value);
+  } else if (key == "TabStop")
+    Box(*this)->setFocusPolicy(value.toBool() ? Qt::StrongFocus : Qt::ClickFocus);
+  else
+    Control::Apply(key, value);
 }
 
 PopupMenu::PopupMenu(Window& window, const ControlSpec& row) : RowList(window, row, new QComboBox) {
   QComboBox* box = Box(*this);
   box->setFocusPolicy(Qt::NoFocus);
-  QObject::connect(box, &QComboBox::activated, box, [this](int index) {
-    Guard([this, index] { SetListIndex(index); });
-  });
+  QObject::connect(box, &QComboBox::activated, box,
+                   [this](int index) { Guard([this, index] { SetListIndex(index); }); });
   new KeyFilter(box, &KeyDown);
   Seat(row);
 }
@@ -144,9 +145,12 @@ void PopupMenu::SetListIndex(int index) {
 void PopupMenu::Apply(const QString& key, const QVariant& value) {
   if (key == "InitialValue") {
     for (const QString& row : value.toString().split('\n', Qt::SkipEmptyParts)) AddRow(row);
-  } else if (key == "ListIndex") SetListIndex(value.toInt());
-  else if (key == "TabStop") Box(*this)->setFocusPolicy(value.toBool() ? Qt::StrongFocus : Qt::NoFocus);
-  else Control::Apply(key, value);
+  } else if (key == "ListIndex")
+    SetListIndex(value.toInt());
+  else if (key == "TabStop")
+    Box(*this)->setFocusPolicy(value.toBool() ? Qt::StrongFocus : Qt::NoFocus);
+  else
+    Control::Apply(key, value);
 }
 
 }  // namespace fw

@@ -18,17 +18,13 @@ QString ProgramFolder() {
   return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
 }
 
-void SetProgramFolder(const QString& folder) {
-  folderOverride() = folder;
-}
+void SetProgramFolder(const QString& folder) { folderOverride() = folder; }
 
 QString ResourcesFolder() {
   const QString resources = ProgramFolder() + "/resources";
   return QDir(resources).exists() ? resources : QString();
 }
 
-QString ProgramFile(const QString& name) {
-  return ProgramFolder() + "/" + name;
-}
+QString ProgramFile(const QString& name) { return ProgramFolder() + "/" + name; }
 
 }  // namespace fw

@@ -26,19 +26,13 @@ QString ReplaceAll(const QString& s, const QString& from, const QString& to) {
   return QString(s).replace(from, to);
 }
 
-QString Uppercase(const QString& s) {
-  return s.toUpper();
-}
+QString Uppercase(const QString& s) { return s.toUpper(); }
 
-bool SameText(const QString& a, const QString& b) {
-  return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
+bool SameText(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
 namespace {
 
-bool isDigit(QChar c) {
-  return c >= u'0' && c <= u'9';
-}
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Length of the number at the start of text[from..], 0 when none.
 qsizetype leadingNumberLength(const QString& text, qsizetype from) {
@@ -110,13 +104,11 @@ QString Str(double value) {
   if (std::isnan(value)) return QStringLiteral("NaN");
   if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
   if (value == 0) return QStringLiteral("0");  // also for -0
-  char buffer[400];  // the longest fixed form of a double is about 330 characters
+  char buffer[400];                            // the longest fixed form of a double is about 330 characters
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
-QString Format2(int value) {
-  return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
+QString Format2(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
 }  // namespace fw

@@ -11,9 +11,12 @@ namespace {
 
 Qt::Alignment Alignment(int align) {
   switch (align) {
-    case 2: return Qt::AlignHCenter;
-    case 3: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
+    case 2:
+      return Qt::AlignHCenter;
+    case 3:
+      return Qt::AlignRight;
+    default:
+      return Qt::AlignLeft;
   }
 }
 
@@ -40,15 +43,17 @@ void Label::SetTextAlign(int align) {
   static_cast<QLabel*>(widget())->setAlignment(Alignment(align) | Qt::AlignTop);
 }
 
-int Label::TextWidth(const QString& text) const {
-  return QFontMetrics(widget()->font()).horizontalAdvance(text);
-}
+int Label::TextWidth(const QString& text) const { return QFontMetrics(widget()->font()).horizontalAdvance(text); }
 
 void Label::Apply(const QString& key, const QVariant& value) {
-  if (key == "Text") SetText(value.toString());
-  else if (key == "TextAlign") SetTextAlign(value.toInt());
-  else if (key == "Multiline") static_cast<QLabel*>(widget())->setWordWrap(value.toBool());
-  else Control::Apply(key, value);
+  if (key == "Text")
+    SetText(value.toString());
+  else if (key == "TextAlign")
+    SetTextAlign(value.toInt());
+  else if (key == "Multiline")
+    static_cast<QLabel*>(widget())->setWordWrap(value.toBool());
+  else
+    Control::Apply(key, value);
 }
 
 EditField::EditField(Window& window, const ControlSpec& row) : Control(window, row, new QLineEdit) {
@@ -86,14 +91,22 @@ void EditField::SetSelection(int start, int length) { static_cast<QLineEdit*>(wi
 
 void EditField::Apply(const QString& key, const QVariant& value) {
   auto* edit = static_cast<QLineEdit*>(widget());
-  if (key == "Text") edit->setText(value.toString());
-  else if (key == "LimitText") SetLimitText(value.toInt());
-  else if (key == "ReadOnly") edit->setReadOnly(value.toBool());
-  else if (key == "Password") edit->setEchoMode(value.toBool() ? QLineEdit::Password : QLineEdit::Normal);
-  else if (key == "Border") edit->setFrame(value.toBool());
-  else if (key == "TextAlign") edit->setAlignment(Alignment(value.toInt()) | Qt::AlignVCenter);
-  else if (key == "TabStop") edit->setFocusPolicy(value.toBool() ? Qt::StrongFocus : Qt::ClickFocus);
-  else Control::Apply(key, value);
+  if (key == "Text")
+    edit->setText(value.toString());
+  else if (key == "LimitText")
+    SetLimitText(value.toInt());
+  else if (key == "ReadOnly")
+    edit->setReadOnly(value.toBool());
+  else if (key == "Password")
+    edit->setEchoMode(value.toBool() ? QLineEdit::Password : QLineEdit::Normal);
+  else if (key == "Border")
+    edit->setFrame(value.toBool());
+  else if (key == "TextAlign")
+    edit->setAlignment(Alignment(value.toInt()) | Qt::AlignVCenter);
+  else if (key == "TabStop")
+    edit->setFocusPolicy(value.toBool() ? Qt::StrongFocus : Qt::ClickFocus);
+  else
+    Control::Apply(key, value);
 }
 
 }  // namespace fw

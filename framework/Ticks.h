@@ -10,6 +10,6 @@ int64_t Ticks();
 namespace testing {
 // Replaces the tick source (nullptr restores the real clock).
 void SetTicksSource(std::function<int64_t()> source);
-}
+}  // namespace testing
 
 }  // namespace fw

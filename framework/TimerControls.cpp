@@ -42,9 +42,12 @@ void Timer::SetPeriod(int milliseconds) {
 }
 
 void Timer::Apply(const QString& key, const QVariant& value) {
-  if (key == "Period") SetPeriod(value.toInt());
-  else if (key == "Mode") SetMode(value.toInt());
-  else Control::Apply(key, value);
+  if (key == "Period")
+    SetPeriod(value.toInt());
+  else if (key == "Mode")
+    SetMode(value.toInt());
+  else
+    Control::Apply(key, value);
 }
 
 Thread::Thread(Window& window, const ControlSpec& row) : Control(window, row, nullptr) { Seat(row); }

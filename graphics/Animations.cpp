@@ -13,9 +13,9 @@ using detail::OnAir;
 namespace {
 
 constexpr int kSlideStep = 2;
-constexpr int kBarOut = 27;      // above the strip's top
-constexpr int kBarIn = 4;        // the bar is in from here below the strip's top
-constexpr int kBoxOut = 36;      // from the strip's top
+constexpr int kBarOut = 27;  // above the strip's top
+constexpr int kBarIn = 4;    // the bar is in from here below the strip's top
+constexpr int kBoxOut = 36;  // from the strip's top
 constexpr int kWipeStep = 6;
 constexpr int kWipeOpen = 198;
 

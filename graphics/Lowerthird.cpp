@@ -24,10 +24,18 @@ struct Shown {
 };
 
 constexpr std::array<Shown, 12> kShown{{
-    {"txt_top", true, true, true},   {"txt_bot", false, false, true}, {"txt_pos", true, true, true},
-    {"txt_team", true, true, true},  {"txt_h1", true, true, false},   {"txt_h2", true, true, false},
-    {"txt_h3", true, true, false},   {"txt_h4", true, false, false},  {"txt_s1", true, true, false},
-    {"txt_s2", true, true, false},   {"txt_s3", true, true, false},   {"txt_s4", true, false, false},
+    {"txt_top", true, true, true},
+    {"txt_bot", false, false, true},
+    {"txt_pos", true, true, true},
+    {"txt_team", true, true, true},
+    {"txt_h1", true, true, false},
+    {"txt_h2", true, true, false},
+    {"txt_h3", true, true, false},
+    {"txt_h4", true, false, false},
+    {"txt_s1", true, true, false},
+    {"txt_s2", true, true, false},
+    {"txt_s3", true, true, false},
+    {"txt_s4", true, false, false},
 }};
 
 constexpr std::array<const char*, 4> kHeadings{"txt_h1", "txt_h2", "txt_h3", "txt_h4"};

@@ -25,14 +25,17 @@ struct PeriodLayout {
   std::array<int, 3> sizes;
 };
 
-const PeriodLayout kPeriod{Pictures::scorebar, true, QColor(0x00, 0x00, 0x00), {65, 67, 95}, {631, 386, 595}, {26, 27, 42}};
-const PeriodLayout kBreak{Pictures::scorebar_half, false, QColor(0xFF, 0xFF, 0xFF), {176, 90, 165}, {516, 274, 386}, {27, 27, 42}};
+const PeriodLayout kPeriod{Pictures::scorebar, true,        QColor(0x00, 0x00, 0x00), {65, 67, 95},
+                           {631, 386, 595},    {26, 27, 42}};
+const PeriodLayout kBreak{Pictures::scorebar_half, false,           QColor(0xFF, 0xFF, 0xFF),
+                          {176, 90, 165},          {516, 274, 386}, {27, 27, 42}};
 
 // Everything but the texts. The commercial copy takes the strip's colour only
 // while its board is up; otherwise the commercial fade colours it.
 void ApplyLayout(wdw_Scoreboard& window, const PeriodLayout& layout) {
   window.Get<fw::Canvas>("cvs_scoreboard").SetBackdrop(layout.backdrop());
-  for (const char* clock : {"txt_time", "txt_timecom", "txt_timeFS"}) window.Get<fw::Label>(clock).SetVisible(layout.clockVisible);
+  for (const char* clock : {"txt_time", "txt_timecom", "txt_timeFS"})
+    window.Get<fw::Label>(clock).SetVisible(layout.clockVisible);
 
   auto& strip = window.Get<fw::Label>("txt_quarter");
   strip.SetTextColor(layout.colour);

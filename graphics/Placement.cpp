@@ -33,8 +33,10 @@ void MoveScoreboardDirection(const QString& direction, int32_t amount) {
   const bool vertical = fw::SameText(direction, "Up");
   for (const char* name : {"cvs_scoreboard", "cvs_yardage", "cvs_bar"}) {
     auto& canvas = window.Get<fw::Canvas>(name);
-    if (vertical) canvas.SetTop(canvas.Top() + amount);
-    else canvas.SetLeft(canvas.Left() + amount);
+    if (vertical)
+      canvas.SetTop(canvas.Top() + amount);
+    else
+      canvas.SetLeft(canvas.Left() + amount);
   }
 }
 

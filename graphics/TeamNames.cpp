@@ -16,7 +16,7 @@ namespace {
 
 // The names of one side's controls on the set-up window, on air and on the console.
 struct Side {
-  const char* fullName;  // set-up combo box
+  const char* fullName;   // set-up combo box
   const char* shortName;  // set-up entry field
   const char* swatch;
   const char* strip;  // on-air labels and tiles
@@ -31,12 +31,16 @@ struct Side {
   const char* buttonPrefix;  // "btn_home" / "btn_Away"
 };
 
-const Side kHome{"edit_home", "edit_homeshort", "btn_homecolor", "txt_home", "txt_homeFS", "txt_homecom",
-                 "cvs_homecolor", "cvs_fs_homecolor", "cvs_commercial_homecolor", "txt_Home", "rbtn_tohome",
-                 "rbtn_statshome", "btn_home"};
-const Side kAway{"edit_away", "edit_awayshort", "btn_awaycolor", "txt_away", "txt_awayFS", "txt_awaycom",
-                 "cvs_awaycolor", "cvs_fs_awaycolor", "cvs_commercial_awaycolor", "txt_Away", "rbtn_toaway",
-                 "rbtn_statsaway", "btn_Away"};
+const Side kHome{"edit_home",     "edit_homeshort",   "btn_homecolor",
+                 "txt_home",      "txt_homeFS",       "txt_homecom",
+                 "cvs_homecolor", "cvs_fs_homecolor", "cvs_commercial_homecolor",
+                 "txt_Home",      "rbtn_tohome",      "rbtn_statshome",
+                 "btn_home"};
+const Side kAway{"edit_away",     "edit_awayshort",   "btn_awaycolor",
+                 "txt_away",      "txt_awayFS",       "txt_awaycom",
+                 "cvs_awaycolor", "cvs_fs_awaycolor", "cvs_commercial_awaycolor",
+                 "txt_Away",      "rbtn_toaway",      "rbtn_statsaway",
+                 "btn_Away"};
 
 fw::Label& OnAir(const char* name) { return fw::Single<wdw_Scoreboard>().Get<fw::Label>(name); }
 wdw_SelectSport& SetUp() { return fw::Single<wdw_SelectSport>(); }
@@ -63,7 +67,9 @@ void PresentSide(const Side& side, bool home, fw::Window& (*console)(), const Co
     for (const char* amount : {"1", "2", "3", "6"}) {
       if (QString(amount) == "6" && !controls.sixPointButtons) continue;
       const QString caption = QString(sign) == "p" ? "+" : "-";
-      console().Get<fw::PushButton>(QString(side.buttonPrefix) + sign + amount).SetCaption(ShortName(side) + caption + amount);
+      console()
+          .Get<fw::PushButton>(QString(side.buttonPrefix) + sign + amount)
+          .SetCaption(ShortName(side) + caption + amount);
     }
 
   ResizeText(OnAir(side.strip), 32);
@@ -97,7 +103,8 @@ void PresentTeams(fw::Window& (*console)(), const ConsoleTeamControls& controls)
 }
 
 void BasicNames() {
-  PresentTeams([]() -> fw::Window& { return fw::Single<wdw_ScoreControl>(); }, {.timeoutRadios = false, .sixPointButtons = true});
+  PresentTeams([]() -> fw::Window& { return fw::Single<wdw_ScoreControl>(); },
+               {.timeoutRadios = false, .sixPointButtons = true});
 }
 
 }  // namespace Scripts

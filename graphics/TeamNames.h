@@ -8,8 +8,8 @@ namespace Scripts {
 
 // What a sport's console offers the team presentation.
 struct ConsoleTeamControls {
-  bool timeoutRadios;          // rbtn_tohome / rbtn_toaway
-  bool sixPointButtons;        // btn_homep6 and its twins
+  bool timeoutRadios;    // rbtn_tohome / rbtn_toaway
+  bool sixPointButtons;  // btn_homep6 and its twins
 };
 
 // Puts a new game's teams on air and on the sport's console, then closes the

@@ -33,16 +33,20 @@ void wdw_Scoreboard::CommercialTimer_Action() {
     Get<fw::Canvas>("cvs_commercial").SetVisible(true);
     return;
   }
-  if (fadingIn) ShowCommercial(1, 0);
-  else ShowCommercial(0, 1);
+  if (fadingIn)
+    ShowCommercial(1, 0);
+  else
+    ShowCommercial(0, 1);
   Get<fw::Timer>("CommercialTimer").SetMode(0);
 }
 
 void wdw_Scoreboard::ShowCommercial(double opacity, double amount) {
   Get<fw::Canvas>("cvs_commercial").SetBackdrop(AtOpacity(Pictures::commercial(), opacity));
   // The holders are read afresh, so a colour change shows in the next fade.
-  Get<fw::Canvas>("cvs_commercial_home").SetBackdrop(AtOpacity(Get<fw::Canvas>("cvs_commercial_homecolor").Backdrop(), opacity));
-  Get<fw::Canvas>("cvs_commercial_away").SetBackdrop(AtOpacity(Get<fw::Canvas>("cvs_commercial_awaycolor").Backdrop(), opacity));
+  Get<fw::Canvas>("cvs_commercial_home")
+      .SetBackdrop(AtOpacity(Get<fw::Canvas>("cvs_commercial_homecolor").Backdrop(), opacity));
+  Get<fw::Canvas>("cvs_commercial_away")
+      .SetBackdrop(AtOpacity(Get<fw::Canvas>("cvs_commercial_awaycolor").Backdrop(), opacity));
 
   const auto fadeText = [&](const char* name, const QColor& base) {
     Get<fw::Label>(name).SetTextColor(FadeTextColor(base, amount));

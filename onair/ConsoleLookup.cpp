@@ -13,8 +13,10 @@ std::map<QString, ConsoleLookup>& Lookups() {
 }  // namespace
 
 void RegisterConsole(const QString& sport, ConsoleLookup lookup) {
-  if (lookup) Lookups()[sport.toLower()] = std::move(lookup);
-  else Lookups().erase(sport.toLower());
+  if (lookup)
+    Lookups()[sport.toLower()] = std::move(lookup);
+  else
+    Lookups().erase(sport.toLower());
 }
 
 fw::Window* OpenConsole(const QString& sport) {

@@ -27,12 +27,18 @@ fw::PicturePtr Gradient(int32_t width, int32_t height, int32_t type, ColorList& 
                         double centerY) {
   if (colors.size() == 1) return Generator_Basic(width, height, colors[0]);
   switch (type) {
-    case 0: return GradientWipe(width, height, false, colors);
-    case 1: return GradientWipe(width, height, true, colors);
-    case 2: return GradientExplosion(width, height, true, colors);
-    case 3: return GradientExplosion(width, height, false, colors);
-    case 4: return GradientRadial(width, height, colors, centerX, centerY);
-    default: return nullptr;
+    case 0:
+      return GradientWipe(width, height, false, colors);
+    case 1:
+      return GradientWipe(width, height, true, colors);
+    case 2:
+      return GradientExplosion(width, height, true, colors);
+    case 3:
+      return GradientExplosion(width, height, false, colors);
+    case 4:
+      return GradientRadial(width, height, colors, centerX, centerY);
+    default:
+      return nullptr;
   }
 }
 
@@ -57,8 +63,10 @@ fw::PicturePtr GradientWipe(int32_t width, int32_t height, bool vertical, const 
   for (int i = 1; i <= segments; ++i) {
     for (int j = 0; j < length; ++j, ++position) {
       const QColor color = Blend(colors[i - 1], colors[i], double(j) / length);
-      if (vertical) strip->Graphics().SetPixel(0, position, color);
-      else strip->Graphics().SetPixel(position, 0, color);
+      if (vertical)
+        strip->Graphics().SetPixel(0, position, color);
+      else
+        strip->Graphics().SetPixel(position, 0, color);
     }
   }
   target->Graphics().DrawPicture(strip, 0, 0, width, height, 0, 0, strip->Width(), strip->Height());
@@ -91,8 +99,10 @@ fw::PicturePtr GradientExplosion(int32_t width, int32_t height, bool ovals, Colo
       const int top = fw::ToInt32(cy * m);
       const int w = fw::ToInt32(width - 2 * cx * m);
       const int h = fw::ToInt32(height - 2 * cy * m);
-      if (ovals) g.DrawOval(left, top, w, h);
-      else g.DrawRect(left, top, w, h);
+      if (ovals)
+        g.DrawOval(left, top, w, h);
+      else
+        g.DrawRect(left, top, w, h);
     }
   }
   return target;
@@ -110,7 +120,8 @@ fw::PicturePtr GradientRadial(int32_t width, int32_t height, ColorList& colors, 
   const int length = perimeter / count;
   ColorList ring;
   for (int j = 1; j <= count; ++j)
-    for (int k = 0; k <= length; ++k) ring.push_back(Blend(colors[size_t(j - 1)], colors[size_t(j)], double(k) / length));
+    for (int k = 0; k <= length; ++k)
+      ring.push_back(Blend(colors[size_t(j - 1)], colors[size_t(j)], double(k) / length));
   ring.insert(ring.end(), size_t(perimeter - count * length + 1), colors.back());
 
   fw::Graphics& g = target->Graphics();

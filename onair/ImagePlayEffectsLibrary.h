@@ -18,8 +18,7 @@ using ColorList = std::vector<QColor>;
 // centre (per cent of width and height); any other type gives none. The explosion with
 // rectangles and the rays lengthen the caller's list by one colour.
 fw::PicturePtr Gradient(int32_t width, int32_t height, int32_t type, ColorList& colors);
-fw::PicturePtr Gradient(int32_t width, int32_t height, int32_t type, ColorList& colors, double centerX,
-                        double centerY);
+fw::PicturePtr Gradient(int32_t width, int32_t height, int32_t type, ColorList& colors, double centerX, double centerY);
 
 fw::PicturePtr Generator_Basic(int32_t width, int32_t height, const QColor& color);
 fw::PicturePtr GradientWipe(int32_t width, int32_t height, bool vertical, const ColorList& colors);

@@ -29,7 +29,8 @@ fw::Props operator+(fw::Props props, const fw::Props& more) {
 
 // An on-air text: the on-air face at a pixel size, centred.
 fw::Props Text(const char* text, double size, const QColor& colour) {
-  return {{"TextFont", "Bank Gothic"}, {"Text", text}, {"TextSize", size}, {"TextColor", colour}, {"TextAlign", kCentre}};
+  return {
+      {"TextFont", "Bank Gothic"}, {"Text", text}, {"TextSize", size}, {"TextColor", colour}, {"TextAlign", kCentre}};
 }
 
 // A canvas's backdrop comes first, before its other properties.
@@ -62,8 +63,8 @@ std::vector<fw::ControlSpec> Controls0() {
       {"cvs_yardage", Kind::Canvas, 516, 54, 180, 244, Art(yardage()), "pg_scoreboard", kStrip},
       {"txt_yardage", Kind::Label, 523, 61, 165, 21, Text("", 18, kWhite), "cvs_yardage"},
       {"cvs_yardageswipe", Kind::Canvas, 520, 58, 0, 232, Art(swipe()), "cvs_yardage"},
-      {"cvs_bar", Kind::Canvas, 122, 55, 577, 30, Art(infobar()) + fw::Props{{"EraseBackground", false}}, "pg_scoreboard",
-       kStrip},
+      {"cvs_bar", Kind::Canvas, 122, 55, 577, 30, Art(infobar()) + fw::Props{{"EraseBackground", false}},
+       "pg_scoreboard", kStrip},
       {"txt_bar", Kind::Label, 125, 59, 562, 20, Text("", 24, kWhite), "cvs_bar"},
 
       // Commercial board: hidden canvases and key-green texts until the first fade in.

@@ -31,4 +31,4 @@ namespace platform::testing {
 // The next InstallEventLoopTimer answers this status and installs nothing.
 void FailNextTimerInstall(OSStatus status);
 
-} // namespace platform::testing
+}  // namespace platform::testing

@@ -10,15 +10,13 @@ namespace platform::detail {
 using Serial = uintptr_t;
 
 template <typename Handle>
-Handle handleFor(Serial serial)
-{
-    return reinterpret_cast<Handle>(serial);
+Handle handleFor(Serial serial) {
+  return reinterpret_cast<Handle>(serial);
 }
 
 template <typename Handle>
-Serial serialOf(Handle handle)
-{
-    return reinterpret_cast<Serial>(handle);
+Serial serialOf(Handle handle) {
+  return reinterpret_cast<Serial>(handle);
 }
 
-} // namespace platform::detail
+}  // namespace platform::detail

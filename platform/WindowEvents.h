@@ -23,16 +23,15 @@ using EventRef = OpaqueEventRef*;
 struct OpaqueEventHandlerCallRef;
 using EventHandlerCallRef = OpaqueEventHandlerCallRef*;
 
-struct EventTypeSpec
-{
-    uint32_t eventClass;
-    uint32_t eventKind;
+struct EventTypeSpec {
+  uint32_t eventClass;
+  uint32_t eventKind;
 };
 
 using EventHandlerProcPtr = OSStatus (*)(EventHandlerCallRef callRef, EventRef event, void* userData);
 using EventHandlerUPP = EventHandlerProcPtr;
 
-constexpr uint32_t kEventClassWindow = 0x77696E64; // 'wind'
+constexpr uint32_t kEventClassWindow = 0x77696E64;  // 'wind'
 constexpr uint32_t kEventWindowResizeStarted = 28;
 constexpr uint32_t kEventWindowResizeCompleted = 29;
 constexpr uint32_t kEventWindowDragStarted = 30;
@@ -43,12 +42,11 @@ constexpr OSStatus eventNotHandledErr = -9874;
 constexpr uint32_t kWindowAsyncDragAttribute = 1u << 23;
 constexpr uint32_t kWindowGlobalPortRgn = 40;
 
-struct Rect
-{
-    int16_t top;
-    int16_t left;
-    int16_t bottom;
-    int16_t right;
+struct Rect {
+  int16_t top;
+  int16_t left;
+  int16_t bottom;
+  int16_t right;
 };
 
 // The same window always has the same target; nullptr for no window.
@@ -86,4 +84,4 @@ uint32_t WindowAttributes(WindowRef window);
 int LiveHandlerCount();
 int LiveUPPCount();
 
-} // namespace platform::testing
+}  // namespace platform::testing

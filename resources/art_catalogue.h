@@ -9,8 +9,8 @@ namespace art {
 
 // A file of the program's resources folder and the function that draws it.
 struct ArtFile {
-    const char* name;
-    QImage (*draw)();
+  const char* name;
+  QImage (*draw)();
 };
 
 // The 20 files under the names the picture catalogue reads.

@@ -21,20 +21,19 @@ inline const QColor accent{0x45, 0xc8, 0xff};
 inline const QColor accentDeep{0x12, 0x6e, 0xa8};
 inline const QColor flagTop{0xff, 0xdb, 0x33};
 inline const QColor flagBottom{0xdc, 0x98, 0x00};
-}
+}  // namespace colour
 
 // Runs draw on an antialiased painter over a new opaque picture of the given size and fill.
 template <class Draw>
-QImage drawn(QSize size, const QColor& fill, Draw draw)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(fill);
-    {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        draw(painter);
-    }
-    return picture;
+QImage drawn(QSize size, const QColor& fill, Draw draw) {
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(fill);
+  {
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+  }
+  return picture;
 }
 
 QPainterPath box(const QRectF& area, qreal radius = 0);

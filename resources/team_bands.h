@@ -10,20 +10,19 @@
 namespace art {
 
 struct TeamBand {
-    QSize tile;   // the tile is exactly the size of its mask
-    QRectF bar;   // tile coordinates; the right end stops short of the figures next to the tile
-    qreal slant;
+  QSize tile;  // the tile is exactly the size of its mask
+  QRectF bar;  // tile coordinates; the right end stops short of the figures next to the tile
+  qreal slant;
 
-    QPainterPath shape(QPointF tileAt = {}) const
-    {
-        QPainterPath path;
-        path.moveTo(bar.topLeft());
-        path.lineTo(bar.topRight());
-        path.lineTo(bar.right() - slant, bar.bottom());
-        path.lineTo(bar.bottomLeft());
-        path.closeSubpath();
-        return path.translated(tileAt);
-    }
+  QPainterPath shape(QPointF tileAt = {}) const {
+    QPainterPath path;
+    path.moveTo(bar.topLeft());
+    path.lineTo(bar.topRight());
+    path.lineTo(bar.right() - slant, bar.bottom());
+    path.lineTo(bar.bottomLeft());
+    path.closeSubpath();
+    return path.translated(tileAt);
+  }
 };
 
 // Score strip: the tile would otherwise run under the score box to its right.

@@ -35,8 +35,7 @@ int16_t ReadInt16(const std::vector<unsigned char>& bytes, size_t at) {
 }  // namespace
 
 void AsyncDragWindow::OnOpen() {
-  if (Frame() == 9 && !Composite())
-    throw fw::RuntimeException("AsyncDragWindows with metal frames must be composite.");
+  if (Frame() == 9 && !Composite()) throw fw::RuntimeException("AsyncDragWindows with metal frames must be composite.");
   ChangeWindowAttributes(Handle(), kAsyncDrag, 0);
   InstallEventHandler(*this);
   lastLeft_ = fw::Window::Left();
@@ -66,10 +65,9 @@ void AsyncDragWindow::InstallEventHandler(AsyncDragWindow& window) {
   if (!carbonEventHandlerUPP) carbonEventHandlerUPP = NewEventHandlerUPP(&CallHandleEvents);
 
   EventHandlerRef handler = nullptr;
-  const OSStatus status =
-      ::InstallEventHandler(GetWindowEventTarget(window.Handle()), carbonEventHandlerUPP,
-                            uint32_t(winEventList->size()), winEventList->data(),
-                            reinterpret_cast<void*>(intptr_t(id)), &handler);
+  const OSStatus status = ::InstallEventHandler(GetWindowEventTarget(window.Handle()), carbonEventHandlerUPP,
+                                                uint32_t(winEventList->size()), winEventList->data(),
+                                                reinterpret_cast<void*>(intptr_t(id)), &handler);
   if (status != 0) {
     fw::DebugLog("AsyncDragWindow.InstallEventHandler Failed.");
     return;

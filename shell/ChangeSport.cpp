@@ -55,7 +55,8 @@ void RunChangeSport() {
     return;
   }
   if (setUpOpen || !Confirm("Are you sure you want to change sports or alter game information? ",
-                                 "The time and score will automatically reset if you choose to proceed!", "OK")) return;
+                            "The time and score will automatically reset if you choose to proceed!", "OK"))
+    return;
 
   auto& setUp = fw::Single<wdw_SelectSport>();
   setUp.Show();

@@ -6,7 +6,8 @@
 #include "framework/Dialogs.h"
 
 fw::Props SwatchProps(const QColor& fill) {
-  return {{"FillColor", fill}, {"BorderColor", QColor(0, 0, 0)}, {"BorderWidth", 1}, {"OvalWidth", 16}, {"OvalHeight", 16}};
+  return {
+      {"FillColor", fill}, {"BorderColor", QColor(0, 0, 0)}, {"BorderWidth", 1}, {"OvalWidth", 16}, {"OvalHeight", 16}};
 }
 
 void PickSwatchColor(fw::Shape& swatch) { swatch.SetFillColor(fw::SelectColor("Select a Color", swatch.FillColor())); }

@@ -12,7 +12,7 @@ class DbAction;
 namespace fw {
 class RowList;
 class Shape;
-}
+}  // namespace fw
 
 // The team-colour swatches and their design colours.
 inline const QColor kHomeDesignColor(0x12, 0x1E, 0x3C);

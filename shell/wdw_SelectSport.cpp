@@ -14,14 +14,26 @@ using fw::Kind;
 
 const fw::ControlSpec kControls[] = {
     {"StaticText1", Kind::Label, 9, 21, 129, 25, {{"Text", "Please Select Sport:"}, {"TextAlign", 1}}},
-    {"pop_selectsport", Kind::PopupMenu, 142, 20, 139, 26, {{"InitialValue", "Basic"}, {"ListIndex", 0}, {"TabStop", true}}},
+    {"pop_selectsport",
+     Kind::PopupMenu,
+     142,
+     20,
+     139,
+     26,
+     {{"InitialValue", "Basic"}, {"ListIndex", 0}, {"TabStop", true}}},
     {"StaticText3", Kind::Label, 51, 52, 80, 20, {{"Text", "Home Team:"}, {"TextAlign", 3}}},
     {"edit_home", Kind::ComboBox, 142, 51, 139, 20, {{"TextSize", 10}}},
     {"StaticText4", Kind::Label, 9, 76, 122, 20, {{"Text", "Scorebar Shortname:"}, {"TextAlign", 3}, {"TextSize", 10}}},
     {"edit_homeshort", Kind::EditField, 142, 78, 139, 22, {{"TextSize", 10}}},
     {"txt_period1", Kind::Label, 51, 132, 80, 20, {{"Text", "Away Team:"}, {"TextAlign", 3}}},
     {"edit_away", Kind::ComboBox, 142, 131, 139, 20, {{"TextSize", 10}}},
-    {"txt_period11", Kind::Label, 20, 162, 111, 20, {{"Text", "Scorebar Shortname:"}, {"TextAlign", 3}, {"TextSize", 10}}},
+    {"txt_period11",
+     Kind::Label,
+     20,
+     162,
+     111,
+     20,
+     {{"Text", "Scorebar Shortname:"}, {"TextAlign", 3}, {"TextSize", 10}}},
     {"edit_awayshort", Kind::EditField, 142, 160, 139, 22, {{"TextSize", 10}}},
     {"btn_homecolor", Kind::RoundRectangle, 20, 50, 25, 25, SwatchProps(kHomeDesignColor)},
     {"btn_awaycolor", Kind::RoundRectangle, 20, 130, 25, 25, SwatchProps(kAwayDesignColor)},
@@ -31,7 +43,12 @@ const fw::ControlSpec kControls[] = {
     {"cbx_venue", Kind::ComboBox, 144, 242, 137, 20, {{"TextSize", 10}}},
     {"txt_network", Kind::Label, 9, 282, 122, 20, {{"Text", "Broadcast Network:"}, {"TextAlign", 3}}},
     {"cbx_network", Kind::ComboBox, 144, 281, 137, 20, {{"TextSize", 10}}},
-    {"chk_resetstats", Kind::CheckBox, 142, 312, 138, 20,
+    {"chk_resetstats",
+     Kind::CheckBox,
+     142,
+     312,
+     138,
+     20,
      {{"Caption", "Reset In-Game Stats"}, {"TextSize", 10}, {"TabStop", true}}},
     {"btn_selectsport", Kind::BevelButton, 221, 344, 60, 22, {{"Caption", "Enter"}}},
 };
@@ -66,7 +83,8 @@ void wdw_SelectSport::Event_Open() {
   auto& away = Get<fw::ComboBox>("edit_away");
   auto& period = Get<fw::ComboBox>("cbx_period");
   auto& network = Get<fw::ComboBox>("cbx_network");
-  for (fw::RowList* list : std::initializer_list<fw::RowList*>{&sport, &home, &away, &Get<fw::ComboBox>("cbx_venue"), &period, &network})
+  for (fw::RowList* list :
+       std::initializer_list<fw::RowList*>{&sport, &home, &away, &Get<fw::ComboBox>("cbx_venue"), &period, &network})
     list->DeleteAllRows();
 
   for (const char* row : {"Basic", "Basketball", "Football"}) sport.AddRow(row);
@@ -113,7 +131,8 @@ void wdw_SelectSport::edit_home_Change() {
   if (!LookUpTeam(action, team, "HomeColor", "edit_homeshort", "btn_homecolor")) return;
   auto& venue = Get<fw::ComboBox>("cbx_venue");
   venue.DeleteAllRows();
-  if (auto rows = action.Select("Select Venue from Venues Where TeamName=? ORDER BY Venue", {common::EscapeCaret(team)}))
+  if (auto rows =
+          action.Select("Select Venue from Venues Where TeamName=? ORDER BY Venue", {common::EscapeCaret(team)}))
     for (; !rows->Eof(); rows->MoveNext()) venue.AddRow(common::UnescapeCaret(rows->IdxField(1).StringValue()));
   SelectFirst(venue);
   action.Check();

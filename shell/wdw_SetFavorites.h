@@ -9,7 +9,7 @@ class DbAction;
 namespace fw {
 class ComboBox;
 class Database;
-}
+}  // namespace fw
 
 // The team database editor: favourite teams (full and short name, colours,
 // default flag, venues), broadcast networks and sponsors. A team under edit

@@ -16,11 +16,19 @@ const QString kNothingChosen = "You have not selected anything to delete!";
 }  // namespace
 
 const wdw_SetFavorites::NameBox wdw_SetFavorites::kNetworks{
-    "cbx_networkname", "Network", "NetworkName", "You must enter a broadcast network's name!",
-    "Are you sure you want to remove this network from the database? ", "Remove Network"};
+    "cbx_networkname",
+    "Network",
+    "NetworkName",
+    "You must enter a broadcast network's name!",
+    "Are you sure you want to remove this network from the database? ",
+    "Remove Network"};
 const wdw_SetFavorites::NameBox wdw_SetFavorites::kSponsors{
-    "cbx_sponsorname", "sponsor", "sponsorName", "You must enter a sponsor's name!",
-    "Are you sure you want to remove this sponsor from the database? ", "Remove sponsor"};
+    "cbx_sponsorname",
+    "sponsor",
+    "sponsorName",
+    "You must enter a sponsor's name!",
+    "Are you sure you want to remove this sponsor from the database? ",
+    "Remove sponsor"};
 
 QString wdw_SetFavorites::NameBox::ListStatement() const {
   return QString("Select %1 from %2 Order by %1").arg(column, table);
@@ -34,7 +42,8 @@ void wdw_SetFavorites::Forget(fw::ComboBox& box) {
 }
 
 void wdw_SetFavorites::btn_addfavorite_Action() {
-  if (Get<fw::ComboBox>("cbx_teamname").Text().isEmpty() || Get<fw::EditField>("edit_shortnamefavorite").Text().isEmpty()) {
+  if (Get<fw::ComboBox>("cbx_teamname").Text().isEmpty() ||
+      Get<fw::EditField>("edit_shortnamefavorite").Text().isEmpty()) {
     fw::MsgBox("You must enter both a Team Name and Shortname!");
     return;
   }
@@ -107,7 +116,8 @@ void wdw_SetFavorites::btn_removenetwork2_Action() {
   }
   common::DbAction action;
   const QVariantList key{common::EscapeCaret(name)};
-  if (!Confirm("Are you sure you want to remove this team and associated venues from the database? ", "", "Remove Team"))
+  if (!Confirm("Are you sure you want to remove this team and associated venues from the database? ", "",
+               "Remove Team"))
     return;
   action.Execute("Delete From Teams Where TeamName=?", key);
   const bool teamRemoved = action.Check();

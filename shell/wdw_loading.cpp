@@ -8,7 +8,12 @@ namespace {
 using fw::Kind;
 
 const fw::ControlSpec kControls[] = {
-    {"StaticText1", Kind::Label, 20, 93, 260, 20,
+    {"StaticText1",
+     Kind::Label,
+     20,
+     93,
+     260,
+     20,
      {{"Text", "Tallovar is generating your scoreboard..."}, {"TextSize", 11}, {"TextAlign", 2}}},
     {"wheel", Kind::ProgressWheel, 133, 171, 34, 35, {{"Visible", false}}},
     {"Thread1", Kind::Thread},

@@ -74,8 +74,10 @@ void ScoreConsole::edit_seconds_TextChange() { KeepDigits(Get<fw::EditField>("ed
 
 // The caption is the editor's state: "X" closed, empty while open.
 void ScoreConsole::btn_edittime_Action() {
-  if (Reads("btn_edittime", "X")) OpenClockEditor();
-  else CommitClockEditor();
+  if (Reads("btn_edittime", "X"))
+    OpenClockEditor();
+  else
+    CommitClockEditor();
 }
 
 void ScoreConsole::OpenClockEditor() {

@@ -13,8 +13,10 @@ constexpr int kNudge = 2;
 void ScoreConsole::NudgeStrip(bool vertical, int pixels, std::initializer_list<const char*> canvases) {
   for (const char* name : canvases) {
     auto& canvas = OnAir().Get<fw::Canvas>(name);
-    if (vertical) canvas.SetTop(canvas.Top() + pixels);
-    else canvas.SetLeft(canvas.Left() + pixels);
+    if (vertical)
+      canvas.SetTop(canvas.Top() + pixels);
+    else
+      canvas.SetLeft(canvas.Left() + pixels);
   }
 }
 

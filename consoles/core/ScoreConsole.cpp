@@ -54,16 +54,17 @@ void ScoreConsole::EndGame() {
 
 void ScoreConsole::TakeKeyboardFocus() { SetFocus(); }
 
-bool ScoreConsole::KeyHeld(int key, bool (*modifier)()) {
-  return fw::AsyncKeyDown(key) && (!modifier || modifier());
-}
+bool ScoreConsole::KeyHeld(int key, bool (*modifier)()) { return fw::AsyncKeyDown(key) && (!modifier || modifier()); }
 
 void ScoreConsole::ScoreOrClockKey(int arrowKey, int points) {
   if (!fw::AsyncKeyDown(arrowKey)) return;
   const bool up = arrowKey == fw::vk::Up;
-  if (fw::CommandKey()) (up ? GlobalScoreboardControls::HomeP : GlobalScoreboardControls::HomeM)(points);
-  else if (fw::ShiftKey()) (up ? GlobalScoreboardControls::AwayP : GlobalScoreboardControls::AwayM)(points);
-  else (up ? GlobalScoreboardControls::Timeup : GlobalScoreboardControls::TimeDown)();
+  if (fw::CommandKey())
+    (up ? GlobalScoreboardControls::HomeP : GlobalScoreboardControls::HomeM)(points);
+  else if (fw::ShiftKey())
+    (up ? GlobalScoreboardControls::AwayP : GlobalScoreboardControls::AwayM)(points);
+  else
+    (up ? GlobalScoreboardControls::Timeup : GlobalScoreboardControls::TimeDown)();
 }
 
 namespace {
@@ -79,7 +80,9 @@ void BindIfPresent(std::function<R(A...)> C::*slot, const char* name, W* self, M
 
 void ScoreConsole::BindCore() {
   using S = ScoreConsole;
-  const auto action = [this](const char* name, void (S::*method)()) { BindIfPresent(&fw::PushButton::Action, name, this, method); };
+  const auto action = [this](const char* name, void (S::*method)()) {
+    BindIfPresent(&fw::PushButton::Action, name, this, method);
+  };
   const auto mouseDown = [this](const char* name, bool (S::*method)(int, int)) {
     BindIfPresent(&fw::Arrow::MouseDown, name, this, method);
   };

@@ -15,11 +15,8 @@ namespace {
 
 void wdw_ScoreControl::Layout() {
   SetMenuBar(&MainMenu::Instance());
-  ApplyRecord({.title = "Scoreboard Control - Basic",
-               .width = 668,
-               .height = 435,
-               .placement = 2,
-               .backColor = std::nullopt});
+  ApplyRecord(
+      {.title = "Scoreboard Control - Basic", .width = 668, .height = 435, .placement = 2, .backColor = std::nullopt});
 }
 
 void wdw_ScoreControl::CreateControls() {

@@ -20,7 +20,9 @@ constexpr int kRight = 0, kLeft = 1, kUp = 2, kDown = 3;
 const fw::Props kHiddenOff = {{"Visible", false}, {"Enabled", false}};
 
 fw::Props Label(const char* text, double size) { return {{"Text", text}, {"TextSize", size}}; }
-fw::Props Centred(const char* text, double size) { return {{"Text", text}, {"TextSize", size}, {"TextAlign", kCentred}}; }
+fw::Props Centred(const char* text, double size) {
+  return {{"Text", text}, {"TextSize", size}, {"TextAlign", kCentred}};
+}
 fw::Props Tinted(const char* text, double size, const QColor& colour) {
   return {{"Text", text}, {"TextSize", size}, {"TextAlign", kCentred}, {"TextColor", colour}};
 }
@@ -48,7 +50,12 @@ std::vector<fw::ControlSpec> Controls0() {
   const char* quarter = "GroupBox3";
   const char* stats = "GroupBox4";
   return {
-      {"rect_Scoreboard1", Kind::Rectangle, 482, 3, 180, 107,
+      {"rect_Scoreboard1",
+       Kind::Rectangle,
+       482,
+       3,
+       180,
+       107,
        {{"FillColor", QColor(0xF0, 0xF0, 0xF0)}, {"BorderWidth", 1}, {"BorderColor", kBlack}}},
       {"txt_time", Kind::Label, 507, 72, 120, 26, Centred("20:00", 30), preview},
       // A label passes clicks through, so the clock arrows sit on the rectangle.
@@ -85,7 +92,8 @@ std::vector<fw::ControlSpec> Controls0() {
       {"btn_Awaym6", Kind::BevelButton, 271, 297, 103, 20, Caption("Away-6"), scores},
 
       {"gbx_ClockControl", Kind::GroupBox, 525, 125, 118, 241, Group("Master Control")},
-      {"btn_RunClock", Kind::PushButton, 533, 150, 103, 22, Caption("Run Clock") + fw::Props{{"Default", true}}, master},
+      {"btn_RunClock", Kind::PushButton, 533, 150, 103, 22, Caption("Run Clock") + fw::Props{{"Default", true}},
+       master},
       {"btn_resetscore", Kind::BevelButton, 536, 188, 93, 22, Caption("Reset Score"), master},
       {"btn_resetclock", Kind::BevelButton, 536, 214, 93, 22, Caption("Reset Clock"), master},
       {"btn_FullScreen", Kind::BevelButton, 533, 251, 103, 22, Caption("Exit Full Screen"), master},
@@ -148,7 +156,8 @@ std::vector<fw::ControlSpec> Controls1() {
       {"txt_pres2", Kind::Label, 68, 301, 40, 20, Hidden("S2", 10), preview},
       {"txt_pres3", Kind::Label, 114, 301, 40, 20, Hidden("S3", 10), preview},
       {"txt_pres4", Kind::Label, 161, 302, 40, 20, Hidden("S4", 10), preview},
-      {"txt_prebot", Kind::Label, 21, 283, 182, 38, Centred("Bottom Text", 9) + fw::Props{{"Multiline", true}}, preview},
+      {"txt_prebot", Kind::Label, 21, 283, 182, 38, Centred("Bottom Text", 9) + fw::Props{{"Multiline", true}},
+       preview},
       {"rbtn_statshome", Kind::RadioButton, 148, 28, 72, 20, Radio("Home", true), stats},
       {"rbtn_statsaway", Kind::RadioButton, 148, 53, 72, 20, Radio("Away", false), stats},
 

@@ -24,11 +24,11 @@ struct TypedLine {
 };
 
 const TypedLine kTypedLines[] = {
-    {"edit_bottom", "txt_prebot", "txt_bot", 24},
-    {"edit_h1", "txt_preh1", "txt_h1", 18},    {"edit_h2", "txt_preh2", "txt_h2", 18},
-    {"edit_h3", "txt_preh3", "txt_h3", 18},    {"edit_h4", "txt_preh4", "txt_h4", 18},
-    {"edit_stat1", "txt_pres1", "txt_s1", 24}, {"edit_stat2", "txt_pres2", "txt_s2", 24},
-    {"edit_stat3", "txt_pres3", "txt_s3", 24}, {"edit_stat4", "txt_pres4", "txt_s4", 24},
+    {"edit_bottom", "txt_prebot", "txt_bot", 24}, {"edit_h1", "txt_preh1", "txt_h1", 18},
+    {"edit_h2", "txt_preh2", "txt_h2", 18},       {"edit_h3", "txt_preh3", "txt_h3", 18},
+    {"edit_h4", "txt_preh4", "txt_h4", 18},       {"edit_stat1", "txt_pres1", "txt_s1", 24},
+    {"edit_stat2", "txt_pres2", "txt_s2", 24},    {"edit_stat3", "txt_pres3", "txt_s3", 24},
+    {"edit_stat4", "txt_pres4", "txt_s4", 24},
 };
 
 }  // namespace
@@ -51,7 +51,10 @@ void wdw_ScoreControl::CopyToPreview(const char* input, const char* preview) {
 // Hidden inputs keep their texts; the on-air layout decides what shows.
 void wdw_ScoreControl::popm_graphictype_Change() {
   const QString type = Get<fw::PopupMenu>("popm_graphictype").Text();
-  const int statistics = fw::SameText(type, "Blank") ? 0 : fw::SameText(type, "3 Stats") ? 3 : fw::SameText(type, "4 Stats") ? 4 : -1;
+  const int statistics = fw::SameText(type, "Blank")     ? 0
+                         : fw::SameText(type, "3 Stats") ? 3
+                         : fw::SameText(type, "4 Stats") ? 4
+                                                         : -1;
   if (statistics < 0) return;
   const auto show = [this](std::initializer_list<const char*> names, bool visible) {
     for (const char* name : names) Find(name).SetVisible(visible);

@@ -26,10 +26,18 @@ TEST(ColorText, ReadsOtherFormsAndGivesBlackForNonsense) {
     QRgb rgb;
   };
   const Case cases[] = {
-      {"&h00ff00", 0x00FF00}, {"&H7A1F2B", 0x7A1F2B}, {"#F2A900", 0xF2A900}, {" &h0E6E8C ", 0x0E6E8C},
-      {"&h00C9CED6", 0xC9CED6}, {"", 0}, {"red", 0}, {"&hGG0000", 0}, {"&h12345", 0}, {"&h0x1234", 0},
-      {"F2A900", 0}, {"&h+12345", 0},
+      {"&h00ff00", 0x00FF00},
+      {"&H7A1F2B", 0x7A1F2B},
+      {"#F2A900", 0xF2A900},
+      {" &h0E6E8C ", 0x0E6E8C},
+      {"&h00C9CED6", 0xC9CED6},
+      {"", 0},
+      {"red", 0},
+      {"&hGG0000", 0},
+      {"&h12345", 0},
+      {"&h0x1234", 0},
+      {"F2A900", 0},
+      {"&h+12345", 0},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(ColorFromText(c.text).rgb() & 0xFFFFFF, c.rgb) << c.text.toStdString();
+  for (const Case& c : cases) EXPECT_EQ(ColorFromText(c.text).rgb() & 0xFFFFFF, c.rgb) << c.text.toStdString();
 }

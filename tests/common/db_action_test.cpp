@@ -74,9 +74,9 @@ TEST_F(DbActionTest, MissingFileMakesEveryCheckedStatementReport) {
 TEST_F(DbActionTest, SchemaNamesAreTheDatabases) {
   MakeDatabase();
   DbAction action;
-  const QStringList player = {column::FirstName, column::LastName, column::Number, column::Team, column::Position,
-                              column::Height,    column::Weight,   column::Year,   column::City, column::State,
-                              column::School,    column::Starter};
+  const QStringList player = {column::FirstName, column::LastName, column::Number, column::Team,
+                              column::Position,  column::Height,   column::Weight, column::Year,
+                              column::City,      column::State,    column::School, column::Starter};
   QStringList sportColumns = player;
   for (const QString& name : GameStatColumns) sportColumns << name;
   for (const QString& name : SeasonColumns) sportColumns << name;
@@ -89,7 +89,8 @@ TEST_F(DbActionTest, SchemaNamesAreTheDatabases) {
       {table::Football, sportColumns},
   };
   for (const auto& [name, columns] : tables)
-    EXPECT_TRUE(action.Select("SELECT " + columns.join(',') + " FROM " + name)) << action.db().ErrorMessage().toStdString();
+    EXPECT_TRUE(action.Select("SELECT " + columns.join(',') + " FROM " + name))
+        << action.db().ErrorMessage().toStdString();
   EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 

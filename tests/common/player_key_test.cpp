@@ -10,8 +10,8 @@ TEST(PlayerKey, SplitsAListEntryAtItsBlanks) {
   };
   const Case cases[] = {
       {"Tomas Reyes", "Tomas", "Reyes"},
-      {"Mary Ann Jones", "Mary", "Ann"},   // a blank inside a name is not kept
-      {"Tomas  Reyes", "Tomas", ""},       // two blanks: the last name is empty
+      {"Mary Ann Jones", "Mary", "Ann"},  // a blank inside a name is not kept
+      {"Tomas  Reyes", "Tomas", ""},      // two blanks: the last name is empty
       {"Madonna", "Madonna", ""},
       {" Reyes", "", "Reyes"},
       {"", "", ""},

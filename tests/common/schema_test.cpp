@@ -10,8 +10,8 @@ TEST(Schema, OnlyTheTwoSportsNameATable) {
     std::optional<QString> table;
   };
   const Case cases[] = {
-      {"Basketball", "Basketball"}, {"football", "Football"},   {"BASKETBALL", "Basketball"},
-      {"Basic", std::nullopt},      {"Teams", std::nullopt},    {"Basketball; drop", std::nullopt},
+      {"Basketball", "Basketball"}, {"football", "Football"},    {"BASKETBALL", "Basketball"},
+      {"Basic", std::nullopt},      {"Teams", std::nullopt},     {"Basketball; drop", std::nullopt},
       {"", std::nullopt},           {" Football", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(SportTable(c.sport), c.table) << c.sport.toStdString();

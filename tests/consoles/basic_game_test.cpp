@@ -20,7 +20,7 @@
 namespace {
 
 Scoreboard& App() {
-  static Scoreboard& app = [] () -> Scoreboard& {
+  static Scoreboard& app = []() -> Scoreboard& {
     Scoreboard& created = _NewAppInstance();
     _ApplicationAddMenuHandlers(created);
     return created;

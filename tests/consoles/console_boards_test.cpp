@@ -33,19 +33,19 @@ struct Step {
 // One walk through every transition, each undoing what conflicts with it.
 TEST_F(BoardsTest, EachStateFirstUndoesTheStatesThatConflictWithIt) {
   const Step walk[] = {
-      {"btn_fadescore", "Show Scoreboard", "Fade Out", "Dead-Time On", 2, false, 0},        // on air -> commercial
-      {"btn_fadescore", "Show Scoreboard", "Fade In Score", "Dead-Time On", 2, false, 1},   // fades out where it stands
+      {"btn_fadescore", "Show Scoreboard", "Fade Out", "Dead-Time On", 2, false, 0},       // on air -> commercial
+      {"btn_fadescore", "Show Scoreboard", "Fade In Score", "Dead-Time On", 2, false, 1},  // fades out where it stands
       {"btn_hidescoreboard", "Hide Scoreboard", "Fade In Score", "Dead-Time On", 0, true, 1},
-      {"btn_deadtime", "Show Scoreboard", "Fade In Score", "Dead-Time Off", 1, false, 1},   // on air -> dead time
-      {"btn_fadescore", "Show Scoreboard", "Fade Out", "Dead-Time On", 2, false, 0},        // dead time -> commercial
-      {"btn_deadtime", "Show Scoreboard", "Fade In Score", "Dead-Time Off", 1, false, 1},   // commercial -> dead time
-      {"btn_deadtime", "Show Scoreboard", "Fade In Score", "Dead-Time On", 0, false, -1},   // the strip stays hidden
+      {"btn_deadtime", "Show Scoreboard", "Fade In Score", "Dead-Time Off", 1, false, 1},  // on air -> dead time
+      {"btn_fadescore", "Show Scoreboard", "Fade Out", "Dead-Time On", 2, false, 0},       // dead time -> commercial
+      {"btn_deadtime", "Show Scoreboard", "Fade In Score", "Dead-Time Off", 1, false, 1},  // commercial -> dead time
+      {"btn_deadtime", "Show Scoreboard", "Fade In Score", "Dead-Time On", 0, false, -1},  // the strip stays hidden
       {"btn_hidescoreboard", "Hide Scoreboard", "Fade In Score", "Dead-Time On", 0, true, -1},
       {"btn_hidescoreboard", "Show Scoreboard", "Fade In Score", "Dead-Time On", 0, false, -1},
-      {"btn_fadescore", "Show Scoreboard", "Fade Out", "Dead-Time On", 2, false, 0},        // hidden -> commercial
-      {"btn_hidescoreboard", "Hide Scoreboard", "Fade In Score", "Dead-Time On", 0, true, 1}, // commercial -> on air
+      {"btn_fadescore", "Show Scoreboard", "Fade Out", "Dead-Time On", 2, false, 0},           // hidden -> commercial
+      {"btn_hidescoreboard", "Hide Scoreboard", "Fade In Score", "Dead-Time On", 0, true, 1},  // commercial -> on air
       {"btn_deadtime", "Show Scoreboard", "Fade In Score", "Dead-Time Off", 1, false, -1},
-      {"btn_hidescoreboard", "Hide Scoreboard", "Fade In Score", "Dead-Time On", 0, true, -1}, // dead time -> on air
+      {"btn_hidescoreboard", "Hide Scoreboard", "Fade In Score", "Dead-Time On", 0, true, -1},  // dead time -> on air
   };
   Open();
   for (const Step& s : walk) {

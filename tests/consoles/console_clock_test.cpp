@@ -151,8 +151,11 @@ TEST_F(ClockTest, ACommitPutsTheTypedTimeOnAir) {
     const char* shown;
     int minutesOnAir;
     double secondsOnAir;
-  } cases[] = {{"5", "7", "5:07", 5, 7.5}, {"0", "00", "0:00", 0, 0.5}, {"", "", "0:00", 0, 0.5},
-               {"05", "30", "05:30", 5, 30.5}, {"3", "75", "3:75", 3, 75.5}};
+  } cases[] = {{"5", "7", "5:07", 5, 7.5},
+               {"0", "00", "0:00", 0, 0.5},
+               {"", "", "0:00", 0, 0.5},
+               {"05", "30", "05:30", 5, 30.5},
+               {"3", "75", "3:75", 3, 75.5}};
   Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -231,8 +234,11 @@ TEST_F(ClockTest, NudgesStepOneSecondAndStopAtZero) {
     int minutes;
     double seconds;
     const char* shown;
-  } cases[] = {{"btn_timeup", 0, 0, "0:01"},   {"btn_timeup", 4, 59, "5:00"},  {"btn_timedown", 0, 0, "0:00"},
-               {"btn_timedown", 5, 0, "4:59"}, {"btn_timedown", 3, 10.4, "3:09"}};
+  } cases[] = {{"btn_timeup", 0, 0, "0:01"},
+               {"btn_timeup", 4, 59, "5:00"},
+               {"btn_timedown", 0, 0, "0:00"},
+               {"btn_timedown", 5, 0, "4:59"},
+               {"btn_timedown", 3, 10.4, "3:09"}};
   Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);

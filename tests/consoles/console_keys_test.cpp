@@ -21,14 +21,15 @@ struct State {
 void PrintTo(const State& s, std::ostream* out) {
   *out << s.runClock.toStdString() << " | " << s.hide.toStdString() << " | " << s.fade.toStdString() << " | "
        << s.dead.toStdString() << " | stats " << s.stats.toStdString() << " | " << s.fullScreenCaption.toStdString()
-       << (s.fullScreen ? " (full)" : " (windowed)") << " | " << s.home << ":" << s.away << " | " << s.clock.toStdString();
+       << (s.fullScreen ? " (full)" : " (windowed)") << " | " << s.home << ":" << s.away << " | "
+       << s.clock.toStdString();
 }
 
 class KeysTest : public ConsoleTest {
  protected:
   static State now() {
     return {caption("btn_RunClock"), caption("btn_hidescoreboard"), caption("btn_fadescore"), caption("btn_deadtime"),
-            caption("btn_stats"),    caption("btn_FullScreen"),     onAir().FullScreen(),       onAir().HomeScore,
+            caption("btn_stats"),    caption("btn_FullScreen"),     onAir().FullScreen(),     onAir().HomeScore,
             onAir().AwayScore,       onAirText("txt_time")};
   }
   // A game under way: 10:30 on the clock, 10 to 10.
@@ -54,7 +55,8 @@ const KeyCase kKeyMap[] = {
     {"Command-F", Qt::Key_F, Qt::ControlModifier, [](State& s) { s.fade = "Fade Out", s.hide = "Show Scoreboard"; }},
     {"Command-S", Qt::Key_S, Qt::ControlModifier, [](State& s) { s.hide = "Show Scoreboard"; }},
     {"Shift-S", Qt::Key_S, Qt::ShiftModifier, [](State& s) { s.stats = "Hide"; }},
-    {"Command-D", Qt::Key_D, Qt::ControlModifier, [](State& s) { s.dead = "Dead-Time Off", s.hide = "Show Scoreboard"; }},
+    {"Command-D", Qt::Key_D, Qt::ControlModifier,
+     [](State& s) { s.dead = "Dead-Time Off", s.hide = "Show Scoreboard"; }},
     {"Command-Shift-D", Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier,
      [](State& s) { s.dead = "Dead-Time Off", s.hide = "Show Scoreboard"; }},
     {"Control-Command-F", Qt::Key_F, Qt::AltModifier | Qt::ControlModifier,

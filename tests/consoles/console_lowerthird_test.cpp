@@ -17,7 +17,8 @@ class LowerThirdTest : public ConsoleTest {
     ui::Type(console().Find("edit_numpos"), "123");
     ui::Type(console().Find("cbx_toprow"), "Ada Quell");
     ui::Type(console().Find("edit_bottom"), "Career high");
-    const char* const inputs[] = {"edit_h1", "edit_h2", "edit_h3", "edit_h4", "edit_stat1", "edit_stat2", "edit_stat3", "edit_stat4"};
+    const char* const inputs[] = {"edit_h1",    "edit_h2",    "edit_h3",    "edit_h4",
+                                  "edit_stat1", "edit_stat2", "edit_stat3", "edit_stat4"};
     const char* const texts[] = {"PTS", "REB", "AST", "BLK", "31", "12", "9", "4"};
     for (int i = 0; i < 8; ++i) console().Get<fw::EditField>(inputs[i]).SetText(texts[i]);
   }
@@ -27,10 +28,10 @@ TEST_F(LowerThirdTest, ThePreviewMirrorsEveryInputAsTyped) {
   Open();
   chooseType("4 Stats");
   typeAll();
-  const std::pair<const char*, const char*> previews[] = {
-      {"txt_prepos", "12"},  // two characters at most
-      {"txt_prename", "Ada Quell"}, {"txt_prebot", "Career high"}, {"txt_preh1", "PTS"}, {"txt_preh4", "BLK"},
-      {"txt_pres1", "31"},         {"txt_pres4", "4"}};
+  const std::pair<const char*, const char*> previews[] = {{"txt_prepos", "12"},  // two characters at most
+                                                          {"txt_prename", "Ada Quell"}, {"txt_prebot", "Career high"},
+                                                          {"txt_preh1", "PTS"},         {"txt_preh4", "BLK"},
+                                                          {"txt_pres1", "31"},          {"txt_pres4", "4"}};
   for (const auto& [label, shownText] : previews) EXPECT_EQ(text(label), shownText) << label;
   EXPECT_EQ(onAirText("txt_pos"), "##");  // nothing on air until it is put up
 }
@@ -46,10 +47,12 @@ TEST_F(LowerThirdTest, EachGraphicTypeShowsItsInputsAndPreview) {
     chooseType(c.type);
     for (const char* always : {"txt_numpos", "edit_numpos", "txt_player", "cbx_toprow", "txt_prepos", "txt_prename"})
       EXPECT_TRUE(shown(always)) << always;
-    for (const char* bottom : {"txt_bottomrow", "edit_bottom", "txt_prebot"}) EXPECT_EQ(shown(bottom), c.bottom) << bottom;
+    for (const char* bottom : {"txt_bottomrow", "edit_bottom", "txt_prebot"})
+      EXPECT_EQ(shown(bottom), c.bottom) << bottom;
     for (const char* three : {"edit_h1", "edit_stat3", "StaticText7", "StaticText8", "txt_preh1", "txt_pres3"})
       EXPECT_EQ(shown(three), c.stats) << three;
-    for (const char* fourth : {"edit_h4", "edit_stat4", "txt_preh4", "txt_pres4"}) EXPECT_EQ(shown(fourth), c.fourth) << fourth;
+    for (const char* fourth : {"edit_h4", "edit_stat4", "txt_preh4", "txt_pres4"})
+      EXPECT_EQ(shown(fourth), c.fourth) << fourth;
   }
 }
 
@@ -71,8 +74,9 @@ TEST_F(LowerThirdTest, PutsTheTypedLowerThirdOnAirByItsType) {
     EXPECT_EQ(caption("btn_stats"), "Hide");
     EXPECT_TRUE(onAirCanvas("lowerthird").Visible());
     EXPECT_EQ(onAirCanvas("lowerthird").Backdrop(), c.backdrop());
-    const std::pair<const char*, const char*> texts[] = {{"txt_pos", "12"}, {"txt_team", "MARR"}, {"txt_top", "Ada Quell"},
-                                                         {"txt_bot", "Career high"}, {"txt_h4", "BLK"}, {"txt_s2", "12"}};
+    const std::pair<const char*, const char*> texts[] = {{"txt_pos", "12"},        {"txt_team", "MARR"},
+                                                         {"txt_top", "Ada Quell"}, {"txt_bot", "Career high"},
+                                                         {"txt_h4", "BLK"},        {"txt_s2", "12"}};
     for (const auto& [label, shownText] : texts) EXPECT_EQ(onAirText(label), shownText) << label;
     EXPECT_TRUE(onAirShown("txt_top") && onAirShown("txt_pos") && onAirShown("txt_team"));
     EXPECT_EQ(onAirShown("txt_bot"), c.bottom);

@@ -16,12 +16,14 @@ class ScoresTest : public ConsoleTest {
   // The property and its three labels agree; the value is returned.
   static int homeOnAir() {
     const QString shown = QString::number(onAir().HomeScore);
-    for (const char* label : {"txt_homescore", "txt_HomeScoreFS", "txt_homescorecom"}) EXPECT_EQ(onAirText(label), shown) << label;
+    for (const char* label : {"txt_homescore", "txt_HomeScoreFS", "txt_homescorecom"})
+      EXPECT_EQ(onAirText(label), shown) << label;
     return onAir().HomeScore;
   }
   static int awayOnAir() {
     const QString shown = QString::number(onAir().AwayScore);
-    for (const char* label : {"txt_awayscore", "txt_awayscoreFS", "txt_awayscorecom"}) EXPECT_EQ(onAirText(label), shown) << label;
+    for (const char* label : {"txt_awayscore", "txt_awayscoreFS", "txt_awayscorecom"})
+      EXPECT_EQ(onAirText(label), shown) << label;
     return onAir().AwayScore;
   }
   static void expectPeriod(const char* strip, const char* boards, const char* preview) {
@@ -39,12 +41,12 @@ TEST_F(ScoresTest, ScoreButtonsChangeOneSideAndNeverGoBelowZero) {
     int home, away;
     int homeAfter, awayAfter;
   } cases[] = {
-      {"btn_homem1", 0, 4, 0, 4},    {"btn_homem3", 2, 4, 0, 4},    {"btn_homem3", 3, 4, 0, 4},
-      {"btn_homem3", 4, 4, 1, 4},    {"btn_Awaym6", 1, 5, 1, 0},    {"btn_Awaym6", 1, 16, 1, 10},
-      {"btn_Awayp1", 1, 9, 1, 10},   {"btn_Awayp6", 1, 4, 1, 10},   {"btn_homep6", 99, 0, 105, 0},
-      {"btn_homep1", 0, 0, 1, 0},    {"btn_homep2", 0, 7, 2, 7},    {"btn_homep3", 7, 7, 10, 7},
-      {"btn_homem2", 5, 0, 3, 0},    {"btn_homem6", 6, 1, 0, 1},    {"btn_Awayp2", 0, 0, 0, 2},
-      {"btn_Awayp3", 0, 3, 0, 6},    {"btn_Awaym1", 0, 1, 0, 0},    {"btn_Awaym2", 0, 1, 0, 0},
+      {"btn_homem1", 0, 4, 0, 4},  {"btn_homem3", 2, 4, 0, 4},  {"btn_homem3", 3, 4, 0, 4},
+      {"btn_homem3", 4, 4, 1, 4},  {"btn_Awaym6", 1, 5, 1, 0},  {"btn_Awaym6", 1, 16, 1, 10},
+      {"btn_Awayp1", 1, 9, 1, 10}, {"btn_Awayp6", 1, 4, 1, 10}, {"btn_homep6", 99, 0, 105, 0},
+      {"btn_homep1", 0, 0, 1, 0},  {"btn_homep2", 0, 7, 2, 7},  {"btn_homep3", 7, 7, 10, 7},
+      {"btn_homem2", 5, 0, 3, 0},  {"btn_homem6", 6, 1, 0, 1},  {"btn_Awayp2", 0, 0, 0, 2},
+      {"btn_Awayp3", 0, 3, 0, 6},  {"btn_Awaym1", 0, 1, 0, 0},  {"btn_Awaym2", 0, 1, 0, 0},
       {"btn_Awaym3", 0, 8, 0, 5},
   };
   Open();

@@ -70,7 +70,7 @@ TEST_F(StripTest, SeatsWaitWhileASponsorIsOut) {
   }
   // "show" in any letter case is "Show".
   console().Get<fw::PushButton>("btn_sponsor").SetCaption("SHOW");
-  click("btn_stats");  // the lower third goes up
+  click("btn_stats");   // the lower third goes up
   click("btn_bottom");  // refused: the strip would cover it
   EXPECT_EQ(onAir().ScoreboardPosition, 0);
   click("btn_resetscoreboardpos");

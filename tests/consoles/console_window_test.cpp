@@ -31,11 +31,16 @@ TEST_F(WindowTest, OpensWithItsDesignAndPublishesItself) {
   EXPECT_EQ(onAir().Minutes, 15);
   EXPECT_TRUE(onAirCanvas("cvs_yardage").Visible());
 
-  const std::pair<const char*, const char*> captions[] = {
-      {"btn_FullScreen", "Exit Full Screen"}, {"btn_edittime", "X"},       {"btn_RunClock", "Run Clock"},
-      {"btn_hidescoreboard", "Hide Scoreboard"}, {"btn_fadescore", "Fade In Score"}, {"btn_deadtime", "Dead-Time On"},
-      {"btn_stats", "Show"},                    {"btn_sponsor", "Show"},     {"btn_homep6", "Home+6"},
-      {"btn_Awaym1", "Away-1"}};
+  const std::pair<const char*, const char*> captions[] = {{"btn_FullScreen", "Exit Full Screen"},
+                                                          {"btn_edittime", "X"},
+                                                          {"btn_RunClock", "Run Clock"},
+                                                          {"btn_hidescoreboard", "Hide Scoreboard"},
+                                                          {"btn_fadescore", "Fade In Score"},
+                                                          {"btn_deadtime", "Dead-Time On"},
+                                                          {"btn_stats", "Show"},
+                                                          {"btn_sponsor", "Show"},
+                                                          {"btn_homep6", "Home+6"},
+                                                          {"btn_Awaym1", "Away-1"}};
   for (const auto& [button, shown] : captions) EXPECT_EQ(caption(button), shown) << button;
   EXPECT_TRUE(c.Get<fw::PushButton>("btn_RunClock").IsDefault());
   EXPECT_TRUE(c.Get<fw::RadioButton>("rbtn_statshome").Value());
@@ -209,10 +214,10 @@ TEST_F(WindowTest, TabWalksTheLowerThirdFieldsInTheirOrder) {
     return order;
   };
   EXPECT_EQ(walk("edit_numpos", 4), QStringList({"edit_numpos", "cbx_toprow", "edit_bottom", "cbx_sponsor"}));
-  c.Get<fw::PopupMenu>("popm_graphictype").SetListIndex(2);  // "4 Stats"
+  c.Get<fw::PopupMenu>("popm_graphictype").SetListIndex(2);                  // "4 Stats"
   EXPECT_EQ(walk("cbx_toprow", 2), QStringList({"cbx_toprow", "edit_h1"}));  // past the hidden bottom row
   EXPECT_EQ(walk("edit_h1", 8), QStringList({"edit_h1", "edit_stat1", "edit_h2", "edit_stat2", "edit_h3", "edit_stat3",
-                                              "edit_h4", "edit_stat4"}));
+                                             "edit_h4", "edit_stat4"}));
 }
 
 }  // namespace

@@ -36,14 +36,13 @@ class ChangeWindow : public fw::Window {
 
   QString Radios() const {
     QString bits;
-    for (const char* name : {"rad_home", "rad_away", "rad_none"}) bits += Get<fw::RadioButton>(name).Value() ? '1' : '0';
+    for (const char* name : {"rad_home", "rad_away", "rad_none"})
+      bits += Get<fw::RadioButton>(name).Value() ? '1' : '0';
     return bits;
   }
 
  protected:
-  void Layout() override {
-    ApplyRecord({.title = "Changes", .width = 420, .height = 260});
-  }
+  void Layout() override { ApplyRecord({.title = "Changes", .width = 420, .height = 260}); }
   void CreateControls() override {
     AddControls(kControls);
     for (const char* name : {"fld_name", "fld_short"}) {
@@ -88,7 +87,8 @@ void PickRow(W& w, const char* name, int row) {
 
 void ClickRow(W& w, int row) {
   auto* table = static_cast<QTableWidget*>(w.Find("lst_rows").widget());
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(row, 0)).center());
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    table->visualItemRect(table->item(row, 0)).center());
 }
 
 void ClickTab(W& w, int index) {
@@ -111,32 +111,49 @@ struct Case {
 
 const Case kCases[] = {
     // Entry fields.
-    {"typing fires once per key", nullptr, [](W& w) { Type(w, "fld_name", "abc"); },
+    {"typing fires once per key",
+     nullptr,
+     [](W& w) { Type(w, "fld_name", "abc"); },
      {"fld_name=a", "fld_name=ab", "fld_name=abc"}},
     {"backspace in an empty field", nullptr, [](W& w) { ui::Key(w.Find("fld_name").widget(), Qt::Key_Backspace); }, {}},
-    {"typing past the limit", nullptr, [](W& w) { Type(w, "fld_short", "abcd"); },
+    {"typing past the limit",
+     nullptr,
+     [](W& w) { Type(w, "fld_short", "abcd"); },
      {"fld_short=a", "fld_short=ab", "fld_short=abc"}},
     {"SetText", nullptr, [](W& w) { Get<fw::EditField>(w, "fld_name").SetText("Kim"); }, {"fld_name=Kim"}},
-    {"SetText to the same text", [](W& w) { Get<fw::EditField>(w, "fld_name").SetText("Kim"); },
-     [](W& w) { Get<fw::EditField>(w, "fld_name").SetText("Kim"); }, {}},
-    {"SetText past the limit again", [](W& w) { Get<fw::EditField>(w, "fld_short").SetText("abcdef"); },
-     [](W& w) { Get<fw::EditField>(w, "fld_short").SetText("abcdef"); }, {}},
+    {"SetText to the same text",
+     [](W& w) { Get<fw::EditField>(w, "fld_name").SetText("Kim"); },
+     [](W& w) { Get<fw::EditField>(w, "fld_name").SetText("Kim"); },
+     {}},
+    {"SetText past the limit again",
+     [](W& w) { Get<fw::EditField>(w, "fld_short").SetText("abcdef"); },
+     [](W& w) { Get<fw::EditField>(w, "fld_short").SetText("abcdef"); },
+     {}},
 
     // Check boxes.
     {"clicking a check box", nullptr, [](W& w) { ui::Click(w.Find("chk_reset")); }, {"chk_reset=1"}},
-    {"clicking it back", [](W& w) { ui::Click(w.Find("chk_reset")); }, [](W& w) { ui::Click(w.Find("chk_reset")); },
+    {"clicking it back",
+     [](W& w) { ui::Click(w.Find("chk_reset")); },
+     [](W& w) { ui::Click(w.Find("chk_reset")); },
      {"chk_reset=0"}},
     {"check box SetValue", nullptr, [](W& w) { Get<fw::CheckBox>(w, "chk_reset").SetValue(true); }, {"chk_reset=1"}},
     {"check box SetValue unchanged", nullptr, [](W& w) { Get<fw::CheckBox>(w, "chk_reset").SetValue(false); }, {}},
 
     // Radio buttons: the others go off silently; off is allowed; off then on re-runs.
     {"clicking a radio button", nullptr, [](W& w) { ui::Click(w.Find("rad_away")); }, {"rad_away=010"}},
-    {"clicking the one already on", nullptr, [](W& w) { ui::Click(w.Find("rad_home")); }, {},
+    {"clicking the one already on",
+     nullptr,
+     [](W& w) { ui::Click(w.Find("rad_home")); },
+     {},
      [](W& w) { EXPECT_EQ(w.Radios(), "100"); }},
     {"radio SetValue", nullptr, [](W& w) { Get<fw::RadioButton>(w, "rad_none").SetValue(true); }, {"rad_none=001"}},
-    {"radio off", nullptr, [](W& w) { Get<fw::RadioButton>(w, "rad_home").SetValue(false); }, {},
+    {"radio off",
+     nullptr,
+     [](W& w) { Get<fw::RadioButton>(w, "rad_home").SetValue(false); },
+     {},
      [](W& w) { EXPECT_EQ(w.Radios(), "000"); }},
-    {"radio off then on", nullptr,
+    {"radio off then on",
+     nullptr,
      [](W& w) {
        Get<fw::RadioButton>(w, "rad_home").SetValue(false);
        Get<fw::RadioButton>(w, "rad_home").SetValue(true);
@@ -145,17 +162,33 @@ const Case kCases[] = {
 
     // Combo boxes.
     {"picking a combo row", nullptr, [](W& w) { PickRow(w, "cbx_venue", 1); }, {"cbx_venue=Dome#1"}},
-    {"picking the same combo row", [](W& w) { PickRow(w, "cbx_venue", 1); }, [](W& w) { PickRow(w, "cbx_venue", 1); }, {}},
-    {"typing into a combo box", nullptr, [](W& w) { Type(w, "cbx_venue", "Do"); }, {"cbx_venue=D#-1", "cbx_venue=Do#-1"}},
-    {"combo SetListIndex", nullptr, [](W& w) { Get<fw::ComboBox>(w, "cbx_venue").SetListIndex(2); }, {"cbx_venue=Field#2"}},
-    {"combo SetListIndex unchanged", [](W& w) { Get<fw::ComboBox>(w, "cbx_venue").SetListIndex(2); },
-     [](W& w) { Get<fw::ComboBox>(w, "cbx_venue").SetListIndex(2); }, {}},
+    {"picking the same combo row",
+     [](W& w) { PickRow(w, "cbx_venue", 1); },
+     [](W& w) { PickRow(w, "cbx_venue", 1); },
+     {}},
+    {"typing into a combo box",
+     nullptr,
+     [](W& w) { Type(w, "cbx_venue", "Do"); },
+     {"cbx_venue=D#-1", "cbx_venue=Do#-1"}},
+    {"combo SetListIndex",
+     nullptr,
+     [](W& w) { Get<fw::ComboBox>(w, "cbx_venue").SetListIndex(2); },
+     {"cbx_venue=Field#2"}},
+    {"combo SetListIndex unchanged",
+     [](W& w) { Get<fw::ComboBox>(w, "cbx_venue").SetListIndex(2); },
+     [](W& w) { Get<fw::ComboBox>(w, "cbx_venue").SetListIndex(2); },
+     {}},
     {"combo SetText", nullptr, [](W& w) { Get<fw::ComboBox>(w, "cbx_venue").SetText("Hall"); }, {"cbx_venue=Hall#-1"}},
-    {"combo SetText unchanged", [](W& w) { Get<fw::ComboBox>(w, "cbx_venue").SetText("Hall"); },
-     [](W& w) { Get<fw::ComboBox>(w, "cbx_venue").SetText("Hall"); }, {}},
-    {"combo SetText to what was typed", [](W& w) { Type(w, "cbx_venue", "Do"); },
-     [](W& w) { Get<fw::ComboBox>(w, "cbx_venue").SetText("Do"); }, {}},
-    {"combo AddRow", [](W& w) { Get<fw::ComboBox>(w, "cbx_venue").SetText("Hall"); },
+    {"combo SetText unchanged",
+     [](W& w) { Get<fw::ComboBox>(w, "cbx_venue").SetText("Hall"); },
+     [](W& w) { Get<fw::ComboBox>(w, "cbx_venue").SetText("Hall"); },
+     {}},
+    {"combo SetText to what was typed",
+     [](W& w) { Type(w, "cbx_venue", "Do"); },
+     [](W& w) { Get<fw::ComboBox>(w, "cbx_venue").SetText("Do"); },
+     {}},
+    {"combo AddRow",
+     [](W& w) { Get<fw::ComboBox>(w, "cbx_venue").SetText("Hall"); },
      [](W& w) {
        Get<fw::ComboBox>(w, "cbx_venue").DeleteAllRows();
        Get<fw::ComboBox>(w, "cbx_venue").AddRow("Park");
@@ -168,14 +201,22 @@ const Case kCases[] = {
 
     // Drop-down lists.
     {"picking a drop-down row", nullptr, [](W& w) { PickRow(w, "pop_sport", 2); }, {"pop_sport=Hockey#2"}},
-    {"picking the same drop-down row", [](W& w) { PickRow(w, "pop_sport", 2); }, [](W& w) { PickRow(w, "pop_sport", 2); },
+    {"picking the same drop-down row",
+     [](W& w) { PickRow(w, "pop_sport", 2); },
+     [](W& w) { PickRow(w, "pop_sport", 2); },
      {}},
-    {"drop-down SetListIndex", nullptr, [](W& w) { Get<fw::PopupMenu>(w, "pop_sport").SetListIndex(1); },
+    {"drop-down SetListIndex",
+     nullptr,
+     [](W& w) { Get<fw::PopupMenu>(w, "pop_sport").SetListIndex(1); },
      {"pop_sport=Basketball#1"}},
-    {"drop-down SetListIndex unchanged", [](W& w) { Get<fw::PopupMenu>(w, "pop_sport").SetListIndex(1); },
-     [](W& w) { Get<fw::PopupMenu>(w, "pop_sport").SetListIndex(1); }, {}},
-    {"drop-down AddRow to an empty list", [](W& w) { Get<fw::PopupMenu>(w, "pop_sport").DeleteAllRows(); },
-     [](W& w) { Get<fw::PopupMenu>(w, "pop_sport").AddRow("Rugby"); }, {},
+    {"drop-down SetListIndex unchanged",
+     [](W& w) { Get<fw::PopupMenu>(w, "pop_sport").SetListIndex(1); },
+     [](W& w) { Get<fw::PopupMenu>(w, "pop_sport").SetListIndex(1); },
+     {}},
+    {"drop-down AddRow to an empty list",
+     [](W& w) { Get<fw::PopupMenu>(w, "pop_sport").DeleteAllRows(); },
+     [](W& w) { Get<fw::PopupMenu>(w, "pop_sport").AddRow("Rugby"); },
+     {},
      [](W& w) { EXPECT_EQ(Get<fw::PopupMenu>(w, "pop_sport").ListIndex(), -1); }},
     {"drop-down refilled, then the old row chosen",
      [](W& w) {
@@ -184,10 +225,13 @@ const Case kCases[] = {
        sport.DeleteAllRows();
        for (const char* row : {"Football", "Basketball", "Hockey"}) sport.AddRow(row);
      },
-     [](W& w) { Get<fw::PopupMenu>(w, "pop_sport").SetListIndex(1); }, {"pop_sport=Basketball#1"}},
+     [](W& w) { Get<fw::PopupMenu>(w, "pop_sport").SetListIndex(1); },
+     {"pop_sport=Basketball#1"}},
 
-    {"removing the chosen drop-down row", [](W& w) { Get<fw::PopupMenu>(w, "pop_sport").SetListIndex(1); },
-     [](W& w) { Get<fw::PopupMenu>(w, "pop_sport").RemoveRow(1); }, {},
+    {"removing the chosen drop-down row",
+     [](W& w) { Get<fw::PopupMenu>(w, "pop_sport").SetListIndex(1); },
+     [](W& w) { Get<fw::PopupMenu>(w, "pop_sport").RemoveRow(1); },
+     {},
      [](W& w) {
        auto& sport = Get<fw::PopupMenu>(w, "pop_sport");
        EXPECT_EQ(sport.ListIndex(), -1) << "no other row is chosen in its place";
@@ -198,20 +242,37 @@ const Case kCases[] = {
     // Multi-column lists.
     {"clicking a list row", nullptr, [](W& w) { ClickRow(w, 1); }, {"lst_rows=1"}},
     {"clicking the selected row", [](W& w) { ClickRow(w, 1); }, [](W& w) { ClickRow(w, 1); }, {}},
-    {"arrow down in a list", [](W& w) { ClickRow(w, 1); }, [](W& w) { ui::Key(w.Find("lst_rows").widget(), Qt::Key_Down); },
+    {"arrow down in a list",
+     [](W& w) { ClickRow(w, 1); },
+     [](W& w) { ui::Key(w.Find("lst_rows").widget(), Qt::Key_Down); },
      {"lst_rows=2"}},
     {"list SetListIndex", nullptr, [](W& w) { Get<fw::ListBox>(w, "lst_rows").SetListIndex(2); }, {"lst_rows=2"}},
-    {"list SetListIndex unchanged", [](W& w) { Get<fw::ListBox>(w, "lst_rows").SetListIndex(2); },
-     [](W& w) { Get<fw::ListBox>(w, "lst_rows").SetListIndex(2); }, {}},
-    {"list SetListIndex -1", [](W& w) { Get<fw::ListBox>(w, "lst_rows").SetListIndex(0); },
-     [](W& w) { Get<fw::ListBox>(w, "lst_rows").SetListIndex(-1); }, {"lst_rows=-1"}},
-    {"removing the selected list row", [](W& w) { Get<fw::ListBox>(w, "lst_rows").SetListIndex(1); },
-     [](W& w) { Get<fw::ListBox>(w, "lst_rows").RemoveRow(1); }, {},
-     [](W& w) { EXPECT_EQ(Get<fw::ListBox>(w, "lst_rows").ListIndex(), -1) << "no other row is selected in its place"; }},
-    {"removing another list row", [](W& w) { Get<fw::ListBox>(w, "lst_rows").SetListIndex(2); },
-     [](W& w) { Get<fw::ListBox>(w, "lst_rows").RemoveRow(0); }, {},
+    {"list SetListIndex unchanged",
+     [](W& w) { Get<fw::ListBox>(w, "lst_rows").SetListIndex(2); },
+     [](W& w) { Get<fw::ListBox>(w, "lst_rows").SetListIndex(2); },
+     {}},
+    {"list SetListIndex -1",
+     [](W& w) { Get<fw::ListBox>(w, "lst_rows").SetListIndex(0); },
+     [](W& w) { Get<fw::ListBox>(w, "lst_rows").SetListIndex(-1); },
+     {"lst_rows=-1"}},
+    {"removing the selected list row",
+     [](W& w) { Get<fw::ListBox>(w, "lst_rows").SetListIndex(1); },
+     [](W& w) { Get<fw::ListBox>(w, "lst_rows").RemoveRow(1); },
+     {},
+     [](W& w) {
+       EXPECT_EQ(Get<fw::ListBox>(w, "lst_rows").ListIndex(), -1) << "no other row is selected in its place";
+     }},
+    {"removing another list row",
+     [](W& w) { Get<fw::ListBox>(w, "lst_rows").SetListIndex(2); },
+     [](W& w) { Get<fw::ListBox>(w, "lst_rows").RemoveRow(0); },
+     {},
      [](W& w) { EXPECT_EQ(Get<fw::ListBox>(w, "lst_rows").ListIndex(), 1) << "the same row stays selected"; }},
-    {"list AddRow", nullptr, [](W& w) { Get<fw::ListBox>(w, "lst_rows").AddRow({"d", "4"}); }, {},
+    {"list AddRow",
+     nullptr,
+     [](W& w) {
+       Get<fw::ListBox>(w, "lst_rows").AddRow({"d", "4"});
+     },
+     {},
      [](W& w) { EXPECT_EQ(Get<fw::ListBox>(w, "lst_rows").ListIndex(), -1); }},
 
     // Page and tab panels.

@@ -39,9 +39,7 @@ class TableWindow : public fw::Window {
   QStringList pushed;
 
  protected:
-  void Layout() override {
-    ApplyRecord({.title = "Table", .width = 480, .height = 400});
-  }
+  void Layout() override { ApplyRecord({.title = "Table", .width = 480, .height = 400}); }
   void CreateControls() override {
     AddControls(kControls);
     Get<fw::PushButton>("btn_under").Action = [this] { pushed << "under"; };

@@ -30,9 +30,7 @@ const fw::ControlSpec kControls[] = {
 
 class FailWindow : public fw::Window {
  protected:
-  void Layout() override {
-    ApplyRecord({.title = "Failures", .width = 240, .height = 130});
-  }
+  void Layout() override { ApplyRecord({.title = "Failures", .width = 240, .height = 130}); }
   void CreateControls() override {
     AddControls(kControls);
     Get<fw::PushButton>("btn_break").Action = [] { throw fw::RuntimeException("button broke"); };
@@ -67,7 +65,8 @@ class BreakingApp : public fw::Application {
 
 void ClickRow(FailWindow& w, int row) {
   auto* table = static_cast<QTableWidget*>(w.Find("lst_break").widget());
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(row, 0)).center());
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    table->visualItemRect(table->item(row, 0)).center());
 }
 
 struct Case {
@@ -84,7 +83,8 @@ const Case kCases[] = {
     {"list selection", [](FailWindow& w) { ClickRow(w, w.Get<fw::ListBox>("lst_break").ListIndex() == 0 ? 1 : 0); },
      "list broke"},
     {"canvas mouse-down", [](FailWindow& w) { ui::Click(w.Find("cnv_break")); }, "canvas broke"},
-    {"arrow mouse-down, not a std::exception", [](FailWindow& w) { ui::Click(w.Find("arw_break")); }, "unknown failure"},
+    {"arrow mouse-down, not a std::exception", [](FailWindow& w) { ui::Click(w.Find("arw_break")); },
+     "unknown failure"},
     {"window key-down",
      [](FailWindow& w) {
        w.SetFocus();

@@ -39,9 +39,7 @@ class KeyWindow : public fw::Window {
   QStringList controlKeys;
 
  protected:
-  void Layout() override {
-    ApplyRecord({.title = "Keys", .width = 360, .height = 290});
-  }
+  void Layout() override { ApplyRecord({.title = "Keys", .width = 360, .height = 290}); }
   void CreateControls() override {
     AddControls(kControls);
     Get<fw::EditField>("fld_entry").KeyDown = [this](const QString& key) { return Saw("fld_entry", key); };
@@ -66,7 +64,8 @@ QString FocusOwner(const KeyWindow& window) {
   if (!focus) return "nothing";
   if (focus == window.Content()) return "window";
   for (const auto& control : window.Controls())
-    if (control->widget() && (control->widget() == focus || control->widget()->isAncestorOf(focus))) return control->Name();
+    if (control->widget() && (control->widget() == focus || control->widget()->isAncestorOf(focus)))
+      return control->Name();
   return focus->metaObject()->className();
 }
 
@@ -103,10 +102,9 @@ class KeysTest : public ::testing::Test {
 
 TEST_F(KeysTest, OnlyEntryFieldsComboBoxesAndListsTakeTheFocusByClick) {
   const std::pair<const char*, bool> cases[] = {
-      {"fld_entry", true},  {"cbx_pick", true},   {"lst_rows", true},   {"btn_push", false},
-      {"bev_bevel", false}, {"rad_radio", false}, {"chk_check", false}, {"pop_list", false},
-      {"arw_right", false}, {"ud_arrows", false}, {"cnv_draw", false},  {"ovl_shape", false},
-      {"tab_panel", false}, {"background", false},
+      {"fld_entry", true},  {"cbx_pick", true},   {"lst_rows", true},   {"btn_push", false},   {"bev_bevel", false},
+      {"rad_radio", false}, {"chk_check", false}, {"pop_list", false},  {"arw_right", false},  {"ud_arrows", false},
+      {"cnv_draw", false},  {"ovl_shape", false}, {"tab_panel", false}, {"background", false},
   };
   for (const auto& [name, takes] : cases) {
     SCOPED_TRACE(name);
@@ -172,8 +170,10 @@ TEST_F(KeysTest, HandlersSeeLettersUnderCommandAndControlCharactersUnderControl)
   };
   for (const char* where : {"window", "fld_entry"}) {
     SCOPED_TRACE(where);
-    if (QString(where) == "window") window->SetFocus();
-    else ClickOn(where);
+    if (QString(where) == "window")
+      window->SetFocus();
+    else
+      ClickOn(where);
     for (const auto& [key, modifiers, seen] : cases) {
       window->windowKeys.clear();
       window->controlKeys.clear();
@@ -187,9 +187,9 @@ TEST_F(KeysTest, HandlersSeeLettersUnderCommandAndControlCharactersUnderControl)
 
 TEST_F(KeysTest, PhysicalKeyStateIsReadByVirtualKeyCode) {
   const std::pair<Qt::Key, int> cases[] = {
-      {Qt::Key_Space, 49}, {Qt::Key_F, 3},     {Qt::Key_S, 1},      {Qt::Key_D, 2},
-      {Qt::Key_C, 8},      {Qt::Key_Left, 123}, {Qt::Key_Right, 124}, {Qt::Key_Down, 125},
-      {Qt::Key_Up, 126},   {Qt::Key_Backspace, 51}, {Qt::Key_Tab, 48}, {Qt::Key_Return, 36},
+      {Qt::Key_Space, 49}, {Qt::Key_F, 3},          {Qt::Key_S, 1},       {Qt::Key_D, 2},
+      {Qt::Key_C, 8},      {Qt::Key_Left, 123},     {Qt::Key_Right, 124}, {Qt::Key_Down, 125},
+      {Qt::Key_Up, 126},   {Qt::Key_Backspace, 51}, {Qt::Key_Tab, 48},    {Qt::Key_Return, 36},
   };
   window->SetFocus();
   for (const auto& [key, code] : cases) {

@@ -16,12 +16,19 @@ TEST(Text, FieldsAreOneBasedAndEmptyBeyondTheEnd) {
     QString field;
   };
   const Case cases[] = {
-      {"a,b,c", ",", 1, "a"}, {"a,b,c", ",", 3, "c"},   {"a,b,c", ",", 4, ""},   {"a,b,c", ",", 0, ""},
-      {"a,,c", ",", 2, ""},   {"John  Smith", " ", 2, ""}, {"John  Smith", " ", 3, "Smith"},
-      {"x", ",", 1, "x"},     {"", ",", 1, ""},           {"a--b--c", "--", 2, "b"}, {"aXb", "x", 2, ""},
+      {"a,b,c", ",", 1, "a"},
+      {"a,b,c", ",", 3, "c"},
+      {"a,b,c", ",", 4, ""},
+      {"a,b,c", ",", 0, ""},
+      {"a,,c", ",", 2, ""},
+      {"John  Smith", " ", 2, ""},
+      {"John  Smith", " ", 3, "Smith"},
+      {"x", ",", 1, "x"},
+      {"", ",", 1, ""},
+      {"a--b--c", "--", 2, "b"},
+      {"aXb", "x", 2, ""},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(NthField(c.s, c.delim, c.n), c.field) << c.s.toStdString() << " field " << c.n;
+  for (const Case& c : cases) EXPECT_EQ(NthField(c.s, c.delim, c.n), c.field) << c.s.toStdString() << " field " << c.n;
 }
 
 TEST(Text, CountFields) {
@@ -48,11 +55,29 @@ TEST(Text, ValTakesTheLeadingNumber) {
     double value;
   };
   const Case cases[] = {
-      {"12", 12},       {"12abc", 12},  {"  -3.5", -3.5}, {"+7", 7},      {".5", 0.5},     {"5.", 5},
-      {"1e3", 1000},    {"2.5E-1", 0.25}, {"1e", 1},      {"1e+", 1},     {"abc", 0},      {"", 0},
-      {"-", 0},         {".", 0},       {"- 5", 0},       {"6'2\"", 6},   {"0x1F", 0},     {"1,5", 1},
-      {"\t42 ", 42},    {"1e400", std::numeric_limits<double>::infinity()}, {"-1e400", -std::numeric_limits<double>::infinity()},
-      {"1e-400", 0},    {"0.000000000000000000001e-400", 0},
+      {"12", 12},
+      {"12abc", 12},
+      {"  -3.5", -3.5},
+      {"+7", 7},
+      {".5", 0.5},
+      {"5.", 5},
+      {"1e3", 1000},
+      {"2.5E-1", 0.25},
+      {"1e", 1},
+      {"1e+", 1},
+      {"abc", 0},
+      {"", 0},
+      {"-", 0},
+      {".", 0},
+      {"- 5", 0},
+      {"6'2\"", 6},
+      {"0x1F", 0},
+      {"1,5", 1},
+      {"\t42 ", 42},
+      {"1e400", std::numeric_limits<double>::infinity()},
+      {"-1e400", -std::numeric_limits<double>::infinity()},
+      {"1e-400", 0},
+      {"0.000000000000000000001e-400", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(Val(c.text), c.value) << '"' << c.text.toStdString() << '"';
 }
@@ -81,8 +106,15 @@ TEST(Text, StrWritesPlainDecimals) {
     QString text;
   };
   const Case cases[] = {
-      {3, "3"},         {2.5, "2.5"},   {-0.1, "-0.1"}, {0.1, "0.1"}, {1e20, "100000000000000000000"},
-      {1e-7, "0.0000001"}, {-0.0, "0"}, {0, "0"},       {123456789012, "123456789012"},
+      {3, "3"},
+      {2.5, "2.5"},
+      {-0.1, "-0.1"},
+      {0.1, "0.1"},
+      {1e20, "100000000000000000000"},
+      {1e-7, "0.0000001"},
+      {-0.0, "0"},
+      {0, "0"},
+      {123456789012, "123456789012"},
   };
   for (const Case& c : cases) EXPECT_EQ(Str(c.value), c.text) << c.value;
 }

@@ -23,9 +23,7 @@ class TimerWindow : public fw::Window {
   fw::Timer& timer() { return Get<fw::Timer>("tmr_tick"); }
 
  protected:
-  void Layout() override {
-    ApplyRecord({.title = "Timers", .width = 100, .height = 40});
-  }
+  void Layout() override { ApplyRecord({.title = "Timers", .width = 100, .height = 40}); }
   void CreateControls() override {
     static const fw::ControlSpec controls[] = {{"tmr_tick", Kind::Timer, 0, 0, 0, 0, {{"Period", 1000}, {"Mode", 0}}}};
     AddControls(controls);

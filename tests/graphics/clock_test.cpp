@@ -48,14 +48,12 @@ struct TickCase {
 
 TEST_F(ClockTest, OneTickShowsTheSecondsBeforeItsTenth) {
   const TickCase cases[] = {
-      {20, 0.0, "20:00", "20:00", 20, -0.1},  // first tick after a reset
-      {20, -0.1, "20:00", "19:59", 19, 59.8}, // borrows a minute
-      {9, 10.0, "9:10", "9:10", 9, 9.9},
-      {9, 9.9, "9:10", "9:09", 9, 9.8},       // leading zero below ten
-      {0, 0.9, "0:01", "0:00", 0, 0.8},
-      {0, 0.0, "0:01", "0:00", 0, -0.1},
-      {0, -0.1, "0:00", "0:00", 0, 0.0},      // holds without borrowing
-      {5, 75.5, "5:75", "5:75", 5, 75.4},     // an edited time above 59 counts down
+      {20, 0.0, "20:00", "20:00", 20, -0.1},                                     // first tick after a reset
+      {20, -0.1, "20:00", "19:59", 19, 59.8},                                    // borrows a minute
+      {9, 10.0, "9:10", "9:10", 9, 9.9},      {9, 9.9, "9:10", "9:09", 9, 9.8},  // leading zero below ten
+      {0, 0.9, "0:01", "0:00", 0, 0.8},       {0, 0.0, "0:01", "0:00", 0, -0.1},
+      {0, -0.1, "0:00", "0:00", 0, 0.0},   // holds without borrowing
+      {5, 75.5, "5:75", "5:75", 5, 75.4},  // an edited time above 59 counts down
   };
   for (const TickCase& c : cases) {
     SCOPED_TRACE(c.shown);

@@ -25,11 +25,12 @@ TEST_F(FittingTest, TextGetsTheLargestSizeThatFitsButNeverBelowOnePixel) {
     int expected;  // 0: the largest size that fits, checked by measuring
   };
   const Case cases[] = {
-      {"", 30, 30},                       // nothing to fit
-      {"MARR", 30, 30},                   // fits already
-      {"KESTWOOD PINES", 30, 0},          // shrinks to fit
-      {"W", 0, 1},                        // size 0 is not the larger default size
-      {"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM", 30, 1},
+      {"", 30, 30},               // nothing to fit
+      {"MARR", 30, 30},           // fits already
+      {"KESTWOOD PINES", 30, 0},  // shrinks to fit
+      {"W", 0, 1},                // size 0 is not the larger default size
+      {"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM", 30,
+       1},
   };
   fw::Label& home = label("txt_home");  // 100 wide, on-air face
   for (const Case& c : cases) {
@@ -113,10 +114,10 @@ TEST_F(FittingTest, ListMatchingStepsFromTheTopAndNeverPastTheEnd) {
     int after;
   };
   const Case cases[] = {
-      {-1, "QB", {0}, 0},             // first row: selected twice, the second changes nothing
-      {-1, "wr", {0, 1, 2}, 2},       // letter case ignored
-      {2, "WR", {0, 1, 2}, 2},        // already there: still steps through
-      {1, "K", {0, 1, 2, 3}, 3},      // no match: ends on the last row
+      {-1, "QB", {0}, 0},         // first row: selected twice, the second changes nothing
+      {-1, "wr", {0, 1, 2}, 2},   // letter case ignored
+      {2, "WR", {0, 1, 2}, 2},    // already there: still steps through
+      {1, "K", {0, 1, 2, 3}, 3},  // no match: ends on the last row
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wanted);

@@ -20,7 +20,8 @@ QStringList Shown() {
 
 std::array<int, 4> Columns(const char* prefix) {
   std::array<int, 4> lefts{};
-  for (int i = 0; i < 4; ++i) lefts[i] = fw::Single<wdw_Scoreboard>().Get<fw::Label>(prefix + QString::number(i + 1)).Left();
+  for (int i = 0; i < 4; ++i)
+    lefts[i] = fw::Single<wdw_Scoreboard>().Get<fw::Label>(prefix + QString::number(i + 1)).Left();
   return lefts;
 }
 
@@ -34,11 +35,19 @@ struct LayoutCase {
 TEST_F(LowerthirdTest, TheBackdropObjectChoosesTheLayout) {
   ASSERT_NE(Pictures::lt_4(), nullptr);
   const LayoutCase cases[] = {
-      {"lt_4", Pictures::lt_4, {"txt_top", "txt_pos", "txt_team", "txt_h1", "txt_h2", "txt_h3", "txt_h4", "txt_s1", "txt_s2", "txt_s3", "txt_s4"},
+      {"lt_4",
+       Pictures::lt_4,
+       {"txt_top", "txt_pos", "txt_team", "txt_h1", "txt_h2", "txt_h3", "txt_h4", "txt_s1", "txt_s2", "txt_s3",
+        "txt_s4"},
        {162, 256, 350, 444}},
-      {"lt_3", Pictures::lt_3, {"txt_top", "txt_pos", "txt_team", "txt_h1", "txt_h2", "txt_h3", "txt_s1", "txt_s2", "txt_s3"},
+      {"lt_3",
+       Pictures::lt_3,
+       {"txt_top", "txt_pos", "txt_team", "txt_h1", "txt_h2", "txt_h3", "txt_s1", "txt_s2", "txt_s3"},
        {162, 288, 414, 540}},
-      {"lt_basic", Pictures::lt_basic, {"txt_top", "txt_bot", "txt_pos", "txt_team"}, {162, 260, 358, 454}},  // columns stay
+      {"lt_basic",
+       Pictures::lt_basic,
+       {"txt_top", "txt_bot", "txt_pos", "txt_team"},
+       {162, 260, 358, 454}},                                            // columns stay
       {"another picture", Pictures::yardage, {}, {162, 162, 162, 162}},  // no visibility change; columns stacked
   };
   for (const LayoutCase& c : cases) {

@@ -109,7 +109,8 @@ TEST_F(SlidesTest, TheWipeOpensSwapsAndClosesIn67Firings) {
     QColor colour;
   };
   ASSERT_TRUE(Pictures::flag() && Pictures::yardage());
-  const Case cases[] = {{"FLAG", Pictures::flag, QColor(0, 0, 0)}, {"1ST & 10", Pictures::yardage, QColor(0xFF, 0xFF, 0xFF)}};
+  const Case cases[] = {{"FLAG", Pictures::flag, QColor(0, 0, 0)},
+                        {"1ST & 10", Pictures::yardage, QColor(0xFF, 0xFF, 0xFF)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     onAir().swipetext = c.text;

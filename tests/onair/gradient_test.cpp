@@ -35,11 +35,11 @@ TEST(Gradient, GivesNoPictureForWhatCannotBeDrawn) {
     int width, height, type;
     ipe::ColorList colours;
   } cases[] = {
-      {10, 10, 1, {}},                 // no colours
-      {10, 10, 5, {kTeam, kBlack}},    // no such type
-      {0, 10, 1, {kTeam, kBlack}},     // no width
-      {10, 0, 2, {kTeam, kBlack}},     // no height
-      {10, 10, 4, {kTeam, kBlack}},    // drawable, for contrast
+      {10, 10, 1, {}},               // no colours
+      {10, 10, 5, {kTeam, kBlack}},  // no such type
+      {0, 10, 1, {kTeam, kBlack}},   // no width
+      {10, 0, 2, {kTeam, kBlack}},   // no height
+      {10, 10, 4, {kTeam, kBlack}},  // drawable, for contrast
   };
   for (auto& c : cases) EXPECT_EQ(ipe::Gradient(c.width, c.height, c.type, c.colours) != nullptr, &c == &cases[4]);
 }
@@ -58,7 +58,9 @@ TEST(Gradient, VerticalWipeShadesEachRowTowardBlack) {
     EXPECT_NEAR(row.green(), kTeam.green() * kept, 1) << y;
     EXPECT_NEAR(row.blue(), kTeam.blue() * kept, 1) << y;
     for (int x : {1, 67, 135}) EXPECT_EQ(At(tile, x, y), row) << x << "," << y;
-    if (y > 0) EXPECT_LT(row.red(), At(tile, 0, y - 1).red());
+    if (y > 0) {
+      EXPECT_LT(row.red(), At(tile, 0, y - 1).red());
+    }
   }
   EXPECT_NE(At(tile, 0, 33), kBlack);  // the last colour is approached, never reached
 }

@@ -18,9 +18,7 @@ class Probe : public AsyncDragWindow {
   bool metal = false;
 
  protected:
-  void Layout() override {
-    ApplyRecord({.title = "Probe", .width = 200, .height = 100, .frame = metal ? 9 : 0});
-  }
+  void Layout() override { ApplyRecord({.title = "Probe", .width = 200, .height = 100, .frame = metal ? 9 : 0}); }
   void Event_Open() override { events.push_back("Open"); }
   void Event_Close() override { events.push_back("Close"); }
   void MoveStarted() override { events.push_back("MoveStarted"); }

@@ -26,7 +26,9 @@ class GameStart : public ::testing::Test {
   }
   // Gives both demo teams' basketball players some game statistics.
   void PlayAFewMinutes() { folder.exec("UPDATE Basketball SET s1=4, s3=2, s9=1, sn2=120"); }
-  int PlayersWithStats() { return folder.value("SELECT COUNT(*) FROM Basketball WHERE s1<>0 OR s3<>0 OR s9<>0").toInt(); }
+  int PlayersWithStats() {
+    return folder.value("SELECT COUNT(*) FROM Basketball WHERE s1<>0 OR s3<>0 OR s9<>0").toInt();
+  }
 
   ProgramFolder folder;
   ScriptedDialogs dialogs;

@@ -144,8 +144,9 @@ TEST_F(SetUp, TypingAnUnknownTeamKeepsShortNameAndColourAndEmptiesTheVenues) {
 
 TEST_F(SetUp, NamesWithApostrophesAndCaretsAreEscapedBothWays) {
   ProgramFolder folder;
-  folder.exec("INSERT INTO Teams VALUES ('Cap^n Hook^s', 'C^H', '&h010203', '&h040506', 0);"
-              "INSERT INTO Venues VALUES ('Cap^n Hook^s', 'The Captain^s Deck');");
+  folder.exec(
+      "INSERT INTO Teams VALUES ('Cap^n Hook^s', 'C^H', '&h010203', '&h040506', 0);"
+      "INSERT INTO Venues VALUES ('Cap^n Hook^s', 'The Captain^s Deck');");
   auto& w = Open();
   Pick(Combo(w, "edit_home"), "Cap'n Hook's");
   EXPECT_EQ(Text(w, "edit_homeshort"), "C'H");

@@ -486,8 +486,9 @@ TEST_F(Favorites, TabWalksDownThroughEmptyVenueCells) {
 
   // Other keys go into the cell; a click opens an editable cell.
   QTest::mouseClick(static_cast<QTableWidget*>(venues.widget())->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    static_cast<QTableWidget*>(venues.widget())->visualItemRect(
-                        static_cast<QTableWidget*>(venues.widget())->item(5, 0)).center());
+                    static_cast<QTableWidget*>(venues.widget())
+                        ->visualItemRect(static_cast<QTableWidget*>(venues.widget())->item(5, 0))
+                        .center());
   EXPECT_EQ(EditedRow(), 5);
   TypeIntoFocus("Dome");
   ui::Key(QApplication::focusWidget(), Qt::Key_Return);

@@ -33,8 +33,7 @@ ProgramFolder::ProgramFolder(Rows rows) {
 
   QDir art(QString(TALLOVAR_PROGRAM_DIR) + "/resources");
   QDir().mkpath(path() + "/resources");
-  for (const QString& file : art.entryList(QDir::Files))
-    QFile::copy(art.filePath(file), path() + "/resources/" + file);
+  for (const QString& file : art.entryList(QDir::Files)) QFile::copy(art.filePath(file), path() + "/resources/" + file);
   fw::SetProgramFolder(path());
 }
 

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 
-ScriptedDialogs::ScriptedDialogs() {
-  fw::SetDialogResponder(this);
-}
+ScriptedDialogs::ScriptedDialogs() { fw::SetDialogResponder(this); }
 
 ScriptedDialogs::~ScriptedDialogs() {
   fw::SetDialogResponder(nullptr);
@@ -15,17 +13,11 @@ ScriptedDialogs::~ScriptedDialogs() {
   EXPECT_TRUE(fileAnswers_.empty()) << fileAnswers_.size() << " file answer(s) queued but never asked for";
 }
 
-void ScriptedDialogs::answerAlert(fw::AlertButton button) {
-  alertAnswers_.push_back(button);
-}
+void ScriptedDialogs::answerAlert(fw::AlertButton button) { alertAnswers_.push_back(button); }
 
-void ScriptedDialogs::answerColor(const QColor& color) {
-  colorAnswers_.push_back(color);
-}
+void ScriptedDialogs::answerColor(const QColor& color) { colorAnswers_.push_back(color); }
 
-void ScriptedDialogs::answerFile(const QString& path) {
-  fileAnswers_.push_back(path);
-}
+void ScriptedDialogs::answerFile(const QString& path) { fileAnswers_.push_back(path); }
 
 QStringList ScriptedDialogs::messages() const {
   QStringList texts;
@@ -38,13 +30,9 @@ int ScriptedDialogs::count(Kind kind) const {
   return int(std::count_if(calls_.begin(), calls_.end(), [kind](const Call& call) { return call.kind == kind; }));
 }
 
-void ScriptedDialogs::clear() {
-  calls_.clear();
-}
+void ScriptedDialogs::clear() { calls_.clear(); }
 
-void ScriptedDialogs::messageBox(const QString& text) {
-  calls_.push_back({Kind::MessageBox, text, {}, {}, {}});
-}
+void ScriptedDialogs::messageBox(const QString& text) { calls_.push_back({Kind::MessageBox, text, {}, {}, {}}); }
 
 fw::AlertButton ScriptedDialogs::alert(const fw::AlertSpec& alert) {
   calls_.push_back({Kind::Alert, alert.message, alert.explanation, alert, {}});

@@ -8,12 +8,12 @@
 
 namespace ui {
 
-void Click(const fw::Control& control);            // a real mouse click in its middle
+void Click(const fw::Control& control);                      // a real mouse click in its middle
 void Type(const fw::Control& control, const QString& text);  // real key presses
 void Key(QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Key(const fw::Window& window, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void Settle(int milliseconds = 0);  // runs the event loop, deferred deletes included
-QImage Grab(const fw::Window& window);  // the content area as drawn
+void Settle(int milliseconds = 0);                               // runs the event loop, deferred deletes included
+QImage Grab(const fw::Window& window);                           // the content area as drawn
 void Screenshot(const fw::Window& window, const QString& name);  // PNG into the build folder
 void CloseAllWindows();
 
