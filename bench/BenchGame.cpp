@@ -19,6 +19,7 @@
 #include "shell/Scoreboard.h"
 #include "shell/wdw_SelectSport.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/TallovarApp.h"
 #include "tests/support/Ui.h"
 
 namespace bench {
@@ -37,14 +38,7 @@ int RunInProgramFolder(int argc, char** argv, int (*body)(int, char**)) {
   return result;
 }
 
-Scoreboard& App() {
-  static Scoreboard& app = []() -> Scoreboard& {
-    Scoreboard& created = _NewAppInstance();
-    _ApplicationAddMenuHandlers(created);
-    return created;
-  }();
-  return app;
-}
+Scoreboard& App() { return TallovarApp(); }
 
 wdw_ScoreControl& StartBasicGame() {
   App();

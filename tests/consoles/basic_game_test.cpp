@@ -15,22 +15,14 @@
 #include "shell/wdw_SelectSport.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TallovarApp.h"
 #include "tests/support/Ui.h"
 
 namespace {
 
-Scoreboard& App() {
-  static Scoreboard& app = []() -> Scoreboard& {
-    Scoreboard& created = _NewAppInstance();
-    _ApplicationAddMenuHandlers(created);
-    return created;
-  }();
-  return app;
-}
-
 class BasicGame : public ::testing::Test {
  protected:
-  void SetUp() override { App(); }
+  void SetUp() override { TallovarApp(); }
   void TearDown() override { ui::CloseAllWindows(); }
 
   static QString OnAir(const char* label) { return fw::IfOpen<wdw_Scoreboard>()->Get<fw::Label>(label).Text(); }
@@ -165,7 +157,7 @@ TEST_F(BasicGame, FromSetUpToChangeSportAndASecondGame) {
   ui::Screenshot(*onAir, "onair_game");
 
   // Change Sport from the console, answered OK.
-  App().UpdateMenuEnabling();
+  TallovarApp().UpdateMenuEnabling();
   EXPECT_TRUE(ChangeSport().Enabled);
   dialogs.answerAlert(fw::AlertButton::Alternate);
   ui::Key(*console, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -196,7 +188,7 @@ TEST_F(BasicGame, ChangeSportCancelledLeavesTheGameRunning) {
   auto* console = fw::IfOpen<wdw_ScoreControl>();
   ASSERT_TRUE(console);
   dialogs.answerAlert(fw::AlertButton::Action);  // "Cancel", the default button
-  ASSERT_TRUE(App().RunMenuItem(ChangeSport()));
+  ASSERT_TRUE(TallovarApp().RunMenuItem(ChangeSport()));
   EXPECT_EQ(dialogs.calls().back().text, "Are you sure you want to change sports or alter game information? ");
   EXPECT_EQ(fw::IfOpen<wdw_ScoreControl>(), console);
   EXPECT_FALSE(fw::IfOpen<wdw_SelectSport>());

@@ -7,6 +7,7 @@
 #include "shell/wdw_about.h"
 #include "shell/wdw_loading.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/TallovarApp.h"
 #include "tests/support/Ui.h"
 
 namespace {
@@ -18,8 +19,7 @@ class SmallWindows : public ::testing::Test {
 };
 
 TEST_F(SmallWindows, AboutShowsThreeVersionNumbersAndOpensOnce) {
-  static Scoreboard& app = _NewAppInstance();
-  _ApplicationAddMenuHandlers(app);
+  Scoreboard& app = TallovarApp();
   QCoreApplication::setApplicationVersion("2.4.0");
 
   ASSERT_TRUE(app.RunMenuItem(*MainMenu::Instance().Find("AboutTallovar")));

@@ -11,6 +11,7 @@
 #include "shell/wdw_SelectSport.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TallovarApp.h"
 #include "tests/support/Ui.h"
 
 namespace {
@@ -215,13 +216,8 @@ TEST_F(SetUp, MissingDatabaseIsReportedAndTheLookupsStayOff) {
   EXPECT_FALSE(QFile::exists(folder.databasePath()));
 }
 
-Scoreboard& App() {
-  static Scoreboard& app = _NewAppInstance();
-  return app;
-}
-
 TEST_F(SetUp, InFrontItEnablesSetFavoritesOnly) {
-  Scoreboard& app = App();
+  Scoreboard& app = TallovarApp();
   ProgramFolder folder;
   Open();
   app.UpdateMenuEnabling();
@@ -231,7 +227,7 @@ TEST_F(SetUp, InFrontItEnablesSetFavoritesOnly) {
 }
 
 TEST_F(SetUp, SelectAllServesTheFocusedField) {
-  Scoreboard& app = App();
+  Scoreboard& app = TallovarApp();
   ProgramFolder folder;
   auto& w = Open();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.Handle()));

@@ -16,6 +16,7 @@
 #include "shell/wdw_about.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TallovarApp.h"
 #include "tests/support/Ui.h"
 
 namespace {
@@ -41,11 +42,7 @@ QStringList Empty(int rows) { return QStringList(rows, QString()); }
 class Favorites : public ::testing::Test {
  protected:
   // One application object per program, so one per test binary.
-  static void SetUpTestSuite() {
-    static Scoreboard& app = _NewAppInstance();
-    static const bool bound = (_ApplicationAddMenuHandlers(app), true);
-    (void)bound;
-  }
+  static void SetUpTestSuite() { TallovarApp(); }
   void TearDown() override { ui::CloseAllWindows(); }
 
   wdw_SetFavorites& Open() { return fw::Single<wdw_SetFavorites>(); }
