@@ -4,15 +4,6 @@
 #include "framework/Keyboard.h"
 #include "onair/ConsoleLookup.h"
 
-namespace {
-
-// The on-air window's full-screen keys write the caption of an open console
-// and never create one.
-[[maybe_unused]] const bool kRegistered =
-    (onair::RegisterConsole("Basic", [] { return fw::IfOpen<wdw_ScoreControl>(); }), true);
-
-}  // namespace
-
 void wdw_ScoreControl::Layout() {
   SetMenuBar(&MainMenu::Instance());
   ApplyRecord(
@@ -30,6 +21,8 @@ void wdw_ScoreControl::CreateControls() {
 }
 
 void wdw_ScoreControl::Event_Open() {
+  // The on-air window's full-screen keys reach this console only while it is open.
+  onair::RegisterConsole("Basic", [] { return fw::IfOpen<wdw_ScoreControl>(); });
   Publish("Basic");
   ResetClockToPeriod();
   ShowYardageBox();
