@@ -66,17 +66,19 @@ TEST_F(SlidesTest, TheBarShowsItsTextFittedAndKeepsItComingIn) {
   EXPECT_EQ(text("txt_bar"), onAir().bartext);
 }
 
+// How the yardage box dresses for a text: its picture and its text colour.
+struct Dress {
+  const char* text;
+  fw::PicturePtr (*picture)();
+  QColor colour;
+};
+
 TEST_F(SlidesTest, TheBoxDressesForItsTextAndEmptiesWhenIn) {
-  struct Case {
-    const char* text;
-    fw::PicturePtr (*picture)();
-    QColor colour;
-  };
   ASSERT_TRUE(Pictures::flag() && Pictures::yardage());
-  const Case cases[] = {{"FLAG", Pictures::flag, QColor(0, 0, 0)},
+  const Dress cases[] = {{"FLAG", Pictures::flag, QColor(0, 0, 0)},
                         {"flag", Pictures::flag, QColor(0, 0, 0)},
                         {"3RD & 7", Pictures::yardage, QColor(0xFF, 0xFF, 0xFF)}};
-  for (const Case& c : cases) {
+  for (const Dress& c : cases) {
     SCOPED_TRACE(c.text);
     Scripts::MoveScoreboard(true);
     onAir().swipetext = c.text;
@@ -103,15 +105,10 @@ TEST_F(SlidesTest, ABoxAnOddDistanceAwayStillComesIn) {
 }
 
 TEST_F(SlidesTest, TheWipeOpensSwapsAndClosesIn67Firings) {
-  struct Case {
-    const char* text;
-    fw::PicturePtr (*picture)();
-    QColor colour;
-  };
   ASSERT_TRUE(Pictures::flag() && Pictures::yardage());
-  const Case cases[] = {{"FLAG", Pictures::flag, QColor(0, 0, 0)},
+  const Dress cases[] = {{"FLAG", Pictures::flag, QColor(0, 0, 0)},
                         {"1ST & 10", Pictures::yardage, QColor(0xFF, 0xFF, 0xFF)}};
-  for (const Case& c : cases) {
+  for (const Dress& c : cases) {
     SCOPED_TRACE(c.text);
     onAir().swipetext = c.text;
     fw::Timer& wipe = timer("timer_swipe");
