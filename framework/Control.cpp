@@ -49,8 +49,6 @@ void Control::Apply(const QString& key, const QVariant& value) {
     SetUnderline(value.toBool());
   else if (key == "TextColor")
     SetTextColor(value.value<QColor>());
-  else if (key == "HelpTag" && widget_)
-    widget_->setToolTip(value.toString());
   else
     throw Failure(("Control " + name_ + " has no property " + key).toStdString());
 }

@@ -130,14 +130,11 @@ class ListBox final : public Control {
   QString List(int row) const { return Cell(row, 0); }
   int ListIndex() const;
   void SetListIndex(int row);
-  int LastIndex() const { return ListCount() - 1; }
   void EditCell(int row, int column);  // opens the cell's editor, ending any other edit
   void CommitEdit();                   // ends an open cell edit, keeping what was typed
   // 3 makes the column's cells editable text that a click opens; others open only from code.
   int ColumnType(int column) const;
   void SetColumnType(int column, int type);
-  int ScrollPosition() const;
-  void SetScrollPosition(int row);
   std::function<void()> Change;                                              // selection changed
   std::function<bool(int row, int column, const QString& key)> CellKeyDown;  // true swallows
   std::function<bool(int row, int column, int x, int y)> CellClick;
@@ -184,7 +181,6 @@ class Canvas final : public Control {
 
  private:
   PicturePtr backdrop_;
-  bool erase_ = true;
 };
 
 // Arrow buttons (Facing 0 right, 1 left, 2 up, 3 down) and up/down arrows.

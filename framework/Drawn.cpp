@@ -57,9 +57,9 @@ void Canvas::PaintOn(QPainter& painter) {
 }
 
 void Canvas::Apply(const QString& key, const QVariant& value) {
-  if (key == "EraseBackground")
-    erase_ = value.toBool();
-  else if (key == "Backdrop")
+  if (key == "EraseBackground") {
+    // A canvas paints no background of its own, so there is nothing to erase.
+  } else if (key == "Backdrop")
     SetBackdrop(value.value<PicturePtr>());
   else
     Control::Apply(key, value);

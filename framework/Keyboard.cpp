@@ -73,7 +73,6 @@ bool AsyncKeyDown(int virtualKey) { return downKeys.count(virtualKey) > 0; }
 bool CommandKey() { return modifiers.testFlag(Qt::ControlModifier); }
 bool ShiftKey() { return modifiers.testFlag(Qt::ShiftModifier); }
 bool ControlKey() { return modifiers.testFlag(Qt::AltModifier); }
-bool OptionKey() { return modifiers.testFlag(Qt::MetaModifier); }
 
 QString KeyText(const QKeyEvent& event) {
   switch (event.key()) {

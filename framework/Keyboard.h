@@ -17,7 +17,6 @@ bool AsyncKeyDown(int virtualKey);
 bool CommandKey();  // Ctrl on Linux
 bool ShiftKey();
 bool ControlKey();  // Alt on Linux
-bool OptionKey();
 
 // The key as the programs' key handlers see it: the typed character, or a
 // control character for the special keys (arrows 28-31, return 13, tab 9, ...).

@@ -2,7 +2,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -179,9 +178,6 @@ void ListBox::SetColumnType(int column, int type) {
   if (column < 0 || column >= ColumnCount()) throw Failure("Column index out of range");
   columnTypes_[column] = type;
 }
-
-int ListBox::ScrollPosition() const { return Table(*this)->verticalScrollBar()->value(); }
-void ListBox::SetScrollPosition(int row) { Table(*this)->verticalScrollBar()->setValue(row); }
 
 void ListBox::SetColumnWidths(const QString& widths) {
   const QStringList parts = widths.split(',', Qt::SkipEmptyParts);

@@ -13,6 +13,7 @@
 using platform::detail::handleFor;
 using platform::detail::Serial;
 using platform::detail::serialOf;
+using platform::detail::takeInjectedFailure;
 
 namespace {
 
@@ -118,11 +119,7 @@ OSStatus InstallEventLoopTimer(EventLoopRef loop, double fireDelaySeconds, doubl
   if (outTimer == nullptr) return paramErr;
   *outTimer = nullptr;
   TimerRegistry& timers = registry();
-  if (timers.failNextInstall) {
-    const OSStatus status = *timers.failNextInstall;
-    timers.failNextInstall.reset();
-    return status;
-  }
+  if (const auto failure = takeInjectedFailure(timers.failNextInstall)) return *failure;
   if (loop != GetMainEventLoop() || proc == nullptr || !isUsableDuration(fireDelaySeconds) ||
       !isUsableDuration(intervalSeconds))
     return paramErr;

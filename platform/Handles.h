@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace platform::detail {
 
@@ -17,6 +19,12 @@ Handle handleFor(Serial serial) {
 template <typename Handle>
 Serial serialOf(Handle handle) {
   return reinterpret_cast<Serial>(handle);
+}
+
+// A failure a test asked for comes out once, at the next installation.
+template <typename Status>
+std::optional<Status> takeInjectedFailure(std::optional<Status>& injected) {
+  return std::exchange(injected, std::nullopt);
 }
 
 }  // namespace platform::detail

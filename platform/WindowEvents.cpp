@@ -14,6 +14,7 @@ using platform::detail::handleFor;
 using platform::detail::PlatformWindow;
 using platform::detail::Serial;
 using platform::detail::serialOf;
+using platform::detail::takeInjectedFailure;
 
 struct OpaqueEventRef {
   uint32_t eventClass;
@@ -96,11 +97,7 @@ OSStatus InstallEventHandler(EventTargetRef target, EventHandlerUPP handler, uin
   if (outRef == nullptr) return paramErr;
   *outRef = nullptr;
   HandlerRegistry& handlers = registry();
-  if (handlers.failNextInstall) {
-    const OSStatus status = *handlers.failNextInstall;
-    handlers.failNextInstall.reset();
-    return status;
-  }
+  if (const auto failure = takeInjectedFailure(handlers.failNextInstall)) return *failure;
   const Serial targetSerial = serialOf(target);
   if (PlatformWindow::withSerial(targetSerial) == nullptr || handler == nullptr || (numTypes > 0 && list == nullptr))
     return paramErr;
