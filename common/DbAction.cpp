@@ -1,27 +1,77 @@
 #include "common/DbAction.h"
 
+#include "common/Escaping.h"
 #include "common/Schema.h"
 #include "framework/Dialogs.h"
 #include "framework/Paths.h"
 
 namespace common {
+namespace {
 
-DbAction::DbAction() : database_(std::make_unique<fw::Database>(fw::ProgramFile(DatabaseFileName))) {
-  if (!database_->Connect()) fw::MsgBox(QStringLiteral("The Database is Not Connected"));
+QVariantList EscapedAll(const QVariantList& values) {
+  QVariantList escaped;
+  for (const QVariant& value : values) escaped << Escaped(value);
+  return escaped;
 }
 
-fw::Database& DbAction::db() { return *database_; }
+fw::ColumnValues EscapedAll(const fw::ColumnValues& columns) {
+  fw::ColumnValues escaped;
+  for (const auto& [column, value] : columns) escaped.emplace_back(column, Escaped(value));
+  return escaped;
+}
+
+QString Unescaped(const fw::DatabaseField& field) { return UnescapeCaret(field.StringValue()); }
+
+}  // namespace
+
+QVariant Escaped(const QVariant& value) {
+  return value.typeId() == QMetaType::QString ? QVariant(EscapeCaret(value.toString())) : value;
+}
+
+QString Rows::Text(int oneBased) const { return Unescaped(rows_->IdxField(oneBased)); }
+QString Rows::Text(const QString& column) const { return Unescaped(rows_->Field(column)); }
+void Rows::Set(const QString& column, const QVariant& value) { rows_->SetField(column, Escaped(value)); }
+
+DbAction::DbAction() : database_(std::make_unique<fw::Database>(fw::ProgramFile(DatabaseFileName))) {
+  if (database_->Connect()) return;
+  if (database_->Busy()) {
+    busyTold_ = true;
+    fw::MsgBox(DatabaseBusyMessage);
+  } else {
+    fw::MsgBox(QStringLiteral("The Database is Not Connected"));
+  }
+}
+
+std::unique_ptr<Rows> DbAction::Select(const QString& sql, const QVariantList& params) {
+  auto rows = database_->SQLSelect(sql, EscapedAll(params));
+  return rows ? std::make_unique<Rows>(std::move(rows)) : nullptr;
+}
+
+std::unique_ptr<Rows> DbAction::SelectRows(const QString& table, const fw::ColumnValues& equal) {
+  auto rows = database_->SelectRows(table, EscapedAll(equal));
+  return rows ? std::make_unique<Rows>(std::move(rows)) : nullptr;
+}
+
+bool DbAction::Execute(const QString& sql, const QVariantList& params) {
+  return database_->SQLExecute(sql, EscapedAll(params));
+}
+
+bool DbAction::Insert(const QString& table, const fw::ColumnValues& columns) {
+  fw::DatabaseRecord record;
+  for (const auto& [column, value] : EscapedAll(columns)) record.Set(column, value);
+  return database_->InsertRecord(table, record);
+}
+
+QString DbAction::FailureMessage() const { return database_->Busy() ? DatabaseBusyMessage : database_->ErrorMessage(); }
 
 bool DbAction::Check() {
   if (!database_->Error()) return true;
-  fw::MsgBox(database_->ErrorMessage());
+  if (database_->Busy()) {
+    if (busyTold_) return false;
+    busyTold_ = true;
+  }
+  fw::MsgBox(FailureMessage());
   return false;
 }
-
-std::unique_ptr<fw::RecordSet> DbAction::Select(const QString& sql, const QVariantList& params) {
-  return database_->SQLSelect(sql, params);
-}
-
-bool DbAction::Execute(const QString& sql, const QVariantList& params) { return database_->SQLExecute(sql, params); }
 
 }  // namespace common

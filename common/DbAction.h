@@ -6,26 +6,73 @@
 
 namespace common {
 
+// What an action says when another program holds the database past the busy timeout.
+inline const QString DatabaseBusyMessage =
+    QStringLiteral("The database is busy: another program is changing it. Try again in a moment.");
+
+// Rows read through a DbAction. Texts come back with the caret undone; rows read by
+// DbAction::SelectRows can be edited and written back, their texts caret-escaped again.
+class Rows {
+ public:
+  explicit Rows(std::unique_ptr<fw::RecordSet> rows) : rows_(std::move(rows)) {}
+
+  bool Eof() const { return rows_->Eof(); }
+  void MoveNext() { rows_->MoveNext(); }
+  int Count() const { return rows_->RecordCount(); }
+
+  QString Text(int oneBased) const;
+  QString Text(const QString& column) const;
+  int32_t Integer(int oneBased) const { return rows_->IdxField(oneBased).IntegerValue(); }
+  int32_t Integer(const QString& column) const { return rows_->Field(column).IntegerValue(); }
+  double Double(int oneBased) const { return rows_->IdxField(oneBased).DoubleValue(); }
+  double Double(const QString& column) const { return rows_->Field(column).DoubleValue(); }
+  bool Boolean(const QString& column) const { return rows_->Field(column).BooleanValue(); }
+  // The stored value as it is, caret and all.
+  fw::DatabaseField Stored(const QString& column) const { return rows_->Field(column); }
+
+  void Edit() { rows_->Edit(); }
+  void Set(const QString& column, const QVariant& value);
+  bool Update() { return rows_->Update(); }
+
+ private:
+  std::unique_ptr<fw::RecordSet> rows_;
+};
+
 // The database connection of one action: opens "Tallovar.rsd" in the program folder
 // and drops it when the action ends. A failed connection is reported once and the
-// action goes on; its statements then fail. Values are bound as given: callers
-// caret-escape text values first.
+// action goes on; its statements then fail. Every value is bound, and text values are
+// caret-escaped on the way in, so no caller escapes or forgets to.
 class DbAction {
  public:
   DbAction();
   DbAction(const DbAction&) = delete;
   DbAction& operator=(const DbAction&) = delete;
 
-  fw::Database& db();
-
-  // False, after showing the database's message, when the last statement failed.
-  bool Check();
-
-  std::unique_ptr<fw::RecordSet> Select(const QString& sql, const QVariantList& params = {});
+  // nullptr when the statement failed.
+  std::unique_ptr<Rows> Select(const QString& sql, const QVariantList& params = {});
+  // The rows of a table whose columns equal the values, ready to be edited.
+  std::unique_ptr<Rows> SelectRows(const QString& table, const fw::ColumnValues& equal = {});
   bool Execute(const QString& sql, const QVariantList& params = {});
+  bool Insert(const QString& table, const fw::ColumnValues& columns);
+
+  // For the actions that must be all-or-nothing.
+  bool Begin() { return database_->Begin(); }
+  bool Commit() { return database_->Commit(); }
+  void Rollback() { database_->Rollback(); }
+
+  bool Failed() const { return database_->Error(); }
+  // The last statement's failure as the operator is told it.
+  QString FailureMessage() const;
+  // False, after showing the failure, when the last statement failed. A busy database
+  // is told once per action.
+  bool Check();
 
  private:
   std::unique_ptr<fw::Database> database_;
+  bool busyTold_ = false;
 };
+
+// Text values caret-escaped, the others as they are.
+QVariant Escaped(const QVariant& value);
 
 }  // namespace common

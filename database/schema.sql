@@ -1,6 +1,8 @@
 -- The tables of Tallovar.rsd, shared by Tallovar and Rostavel.
 -- Every stored text is caret-escaped: an apostrophe is kept as "^".
--- Nothing is unique and nothing is indexed: rows may repeat.
+-- Nothing is unique: rows may repeat. The player tables are indexed by their key, so a
+-- team's roster is found without reading the whole table; files made without the
+-- indexes work the same, only slower.
 
 -- Favourite teams. DefaultTeam is 1 for the team listed first, 0 otherwise,
 -- so "DefaultTeam='1'" finds it and "DefaultTeam DESC" sorts it on top.
@@ -94,3 +96,6 @@ CREATE TABLE Football (
   sn7 REAL DEFAULT 0,
   sn8 REAL DEFAULT 0
 );
+
+CREATE INDEX BasketballPlayerKey ON Basketball (Team, LastName, FirstName);
+CREATE INDEX FootballPlayerKey ON Football (Team, LastName, FirstName);

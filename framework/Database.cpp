@@ -14,23 +14,37 @@ namespace fw {
 struct DatabaseConnection {
   sqlite3* handle = nullptr;
   bool error = false;
+  bool busy = false;
   QString message;
+  QString openFailure;  // why the file could not be opened; every later statement says so
+  bool openBusy = false;
 
   ~DatabaseConnection() { sqlite3_close_v2(handle); }
 
   void succeed() {
     error = false;
+    busy = false;
     message.clear();
   }
-  bool fail(const QString& text) {
+  bool fail(const QString& text, bool isBusy = false) {
     error = true;
+    busy = isBusy;
     message = text;
     return false;
   }
-  bool failFromDatabase() { return fail(QString::fromUtf8(sqlite3_errmsg(handle))); }
+  bool failFromDatabase() {
+    const int primary = sqlite3_extended_errcode(handle) & 0xFF;
+    return fail(QString::fromUtf8(sqlite3_errmsg(handle)), primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
+  }
 };
 
 namespace {
+
+struct InjectedFailure {
+  int countdown = 0;  // the statement that fails; 0: none
+  int prepared = 0;
+  QString message;
+} injected;
 
 // Two programs share the file; a writer of the other one is waited for this long.
 constexpr int BusyTimeoutMs = 2000;
@@ -56,7 +70,11 @@ class Statement {
   // Prepares exactly one statement and binds the parameters; false with the connection's
   // error set otherwise.
   bool prepare(DatabaseConnection& connection, const QString& sql, const QVariantList& params) {
-    if (!connection.handle) return connection.fail(QStringLiteral("not connected to a database"));
+    if (!connection.handle)
+      return connection.openFailure.isEmpty() ? connection.fail(QStringLiteral("not connected to a database"))
+                                              : connection.fail(connection.openFailure, connection.openBusy);
+    ++injected.prepared;
+    if (injected.countdown > 0 && --injected.countdown == 0) return connection.fail(injected.message);
     const QByteArray text = sql.toUtf8();
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(connection.handle, text.constData(), int(text.size()), &statement_, &tail) != SQLITE_OK)
@@ -266,7 +284,7 @@ void RecordSet::Close() {
 
 // ---- DatabaseRecord ----
 
-void DatabaseRecord::set(const QString& name, const QVariant& value) {
+void DatabaseRecord::Set(const QString& name, const QVariant& value) {
   requireIdentifier(name, "column");
   for (auto& [column, stored] : columns_)
     if (SameText(column, name)) {
@@ -276,13 +294,13 @@ void DatabaseRecord::set(const QString& name, const QVariant& value) {
   columns_.emplace_back(name, value);
 }
 
-void DatabaseRecord::Column(const QString& name, const QString& value) { set(name, value); }
+void DatabaseRecord::Column(const QString& name, const QString& value) { Set(name, value); }
 
-void DatabaseRecord::IntegerColumn(const QString& name, int64_t value) { set(name, qlonglong(value)); }
+void DatabaseRecord::IntegerColumn(const QString& name, int64_t value) { Set(name, qlonglong(value)); }
 
-void DatabaseRecord::BooleanColumn(const QString& name, bool value) { set(name, qlonglong(value ? 1 : 0)); }
+void DatabaseRecord::BooleanColumn(const QString& name, bool value) { Set(name, qlonglong(value ? 1 : 0)); }
 
-void DatabaseRecord::DoubleColumn(const QString& name, double value) { set(name, value); }
+void DatabaseRecord::DoubleColumn(const QString& name, double value) { Set(name, value); }
 
 const std::vector<std::pair<QString, QVariant>>& DatabaseRecord::columns() const { return columns_; }
 
@@ -301,18 +319,26 @@ bool Database::Connect() {
                                                : QString::fromUtf8(sqlite3_errstr(opened));
     sqlite3_close_v2(connection->handle);
     connection->handle = nullptr;
+    connection->openFailure = message;
     return connection->fail(message);
   }
   sqlite3_extended_result_codes(connection->handle, 1);
   sqlite3_busy_timeout(connection->handle, BusyTimeoutMs);
   // Opening is lazy: reading the schema is what shows a file is really a database.
-  Statement check;
-  if (!check.prepare(*connection, QStringLiteral("SELECT count(*) FROM sqlite_master"), {}) ||
-      !runToEnd(*connection, check.get(), [] {})) {
+  sqlite3_stmt* check = nullptr;
+  const bool readable =
+      sqlite3_prepare_v2(connection->handle, "SELECT count(*) FROM sqlite_master", -1, &check, nullptr) == SQLITE_OK &&
+      runToEnd(*connection, check, [] {});
+  if (!readable && !connection->error) connection->failFromDatabase();
+  sqlite3_finalize(check);
+  if (!readable) {
+    const bool busy = connection->busy;
     const QString message = connection->message;
     sqlite3_close_v2(connection->handle);
     connection->handle = nullptr;
-    return connection->fail(message);
+    connection->openFailure = message;
+    connection->openBusy = busy;
+    return connection->fail(message, busy);
   }
   connection->succeed();
   return true;
@@ -335,12 +361,18 @@ std::unique_ptr<RecordSet> Database::SQLSelect(const QString& sql, const QVarian
   return std::unique_ptr<RecordSet>(new RecordSet(std::move(source)));
 }
 
-std::unique_ptr<RecordSet> Database::SelectRows(const QString& table, const QString& condition,
-                                                const QVariantList& params) {
+std::unique_ptr<RecordSet> Database::SelectRows(const QString& table, const ColumnValues& equal) {
   requireIdentifier(table, "table");
   QString sql = "SELECT rowid, * FROM " + quoted(table);
-  if (!condition.trimmed().isEmpty()) sql += " WHERE " + condition;
-  std::unique_ptr<RecordSet> rows = SQLSelect(sql, params);
+  QStringList conditions;
+  QVariantList params;
+  for (const auto& [column, value] : equal) {
+    requireIdentifier(column, "column");
+    conditions << quoted(column) + "=?";
+    params << value;
+  }
+  if (!conditions.isEmpty()) sql += " WHERE " + conditions.join(" AND ");
+  std::unique_ptr<RecordSet> rows = SQLSelect(sql + " ORDER BY rowid", params);
   if (!rows) return nullptr;
   // The first column is the rowid that Update finds the row by; it is not a field.
   RecordSet::Source& source = rows->source_;
@@ -377,12 +409,18 @@ bool Database::Error() const { return connection_->error; }
 
 QString Database::ErrorMessage() const { return connection_->message; }
 
+bool Database::Busy() const { return connection_->error && connection_->busy; }
+
 bool Database::Begin() {
   // Taking the write lock at once keeps two programs from deadlocking mid-transaction.
   return SQLExecute(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 bool Database::Commit() { return SQLExecute(QStringLiteral("COMMIT")); }
+
+void testing::FailNthStatement(int n, const QString& message) { injected = {std::max(n, 0), 0, message}; }
+
+int testing::StatementsSince() { return injected.prepared; }
 
 void Database::Rollback() {
   if (connection_->handle && !sqlite3_get_autocommit(connection_->handle))

@@ -76,6 +76,9 @@ class RecordSet {
   std::vector<bool> changed_;
 };
 
+// Column names with the values they must equal; names must be plain identifiers.
+using ColumnValues = std::vector<std::pair<QString, QVariant>>;
+
 // The columns of a row to insert; names must be plain identifiers, values are bound.
 class DatabaseRecord {
  public:
@@ -83,10 +86,10 @@ class DatabaseRecord {
   void IntegerColumn(const QString& name, int64_t value);
   void BooleanColumn(const QString& name, bool value);  // stored as 1 or 0
   void DoubleColumn(const QString& name, double value);
+  void Set(const QString& name, const QVariant& value);  // a bool is stored as 1 or 0
   const std::vector<std::pair<QString, QVariant>>& columns() const;
 
  private:
-  void set(const QString& name, const QVariant& value);
   std::vector<std::pair<QString, QVariant>> columns_;
 };
 
@@ -107,16 +110,18 @@ class Database {
 
   // nullptr on failure.
   std::unique_ptr<RecordSet> SQLSelect(const QString& sql, const QVariantList& params = {});
-  // "SELECT rowid, * FROM <table> WHERE <condition>": rows that can be edited and updated.
-  // The table must be a plain identifier, else Failure; an empty condition takes all rows.
-  std::unique_ptr<RecordSet> SelectRows(const QString& table, const QString& condition,
-                                        const QVariantList& params = {});
+  // The rows of the table whose columns equal the values (all rows for none), in file
+  // order; they can be edited and updated. Table and column names must be plain
+  // identifiers, else Failure.
+  std::unique_ptr<RecordSet> SelectRows(const QString& table, const ColumnValues& equal = {});
   bool SQLExecute(const QString& sql, const QVariantList& params = {});
   // Columns not in the record take the table's defaults.
   bool InsertRecord(const QString& table, const DatabaseRecord& record);
 
   bool Error() const;
   QString ErrorMessage() const;
+  // The last failure was another connection holding the file past the busy timeout.
+  bool Busy() const;
 
   // For the few actions that must be all-or-nothing. Rollback keeps the error of the
   // statement that made the action give up.
@@ -128,5 +133,14 @@ class Database {
   QString path_;
   std::shared_ptr<DatabaseConnection> connection_;
 };
+
+namespace testing {
+// From now on the nth statement (1 = the next one) on any connection fails as if the
+// database had refused it with the message; 0 turns this off. Opening a file is not a
+// statement. Tests use it to sweep the failure of every statement of an action.
+void FailNthStatement(int n, const QString& message = QStringLiteral("disk I/O error"));
+// The statements prepared since the last FailNthStatement call.
+int StatementsSince();
+}  // namespace testing
 
 }  // namespace fw

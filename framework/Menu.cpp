@@ -1,5 +1,7 @@
 #include "framework/Menu.h"
 
+#include "framework/Failure.h"
+
 namespace fw {
 
 void MenuItem::Append(std::unique_ptr<MenuItem> item) {
@@ -21,6 +23,19 @@ QKeySequence MenuItem::Sequence() const {
   text.replace("Cmd+", "Ctrl+", Qt::CaseInsensitive);
   // Qt reads "Ctrl+-" as Ctrl and the minus key; it has no key named "Minus".
   return QKeySequence::fromString(text, QKeySequence::PortableText);
+}
+
+void AddMenuRows(MenuBar& bar, std::span<const MenuRow> rows) {
+  for (const MenuRow& row : rows) {
+    auto item = std::make_unique<MenuItem>(row.kind);
+    item->Name = row.name;
+    item->AutoEnable = row.autoEnable;
+    item->Text = row.text;
+    if (row.shortcut) item->KeyboardShortcut = row.shortcut;
+    MenuItem* parent = row.parent ? bar.Find(row.parent) : &bar;
+    if (!parent) throw Failure(QString("Menu row %1 comes before its menu %2").arg(row.name, row.parent));
+    parent->Append(std::move(item));
+  }
 }
 
 }  // namespace fw

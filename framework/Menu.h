@@ -2,6 +2,7 @@
 #include <QKeySequence>
 #include <QString>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace fw {
@@ -50,5 +51,18 @@ class MenuBar : public MenuItem {
  public:
   MenuBar() = default;
 };
+
+// One row of a menu table: a menu title (no parent) or an item under a title.
+struct MenuRow {
+  const char* parent;  // nullptr: a menu title on the bar
+  const char* name;
+  MenuItem::Kind kind;
+  const char* text;
+  const char* shortcut;  // nullptr: none set
+  bool autoEnable;
+};
+
+// Appends the rows in order; a row's parent must come before it.
+void AddMenuRows(MenuBar& bar, std::span<const MenuRow> rows);
 
 }  // namespace fw

@@ -1,7 +1,5 @@
 #include "shell/FormPieces.h"
 
-#include "common/DbAction.h"
-#include "common/Escaping.h"
 #include "framework/Controls.h"
 #include "framework/Dialogs.h"
 
@@ -21,11 +19,4 @@ bool Confirm(const QString& message, const QString& explanation, const QString& 
   alert.alternateCaption = goCaption;
   alert.alternateVisible = true;
   return fw::ShowAlert(alert) == fw::AlertButton::Alternate;
-}
-
-bool AddNameRows(common::DbAction& action, const QString& sql, std::initializer_list<fw::RowList*> lists) {
-  if (auto rows = action.Select(sql))
-    for (; !rows->Eof(); rows->MoveNext())
-      for (fw::RowList* list : lists) list->AddRow(common::UnescapeCaret(rows->IdxField(1).StringValue()));
-  return action.Check();
 }

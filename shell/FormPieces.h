@@ -2,17 +2,12 @@
 // Pieces the set-up window and the team database editor share.
 #include <QColor>
 #include <QString>
-#include <initializer_list>
 
 #include "framework/Control.h"
 
-namespace common {
-class DbAction;
-}
 namespace fw {
-class RowList;
 class Shape;
-}  // namespace fw
+}
 
 // The team-colour swatches and their design colours.
 inline const QColor kHomeDesignColor(0x12, 0x1E, 0x3C);
@@ -24,7 +19,3 @@ void PickSwatchColor(fw::Shape& swatch);
 // A caution alert whose default button is "Cancel"; true when the operator
 // chose the action's own button.
 bool Confirm(const QString& message, const QString& explanation, const QString& goCaption);
-
-// Adds the unescaped first column of every row to the lists; false when the
-// database reported an error (its message has been shown).
-bool AddNameRows(common::DbAction& action, const QString& sql, std::initializer_list<fw::RowList*> lists);

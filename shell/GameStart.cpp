@@ -1,6 +1,5 @@
 // Starting a game from the set-up window.
 #include "common/DbAction.h"
-#include "common/Escaping.h"
 #include "common/Schema.h"
 #include "consoles/core/wdw_ScoreControl.h"
 #include "framework/Controls.h"
@@ -76,14 +75,11 @@ void wdw_SelectSport::SubmitSport() {
 void wdw_SelectSport::ResetStats() {
   const std::optional<QString> table = common::SportTable(Get<fw::PopupMenu>("pop_selectsport").Text());
   if (!table) return;  // "Basic" keeps no statistics
+  // One statement: the game's counts of both teams go to zero together or not at all.
+  QStringList zeroes;
+  for (const QString& column : common::GameStatColumns) zeroes << column + "=0";
   common::DbAction action;
-  const QVariantList teams{common::EscapeCaret(Get<fw::ComboBox>("edit_home").Text()),
-                           common::EscapeCaret(Get<fw::ComboBox>("edit_away").Text())};
-  auto rows = action.db().SelectRows(*table, "Team=? OR Team=?", teams);
-  if (!rows) return;
-  for (; !rows->Eof(); rows->MoveNext()) {
-    rows->Edit();
-    for (const QString& column : common::GameStatColumns) rows->SetInteger(column, 0);
-    rows->Update();
-  }
+  action.Execute(QString("UPDATE %1 SET %2 WHERE %3 IN (?, ?)").arg(*table, zeroes.join(','), common::column::Team),
+                 {Get<fw::ComboBox>("edit_home").Text(), Get<fw::ComboBox>("edit_away").Text()});
+  action.Check();
 }

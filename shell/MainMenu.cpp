@@ -3,22 +3,11 @@
 #include "framework/Application.h"
 #include "framework/Failure.h"
 
-#include <span>
-
 namespace {
-
-struct ItemRow {
-  const char* parent;  // nullptr: a menu title on the bar
-  const char* name;
-  fw::MenuItem::Kind kind;
-  const char* text;
-  const char* shortcut;  // nullptr: none set
-  bool autoEnable;
-};
 
 using K = fw::MenuItem::Kind;
 
-const ItemRow kFileMenu[] = {
+const fw::MenuRow kFileMenu[] = {
     {nullptr, "FileMenu2", K::Normal, "&File", "", true},
     {"FileMenu2", "ChangeSport", K::Normal, "Change Sport", "Cmd+Shift+S", false},
     {"FileMenu2", "UntitledSeparator", K::Normal, "-", nullptr, true},
@@ -28,22 +17,10 @@ const ItemRow kFileMenu[] = {
     {"FileMenu2", "AboutTallovar", K::ApplicationMenu, "About Tallovar", "", true},
 };
 
-const ItemRow kEditMenu[] = {
+const fw::MenuRow kEditMenu[] = {
     {nullptr, "EditMenu", K::Normal, "&Edit", "", true},
     {"EditMenu", "EditSelectAll", K::Normal, "Select &All", "Cmd+A", true},
 };
-
-void Build(fw::MenuBar& bar, std::span<const ItemRow> rows) {
-  for (const ItemRow& row : rows) {
-    auto item = std::make_unique<fw::MenuItem>(row.kind);
-    item->Name = row.name;
-    item->AutoEnable = row.autoEnable;
-    item->Text = row.text;
-    if (row.shortcut) item->KeyboardShortcut = row.shortcut;
-    fw::MenuItem* parent = row.parent ? bar.Find(row.parent) : &bar;
-    parent->Append(std::move(item));
-  }
-}
 
 }  // namespace
 
@@ -57,8 +34,8 @@ MainMenu::MainMenu() {
   Untitled1();
 }
 
-void MainMenu::Untitled0() { Build(*this, kFileMenu); }
-void MainMenu::Untitled1() { Build(*this, kEditMenu); }
+void MainMenu::Untitled0() { fw::AddMenuRows(*this, kFileMenu); }
+void MainMenu::Untitled1() { fw::AddMenuRows(*this, kEditMenu); }
 
 fw::MenuItem& FindMenuItem(fw::MenuBar* bar, const char* name) {
   if (!bar) throw fw::NilObjectException("The window has no menu bar");

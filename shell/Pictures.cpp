@@ -1,35 +1,8 @@
 #include "shell/Pictures.h"
 
-#include <QDir>
-#include <map>
-
-#include "framework/Paths.h"
-
 namespace Pictures {
-namespace {
 
-using Accessor = fw::PicturePtr (*)();
-
-std::map<QString, fw::PicturePtr>& Cache() {
-  static std::map<QString, fw::PicturePtr> cache;
-  return cache;
-}
-
-// Loads an entry once. `whiteTransparent` drops pure white; `mask` is drawn
-// into the picture's mask at the top-left corner.
-fw::PicturePtr Entry(const char* name, const char* file, bool whiteTransparent = false, Accessor mask = nullptr) {
-  fw::PicturePtr& cached = Cache()[name];
-  if (cached) return cached;
-  const QString folder = fw::ResourcesFolder();
-  if (folder.isEmpty()) return nullptr;
-  cached = fw::Picture::Open(QDir(folder).filePath(file));
-  if (!cached) return nullptr;
-  if (whiteTransparent) cached->Transparent = 1;
-  if (mask) cached->Mask()->Graphics().DrawPicture(mask(), 0, 0);
-  return cached;
-}
-
-}  // namespace
+using common::pictures::Entry;
 
 fw::PicturePtr basketball() { return Entry("basketball", "basketball.gif", true); }
 fw::PicturePtr football() { return Entry("football", "football.gif", true); }
@@ -51,9 +24,5 @@ fw::PicturePtr infobar() { return Entry("infobar", "infobar.jpg"); }
 fw::PicturePtr yardage() { return Entry("yardage", "yardage.jpg"); }
 fw::PicturePtr swipe() { return Entry("swipe", "swipe.jpg"); }
 fw::PicturePtr flag() { return Entry("flag", "flag.jpg"); }
-fw::PicturePtr logo() { return Entry("logo", "logo.jpg", false, logo_mask); }
-fw::PicturePtr logo_mask() { return Entry("logo_mask", "logo_mask.jpg"); }
-
-void testing::Forget() { Cache().clear(); }
 
 }  // namespace Pictures

@@ -2,6 +2,7 @@
 // The picture catalogue: every piece of art, read from the resources folder on
 // first use and kept for the run. Each accessor hands out one shared object;
 // the three lower thirds are three objects of one file, told apart by identity.
+#include "common/SharedPictures.h"
 #include "framework/Picture.h"
 
 namespace Pictures {
@@ -26,11 +27,11 @@ fw::PicturePtr infobar();
 fw::PicturePtr yardage();
 fw::PicturePtr swipe();
 fw::PicturePtr flag();
-fw::PicturePtr logo();
-fw::PicturePtr logo_mask();
+using common::pictures::logo;
+using common::pictures::logo_mask;
 
 namespace testing {
-void Forget();  // drops every cached picture
+using common::pictures::testing::Forget;
 }
 
 }  // namespace Pictures

@@ -2,7 +2,8 @@
 
 #include "common/ColorText.h"
 #include "common/DbAction.h"
-#include "common/Escaping.h"
+#include "common/NameLists.h"
+#include "common/Schema.h"
 #include "framework/Controls.h"
 #include "framework/Keyboard.h"
 #include "framework/Text.h"
@@ -92,9 +93,16 @@ void wdw_SelectSport::Event_Open() {
   for (const char* row : {"10", "15", "20", "30", "45"}) period.AddRow(row);
   period.SetListIndex(1);
 
-  common::DbAction action;
-  if (!AddNameRows(action, "Select TeamName from Teams Order by DefaultTeam DESC, TeamName", {&home, &away})) return;
-  if (!AddNameRows(action, "Select NetworkName from Network Order by NetworkName", {&network})) return;
+  using namespace common;
+  DbAction action;
+  if (!AddNameRows(
+          action,
+          QString("Select %1 from %2 Order by %3 DESC, %1").arg(column::TeamName, table::Teams, column::DefaultTeam),
+          {&home, &away}))
+    return;
+  if (!AddNameRows(action, QString("Select %1 from %2 Order by %1").arg(column::NetworkName, table::Network),
+                   {&network}))
+    return;
   FinishedAddingTeam = true;
   SelectFirst(home);
   SelectFirst(away);
@@ -113,13 +121,14 @@ void wdw_SelectSport::pop_selectsport_Change() {
   }
 }
 
-bool wdw_SelectSport::LookUpTeam(common::DbAction& action, const QString& team, const char* colourColumn,
+bool wdw_SelectSport::LookUpTeam(common::DbAction& action, const QString& team, const QString& colourColumn,
                                  const char* shortField, const char* swatch) {
-  // The two statements differ by a blank; each is sent as it always was.
-  const QString sql = QString("Select ShortName,%1 from Teams Where TeamName=?").arg(colourColumn);
-  if (auto rows = action.Select(sql, {common::EscapeCaret(team)}); rows && !rows->Eof()) {
-    Get<fw::EditField>(shortField).SetText(common::UnescapeCaret(rows->IdxField(1).StringValue()));
-    Get<fw::Shape>(swatch).SetFillColor(common::ColorFromText(rows->IdxField(2).StringValue()));
+  using namespace common;
+  const QString sql =
+      QString("Select %1,%2 from %3 Where %4=?").arg(column::ShortName, colourColumn, table::Teams, column::TeamName);
+  if (auto rows = action.Select(sql, {team}); rows && !rows->Eof()) {
+    Get<fw::EditField>(shortField).SetText(rows->Text(1));
+    Get<fw::Shape>(swatch).SetFillColor(ColorFromText(rows->Text(2)));
   }
   return action.Check();
 }
@@ -128,20 +137,21 @@ void wdw_SelectSport::edit_home_Change() {
   if (!FinishedAddingTeam) return;
   common::DbAction action;
   const QString team = Get<fw::ComboBox>("edit_home").Text();
-  if (!LookUpTeam(action, team, "HomeColor", "edit_homeshort", "btn_homecolor")) return;
+  if (!LookUpTeam(action, team, common::column::HomeColor, "edit_homeshort", "btn_homecolor")) return;
   auto& venue = Get<fw::ComboBox>("cbx_venue");
   venue.DeleteAllRows();
-  if (auto rows =
-          action.Select("Select Venue from Venues Where TeamName=? ORDER BY Venue", {common::EscapeCaret(team)}))
-    for (; !rows->Eof(); rows->MoveNext()) venue.AddRow(common::UnescapeCaret(rows->IdxField(1).StringValue()));
+  using namespace common;
+  AddNameRows(action,
+              QString("Select %1 from %2 Where %3=? ORDER BY %1").arg(column::Venue, table::Venues, column::TeamName),
+              {&venue}, {team});
   SelectFirst(venue);
-  action.Check();
 }
 
 void wdw_SelectSport::edit_away_Change() {
   if (!FinishedAddingTeam) return;
   common::DbAction action;
-  LookUpTeam(action, Get<fw::ComboBox>("edit_away").Text(), " AwayColor", "edit_awayshort", "btn_awaycolor");
+  LookUpTeam(action, Get<fw::ComboBox>("edit_away").Text(), common::column::AwayColor, "edit_awayshort",
+             "btn_awaycolor");
 }
 
 bool wdw_SelectSport::cbx_period_KeyDown(const QString& key) {

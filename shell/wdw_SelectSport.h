@@ -29,7 +29,7 @@ class wdw_SelectSport : public AsyncDragWindow, public MenuItemAccessors<wdw_Sel
   bool btn_awaycolor_MouseDown(int x, int y);
 
   // Fills a side's short name and colour from its team row; false on a database error.
-  bool LookUpTeam(common::DbAction& action, const QString& team, const char* colourColumn, const char* shortField,
+  bool LookUpTeam(common::DbAction& action, const QString& team, const QString& colourColumn, const char* shortField,
                   const char* swatch);
 
   void btn_selectsport_Action();

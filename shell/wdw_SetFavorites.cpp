@@ -3,7 +3,8 @@
 
 #include "common/ColorText.h"
 #include "common/DbAction.h"
-#include "common/Escaping.h"
+#include "common/NameLists.h"
+#include "common/Schema.h"
 #include "framework/Controls.h"
 #include "framework/Dialogs.h"
 #include "framework/Keyboard.h"
@@ -101,7 +102,7 @@ void wdw_SetFavorites::Event_Open() {
 
   // A list that cannot be read ends the opening there, its empty row not chosen.
   common::DbAction action;
-  if (!AddNameRows(action, kTeamList, {&team})) return;
+  if (!AddNameRows(action, TeamListStatement(), {&team})) return;
   team.SetListIndex(0);
   if (!AddNameRows(action, kNetworks.ListStatement(), {&network})) return;
   network.SetListIndex(0);
@@ -119,15 +120,19 @@ void wdw_SetFavorites::Refill(common::DbAction& action, fw::ComboBox& box, const
 // fills the form, any other name empties it.
 void wdw_SetFavorites::cbx_teamname_Change() {
   common::DbAction action;
-  const QString name = common::EscapeCaret(Get<fw::ComboBox>("cbx_teamname").Text());
+  using namespace common;
+  const QString name = Get<fw::ComboBox>("cbx_teamname").Text();
   auto& shortName = Get<fw::EditField>("edit_shortnamefavorite");
   auto& home = Get<fw::Shape>("btn_homecolor");
   auto& away = Get<fw::Shape>("btn_awaycolor");
-  auto team = action.Select("Select ShortName,HomeColor,AwayColor from Teams Where TeamName=?", {name});
+  auto team =
+      action.Select(QString("Select %1,%2,%3 from %4 Where %5=?")
+                        .arg(column::ShortName, column::HomeColor, column::AwayColor, table::Teams, column::TeamName),
+                    {name});
   if (team && !team->Eof()) {
-    shortName.SetText(common::UnescapeCaret(team->IdxField(1).StringValue()));
-    home.SetFillColor(common::ColorFromText(team->IdxField(2).StringValue()));
-    away.SetFillColor(common::ColorFromText(team->IdxField(3).StringValue()));
+    shortName.SetText(team->Text(1));
+    home.SetFillColor(ColorFromText(team->Text(2)));
+    away.SetFillColor(ColorFromText(team->Text(3)));
   } else {
     shortName.SetText("");
     home.SetFillColor(kHomeDesignColor);
@@ -137,11 +142,12 @@ void wdw_SetFavorites::cbx_teamname_Change() {
 
   auto& venues = Get<fw::ListBox>("lbox_venuefavorites");
   venues.DeleteAllRows();
-  auto rows = action.Select("Select Venue from Venues Where TeamName=? ORDER BY Venue", {name});
+  auto rows = action.Select(
+      QString("Select %1 from %2 Where %3=? ORDER BY %1").arg(column::Venue, table::Venues, column::TeamName), {name});
   if (!rows || rows->Eof()) {
     for (int i = 0; i < kEmptyVenueRows; ++i) venues.AddRow({QString()});
   } else {
-    for (; !rows->Eof(); rows->MoveNext()) venues.AddRow({common::UnescapeCaret(rows->IdxField(1).StringValue())});
+    for (; !rows->Eof(); rows->MoveNext()) venues.AddRow({rows->Text(1)});
   }
   action.Check();
 }

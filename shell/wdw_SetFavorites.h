@@ -8,8 +8,7 @@ class DbAction;
 }
 namespace fw {
 class ComboBox;
-class Database;
-}  // namespace fw
+}
 
 // The team database editor: favourite teams (full and short name, colours,
 // default flag, venues), broadcast networks and sponsors. A team under edit
@@ -26,14 +25,14 @@ class wdw_SetFavorites : public AsyncDragWindow {
   // are stored, and the texts of adding and removing one.
   struct NameBox {
     const char* box;
-    const char* table;
-    const char* column;
+    QString table;
+    QString column;
     const char* missing;
     const char* question;
     const char* removeCaption;
     QString ListStatement() const;
   };
-  static constexpr const char* kTeamList = "Select TeamName from Teams Order by TeamName";
+  static QString TeamListStatement();
   static const NameBox kNetworks;
   static const NameBox kSponsors;
 
@@ -56,9 +55,9 @@ class wdw_SetFavorites : public AsyncDragWindow {
 
   // The old default cleared, the team and its venues: all stored or none.
   bool StoreTeam(common::DbAction& action);
-  bool ClearOldDefault(fw::Database& db);
-  bool InsertTeam(fw::Database& db);
-  bool InsertVenues(fw::Database& db);
+  bool ClearOldDefault(common::DbAction& action);
+  bool InsertTeam(common::DbAction& action);
+  bool InsertVenues(common::DbAction& action);
   void ClearForm();
 
   void AddName(const NameBox& names);

@@ -2,9 +2,8 @@
 // removing any of the three.
 #include "common/ColorText.h"
 #include "common/DbAction.h"
-#include "common/Escaping.h"
+#include "common/Schema.h"
 #include "framework/Controls.h"
-#include "framework/Database.h"
 #include "framework/Dialogs.h"
 #include "shell/FormPieces.h"
 #include "shell/wdw_SetFavorites.h"
@@ -15,23 +14,29 @@ const QString kNothingChosen = "You have not selected anything to delete!";
 
 }  // namespace
 
+using namespace common;
+
 const wdw_SetFavorites::NameBox wdw_SetFavorites::kNetworks{
     "cbx_networkname",
-    "Network",
-    "NetworkName",
+    table::Network,
+    column::NetworkName,
     "You must enter a broadcast network's name!",
     "Are you sure you want to remove this network from the database? ",
     "Remove Network"};
 const wdw_SetFavorites::NameBox wdw_SetFavorites::kSponsors{
     "cbx_sponsorname",
-    "sponsor",
-    "sponsorName",
+    table::Sponsor,
+    column::SponsorName,
     "You must enter a sponsor's name!",
     "Are you sure you want to remove this sponsor from the database? ",
     "Remove sponsor"};
 
 QString wdw_SetFavorites::NameBox::ListStatement() const {
   return QString("Select %1 from %2 Order by %1").arg(column, table);
+}
+
+QString wdw_SetFavorites::TeamListStatement() {
+  return QString("Select %1 from %2 Order by %1").arg(column::TeamName, table::Teams);
 }
 
 void wdw_SetFavorites::Forget(fw::ComboBox& box) {
@@ -49,50 +54,45 @@ void wdw_SetFavorites::btn_addfavorite_Action() {
   }
   // A cell still open for editing holds a venue the operator can see.
   Get<fw::ListBox>("lbox_venuefavorites").CommitEdit();
-  common::DbAction action;
+  DbAction action;
   if (!StoreTeam(action)) return;  // the form keeps what it holds
   ClearForm();
-  Refill(action, Get<fw::ComboBox>("cbx_teamname"), kTeamList);
+  Refill(action, Get<fw::ComboBox>("cbx_teamname"), TeamListStatement());
 }
 
-bool wdw_SetFavorites::StoreTeam(common::DbAction& action) {
-  fw::Database& db = action.db();
-  const bool stored = db.Begin() && ClearOldDefault(db) && InsertTeam(db) && InsertVenues(db) && db.Commit();
-  if (!stored) db.Rollback();
+bool wdw_SetFavorites::StoreTeam(DbAction& action) {
+  const bool stored =
+      action.Begin() && ClearOldDefault(action) && InsertTeam(action) && InsertVenues(action) && action.Commit();
+  if (!stored) action.Rollback();
   return action.Check();
 }
 
 // At most one team is the default: a new default takes the flag from the old one.
-bool wdw_SetFavorites::ClearOldDefault(fw::Database& db) {
+bool wdw_SetFavorites::ClearOldDefault(DbAction& action) {
   if (!Get<fw::CheckBox>("ch_defaultteam").Value()) return true;
-  auto rows = db.SelectRows("Teams", "DefaultTeam=?", {QString("1")});
-  if (!rows || rows->Eof()) return true;
+  auto rows = action.SelectRows(table::Teams, {{column::DefaultTeam, QString("1")}});
+  if (!rows || rows->Eof()) return rows != nullptr;
   rows->Edit();
-  rows->SetBoolean("DefaultTeam", false);
+  rows->Set(column::DefaultTeam, false);
   return rows->Update();
 }
 
-bool wdw_SetFavorites::InsertTeam(fw::Database& db) {
-  fw::DatabaseRecord team;
-  team.Column("TeamName", common::EscapeCaret(Get<fw::ComboBox>("cbx_teamname").Text()));
-  team.Column("ShortName", common::EscapeCaret(Get<fw::EditField>("edit_shortnamefavorite").Text()));
-  team.Column("HomeColor", common::ColorToText(Get<fw::Shape>("btn_homecolor").FillColor()));
-  team.Column("AwayColor", common::ColorToText(Get<fw::Shape>("btn_awaycolor").FillColor()));
-  team.BooleanColumn("DefaultTeam", Get<fw::CheckBox>("ch_defaultteam").Value());
-  return db.InsertRecord("Teams", team);
+bool wdw_SetFavorites::InsertTeam(DbAction& action) {
+  return action.Insert(table::Teams, {{column::TeamName, Get<fw::ComboBox>("cbx_teamname").Text()},
+                                      {column::ShortName, Get<fw::EditField>("edit_shortnamefavorite").Text()},
+                                      {column::HomeColor, ColorToText(Get<fw::Shape>("btn_homecolor").FillColor())},
+                                      {column::AwayColor, ColorToText(Get<fw::Shape>("btn_awaycolor").FillColor())},
+                                      {column::DefaultTeam, Get<fw::CheckBox>("ch_defaultteam").Value()}});
 }
 
 // Every filled cell is a venue, wherever it stands; empty cells are skipped.
-bool wdw_SetFavorites::InsertVenues(fw::Database& db) {
-  const QString team = common::EscapeCaret(Get<fw::ComboBox>("cbx_teamname").Text());
+bool wdw_SetFavorites::InsertVenues(DbAction& action) {
+  const QString team = Get<fw::ComboBox>("cbx_teamname").Text();
   auto& venues = Get<fw::ListBox>("lbox_venuefavorites");
   for (int row = 0; row < venues.ListCount(); ++row) {
     const QString venue = venues.Cell(row, 0);
     if (venue.isEmpty()) continue;
-    fw::DatabaseRecord record;
-    record.Column("TeamName", team);
-    record.Column("Venue", common::EscapeCaret(venue));
-    if (!db.InsertRecord("Venues", record)) return false;
+    if (!action.Insert(table::Venues, {{column::TeamName, team}, {column::Venue, venue}})) return false;
   }
   return true;
 }
@@ -114,14 +114,13 @@ void wdw_SetFavorites::btn_removenetwork2_Action() {
     fw::MsgBox(kNothingChosen);
     return;
   }
-  common::DbAction action;
-  const QVariantList key{common::EscapeCaret(name)};
+  DbAction action;
   if (!Confirm("Are you sure you want to remove this team and associated venues from the database? ", "",
                "Remove Team"))
     return;
-  action.Execute("Delete From Teams Where TeamName=?", key);
+  action.Execute(QString("Delete From %1 Where %2=?").arg(table::Teams, column::TeamName), {name});
   const bool teamRemoved = action.Check();
-  action.Execute("Delete From Venues Where TeamName=?", key);
+  action.Execute(QString("Delete From %1 Where %2=?").arg(table::Venues, column::TeamName), {name});
   const bool venuesRemoved = action.Check();
   if (teamRemoved && venuesRemoved) Forget(box);
 }
@@ -133,9 +132,9 @@ void wdw_SetFavorites::RemoveName(const NameBox& names) {
     fw::MsgBox(kNothingChosen);
     return;
   }
-  common::DbAction action;
+  DbAction action;
   if (!Confirm(names.question, "", names.removeCaption)) return;
-  action.Execute(QString("Delete From %1 Where %2=?").arg(names.table, names.column), {common::EscapeCaret(name)});
+  action.Execute(QString("Delete From %1 Where %2=?").arg(names.table, names.column), {name});
   if (action.Check()) Forget(box);
 }
 
@@ -145,10 +144,8 @@ void wdw_SetFavorites::AddName(const NameBox& names) {
     fw::MsgBox(names.missing);
     return;
   }
-  common::DbAction action;
-  fw::DatabaseRecord record;
-  record.Column(names.column, common::EscapeCaret(box.Text()));
-  action.db().InsertRecord(names.table, record);
+  DbAction action;
+  action.Insert(names.table, {{names.column, box.Text()}});
   if (!action.Check()) return;  // the box keeps its rows and its text
   Refill(action, box, names.ListStatement());
 }

@@ -3,7 +3,8 @@
 #include "consoles/core/ScoreConsole.h"
 
 #include "common/DbAction.h"
-#include "common/Escaping.h"
+#include "common/NameLists.h"
+#include "common/Schema.h"
 #include "framework/Controls.h"
 #include "framework/Keyboard.h"
 #include "framework/Text.h"
@@ -36,11 +37,10 @@ void ScoreConsole::ResetClockToPeriod() {
 void ScoreConsole::ShowYardageBox() { OnAir().Get<fw::Canvas>("cvs_yardage").SetVisible(true); }
 
 void ScoreConsole::FillSponsors() {
-  common::DbAction action;
-  auto& sponsors = Get<fw::ComboBox>("cbx_sponsor");
-  if (auto rows = action.Select("Select SponsorName from Sponsor Order by SponsorName"))
-    for (; !rows->Eof(); rows->MoveNext()) sponsors.AddRow(common::UnescapeCaret(rows->IdxField(1).StringValue()));
-  action.Check();
+  using namespace common;
+  DbAction action;
+  AddNameRows(action, QString("Select %1 from %2 Order by %1").arg(column::SponsorName, table::Sponsor),
+              {&Get<fw::ComboBox>("cbx_sponsor")});
 }
 
 void ScoreConsole::EndGame() {

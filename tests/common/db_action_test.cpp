@@ -68,7 +68,7 @@ TEST_F(DbActionTest, MissingFileMakesEveryCheckedStatementReport) {
   EXPECT_FALSE(action.Check());
   ASSERT_EQ(dialogs.messages().size(), 2);
   EXPECT_EQ(dialogs.messages()[0], "The Database is Not Connected");
-  EXPECT_EQ(dialogs.messages()[1], action.db().ErrorMessage());
+  EXPECT_EQ(dialogs.messages()[1], action.FailureMessage());
 }
 
 TEST_F(DbActionTest, SchemaNamesAreTheDatabases) {
@@ -90,7 +90,7 @@ TEST_F(DbActionTest, SchemaNamesAreTheDatabases) {
   };
   for (const auto& [name, columns] : tables)
     EXPECT_TRUE(action.Select("SELECT " + columns.join(',') + " FROM " + name))
-        << action.db().ErrorMessage().toStdString();
+        << action.FailureMessage().toStdString();
   EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
@@ -99,41 +99,36 @@ TEST_F(DbActionTest, TeamNameWithApostropheAndCaretFindsItsRowAgain) {
   const QString typed = "St. Orlan's ^Harriers";
   {
     DbAction action;
-    fw::DatabaseRecord team;
-    team.Column(column::TeamName, EscapeCaret(typed));
-    ASSERT_TRUE(action.db().InsertRecord(table::Teams, team));
+    ASSERT_TRUE(action.Insert(table::Teams, {{column::TeamName, typed}}));
   }
   DbAction action;
   auto rows = action.Select("Select TeamName from Teams");
   ASSERT_TRUE(rows);
-  EXPECT_EQ(rows->Field(column::TeamName).StringValue(), "St. Orlan^s ^Harriers");
-  const QString shown = UnescapeCaret(rows->Field(column::TeamName).StringValue());
+  EXPECT_EQ(rows->Stored(column::TeamName).StringValue(), "St. Orlan^s ^Harriers");
+  const QString shown = rows->Text(column::TeamName);
   EXPECT_EQ(shown, "St. Orlan's 'Harriers");  // a typed caret shows as an apostrophe
-  auto again = action.Select("Select TeamName from Teams Where TeamName=?", {EscapeCaret(shown)});
+  auto again = action.Select("Select TeamName from Teams Where TeamName=?", {shown});
   ASSERT_TRUE(again);
-  EXPECT_EQ(again->RecordCount(), 1);
+  EXPECT_EQ(again->Count(), 1);
 }
 
 TEST_F(DbActionTest, NewPlayerReadsZeroInEveryGameStatistic) {
   MakeDatabase();
   DbAction action;
-  fw::DatabaseRecord player;
-  player.Column(column::FirstName, "Tomas");
-  player.Column(column::Height, "74");
-  player.DoubleColumn(SeasonColumns[1], 12.7);
-  ASSERT_TRUE(action.db().InsertRecord(*SportTable("basketball"), player));
+  ASSERT_TRUE(action.Insert(*SportTable("basketball"),
+                            {{column::FirstName, "Tomas"}, {column::Height, "74"}, {SeasonColumns[1], 12.7}}));
   auto rows = action.Select("Select * From Basketball");
   ASSERT_TRUE(rows);
-  for (const QString& name : GameStatColumns) EXPECT_EQ(rows->Field(name).IntegerValue(), 0) << name.toStdString();
-  EXPECT_EQ(rows->Field(column::Height).DoubleValue(), 74);
-  EXPECT_EQ(rows->Field(SeasonColumns[1]).IntegerValue(), 12);
+  for (const QString& name : GameStatColumns) EXPECT_EQ(rows->Integer(name), 0) << name.toStdString();
+  EXPECT_EQ(rows->Double(column::Height), 74);
+  EXPECT_EQ(rows->Integer(SeasonColumns[1]), 12);
 }
 
 TEST_F(DbActionTest, TheConnectionEndsWithTheAction) {
   MakeDatabase();
   {
     DbAction action;
-    ASSERT_TRUE(action.db().Begin());
+    ASSERT_TRUE(action.Begin());
     ASSERT_TRUE(action.Execute("INSERT INTO Network (NetworkName) VALUES (?)", {"Unfinished"}));
   }
   // The unfinished transaction is gone with its connection, and the file is free again.
@@ -141,8 +136,68 @@ TEST_F(DbActionTest, TheConnectionEndsWithTheAction) {
   EXPECT_TRUE(next.Execute("INSERT INTO Network (NetworkName) VALUES (?)", {"Ridgeline"}));
   auto rows = next.Select("Select NetworkName from Network");
   ASSERT_TRUE(rows);
-  EXPECT_EQ(rows->RecordCount(), 1);
-  EXPECT_EQ(rows->Field(column::NetworkName).StringValue(), "Ridgeline");
+  EXPECT_EQ(rows->Count(), 1);
+  EXPECT_EQ(rows->Text(column::NetworkName), "Ridgeline");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DbActionTest, TheSecondMessageIsTheDatabasesOwnReason) {
+  QFile file(fw::ProgramFile(DatabaseFileName));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(4096, 'x'));  // damaged: not a database
+  file.close();
+  DbAction action;
+  action.Execute("DELETE FROM Teams");
+  EXPECT_FALSE(action.Check());
+  EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected", "file is not a database"}));
+}
+
+TEST_F(DbActionTest, TextValuesAreEscapedOnTheWayInAndUndoneOnTheWayOut) {
+  MakeDatabase();
+  DbAction action;
+  ASSERT_TRUE(action.Execute("INSERT INTO Network (NetworkName) VALUES (?)", {"O'Malley's"}));
+  auto rows = action.SelectRows(table::Network, {{column::NetworkName, "O'Malley's"}});
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->Count(), 1);
+  EXPECT_EQ(rows->Stored(column::NetworkName).StringValue(), "O^Malley^s");
+  EXPECT_EQ(rows->Text(column::NetworkName), "O'Malley's");
+  rows->Edit();
+  rows->Set(column::NetworkName, "Ridge's");
+  ASSERT_TRUE(rows->Update());
+  EXPECT_EQ(action.Select("Select NetworkName from Network")->Stored(column::NetworkName).StringValue(), "Ridge^s");
+}
+
+TEST_F(DbActionTest, AWriterHeldByAnotherConnectionIsToldAsBusyOnce) {
+  MakeDatabase();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(fw::ProgramFile(DatabaseFileName).toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    DbAction action;
+    EXPECT_FALSE(action.Execute("INSERT INTO Network (NetworkName) VALUES ('A')"));
+    EXPECT_FALSE(action.Check());
+    EXPECT_FALSE(action.Execute("INSERT INTO Network (NetworkName) VALUES ('B')"));
+    EXPECT_FALSE(action.Check());
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(dialogs.messages(), QStringList({DatabaseBusyMessage}));
+}
+
+TEST_F(DbActionTest, TheNthStatementCanBeMadeToFail) {
+  MakeDatabase();
+  DbAction action;
+  fw::testing::FailNthStatement(2, "disk I/O error");
+  EXPECT_TRUE(action.Execute("INSERT INTO Network (NetworkName) VALUES ('A')"));
+  EXPECT_FALSE(action.Execute("INSERT INTO Network (NetworkName) VALUES ('B')"));
+  EXPECT_EQ(action.FailureMessage(), "disk I/O error");
+  EXPECT_TRUE(action.Execute("INSERT INTO Network (NetworkName) VALUES ('C')"));
+  EXPECT_EQ(fw::testing::StatementsSince(), 3);
+  fw::testing::FailNthStatement(0);
+  EXPECT_EQ(action.Select("Select NetworkName from Network")->Count(), 2);
 }
 
 }  // namespace

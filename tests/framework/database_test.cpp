@@ -141,7 +141,7 @@ TEST_F(DatabaseTest, UpdateChangesOnlyTheCurrentRowAmongDuplicates) {
   {
     Database db(path);
     ASSERT_TRUE(db.Connect());
-    auto rows = db.SelectRows("People", "Name=?", {"Ann"});
+    auto rows = db.SelectRows("People", {{"Name", "Ann"}});
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->RecordCount(), 3);
     EXPECT_EQ(rows->FieldCount(), 5);  // the rowid is not a field
@@ -163,7 +163,7 @@ TEST_F(DatabaseTest, RecordSetUpdatesAfterItsDatabaseIsGone) {
   {
     Database db(path);
     ASSERT_TRUE(db.Connect());
-    rows = db.SelectRows("People", "Name='Bob'", {});
+    rows = db.SelectRows("People", {{"Name", "Bob"}});
   }
   ASSERT_TRUE(rows);
   rows->Edit();
@@ -180,7 +180,7 @@ TEST_F(DatabaseTest, RecordSetUpdatesAfterItsDatabaseIsGone) {
 TEST_F(DatabaseTest, UpdateOfNoRowChangesNothing) {
   Database db(path);
   ASSERT_TRUE(db.Connect());
-  auto rows = db.SelectRows("People", "Name=?", {"Nobody"});
+  auto rows = db.SelectRows("People", {{"Name", "Nobody"}});
   ASSERT_TRUE(rows);
   EXPECT_TRUE(rows->Eof());
   rows->Edit();
@@ -192,7 +192,7 @@ TEST_F(DatabaseTest, UpdateOfNoRowChangesNothing) {
 TEST_F(DatabaseTest, FailedUpdateSetsTheErrorFlag) {
   Database db(path);
   ASSERT_TRUE(db.Connect());
-  auto rows = db.SelectRows("People", "", {});
+  auto rows = db.SelectRows("People");
   ASSERT_TRUE(rows);
   rows->Edit();
   rows->SetField("Count", QVariant());
@@ -207,10 +207,11 @@ TEST_F(DatabaseTest, OnlyRowsSelectedByTableCanBeEdited) {
   auto rows = db.SQLSelect("SELECT * FROM People");
   ASSERT_TRUE(rows);
   EXPECT_THROW(rows->Edit(), fw::Failure);
-  auto editable = db.SelectRows("People", "", {});
+  auto editable = db.SelectRows("People");
   EXPECT_THROW(editable->SetInteger("Count", 1), fw::Failure);  // no Edit first
-  EXPECT_THROW(db.SelectRows("People WHERE 1=1; --", "", {}), fw::Failure);
-  EXPECT_THROW(db.SelectRows("", "", {}), fw::Failure);
+  EXPECT_THROW(db.SelectRows("People WHERE 1=1; --"), fw::Failure);
+  EXPECT_THROW(db.SelectRows(""), fw::Failure);
+  EXPECT_THROW(db.SelectRows("People", {{"Name=Name OR 1", "x"}}), fw::Failure);
 }
 
 TEST_F(DatabaseTest, InsertRecordLeavesOtherColumnsToTheirDefaults) {
