@@ -13,11 +13,11 @@
 #include <exception>
 #include <stdexcept>
 
-#include "consoles/core/wdw_ScoreControl.h"
+#include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "framework/QtApp.h"
-#include "onair/wdw_Scoreboard.h"
-#include "shell/Scoreboard.h"
-#include "shell/wdw_SelectSport.h"
+#include "tallovar/onair/wdw_Scoreboard.h"
+#include "tallovar/shell/Scoreboard.h"
+#include "tallovar/shell/wdw_SelectSport.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TallovarApp.h"
 #include "tests/support/Ui.h"

@@ -9,9 +9,9 @@
 #include <map>
 
 #include "bench/BenchGame.h"
-#include "consoles/core/wdw_ScoreControl.h"
+#include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "framework/Controls.h"
-#include "onair/wdw_Scoreboard.h"
+#include "tallovar/onair/wdw_Scoreboard.h"
 #include "tests/support/Ui.h"
 
 namespace {

@@ -24,8 +24,8 @@
 #include "framework/Paths.h"
 #include "framework/QtApp.h"
 #include "framework/Window.h"
-#include "shell/Scoreboard.h"
-#include "shell/wdw_SelectSport.h"
+#include "tallovar/shell/Scoreboard.h"
+#include "tallovar/shell/wdw_SelectSport.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/QtApp.h"
 #include "framework/Window.h"
-#include "shell/Scoreboard.h"
-#include "shell/wdw_SelectSport.h"
+#include "tallovar/shell/Scoreboard.h"
+#include "tallovar/shell/wdw_SelectSport.h"
 
 int main(int argc, char** argv) {
   fw::QtApp qt(argc, argv);

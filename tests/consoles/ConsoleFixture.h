@@ -6,13 +6,13 @@
 
 #include <QTest>
 
-#include "consoles/core/wdw_ScoreControl.h"
+#include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "framework/Controls.h"
 #include "framework/Screens.h"
-#include "graphics/CarbonEventTimerModule.h"
-#include "graphics/Scripts.h"
-#include "onair/wdw_Scoreboard.h"
-#include "shell/Pictures.h"
+#include "tallovar/base/CarbonEventTimerModule.h"
+#include "tallovar/base/Scripts.h"
+#include "tallovar/onair/wdw_Scoreboard.h"
+#include "tallovar/base/Pictures.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/Ui.h"

@@ -4,7 +4,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-#include "graphics/Clock.h"
+#include "tallovar/onair/Clock.h"
 #include "platform/EventLoopTimer.h"
 #include "tests/consoles/ConsoleFixture.h"
 

@@ -2,8 +2,8 @@
 // Shift and Control (Alt), every row tested on every key event.
 #include <QApplication>
 
-#include "graphics/Clock.h"
-#include "graphics/GlobalScoreboardControls.h"
+#include "tallovar/onair/Clock.h"
+#include "tallovar/onair/GlobalScoreboardControls.h"
 #include "tests/consoles/ConsoleFixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "graphics/Clock.h"
-#include "onair/ConsoleLookup.h"
+#include "tallovar/onair/Clock.h"
+#include "tallovar/base/WindowRegistry.h"
 #include "platform/EventLoopTimer.h"
 #include "tests/consoles/ConsoleFixture.h"
 
@@ -183,7 +183,7 @@ TEST_F(WindowTest, OnAirKeysReachTheOpenConsoleOnly) {
 
   console().Close();
   ui::Settle();
-  EXPECT_EQ(onair::OpenConsole("Basic"), nullptr);
+  EXPECT_EQ(registry::IfOpen(registry::Role::Console, "Basic"), nullptr);
   wdw_Scoreboard& alone = onAir();
   alone.Show();
   alone.SetFocus();

@@ -3,9 +3,9 @@
 #include "framework/Controls.h"
 #include "framework/Screens.h"
 #include "framework/Ticks.h"
-#include "graphics/Scripts.h"
-#include "onair/wdw_Scoreboard.h"
-#include "shell/Pictures.h"
+#include "tallovar/base/Scripts.h"
+#include "tallovar/onair/wdw_Scoreboard.h"
+#include "tallovar/base/Pictures.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/Ui.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "onair/ImagePlayEffectsLibrary.h"
+#include "tallovar/onair/ImagePlayEffectsLibrary.h"
 
 namespace ipe = ImagePlayEffectsLibrary;
 

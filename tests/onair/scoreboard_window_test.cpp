@@ -6,12 +6,12 @@
 #include "framework/Controls.h"
 #include "framework/Screens.h"
 #include "framework/Ticks.h"
-#include "graphics/ColorItem.h"
-#include "graphics/Scripts.h"
-#include "onair/ConsoleLookup.h"
-#include "onair/ImagePlayEffectsLibrary.h"
-#include "onair/wdw_Scoreboard.h"
-#include "shell/Pictures.h"
+#include "tallovar/onair/ColorItem.h"
+#include "tallovar/base/Scripts.h"
+#include "tallovar/base/WindowRegistry.h"
+#include "tallovar/onair/ImagePlayEffectsLibrary.h"
+#include "tallovar/onair/wdw_Scoreboard.h"
+#include "tallovar/base/Pictures.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/Ui.h"
 
@@ -36,7 +36,6 @@ class OnAirWindow : public ::testing::Test {
   void TearDown() override {
     ui::CloseAllWindows();
     fw::testing::SetScreens(0, 0);
-    onair::RegisterConsole("Basic", nullptr);
     Scripts::wdw_control.clear();
   }
 
@@ -48,9 +47,10 @@ class OnAirWindow : public ::testing::Test {
   }
   static QPoint Placed(const wdw_Scoreboard& window) { return window.Handle()->normalGeometry().topLeft(); }
   static fw::Window& OpenConsole() {
-    onair::RegisterConsole("Basic", [] { return fw::IfOpen<FakeConsole>(); });
     Scripts::wdw_control = "Basic";
-    return fw::Single<FakeConsole>();
+    auto& console = fw::Single<FakeConsole>();
+    registry::Enrol(registry::Role::Console, "Basic", console);
+    return console;
   }
   static QString Caption(fw::Window& console) { return console.Get<fw::PushButton>("btn_FullScreen").Caption(); }
 
@@ -321,7 +321,8 @@ TEST_F(OnAirWindow, FullScreenKeyReturnsToTheSecondScreen) {
 
 // The keys never open a console: no sport, an unknown one, or a closed console change no caption.
 TEST_F(OnAirWindow, KeysWorkWithoutAnOpenConsoleAndCreateNone) {
-  onair::RegisterConsole("Basic", [] { return fw::IfOpen<FakeConsole>(); });
+  OpenConsole().Close();
+  ui::Settle();
   wdw_Scoreboard& window = Open();
   for (const char* sport : {"", "Hockey", "Basic", "basic"}) {
     Scripts::wdw_control = sport;

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 
 #include "framework/Controls.h"
-#include "shell/Scoreboard.h"
-#include "shell/wdw_about.h"
-#include "shell/wdw_loading.h"
+#include "tallovar/shell/Scoreboard.h"
+#include "tallovar/shell/wdw_about.h"
+#include "tallovar/shell/wdw_loading.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TallovarApp.h"
 #include "tests/support/Ui.h"

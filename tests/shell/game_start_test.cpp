@@ -2,13 +2,13 @@
 
 #include <QComboBox>
 
-#include "consoles/core/wdw_ScoreControl.h"
+#include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "framework/Controls.h"
-#include "graphics/Scripts.h"
-#include "onair/wdw_Scoreboard.h"
-#include "shell/wdw_SelectSport.h"
-#include "shell/wdw_about.h"
-#include "shell/wdw_loading.h"
+#include "tallovar/base/Scripts.h"
+#include "tallovar/onair/wdw_Scoreboard.h"
+#include "tallovar/shell/wdw_SelectSport.h"
+#include "tallovar/shell/wdw_about.h"
+#include "tallovar/shell/wdw_loading.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/Ui.h"

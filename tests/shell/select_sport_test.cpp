@@ -7,8 +7,8 @@
 #include <QLineEdit>
 
 #include "framework/Controls.h"
-#include "shell/Scoreboard.h"
-#include "shell/wdw_SelectSport.h"
+#include "tallovar/shell/Scoreboard.h"
+#include "tallovar/shell/wdw_SelectSport.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TallovarApp.h"

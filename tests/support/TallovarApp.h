@@ -1,7 +1,7 @@
 #pragma once
 // The main program's application object for tests that need menus, made
 // once per binary as the program makes it at start.
-#include "shell/Scoreboard.h"
+#include "tallovar/shell/Scoreboard.h"
 
 inline Scoreboard& TallovarApp() {
   static Scoreboard& app = []() -> Scoreboard& {

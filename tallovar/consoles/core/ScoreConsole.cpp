@@ -1,0 +1,129 @@
+// The console core: how a console comes and goes, and how the shared
+// handlers are attached to its controls.
+#include "tallovar/consoles/core/ScoreConsole.h"
+
+#include "common/DbAction.h"
+#include "common/NameLists.h"
+#include "common/Schema.h"
+#include "framework/Controls.h"
+#include "framework/Keyboard.h"
+#include "framework/Text.h"
+#include "tallovar/base/CarbonEventTimerModule.h"
+#include "tallovar/onair/Clock.h"
+#include "tallovar/onair/GlobalScoreboardControls.h"
+#include "tallovar/base/Scripts.h"
+#include "tallovar/base/WindowRegistry.h"
+#include "tallovar/onair/wdw_Scoreboard.h"
+
+wdw_Scoreboard& ScoreConsole::OnAir() { return fw::Single<wdw_Scoreboard>(); }
+
+bool ScoreConsole::Reads(const char* button, const char* caption) const {
+  return fw::SameText(Get<fw::PushButton>(button).Caption(), caption);
+}
+
+void ScoreConsole::SetCaption(const char* button, const QString& caption) {
+  Get<fw::PushButton>(button).SetCaption(caption);
+}
+
+void ScoreConsole::Publish(const QString& sport) {
+  Scripts::wdw_control = sport;
+  Scripts::CurrentWindow = this;
+  // The on-air window's full-screen keys reach this console only while it is open.
+  registry::Enrol(registry::Role::Console, sport, *this);
+}
+
+void ScoreConsole::ResetClockToPeriod() {
+  Scripts::ResetTime(Get<fw::PushButton>("btn_RunClock"), Scripts::PeriodTime);
+  Get<fw::Label>("txt_time").SetText(QString::number(Scripts::PeriodTime) + ":00");
+}
+
+void ScoreConsole::ShowYardageBox() { OnAir().Get<fw::Canvas>("cvs_yardage").SetVisible(true); }
+
+void ScoreConsole::FillSponsors() {
+  using namespace common;
+  DbAction action;
+  AddNameRows(action, QString("Select %1 from %2 Order by %1").arg(column::SponsorName, table::Sponsor),
+              {&Get<fw::ComboBox>("cbx_sponsor")});
+}
+
+void ScoreConsole::EndGame() {
+  // The framework has stopped this window's own timers, the preview among
+  // them, so nothing reopens the on-air window once it is closed here.
+  Scripts::CurrentWindow = {};
+  CarbonEventTimerModule::RemoveTimer(Scripts::TimerRef);
+  Scripts::TimerRef = 0;
+  if (auto* onAir = fw::IfOpen<wdw_Scoreboard>()) onAir->Close();
+}
+
+void ScoreConsole::TakeKeyboardFocus() { SetFocus(); }
+
+bool ScoreConsole::KeyHeld(int key, bool (*modifier)()) { return fw::AsyncKeyDown(key) && (!modifier || modifier()); }
+
+void ScoreConsole::ScoreOrClockKey(int arrowKey, int points) {
+  if (!fw::AsyncKeyDown(arrowKey)) return;
+  const bool up = arrowKey == fw::vk::Up;
+  if (fw::CommandKey())
+    (up ? GlobalScoreboardControls::HomeP : GlobalScoreboardControls::HomeM)(points);
+  else if (fw::ShiftKey())
+    (up ? GlobalScoreboardControls::AwayP : GlobalScoreboardControls::AwayM)(points);
+  else
+    (up ? GlobalScoreboardControls::Timeup : GlobalScoreboardControls::TimeDown)();
+}
+
+namespace {
+
+// Binds the handler when the console has a control of that name and kind.
+template <class C, class R, class... A, class W, class M>
+void BindIfPresent(std::function<R(A...)> C::*slot, const char* name, W* self, M method) {
+  if (auto* control = dynamic_cast<C*>(self->FindOrNull(name)))
+    control->*slot = [self, method](A... args) -> R { return (self->*method)(args...); };
+}
+
+}  // namespace
+
+void ScoreConsole::BindCore() {
+  using S = ScoreConsole;
+  const auto action = [this](const char* name, void (S::*method)()) {
+    BindIfPresent(&fw::PushButton::Action, name, this, method);
+  };
+  const auto mouseDown = [this](const char* name, bool (S::*method)(int, int)) {
+    BindIfPresent(&fw::Arrow::MouseDown, name, this, method);
+  };
+
+  action("btn_RunClock", &S::btn_RunClock_Action);
+  action("btn_resetclock", &S::btn_resetclock_Action);
+  BindIfPresent(&fw::Timer::Action, "Timer1", this, &S::Timer1_Action);
+  mouseDown("btn_timeup", &S::btn_timeup_MouseDown);
+  mouseDown("btn_timedown", &S::btn_timedown_MouseDown);
+  BindIfPresent(&fw::EditField::KeyDown, "edit_minutes", this, &S::edit_minutes_KeyDown);
+  BindIfPresent(&fw::EditField::KeyDown, "edit_seconds", this, &S::edit_seconds_KeyDown);
+  BindIfPresent(&fw::EditField::TextChange, "edit_minutes", this, &S::edit_minutes_TextChange);
+  BindIfPresent(&fw::EditField::TextChange, "edit_seconds", this, &S::edit_seconds_TextChange);
+  action("btn_edittime", &S::btn_edittime_Action);
+
+  BindScoreButtons();
+  action("btn_resetscore", &S::btn_resetscore_Action);
+
+  BindIfPresent(&fw::PopupMenu::Change, "popm_qtr", this, &S::popm_qtr_Change);
+  mouseDown("arw_qtrup", &S::arw_qtrup_MouseDown);
+  mouseDown("arw_qtrdown", &S::arw_qtrdown_MouseDown);
+  mouseDown("arw_qtrup1", &S::arw_qtrup1_MouseDown);
+  mouseDown("arw_qtrdown1", &S::arw_qtrdown1_MouseDown);
+  action("btn_half", &S::btn_half_Action);
+  action("btn_final", &S::btn_final_Action);
+
+  action("btn_hidescoreboard", &S::btn_hidescoreboard_Action);
+  action("btn_fadescore", &S::btn_fadescore_Action);
+  action("btn_deadtime", &S::btn_deadtime_Action);
+  action("btn_FullScreen", &S::btn_FullScreen_Action);
+  action("btn_stats", &S::btn_stats_Action);
+
+  mouseDown("arw_scoreboardup", &S::arw_scoreboardup_MouseDown);
+  mouseDown("arw_scoreboardright", &S::arw_scoreboardright_MouseDown);
+  mouseDown("arw_scoreboarddown", &S::arw_scoreboarddown_MouseDown);
+  mouseDown("arw_scoreboardleft", &S::arw_scoreboardleft_MouseDown);
+  action("btn_top", &S::btn_top_Action);
+  action("btn_bottom", &S::btn_bottom_Action);
+  action("btn_resetscoreboardpos", &S::btn_resetscoreboardpos_Action);
+  action("btn_sponsor", &S::btn_sponsor_Action);
+}

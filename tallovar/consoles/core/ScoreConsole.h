@@ -1,0 +1,117 @@
+#pragma once
+// What the operator consoles of all sports share: the game clock and its
+// preview, the clock editor and nudges, scores, periods, the score strip's
+// place and visibility, the commercial and dead-time boards, full screen, the
+// sponsor bar and the pieces of the keyboard maps. A console keeps its modes
+// in its button captions and its game state on the on-air window; the
+// controls are found by name, so each console carries them under the names
+// used here.
+#include <QString>
+#include <initializer_list>
+
+#include "tallovar/base/AsyncDragWindow.h"
+#include "tallovar/base/GameTeams.h"
+
+class wdw_Scoreboard;
+
+class ScoreConsole : public AsyncDragWindow {
+ public:
+  // The run toggle: attaches the 0.1 s clock timer, or removes it.
+  void RunClock();
+  // The board states; each first undoes whichever of the others conflicts.
+  void ShowScoreboard();
+  void FadeScore();
+  void DeadTime();
+  // The console's own lower third or statistic, on or off air.
+  virtual void Stats() = 0;
+  // A new game's short names on the preview, the team radios and the score buttons.
+  void PresentTeams(const GameTeams& teams, const ConsoleTeamControls& controls);
+
+ protected:
+  // The on-air window, created when none is open.
+  static wdw_Scoreboard& OnAir();
+
+  // Binds every shared handler to the control of its name, when the console
+  // has one; a console rebinds a control afterwards to do it its own way.
+  void BindCore();
+
+  // Opening: publishes the console as the game's console of the sport.
+  void Publish(const QString& sport);
+  // The clock back to the period length, on air and in the preview.
+  void ResetClockToPeriod();
+  void ShowYardageBox();
+  void FillSponsors();
+  // Closing: no clock timer outlives the console, and the on-air window
+  // closes with it; nothing is created to be closed.
+  void EndGame();
+
+  // The keyboard map's pieces. Every row whose key and modifier (none: any)
+  // are physically down runs its action, in the order of the rows.
+  template <class Console>
+  struct KeyRow {
+    int key;
+    bool (*modifier)();
+    void (Console::*action)();
+  };
+  template <class Console>
+  static void RunKeyRows(Console& console, std::initializer_list<KeyRow<Console>> rows) {
+    for (const KeyRow<Console>& row : rows)
+      if (KeyHeld(row.key, row.modifier)) (console.*row.action)();
+  }
+  static bool KeyHeld(int key, bool (*modifier)());
+  // An arrow key: with Command the home score, else with Shift the away
+  // score moves by the points; else the clock moves by a second.
+  static void ScoreOrClockKey(int arrowKey, int points);
+  void ToggleFullScreen();
+
+  // A background click takes the focus from any control, so keys reach the map.
+  void TakeKeyboardFocus();
+
+  // The score strip with its bar and box off air; the caption records it.
+  void HideStrip();
+
+  bool Reads(const char* button, const char* caption) const;
+  void SetCaption(const char* button, const QString& caption);
+
+  // Shared handlers.
+  void btn_RunClock_Action() { RunClock(); }
+  void btn_resetclock_Action();
+  void Timer1_Action();
+  bool btn_timeup_MouseDown(int x, int y);
+  bool btn_timedown_MouseDown(int x, int y);
+  bool edit_minutes_KeyDown(const QString& key);
+  bool edit_seconds_KeyDown(const QString& key);
+  void edit_minutes_TextChange();
+  void edit_seconds_TextChange();
+  void btn_edittime_Action();
+  void btn_resetscore_Action();
+  void popm_qtr_Change();
+  bool arw_qtrup_MouseDown(int x, int y);
+  bool arw_qtrdown_MouseDown(int x, int y);
+  bool arw_qtrup1_MouseDown(int x, int y) { return arw_qtrup_MouseDown(x, y); }
+  bool arw_qtrdown1_MouseDown(int x, int y) { return arw_qtrdown_MouseDown(x, y); }
+  void btn_half_Action();
+  void btn_final_Action();
+  void btn_hidescoreboard_Action() { ShowScoreboard(); }
+  void btn_fadescore_Action() { FadeScore(); }
+  void btn_deadtime_Action() { DeadTime(); }
+  void btn_FullScreen_Action() { ToggleFullScreen(); }
+  void btn_stats_Action() { Stats(); }
+  bool arw_scoreboardup_MouseDown(int x, int y);
+  bool arw_scoreboardright_MouseDown(int x, int y);
+  bool arw_scoreboarddown_MouseDown(int x, int y);
+  bool arw_scoreboardleft_MouseDown(int x, int y);
+  void btn_top_Action();
+  void btn_bottom_Action();
+  void btn_resetscoreboardpos_Action();
+  void btn_sponsor_Action();
+
+ private:
+  void BindScoreButtons();
+  void StepPeriod(int rows);
+  void PutPeriodOnAir();
+  void StartCommercialFade(int direction);
+  static void NudgeStrip(bool vertical, int pixels, std::initializer_list<const char*> canvases);
+  void OpenClockEditor();
+  void CommitClockEditor();
+};

@@ -1,0 +1,91 @@
+// The commercial board fades into and out of the key green: its backdrops
+// toward transparent, its texts toward exactly 0x00FF00, which the keyer
+// removes. Progress comes from the tick counter, so a late timer firing
+// coarsens the fade but never lengthens it.
+#include <algorithm>
+
+#include "framework/Controls.h"
+#include "framework/Text.h"
+#include "framework/Ticks.h"
+#include "tallovar/base/Scripts.h"
+#include "tallovar/onair/wdw_Scoreboard.h"
+#include "tallovar/base/Pictures.h"
+
+namespace {
+
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+const QColor kBlack(0x00, 0x00, 0x00);
+
+// A fraction as a level of 255.
+int Level(double fraction) { return std::clamp(fw::ToInt32(fraction * 255), 0, 255); }
+
+}  // namespace
+
+void wdw_Scoreboard::CommercialTimer_Action() {
+  const auto now = static_cast<uint32_t>(fw::Ticks());
+  const auto left = static_cast<int32_t>(static_cast<uint32_t>(Scripts::iTargetTicks) - now);
+  const double remaining = double(left) / double(Scripts::iDuration);
+  const bool fadingIn = fade == 0;
+  if (remaining > 0) {
+    ShowCommercial(fadingIn ? 1 - remaining : remaining, fadingIn ? remaining : 1 - remaining);
+    Get<fw::Canvas>("cvs_commercial_home").SetVisible(true);
+    Get<fw::Canvas>("cvs_commercial_away").SetVisible(true);
+    Get<fw::Canvas>("cvs_commercial").SetVisible(true);
+    return;
+  }
+  if (fadingIn)
+    ShowCommercial(1, 0);
+  else
+    ShowCommercial(0, 1);
+  Get<fw::Timer>("CommercialTimer").SetMode(0);
+}
+
+void wdw_Scoreboard::ShowCommercial(double opacity, double amount) {
+  Get<fw::Canvas>("cvs_commercial").SetBackdrop(AtOpacity(Pictures::commercial(), opacity));
+  // The holders are read afresh, so a colour change shows in the next fade.
+  Get<fw::Canvas>("cvs_commercial_home")
+      .SetBackdrop(AtOpacity(Get<fw::Canvas>("cvs_commercial_homecolor").Backdrop(), opacity));
+  Get<fw::Canvas>("cvs_commercial_away")
+      .SetBackdrop(AtOpacity(Get<fw::Canvas>("cvs_commercial_awaycolor").Backdrop(), opacity));
+
+  const auto fadeText = [&](const char* name, const QColor& base) {
+    Get<fw::Label>(name).SetTextColor(FadeTextColor(base, amount));
+  };
+  const QString period = Get<fw::Label>("txt_quartercom").Text();
+  const bool breakText = fw::SameText(period, "HALF") || fw::SameText(period, "FINAL");
+  fadeText("txt_homescorecom", kBlack);
+  fadeText("txt_awayscorecom", kBlack);
+  fadeText("txt_quartercom", breakText ? kWhite : kBlack);
+  fadeText("txt_timecom", kWhite);
+  fadeText("txt_awaycom", kWhite);
+  fadeText("txt_homecom", kWhite);
+  fadeText("txt_networkcom", kWhite);
+}
+
+// Every colour pixel of the source is kept, hidden ones included; only the
+// mask is lightened, so the result's opacity is the source's times the given one.
+fw::PicturePtr wdw_Scoreboard::AtOpacity(const fw::PicturePtr& source, double opacity) {
+  if (!source) return nullptr;
+  fw::PicturePtr result = fw::Picture::New(source->Width(), source->Height());
+  result->Image() = source->Image().copy();
+  const int grey = Level(opacity);
+  QImage& mask = result->Mask()->Image();
+  if (source->HasMask()) mask = source->Mask()->Image().copy();
+  for (int y = 0; y < mask.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(mask.scanLine(y));
+    for (int x = 0; x < mask.width(); ++x) {
+      const int shown = 255 - qGray(row[x]);
+      const int level = 255 - shown * grey / 255;
+      row[x] = qRgb(level, level, level);
+    }
+  }
+  return result;
+}
+
+QColor wdw_Scoreboard::FadeTextColor(const QColor& base, double amount) {
+  if (base == kWhite) {
+    const int v = Level(1 - amount);
+    return QColor(v, 255, v);
+  }
+  return QColor(0, Level(amount), 0);
+}

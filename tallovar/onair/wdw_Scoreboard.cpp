@@ -1,0 +1,66 @@
+#include "tallovar/onair/wdw_Scoreboard.h"
+
+#include "framework/Controls.h"
+#include "framework/Screens.h"
+#include "tallovar/onair/Animations.h"
+#include "tallovar/onair/Clock.h"
+#include "tallovar/base/Scripts.h"
+#include "tallovar/base/WindowRegistry.h"
+
+namespace {
+constexpr int kKeyLowerF = 102;
+constexpr int kKeyEscape = 27;
+}  // namespace
+
+void wdw_Scoreboard::Layout() {
+  SetMenuBar(&MainMenu::Instance());
+  ApplyRecord({.title = "Scoreboard",
+               .width = 800,
+               .height = 600,
+               .composite = true,
+               .placement = 4,
+               .backColor = QColor(0x00, 0xFF, 0x00)});
+}
+
+void wdw_Scoreboard::Event_Open() {
+  Scripts::refresh = 0;  // a wipe cut short by a closed window must not spoil the next one
+  if (fw::ScreenCount() > 1) {
+    MoveToSecondScreen();
+    SetFullScreen(true);
+  }
+}
+
+// 100 px into a second screen that lies right of the main one.
+void wdw_Scoreboard::MoveToSecondScreen() {
+  SetLeft(fw::ScreenWidth(0) + 100);
+  SetTop(0);
+}
+
+bool wdw_Scoreboard::OnKeyDown(const QString& key) {
+  const int code = key.isEmpty() ? 0 : key.at(0).unicode();
+  if (code == kKeyLowerF) {
+    if (fw::ScreenCount() > 1) MoveToSecondScreen();
+    SetFullScreen(true);
+    SetMenuBarVisible(false);
+    SetConsoleFullScreenCaption("Exit Full Screen");
+  } else if (code == kKeyEscape) {
+    SetFullScreen(false);
+    SetMenuBarVisible(true);
+    SetLeft(100);
+    SetTop(100);
+    SetConsoleFullScreenCaption("Full Screen");
+  }
+  return false;
+}
+
+// The console's caption records the full-screen state; a console that is not
+// open has nothing to record it in.
+void wdw_Scoreboard::SetConsoleFullScreenCaption(const QString& caption) {
+  if (fw::Window* console = registry::IfOpen(registry::Role::Console, Scripts::wdw_control))
+    console->Get<fw::PushButton>("btn_FullScreen").SetCaption(caption);
+}
+
+void wdw_Scoreboard::timer_swipe_Action() { Scripts::Swipe(swipetext); }
+void wdw_Scoreboard::SecondsTimer_Action() { Scripts::Clock(); }
+void wdw_Scoreboard::timer_bar_Action() { Scripts::Bar(); }
+void wdw_Scoreboard::timer_dropdown_Action() { Scripts::DropDown(); }

@@ -1,0 +1,33 @@
+#include "tallovar/shell/Scoreboard.h"
+
+#include "tallovar/shell/ChangeSport.h"
+#include "tallovar/base/MainMenu.h"
+#include "tallovar/shell/wdw_SetFavorites.h"
+#include "tallovar/shell/wdw_about.h"
+
+bool Scoreboard::_ChangeSport_Action() {
+  RunChangeSport();
+  return false;
+}
+
+bool Scoreboard::_AboutTallovar_Action() {
+  fw::Single<wdw_about>().Show();
+  return false;
+}
+
+bool Scoreboard::_SetFavorites_Action() {
+  fw::Single<wdw_SetFavorites>().Show();
+  return false;
+}
+
+Scoreboard& _NewAppInstance() {
+  auto* app = new Scoreboard();  // lives for the run
+  app->SetMenuBar(&MainMenu::Instance());
+  return *app;
+}
+
+void _ApplicationAddMenuHandlers(Scoreboard& app) {
+  app.AddMenuHandler("ChangeSport", [&app] { return app._ChangeSport_Action(); });
+  app.AddMenuHandler("AboutTallovar", [&app] { return app._AboutTallovar_Action(); });
+  app.AddMenuHandler("SetFavorites", [&app] { return app._SetFavorites_Action(); });
+}

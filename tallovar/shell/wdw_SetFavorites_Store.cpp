@@ -1,0 +1,156 @@
+// The editor's buttons: storing a team, adding networks and sponsors, and
+// removing any of the three.
+#include "common/ColorText.h"
+#include "common/DbAction.h"
+#include "common/Schema.h"
+#include "framework/Controls.h"
+#include "framework/Dialogs.h"
+#include "tallovar/shell/FormPieces.h"
+#include "tallovar/shell/wdw_SetFavorites.h"
+
+namespace {
+
+const QString kNothingChosen = "You have not selected anything to delete!";
+
+}  // namespace
+
+using namespace common;
+
+const wdw_SetFavorites::NameBox wdw_SetFavorites::kNetworks{
+    "cbx_networkname",
+    table::Network,
+    column::NetworkName,
+    "You must enter a broadcast network's name!",
+    "Are you sure you want to remove this network from the database? ",
+    "Remove Network"};
+const wdw_SetFavorites::NameBox wdw_SetFavorites::kSponsors{
+    "cbx_sponsorname",
+    table::Sponsor,
+    column::SponsorName,
+    "You must enter a sponsor's name!",
+    "Are you sure you want to remove this sponsor from the database? ",
+    "Remove sponsor"};
+
+QString wdw_SetFavorites::NameBox::ListStatement() const {
+  return QString("Select %1 from %2 Order by %1").arg(column, table);
+}
+
+QString wdw_SetFavorites::TeamListStatement() {
+  return QString("Select %1 from %2 Order by %1").arg(column::TeamName, table::Teams);
+}
+
+void wdw_SetFavorites::Forget(fw::ComboBox& box) {
+  // A typed name keeps the index of the row chosen before it; that row is not what was removed.
+  const int chosen = box.ListIndex();
+  if (chosen >= 0 && box.List(chosen) == box.Text()) box.RemoveRow(chosen);
+  box.SetListIndex(0);
+}
+
+void wdw_SetFavorites::btn_addfavorite_Action() {
+  if (Get<fw::ComboBox>("cbx_teamname").Text().isEmpty() ||
+      Get<fw::EditField>("edit_shortnamefavorite").Text().isEmpty()) {
+    fw::MsgBox("You must enter both a Team Name and Shortname!");
+    return;
+  }
+  // A cell still open for editing holds a venue the operator can see.
+  Get<fw::ListBox>("lbox_venuefavorites").CommitEdit();
+  DbAction action;
+  if (!StoreTeam(action)) return;  // the form keeps what it holds
+  ClearForm();
+  Refill(action, Get<fw::ComboBox>("cbx_teamname"), TeamListStatement());
+}
+
+bool wdw_SetFavorites::StoreTeam(DbAction& action) {
+  const bool stored =
+      action.Begin() && ClearOldDefault(action) && InsertTeam(action) && InsertVenues(action) && action.Commit();
+  if (!stored) action.Rollback();
+  return action.Check();
+}
+
+// At most one team is the default: a new default takes the flag from the old one.
+bool wdw_SetFavorites::ClearOldDefault(DbAction& action) {
+  if (!Get<fw::CheckBox>("ch_defaultteam").Value()) return true;
+  auto rows = action.SelectRows(table::Teams, {{column::DefaultTeam, QString("1")}});
+  if (!rows || rows->Eof()) return rows != nullptr;
+  rows->Edit();
+  rows->Set(column::DefaultTeam, false);
+  return rows->Update();
+}
+
+bool wdw_SetFavorites::InsertTeam(DbAction& action) {
+  return action.Insert(table::Teams, {{column::TeamName, Get<fw::ComboBox>("cbx_teamname").Text()},
+                                      {column::ShortName, Get<fw::EditField>("edit_shortnamefavorite").Text()},
+                                      {column::HomeColor, ColorToText(Get<fw::Shape>("btn_homecolor").FillColor())},
+                                      {column::AwayColor, ColorToText(Get<fw::Shape>("btn_awaycolor").FillColor())},
+                                      {column::DefaultTeam, Get<fw::CheckBox>("ch_defaultteam").Value()}});
+}
+
+// Every filled cell is a venue, wherever it stands; empty cells are skipped.
+bool wdw_SetFavorites::InsertVenues(DbAction& action) {
+  const QString team = Get<fw::ComboBox>("cbx_teamname").Text();
+  auto& venues = Get<fw::ListBox>("lbox_venuefavorites");
+  for (int row = 0; row < venues.ListCount(); ++row) {
+    const QString venue = venues.Cell(row, 0);
+    if (venue.isEmpty()) continue;
+    if (!action.Insert(table::Venues, {{column::TeamName, team}, {column::Venue, venue}})) return false;
+  }
+  return true;
+}
+
+// Ready for the next team; the default box keeps its state.
+void wdw_SetFavorites::ClearForm() {
+  Get<fw::ComboBox>("cbx_teamname").SetText("");
+  Get<fw::EditField>("edit_shortnamefavorite").SetText("");
+  auto& venues = Get<fw::ListBox>("lbox_venuefavorites");
+  for (int row = 0; row < venues.ListCount(); ++row) venues.SetCell(row, 0, "");
+  venues.SetListIndex(-1);
+}
+
+// Removes the team, then its venues; a refused delete does not stop the other one.
+void wdw_SetFavorites::btn_removenetwork2_Action() {
+  auto& box = Get<fw::ComboBox>("cbx_teamname");
+  const QString name = box.Text();
+  if (name.isEmpty()) {
+    fw::MsgBox(kNothingChosen);
+    return;
+  }
+  DbAction action;
+  if (!Confirm("Are you sure you want to remove this team and associated venues from the database? ", "",
+               "Remove Team"))
+    return;
+  action.Execute(QString("Delete From %1 Where %2=?").arg(table::Teams, column::TeamName), {name});
+  const bool teamRemoved = action.Check();
+  action.Execute(QString("Delete From %1 Where %2=?").arg(table::Venues, column::TeamName), {name});
+  const bool venuesRemoved = action.Check();
+  if (teamRemoved && venuesRemoved) Forget(box);
+}
+
+void wdw_SetFavorites::RemoveName(const NameBox& names) {
+  auto& box = Get<fw::ComboBox>(names.box);
+  const QString name = box.Text();
+  if (name.isEmpty()) {
+    fw::MsgBox(kNothingChosen);
+    return;
+  }
+  DbAction action;
+  if (!Confirm(names.question, "", names.removeCaption)) return;
+  action.Execute(QString("Delete From %1 Where %2=?").arg(names.table, names.column), {name});
+  if (action.Check()) Forget(box);
+}
+
+void wdw_SetFavorites::AddName(const NameBox& names) {
+  auto& box = Get<fw::ComboBox>(names.box);
+  if (box.Text().isEmpty()) {
+    fw::MsgBox(names.missing);
+    return;
+  }
+  DbAction action;
+  action.Insert(names.table, {{names.column, box.Text()}});
+  if (!action.Check()) return;  // the box keeps its rows and its text
+  Refill(action, box, names.ListStatement());
+}
+
+void wdw_SetFavorites::btn_removenetwork_Action() { RemoveName(kNetworks); }
+void wdw_SetFavorites::btn_removenetwork1_Action() { RemoveName(kSponsors); }
+void wdw_SetFavorites::btn_removenetwork12_Action() { AddName(kNetworks); }
+void wdw_SetFavorites::btn_removenetwork11_Action() { AddName(kSponsors); }

@@ -1,0 +1,2 @@
+// The framework reaching up into the game.
+#include "tallovar/base/Scripts.h"
