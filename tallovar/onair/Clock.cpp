@@ -1,3 +1,4 @@
+#include "tallovar/base/Captions.h"
 #include "tallovar/onair/Clock.h"
 
 #include <cmath>
@@ -57,13 +58,13 @@ void Clock() {
 }
 
 void ResetTime(fw::PushButton& button, int32_t minutes) {
-  if (!fw::SameText(button.Caption(), "Run Clock")) CarbonEventTimerModule::RemoveTimer(TimerRef);
+  if (!fw::SameText(button.Caption(), caption::RunClock)) CarbonEventTimerModule::RemoveTimer(TimerRef);
   wdw_Scoreboard& window = OnAir();
   StopSecondsTimer(window);
   window.Minutes = minutes;
   window.Seconds = 0.0;
   ShowClock(ClockText(minutes, 0.0));
-  button.SetCaption("Run Clock");
+  button.SetCaption(caption::RunClock);
 }
 
 }  // namespace Scripts

@@ -22,10 +22,10 @@ struct Side {
   const char* tileCom;
 };
 
-const Side kHome{"txt_home", "txt_homeFS", "txt_homecom", "cvs_homecolor", "cvs_fs_homecolor",
-                 "cvs_commercial_homecolor"};
-const Side kAway{"txt_away", "txt_awayFS", "txt_awaycom", "cvs_awaycolor", "cvs_fs_awaycolor",
-                 "cvs_commercial_awaycolor"};
+const Side kHome{"txt_home",      "txt_homeFS",       "txt_homecom",
+                 "cvs_homecolor", "cvs_fs_homecolor", "cvs_commercial_homecolor"};
+const Side kAway{"txt_away",      "txt_awayFS",       "txt_awaycom",
+                 "cvs_awaycolor", "cvs_fs_awaycolor", "cvs_commercial_awaycolor"};
 
 fw::Label& OnAir(const char* name) { return fw::Single<wdw_Scoreboard>().Get<fw::Label>(name); }
 

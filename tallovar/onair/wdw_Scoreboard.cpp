@@ -1,3 +1,4 @@
+#include "tallovar/base/Captions.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 
 #include "framework/Controls.h"
@@ -42,13 +43,13 @@ bool wdw_Scoreboard::OnKeyDown(const QString& key) {
     if (fw::ScreenCount() > 1) MoveToSecondScreen();
     SetFullScreen(true);
     SetMenuBarVisible(false);
-    SetConsoleFullScreenCaption("Exit Full Screen");
+    SetConsoleFullScreenCaption(caption::ExitFullScreen);
   } else if (code == kKeyEscape) {
     SetFullScreen(false);
     SetMenuBarVisible(true);
     SetLeft(100);
     SetTop(100);
-    SetConsoleFullScreenCaption("Full Screen");
+    SetConsoleFullScreenCaption(caption::FullScreen);
   }
   return false;
 }

@@ -84,7 +84,8 @@ void wdw_SelectSport::ResetStats() {
   QStringList zeroes;
   for (const QString& column : common::GameStatColumns) zeroes << column + "=0";
   common::DbAction action;
-  action.Execute(QString("UPDATE %1 SET %2 WHERE %3 IN (?, ?)").arg(*sport->playerTable, zeroes.join(','), common::column::Team),
-                 {Get<fw::ComboBox>("edit_home").Text(), Get<fw::ComboBox>("edit_away").Text()});
+  action.Execute(
+      QString("UPDATE %1 SET %2 WHERE %3 IN (?, ?)").arg(*sport->playerTable, zeroes.join(','), common::column::Team),
+      {Get<fw::ComboBox>("edit_home").Text(), Get<fw::ComboBox>("edit_away").Text()});
   action.Check();
 }

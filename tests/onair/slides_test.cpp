@@ -76,8 +76,8 @@ struct Dress {
 TEST_F(SlidesTest, TheBoxDressesForItsTextAndEmptiesWhenIn) {
   ASSERT_TRUE(Pictures::flag() && Pictures::yardage());
   const Dress cases[] = {{"FLAG", Pictures::flag, QColor(0, 0, 0)},
-                        {"flag", Pictures::flag, QColor(0, 0, 0)},
-                        {"3RD & 7", Pictures::yardage, QColor(0xFF, 0xFF, 0xFF)}};
+                         {"flag", Pictures::flag, QColor(0, 0, 0)},
+                         {"3RD & 7", Pictures::yardage, QColor(0xFF, 0xFF, 0xFF)}};
   for (const Dress& c : cases) {
     SCOPED_TRACE(c.text);
     Scripts::MoveScoreboard(true);
@@ -107,7 +107,7 @@ TEST_F(SlidesTest, ABoxAnOddDistanceAwayStillComesIn) {
 TEST_F(SlidesTest, TheWipeOpensSwapsAndClosesIn67Firings) {
   ASSERT_TRUE(Pictures::flag() && Pictures::yardage());
   const Dress cases[] = {{"FLAG", Pictures::flag, QColor(0, 0, 0)},
-                        {"1ST & 10", Pictures::yardage, QColor(0xFF, 0xFF, 0xFF)}};
+                         {"1ST & 10", Pictures::yardage, QColor(0xFF, 0xFF, 0xFF)}};
   for (const Dress& c : cases) {
     SCOPED_TRACE(c.text);
     onAir().swipetext = c.text;

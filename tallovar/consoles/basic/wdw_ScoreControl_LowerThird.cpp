@@ -2,6 +2,7 @@
 // row and either one bottom line or three or four statistics. The preview
 // mirrors every input at once; the on-air lower third takes them when it is
 // put up and keeps them until it is put up again.
+#include "tallovar/base/Captions.h"
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "framework/Controls.h"
 #include "framework/Text.h"
@@ -71,14 +72,14 @@ void wdw_ScoreControl::popm_graphictype_Change() {
 void wdw_ScoreControl::Stats() {
   wdw_Scoreboard& onAir = OnAir();
   auto& lowerThird = onAir.Get<fw::Canvas>("lowerthird");
-  if (!Reads("btn_stats", "Show")) {
+  if (!Reads("btn_stats", caption::Show)) {
     lowerThird.SetVisible(false);
-    SetCaption("btn_stats", "Show");
+    SetCaption("btn_stats", caption::Show);
     return;
   }
   // With the strip hidden, a faded-out commercial board may still hold the screen.
-  if (Reads("btn_hidescoreboard", "Show Scoreboard") && Reads("btn_fadescore", "Fade in Score") &&
-      Reads("btn_deadtime", "Dead-Time On"))
+  if (Reads("btn_hidescoreboard", caption::ShowScoreboard) && Reads("btn_fadescore", caption::FadeInScore) &&
+      Reads("btn_deadtime", caption::DeadTimeOn))
     onAir.Get<fw::PagePanel>("pg_scoreboard").SetValue(0);
 
   onAir.Get<fw::Label>("txt_pos").SetText(Get<fw::EditField>("edit_numpos").Text());
@@ -108,5 +109,5 @@ void wdw_ScoreControl::Stats() {
   // At the bottom the strip would lie over the lower third.
   if (onAir.ScoreboardPosition == 1) HideStrip();
   lowerThird.SetVisible(true);
-  SetCaption("btn_stats", "Hide");
+  SetCaption("btn_stats", caption::Hide);
 }

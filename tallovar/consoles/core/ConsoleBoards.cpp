@@ -2,6 +2,7 @@
 // it, the commercial board (faded in and out) or the dead-time board, and
 // whether it fills its screen. The captions record the states, and each
 // method first undoes the states that conflict with its own.
+#include "tallovar/base/Captions.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "framework/Controls.h"
 #include "framework/Screens.h"
@@ -28,33 +29,33 @@ void ShowStrip(wdw_Scoreboard& onAir, bool visible) {
 
 void ScoreConsole::HideStrip() {
   ShowStrip(OnAir(), false);
-  SetCaption("btn_hidescoreboard", "Show Scoreboard");
+  SetCaption("btn_hidescoreboard", caption::ShowScoreboard);
 }
 
 void ScoreConsole::ShowScoreboard() {
-  if (Reads("btn_hidescoreboard", "Hide Scoreboard")) {
+  if (Reads("btn_hidescoreboard", caption::HideScoreboard)) {
     HideStrip();
     return;
   }
-  if (Reads("btn_fadescore", "Fade Out")) FadeScore();
-  if (Reads("btn_deadtime", "Dead-Time Off")) DeadTime();
+  if (Reads("btn_fadescore", caption::FadeOut)) FadeScore();
+  if (Reads("btn_deadtime", caption::DeadTimeOff)) DeadTime();
   ShowStrip(OnAir(), true);
   ShowPage(OnAir(), kStripPage);
-  SetCaption("btn_hidescoreboard", "Hide Scoreboard");
+  SetCaption("btn_hidescoreboard", caption::HideScoreboard);
 }
 
 void ScoreConsole::FadeScore() {
-  if (!Reads("btn_fadescore", "Fade In Score")) {
+  if (!Reads("btn_fadescore", caption::FadeInScore)) {
     // The board fades out where it stands; only ShowScoreboard brings the strip back.
     StartCommercialFade(kFadeOut);
-    SetCaption("btn_fadescore", "Fade In Score");
+    SetCaption("btn_fadescore", caption::FadeInScore);
     return;
   }
-  if (Reads("btn_deadtime", "Dead-Time Off")) DeadTime();
-  if (Reads("btn_hidescoreboard", "Hide Scoreboard")) ShowScoreboard();
+  if (Reads("btn_deadtime", caption::DeadTimeOff)) DeadTime();
+  if (Reads("btn_hidescoreboard", caption::HideScoreboard)) ShowScoreboard();
   ShowPage(OnAir(), kCommercialPage);
   StartCommercialFade(kFadeIn);
-  SetCaption("btn_fadescore", "Fade Out");
+  SetCaption("btn_fadescore", caption::FadeOut);
 }
 
 void ScoreConsole::StartCommercialFade(int direction) {
@@ -66,15 +67,15 @@ void ScoreConsole::StartCommercialFade(int direction) {
 }
 
 void ScoreConsole::DeadTime() {
-  if (!Reads("btn_deadtime", "Dead-Time On")) {
+  if (!Reads("btn_deadtime", caption::DeadTimeOn)) {
     ShowPage(OnAir(), kStripPage);
-    SetCaption("btn_deadtime", "Dead-Time On");
+    SetCaption("btn_deadtime", caption::DeadTimeOn);
     return;
   }
-  if (Reads("btn_fadescore", "Fade Out")) FadeScore();
-  if (Reads("btn_hidescoreboard", "Hide Scoreboard")) ShowScoreboard();
+  if (Reads("btn_fadescore", caption::FadeOut)) FadeScore();
+  if (Reads("btn_hidescoreboard", caption::HideScoreboard)) ShowScoreboard();
   ShowPage(OnAir(), kDeadTimePage);
-  SetCaption("btn_deadtime", "Dead-Time Off");
+  SetCaption("btn_deadtime", caption::DeadTimeOff);
 }
 
 // Decided by the on-air window's own state; the caption only mirrors it.
@@ -85,7 +86,7 @@ void ScoreConsole::ToggleFullScreen() {
     onAir.SetLeft(100);
     onAir.SetTop(100);
     onAir.SetMenuBarVisible(true);
-    SetCaption("btn_FullScreen", "Full Screen");
+    SetCaption("btn_FullScreen", caption::FullScreen);
     return;
   }
   if (fw::ScreenCount() > 1) {
@@ -94,5 +95,5 @@ void ScoreConsole::ToggleFullScreen() {
   }
   onAir.SetFullScreen(true);
   onAir.SetMenuBarVisible(false);
-  SetCaption("btn_FullScreen", "Exit Full Screen");
+  SetCaption("btn_FullScreen", caption::ExitFullScreen);
 }

@@ -1,5 +1,6 @@
 // The game clock from a console: run and stop, reset, the preview copy of
 // the on-air clock and scores, the one-second nudges and the clock editor.
+#include "tallovar/base/Captions.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "framework/Controls.h"
 #include "framework/Keyboard.h"
@@ -35,20 +36,20 @@ const std::pair<const char*, const char*> kPreviewCopies[] = {
 }  // namespace
 
 void ScoreConsole::RunClock() {
-  const bool running = !Reads("btn_RunClock", "Run Clock");
+  const bool running = !Reads("btn_RunClock", caption::RunClock);
   // Removing first also drops a timer left attached, which would double the clock's speed.
   CarbonEventTimerModule::RemoveTimer(Scripts::TimerRef);
   if (running) {
-    SetCaption("btn_RunClock", "Run Clock");
+    SetCaption("btn_RunClock", caption::RunClock);
     return;
   }
   Scripts::TimerRef = CarbonEventTimerModule::AttachTimer(0.1, Scripts::Clock);
   // A refused timer has been reported; the clock is not running.
-  if (Scripts::TimerRef != 0) SetCaption("btn_RunClock", "Stop Clock");
+  if (Scripts::TimerRef != 0) SetCaption("btn_RunClock", caption::StopClock);
 }
 
 void ScoreConsole::btn_resetclock_Action() {
-  if (!Reads("btn_RunClock", "Run Clock")) CarbonEventTimerModule::RemoveTimer(Scripts::TimerRef);
+  if (!Reads("btn_RunClock", caption::RunClock)) CarbonEventTimerModule::RemoveTimer(Scripts::TimerRef);
   Scripts::ResetTime(Get<fw::PushButton>("btn_RunClock"), Scripts::PeriodTime);
 }
 
@@ -74,7 +75,7 @@ void ScoreConsole::edit_seconds_TextChange() { KeepDigits(Get<fw::EditField>("ed
 
 // The caption is the editor's state: "X" closed, empty while open.
 void ScoreConsole::btn_edittime_Action() {
-  if (Reads("btn_edittime", "X"))
+  if (Reads("btn_edittime", caption::EditorClosed))
     OpenClockEditor();
   else
     CommitClockEditor();
@@ -111,7 +112,7 @@ void ScoreConsole::CommitClockEditor() {
   onAir.Seconds = fw::Val(seconds.Text()) + 0.5;
   Scripts::ShowClock(minutes.Text() + ":" + seconds.Text());
 
-  SetCaption("btn_edittime", "X");
+  SetCaption("btn_edittime", caption::EditorClosed);
   for (fw::EditField* field : {&minutes, &seconds}) {
     field->SetVisible(false);
     field->SetEnabled(false);

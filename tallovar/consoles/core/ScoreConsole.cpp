@@ -17,7 +17,7 @@
 
 wdw_Scoreboard& ScoreConsole::OnAir() { return fw::Single<wdw_Scoreboard>(); }
 
-bool ScoreConsole::Reads(const char* button, const char* caption) const {
+bool ScoreConsole::Reads(const char* button, const QString& caption) const {
   return fw::SameText(Get<fw::PushButton>(button).Caption(), caption);
 }
 

@@ -70,7 +70,7 @@ class ScoreConsole : public AsyncDragWindow {
   // The score strip with its bar and box off air; the caption records it.
   void HideStrip();
 
-  bool Reads(const char* button, const char* caption) const;
+  bool Reads(const char* button, const QString& caption) const;
   void SetCaption(const char* button, const QString& caption);
 
   // Shared handlers.
