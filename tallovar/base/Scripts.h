@@ -27,4 +27,8 @@ inline int32_t iTargetTicks = 0;
 inline int32_t iDuration = 0;
 inline int32_t refresh = 0;
 
+namespace testing {
+void Reset();  // every global back to its value at start, for the next test
+}
+
 }  // namespace Scripts

@@ -41,6 +41,7 @@ class WindowBase : public ::testing::Test {
 };
 
 TEST_F(WindowBase, IdsCountFromOneAndStartAgainWhenAllHaveClosed) {
+  fw::Single<Third>().Close();  // a window whose handler failed to install leaves its id used
   auto& first = fw::Single<Probe>();
   auto& second = fw::Single<Other>();
   EXPECT_EQ(first.HandlerID(), 1);

@@ -20,10 +20,10 @@
 class ConsoleTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Scripts::testing::Reset();
     Pictures::testing::Forget();
     fw::testing::SetScreens(1, 1280);
     Scripts::PeriodTime = 20;
-    Scripts::TimerRef = 0;
     Scripts::HomeColor = QColor(0x1E, 0x3C, 0x9A);
     Scripts::AwayColor = QColor(0xBB, 0x00, 0x00);
   }

@@ -14,6 +14,7 @@
 class OnAirTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Scripts::testing::Reset();
     Pictures::testing::Forget();
     Scripts::refresh = 0;
   }

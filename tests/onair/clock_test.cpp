@@ -157,6 +157,7 @@ void FailFirstTime() {
 }
 
 TEST_F(ClockTest, AFailingTickIsReportedAndTheTimerGoesOn) {
+  failingCalls = 0;
   Scripts::TimerRef = CarbonEventTimerModule::AttachTimer(0.1, FailFirstTime);
   QTRY_VERIFY_WITH_TIMEOUT(failingCalls >= 2, 3000);
   ASSERT_EQ(dialogs.messages().size(), 1);

@@ -33,6 +33,7 @@ QPoint BoardPointAt(int level) {
 class CommercialFade : public ::testing::Test {
  protected:
   void SetUp() override {
+    Scripts::testing::Reset();
     fw::testing::SetScreens(1, 1280);
     fw::testing::SetTicksSource([this] { return now_; });
     window_ = &fw::Single<wdw_Scoreboard>();

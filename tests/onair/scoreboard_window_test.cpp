@@ -32,7 +32,10 @@ class FakeConsole : public fw::Window {
 
 class OnAirWindow : public ::testing::Test {
  protected:
-  void SetUp() override { fw::testing::SetScreens(1, 1280); }
+  void SetUp() override {
+    Scripts::testing::Reset();
+    fw::testing::SetScreens(1, 1280);
+  }
   void TearDown() override {
     ui::CloseAllWindows();
     fw::testing::SetScreens(0, 0);

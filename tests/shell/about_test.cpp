@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "framework/Controls.h"
+#include "tallovar/base/Scripts.h"
 #include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/wdw_about.h"
 #include "tallovar/shell/wdw_loading.h"
@@ -14,6 +15,7 @@ namespace {
 
 class SmallWindows : public ::testing::Test {
  protected:
+  void SetUp() override { Scripts::testing::Reset(); }
   void TearDown() override { ui::CloseAllWindows(); }
   ProgramFolder folder;
 };

@@ -22,7 +22,10 @@ namespace {
 
 class BasicGame : public ::testing::Test {
  protected:
-  void SetUp() override { TallovarApp(); }
+  void SetUp() override {
+    Scripts::testing::Reset();
+    TallovarApp();
+  }
   void TearDown() override { ui::CloseAllWindows(); }
 
   static QString OnAir(const char* label) { return fw::IfOpen<wdw_Scoreboard>()->Get<fw::Label>(label).Text(); }

@@ -17,6 +17,7 @@ namespace {
 
 class GameStart : public ::testing::Test {
  protected:
+  void SetUp() override { Scripts::testing::Reset(); }
   void TearDown() override { ui::CloseAllWindows(); }
 
   wdw_SelectSport& SetUpWindow() { return fw::Single<wdw_SelectSport>(); }

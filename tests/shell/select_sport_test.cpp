@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "framework/Controls.h"
+#include "tallovar/base/Scripts.h"
 #include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tests/support/ProgramFolder.h"
@@ -18,6 +19,7 @@ namespace {
 
 class SetUp : public ::testing::Test {
  protected:
+  SetUp() { Scripts::testing::Reset(); }
   void TearDown() override { ui::CloseAllWindows(); }
 
   wdw_SelectSport& Open() { return fw::Single<wdw_SelectSport>(); }

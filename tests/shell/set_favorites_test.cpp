@@ -43,6 +43,7 @@ class Favorites : public ::testing::Test {
  protected:
   // One application object per program, so one per test binary.
   static void SetUpTestSuite() { TallovarApp(); }
+  void SetUp() override { Scripts::testing::Reset(); }
   void TearDown() override { ui::CloseAllWindows(); }
 
   wdw_SetFavorites& Open() { return fw::Single<wdw_SetFavorites>(); }
