@@ -43,26 +43,29 @@ void wdw_SelectSport::SubmitSport() {
   }
 
   const Sport* sport = FindSport(setUp.Get<fw::PopupMenu>("pop_selectsport").Text());
-  if (!sport || !sport->console) {
-    if (auto* loading = fw::IfOpen<wdw_loading>()) loading->Close();
-    return;
-  }
-  setUp.Hide();
+  if (sport && sport->console)
+    setUp.OpenGame(*sport, teams);
+  else if (auto* loading = fw::IfOpen<wdw_loading>())
+    loading->Close();
+}
+
+void wdw_SelectSport::OpenGame(const Sport& sport, const GameTeams& teams) {
+  Hide();
   ScoreConsole* console = nullptr;
   try {
     fw::Single<wdw_Scoreboard>();  // the on-air window first: the console's opening draws on it
-    console = &sport->console();
+    console = &sport.console();
     Scripts::PresentTeamsOnAir(teams);
-    console->PresentTeams(teams, sport->teamControls);
+    console->PresentTeams(teams, sport.teamControls);
   } catch (...) {
     // The operator gets the set-up back rather than a stuck progress window.
     if (auto* loading = fw::IfOpen<wdw_loading>()) loading->Close();
-    setUp.Show();
+    Show();
     throw;
   }
   if (auto* loading = fw::IfOpen<wdw_loading>()) loading->Close();
   console->Show();
-  setUp.Close();
+  Close();
 }
 
 // Both teams as the set-up shows them, the venue and the network.

@@ -6,6 +6,7 @@
 namespace common {
 class DbAction;
 }
+struct Sport;
 
 // The set-up window: sport, teams with short names and colours, period,
 // venue and network of the next game.
@@ -15,6 +16,9 @@ class wdw_SelectSport : public AsyncDragWindow, public MenuItemAccessors<wdw_Sel
 
   void SubmitSport();  // the game start
   GameTeams ChosenTeams() const;
+  // Puts the teams on air and on the sport's console, shows the console and
+  // closes the set-up; a failure on the way gives the set-up back.
+  void OpenGame(const Sport& sport, const GameTeams& teams);
 
  protected:
   void Layout() override;

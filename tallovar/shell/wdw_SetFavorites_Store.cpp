@@ -106,7 +106,7 @@ void wdw_SetFavorites::ClearForm() {
   venues.SetListIndex(-1);
 }
 
-// Removes the team, then its venues; a refused delete does not stop the other one.
+// Removes the team with its venues.
 void wdw_SetFavorites::btn_removenetwork2_Action() {
   auto& box = Get<fw::ComboBox>("cbx_teamname");
   const QString name = box.Text();
@@ -118,11 +118,13 @@ void wdw_SetFavorites::btn_removenetwork2_Action() {
   if (!Confirm("Are you sure you want to remove this team and associated venues from the database? ", "",
                "Remove Team"))
     return;
-  action.Execute(QString("Delete From %1 Where %2=?").arg(table::Teams, column::TeamName), {name});
-  const bool teamRemoved = action.Check();
-  action.Execute(QString("Delete From %1 Where %2=?").arg(table::Venues, column::TeamName), {name});
-  const bool venuesRemoved = action.Check();
-  if (teamRemoved && venuesRemoved) Forget(box);
+  // The team and its venues go together or stay together.
+  const auto remove = [&](const QString& table) {
+    return action.Execute(QString("Delete From %1 Where %2=?").arg(table, column::TeamName), {name});
+  };
+  const bool removed = action.Begin() && remove(table::Teams) && remove(table::Venues) && action.Commit();
+  if (!removed) action.Rollback();
+  if (action.Check()) Forget(box);
 }
 
 void wdw_SetFavorites::RemoveName(const NameBox& names) {

@@ -4,8 +4,11 @@
 
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "framework/Controls.h"
+#include "framework/Database.h"
+#include "framework/Failure.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
+#include "tallovar/shell/Sports.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tallovar/shell/wdw_about.h"
 #include "tallovar/shell/wdw_loading.h"
@@ -25,10 +28,16 @@ class GameStart : public ::testing::Test {
     auto* box = static_cast<QComboBox*>(list.widget());
     emit box->activated(box->findText(row));
   }
-  // Gives both demo teams' basketball players some game statistics.
-  void PlayAFewMinutes() { folder.exec("UPDATE Basketball SET s1=4, s3=2, s9=1, sn2=120"); }
-  int PlayersWithStats() {
-    return folder.value("SELECT COUNT(*) FROM Basketball WHERE s1<>0 OR s3<>0 OR s9<>0").toInt();
+  // Gives every basketball player counts in all nine game columns, and a third team's player too.
+  void PlayAFewMinutes() {
+    folder.exec("INSERT INTO Basketball (FirstName, LastName, Team) VALUES ('Ona', 'Reyes', 'Kestwood Pines')");
+    folder.exec("UPDATE Basketball SET s1=4, s2=1, s3=2, s4=5, s5=3, s6=7, s7=2, s8=6, s9=1, sn2=120");
+  }
+  // Players of a team with any game count left.
+  int PlayersWithStats(const QString& team = {}) {
+    QString sql = "SELECT COUNT(*) FROM Basketball WHERE (s1+s2+s3+s4+s5+s6+s7+s8+s9)<>0";
+    if (!team.isEmpty()) sql += " AND Team='" + team + "'";
+    return folder.value(sql).toInt();
   }
 
   ProgramFolder folder;
@@ -114,9 +123,37 @@ TEST_F(GameStart, StatisticsResetOnlyWhenConfirmed) {
   EXPECT_EQ(alert.alert.actionCaption, "Cancel");
   EXPECT_EQ(alert.alert.alternateCaption, "OK");
 
-  start(fw::AlertButton::Alternate);  // "OK": both teams, the apostrophe one included
-  EXPECT_EQ(PlayersWithStats(), 0);
+  start(fw::AlertButton::Alternate);  // "OK": all nine counts of both teams, the apostrophe one included
+  EXPECT_EQ(PlayersWithStats("Marrowfield Comets"), 0);
+  EXPECT_EQ(PlayersWithStats("St. Orlan^s Harriers"), 0);
+  EXPECT_EQ(PlayersWithStats("Kestwood Pines"), 1);  // not playing: kept
   EXPECT_EQ(folder.value("SELECT MIN(sn2) FROM Basketball WHERE Team='St. Orlan^s Harriers'"), "120.0");
+}
+
+TEST_F(GameStart, AFailedStatisticsResetIsToldOnceAndClearsNothing) {
+  PlayAFewMinutes();
+  const int before = PlayersWithStats();
+  auto& setUp = SetUpWindow();
+  Pick(setUp.Find("pop_selectsport"), "Basketball");
+  ui::Click(setUp.Find("chk_resetstats"));
+  dialogs.answerAlert(fw::AlertButton::Alternate);
+  fw::testing::FailNthStatement(1, "disk I/O error");
+  setUp.SubmitSport();
+  fw::testing::FailNthStatement(0);
+  EXPECT_EQ(dialogs.messages(), QStringList({"disk I/O error"}));
+  EXPECT_EQ(PlayersWithStats(), before);
+  EXPECT_FALSE(fw::IfOpen<wdw_loading>());
+}
+
+// A game whose console fails to open: the progress window goes, the set-up comes back.
+TEST_F(GameStart, AFailureWhilePresentingTheTeamsGivesTheSetUpBack) {
+  auto& setUp = SetUpWindow();
+  fw::Single<wdw_loading>().Show();
+  const Sport broken{"Broken", 15, nullptr, {}, []() -> ScoreConsole& { throw fw::Failure("no console"); }};
+  EXPECT_THROW(setUp.OpenGame(broken, setUp.ChosenTeams()), fw::Failure);
+  EXPECT_FALSE(fw::IfOpen<wdw_loading>());
+  EXPECT_EQ(fw::IfOpen<wdw_SelectSport>(), &setUp);
+  EXPECT_TRUE(setUp.Visible());
 }
 
 }  // namespace

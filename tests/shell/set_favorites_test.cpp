@@ -425,21 +425,20 @@ TEST_F(Favorites, AFailedDeleteShowsTheMessageAndKeepsTheRow) {
     EXPECT_EQ(Rows(box), rows);
     EXPECT_EQ(box.Text(), r.name);
   }
-  // A refused team delete does not stop the delete of its venues.
-  EXPECT_EQ(folder.value("SELECT count(*) FROM Venues WHERE TeamName='St. Orlan^s Harriers'"), "0");
+  // A refused team delete keeps its venues too.
+  EXPECT_NE(folder.value("SELECT count(*) FROM Venues WHERE TeamName='St. Orlan^s Harriers'"), "0");
 }
 
-TEST_F(Favorites, WithoutTheDatabaseEachTeamDeleteReportsItsOwnFailure) {
+TEST_F(Favorites, WithoutTheDatabaseATeamDeleteReportsOnce) {
   Pick(Box("cbx_teamname"), "Kestwood Pines");
   folder.removeDatabase();
   dialogs.answerAlert(fw::AlertButton::Alternate);
   Press("btn_removenetwork2");
   const auto& calls = dialogs.calls();
-  ASSERT_EQ(calls.size(), 4);
+  ASSERT_EQ(calls.size(), 3);
   EXPECT_EQ(calls[0].text, "The Database is Not Connected");  // before the question
   EXPECT_EQ(calls[1].kind, ScriptedDialogs::Kind::Alert);
-  EXPECT_EQ(calls[2].kind, ScriptedDialogs::Kind::MessageBox);  // the team delete
-  EXPECT_EQ(calls[3].kind, ScriptedDialogs::Kind::MessageBox);  // the venue delete
+  EXPECT_EQ(calls[2].kind, ScriptedDialogs::Kind::MessageBox);  // the database's reason, once
   EXPECT_TRUE(Rows(Box("cbx_teamname")).contains("Kestwood Pines"));
   EXPECT_EQ(Box("cbx_teamname").Text(), "Kestwood Pines");
 }

@@ -70,3 +70,33 @@ QString ProgramFolder::value(const QString& sql) const {
 }
 
 void ProgramFolder::removeDatabase() const { QFile::remove(databasePath()); }
+
+QString ProgramFolder::dump() const {
+  QString text;
+  for (const QString& table : column("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name")) {
+    text += table + ":\n";
+    Connection connection(databasePath());
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection.db, ("SELECT * FROM \"" + table + "\" ORDER BY rowid").toUtf8().constData(), -1,
+                       &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      for (int i = 0; i < sqlite3_column_count(statement); ++i)
+        text += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i))) + "|";
+      text += "\n";
+    }
+    sqlite3_finalize(statement);
+  }
+  return text;
+}
+
+QByteArray ProgramFolder::snapshot() const {
+  QFile file(databasePath());
+  if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << "cannot read the database";
+  return file.readAll();
+}
+
+void ProgramFolder::restore(const QByteArray& bytes) const {
+  QFile file(databasePath());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    ADD_FAILURE() << "cannot write the database";
+}

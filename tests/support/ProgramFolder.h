@@ -19,6 +19,11 @@ class ProgramFolder {
   QStringList column(const QString& sql) const;
   QString value(const QString& sql) const;
   void removeDatabase() const;
+  // Every row of every table as text, in file order: equal dumps hold the same data.
+  QString dump() const;
+  // The database file's bytes, and putting them back.
+  QByteArray snapshot() const;
+  void restore(const QByteArray& bytes) const;
 
  private:
   QTemporaryDir dir_;

@@ -1,0 +1,57 @@
+// Change Sport gives the set-up window the game that ends.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "framework/Controls.h"
+#include "tallovar/base/Scripts.h"
+#include "tallovar/consoles/basic/wdw_ScoreControl.h"
+#include "tallovar/shell/ChangeSport.h"
+#include "tallovar/shell/wdw_SelectSport.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/Ui.h"
+
+namespace {
+
+class ChangeSport : public ::testing::Test {
+ protected:
+  void SetUp() override { Scripts::testing::Reset(); }
+  void TearDown() override { ui::CloseAllWindows(); }
+
+  static void Pick(fw::Control& list, const QString& row) {
+    auto* box = static_cast<QComboBox*>(list.widget());
+    emit box->activated(box->findText(row));
+  }
+
+  ProgramFolder folder;
+  ScriptedDialogs dialogs;
+};
+
+TEST_F(ChangeSport, TheNewSetUpShowsTheVenueNetworkNamesAndTheGamesColours) {
+  auto& setUp = fw::Single<wdw_SelectSport>();
+  Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
+  Pick(setUp.Find("cbx_venue"), "Marrowfield Civic Center");
+  setUp.Get<fw::EditField>("edit_homeshort").SetText("comets");
+  setUp.Get<fw::Shape>("btn_homecolor").SetFillColor(QColor(10, 20, 30));
+  setUp.Get<fw::Shape>("btn_awaycolor").SetFillColor(QColor(200, 100, 50));
+  const QString network = setUp.Get<fw::ComboBox>("cbx_network").Text();
+  setUp.SubmitSport();
+  ASSERT_TRUE(fw::IfOpen<wdw_ScoreControl>());
+
+  dialogs.answerAlert(fw::AlertButton::Alternate);  // "OK"
+  RunChangeSport();
+  ui::Settle();
+  auto* again = fw::IfOpen<wdw_SelectSport>();
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(fw::IfOpen<wdw_ScoreControl>());
+  EXPECT_EQ(again->Get<fw::ComboBox>("edit_home").Text(), "Marrowfield Comets");
+  EXPECT_EQ(again->Get<fw::EditField>("edit_homeshort").Text(), "COMETS");  // as shown on air
+  EXPECT_EQ(again->Get<fw::ComboBox>("edit_away").Text(), "St. Orlan's Harriers");
+  EXPECT_EQ(again->Get<fw::ComboBox>("cbx_venue").Text(), "Marrowfield Civic Center");
+  EXPECT_EQ(again->Get<fw::ComboBox>("cbx_network").Text(), network);
+  EXPECT_EQ(again->Get<fw::Shape>("btn_homecolor").FillColor(), QColor(10, 20, 30));
+  EXPECT_EQ(again->Get<fw::Shape>("btn_awaycolor").FillColor(), QColor(200, 100, 50));
+}
+
+}  // namespace

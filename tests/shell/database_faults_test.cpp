@@ -1,0 +1,136 @@
+// Every database action of the set-up window, the team editor and the console,
+// with each of its statements in turn made to fail: the operator is told once,
+// and the database holds either what it held before or the whole result.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <functional>
+
+#include "framework/Controls.h"
+#include "framework/Database.h"
+#include "tallovar/base/Scripts.h"
+#include "tallovar/consoles/basic/wdw_ScoreControl.h"
+#include "tallovar/onair/wdw_Scoreboard.h"
+#include "tallovar/shell/wdw_SelectSport.h"
+#include "tallovar/shell/wdw_SetFavorites.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TallovarApp.h"
+#include "tests/support/Ui.h"
+
+namespace {
+
+const QString kRefusal = "disk I/O error";
+
+void Pick(fw::Control& list, const QString& row) {
+  auto* box = static_cast<QComboBox*>(list.widget());
+  emit box->activated(box->findText(row));
+}
+
+wdw_SelectSport& SetUp() { return fw::Single<wdw_SelectSport>(); }
+wdw_SetFavorites& Editor() { return fw::Single<wdw_SetFavorites>(); }
+void Press(fw::Window& window, const char* button) { ui::Click(window.Find(button)); }
+
+struct Action {
+  const char* name;
+  std::function<void(ScriptedDialogs&)> prepare;  // runs with the database healthy
+  std::function<void()> act;
+};
+
+const Action kActions[] = {
+    {"set-up opening", [](ScriptedDialogs&) {}, [] { SetUp(); }},
+    {"home team choice", [](ScriptedDialogs&) { SetUp(); }, [] { Pick(SetUp().Find("edit_home"), "Kestwood Pines"); }},
+    {"away team choice", [](ScriptedDialogs&) { SetUp(); },
+     [] { Pick(SetUp().Find("edit_away"), "St. Orlan's Harriers"); }},
+    {"statistics reset",
+     [](ScriptedDialogs& dialogs) {
+       Pick(SetUp().Find("pop_selectsport"), "Basketball");
+       ui::Click(SetUp().Find("chk_resetstats"));
+       dialogs.answerAlert(fw::AlertButton::Alternate);
+     },
+     [] { SetUp().SubmitSport(); }},
+    {"team editor opening", [](ScriptedDialogs&) {}, [] { Editor(); }},
+    {"team choice in the editor", [](ScriptedDialogs&) { Editor(); },
+     [] { Pick(Editor().Find("cbx_teamname"), "Kestwood Pines"); }},
+    {"adding a default team with venues",
+     [](ScriptedDialogs&) {
+       Editor().Get<fw::ComboBox>("cbx_teamname").SetText("Alder Hollow Owls");
+       Editor().Get<fw::EditField>("edit_shortnamefavorite").SetText("ALDER");
+       Editor().Get<fw::ListBox>("lbox_venuefavorites").SetCell(0, 0, "Owl Hall");
+       Editor().Get<fw::ListBox>("lbox_venuefavorites").SetCell(1, 0, "Alder Field");
+       Editor().Get<fw::CheckBox>("ch_defaultteam").SetValue(true);
+     },
+     [] { Press(Editor(), "btn_addfavorite"); }},
+    {"removing a team with its venues",
+     [](ScriptedDialogs& dialogs) {
+       Pick(Editor().Find("cbx_teamname"), "Marrowfield Comets");
+       dialogs.answerAlert(fw::AlertButton::Alternate);
+     },
+     [] { Press(Editor(), "btn_removenetwork2"); }},
+    {"adding a network", [](ScriptedDialogs&) { Editor().Get<fw::ComboBox>("cbx_networkname").SetText("Apex"); },
+     [] { Press(Editor(), "btn_removenetwork12"); }},
+    {"removing a sponsor",
+     [](ScriptedDialogs& dialogs) {
+       auto& box = Editor().Get<fw::ComboBox>("cbx_sponsorname");
+       box.SetListIndex(1);
+       dialogs.answerAlert(fw::AlertButton::Alternate);
+     },
+     [] { Press(Editor(), "btn_removenetwork1"); }},
+    {"console opening", [](ScriptedDialogs&) { fw::Single<wdw_Scoreboard>(); }, [] { fw::Single<wdw_ScoreControl>(); }},
+};
+
+void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
+
+class DatabaseFaults : public ::testing::TestWithParam<Action> {
+ protected:
+  void SetUp() override {
+    Scripts::testing::Reset();
+    TallovarApp();
+  }
+  void TearDown() override {
+    fw::testing::FailNthStatement(0);
+    ui::CloseAllWindows();
+  }
+
+  // One run of the action from the healthy database, its nth statement refused
+  // (0: none); the statements it ran.
+  int Run(int n, const QByteArray& healthy) {
+    ui::CloseAllWindows();
+    folder.restore(healthy);
+    GetParam().prepare(dialogs);
+    dialogs.clear();
+    fw::testing::FailNthStatement(n, kRefusal);
+    GetParam().act();
+    ui::Settle();
+    const int statements = fw::testing::StatementsSince();
+    fw::testing::FailNthStatement(0);
+    return statements;
+  }
+
+  ProgramFolder folder;
+  ScriptedDialogs dialogs;
+};
+
+TEST_P(DatabaseFaults, EachRefusedStatementIsToldOnceAndLosesNothing) {
+  const QByteArray healthy = folder.snapshot();
+  const QString before = folder.dump();
+  const int statements = Run(0, healthy);
+  ASSERT_GT(statements, 0);
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+  const QString after = folder.dump();
+
+  for (int n = 1; n <= statements; ++n) {
+    SCOPED_TRACE(QString("statement %1 of %2").arg(n).arg(statements).toStdString());
+    Run(n, healthy);
+    EXPECT_EQ(dialogs.messages(), QStringList({kRefusal}));
+    const QString now = folder.dump();
+    EXPECT_TRUE(now == before || now == after) << "the database holds part of the action";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAction, DatabaseFaults, ::testing::ValuesIn(kActions), [](const auto& info) {
+  QString name = info.param.name;
+  return name.replace(' ', '_').replace('-', '_').toStdString();
+});
+
+}  // namespace
