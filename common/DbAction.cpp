@@ -32,14 +32,24 @@ QString Rows::Text(int oneBased) const { return Unescaped(rows_->IdxField(oneBas
 QString Rows::Text(const QString& column) const { return Unescaped(rows_->Field(column)); }
 void Rows::Set(const QString& column, const QVariant& value) { rows_->SetField(column, Escaped(value)); }
 
-DbAction::DbAction() : database_(std::make_unique<fw::Database>(fw::ProgramFile(DatabaseFileName))) {
+DbAction::DbAction(LookupOutage* outage)
+    : database_(std::make_unique<fw::Database>(fw::ProgramFile(DatabaseFileName))),
+      outage_(outage),
+      quiet_(outage && outage->failing) {
+  if (quiet_) database_->SetBusyTimeout(0);
   if (database_->Connect()) return;
   if (database_->Busy()) {
     busyTold_ = true;
-    fw::MsgBox(DatabaseBusyMessage);
+    Tell(DatabaseBusyMessage);
   } else {
-    fw::MsgBox(QStringLiteral("The Database is Not Connected"));
+    Tell(QStringLiteral("The Database is Not Connected"));
   }
+}
+
+void DbAction::Tell(const QString& message) {
+  if (quiet_) return;
+  if (outage_) outage_->failing = true;
+  fw::MsgBox(message);
 }
 
 std::unique_ptr<Rows> DbAction::Select(const QString& sql, const QVariantList& params) {
@@ -65,12 +75,15 @@ bool DbAction::Insert(const QString& table, const fw::ColumnValues& columns) {
 QString DbAction::FailureMessage() const { return database_->Busy() ? DatabaseBusyMessage : database_->ErrorMessage(); }
 
 bool DbAction::Check() {
-  if (!database_->Error()) return true;
+  if (!database_->Error()) {
+    if (outage_) outage_->failing = quiet_ = false;
+    return true;
+  }
   if (database_->Busy()) {
     if (busyTold_) return false;
     busyTold_ = true;
   }
-  fw::MsgBox(FailureMessage());
+  Tell(FailureMessage());
   return false;
 }
 

@@ -38,13 +38,21 @@ class Rows {
   std::unique_ptr<fw::RecordSet> rows_;
 };
 
+// The state of a look-up that runs at every keystroke. After a failure it has told,
+// its next runs tell nothing and wait for no busy database, until one of its
+// statements succeeds again: a held database never stacks boxes or freezes typing.
+struct LookupOutage {
+  bool failing = false;
+};
+
 // The database connection of one action: opens "Tallovar.rsd" in the program folder
 // and drops it when the action ends. A failed connection is reported once and the
 // action goes on; its statements then fail. Every value is bound, and text values are
 // caret-escaped on the way in, so no caller escapes or forgets to.
 class DbAction {
  public:
-  DbAction();
+  DbAction() : DbAction(nullptr) {}
+  explicit DbAction(LookupOutage& outage) : DbAction(&outage) {}
   DbAction(const DbAction&) = delete;
   DbAction& operator=(const DbAction&) = delete;
 
@@ -68,7 +76,12 @@ class DbAction {
   bool Check();
 
  private:
+  explicit DbAction(LookupOutage* outage);
+  void Tell(const QString& message);
+
   std::unique_ptr<fw::Database> database_;
+  LookupOutage* outage_;
+  bool quiet_;  // an earlier run of the look-up has told the failure
   bool busyTold_ = false;
 };
 

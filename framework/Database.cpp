@@ -46,9 +46,6 @@ struct InjectedFailure {
   QString message;
 } injected;
 
-// Two programs share the file; a writer of the other one is waited for this long.
-constexpr int BusyTimeoutMs = 2000;
-
 bool isIdentifier(const QString& name) {
   if (name.isEmpty()) return false;
   for (QChar c : name)
@@ -323,7 +320,7 @@ bool Database::Connect() {
     return connection->fail(message);
   }
   sqlite3_extended_result_codes(connection->handle, 1);
-  sqlite3_busy_timeout(connection->handle, BusyTimeoutMs);
+  sqlite3_busy_timeout(connection->handle, busyTimeoutMs_);  // two programs share the file
   // Opening is lazy: reading the schema is what shows a file is really a database.
   sqlite3_stmt* check = nullptr;
   const bool readable =

@@ -107,6 +107,9 @@ class Database {
   // Opens the file read-write; never creates it. Fails for a missing file or one that
   // is not a database.
   bool Connect();
+  // How long a statement waits for another connection's lock before it fails as busy;
+  // 2000 ms unless set before Connect.
+  void SetBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
 
   // nullptr on failure.
   std::unique_ptr<RecordSet> SQLSelect(const QString& sql, const QVariantList& params = {});
@@ -131,6 +134,7 @@ class Database {
 
  private:
   QString path_;
+  int busyTimeoutMs_ = 2000;
   std::shared_ptr<DatabaseConnection> connection_;
 };
 

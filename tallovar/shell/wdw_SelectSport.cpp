@@ -137,7 +137,7 @@ bool wdw_SelectSport::LookUpTeam(common::DbAction& action, const QString& team, 
 
 void wdw_SelectSport::edit_home_Change() {
   if (!FinishedAddingTeam) return;
-  common::DbAction action;
+  common::DbAction action(lookups_);
   const QString team = Get<fw::ComboBox>("edit_home").Text();
   if (!LookUpTeam(action, team, common::column::HomeColor, "edit_homeshort", "btn_homecolor")) return;
   auto& venue = Get<fw::ComboBox>("cbx_venue");
@@ -151,7 +151,7 @@ void wdw_SelectSport::edit_home_Change() {
 
 void wdw_SelectSport::edit_away_Change() {
   if (!FinishedAddingTeam) return;
-  common::DbAction action;
+  common::DbAction action(lookups_);
   LookUpTeam(action, Get<fw::ComboBox>("edit_away").Text(), common::column::AwayColor, "edit_awayshort",
              "btn_awaycolor");
 }

@@ -3,9 +3,8 @@
 #include "tallovar/base/GameTeams.h"
 #include "tallovar/base/MainMenu.h"
 
-namespace common {
-class DbAction;
-}
+#include "common/DbAction.h"
+
 struct Sport;
 
 // The set-up window: sport, teams with short names and colours, period,
@@ -37,6 +36,8 @@ class wdw_SelectSport : public AsyncDragWindow, public MenuItemAccessors<wdw_Sel
   // Fills a side's short name and colour from its team row; false on a database error.
   bool LookUpTeam(common::DbAction& action, const QString& team, const QString& colourColumn, const char* shortField,
                   const char* swatch);
+
+  common::LookupOutage lookups_;  // the team look-ups run at every keystroke
 
   void btn_selectsport_Action();
   bool pop_selectsport_KeyDown(const QString& key);

@@ -119,7 +119,7 @@ void wdw_SetFavorites::Refill(common::DbAction& action, fw::ComboBox& box, const
 // Runs at every change of the team text, typed or chosen: a stored team
 // fills the form, any other name empties it.
 void wdw_SetFavorites::cbx_teamname_Change() {
-  common::DbAction action;
+  common::DbAction action(lookups_);
   using namespace common;
   const QString name = Get<fw::ComboBox>("cbx_teamname").Text();
   auto& shortName = Get<fw::EditField>("edit_shortnamefavorite");

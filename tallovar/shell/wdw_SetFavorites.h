@@ -1,18 +1,17 @@
 #pragma once
 #include <QString>
 
+#include "common/DbAction.h"
 #include "tallovar/base/AsyncDragWindow.h"
 
-namespace common {
-class DbAction;
-}
 namespace fw {
 class ComboBox;
 }
 
 // The team database editor: favourite teams (full and short name, colours,
 // default flag, venues), broadcast networks and sponsors. A team under edit
-// lives only in the controls; nothing is kept between handlers.
+// lives only in the controls; nothing is kept between handlers but whether the
+// team look-up has told a failure.
 class wdw_SetFavorites : public AsyncDragWindow {
  protected:
   void Layout() override;
@@ -21,6 +20,8 @@ class wdw_SetFavorites : public AsyncDragWindow {
   void OnEnableMenuItems() override;
 
  private:
+  common::LookupOutage lookups_;  // the team look-up runs at every keystroke
+
   // One of the two name lists under the team form: its box, where its names
   // are stored, and the texts of adding and removing one.
   struct NameBox {

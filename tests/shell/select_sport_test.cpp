@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include "tallovar/base/Scripts.h"
 #include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
+#include "common/DbAction.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TallovarApp.h"
@@ -216,6 +218,32 @@ TEST_F(SetUp, MissingDatabaseIsReportedAndTheLookupsStayOff) {
   ui::Type(Combo(w, "edit_home"), "A");
   EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::MessageBox), 2);  // no lookup ran
   EXPECT_FALSE(QFile::exists(folder.databasePath()));
+}
+
+// Another program holds the file while the operator types a team: one box, not one per key,
+// and the look-up works again at the first key after the file is free.
+TEST_F(SetUp, AHeldDatabaseIsToldOnceWhileTyping) {
+  ProgramFolder folder;
+  ScriptedDialogs dialogs;
+  auto& w = Open();
+  auto& home = Combo(w, "edit_home");
+  home.SetText("");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(folder.databasePath().toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  ui::Type(home, "Kestwood Pine");
+  EXPECT_EQ(dialogs.messages(), QStringList({common::DatabaseBusyMessage}));
+
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  ui::Type(home, "s");
+  EXPECT_EQ(Text(w, "edit_homeshort"), "KEST");
+  EXPECT_EQ(dialogs.messages().size(), 1);
+
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  ui::Type(home, "!!");  // a new outage is told again, once
+  EXPECT_EQ(dialogs.messages().size(), 2);
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
 }
 
 TEST_F(SetUp, InFrontItEnablesSetFavoritesOnly) {
