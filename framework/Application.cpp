@@ -1,6 +1,7 @@
 #include "framework/Application.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -17,6 +18,7 @@ Application* current = nullptr;
 Application::Application() {
   current = this;
   if (auto* app = dynamic_cast<QtApp*>(qApp)) app->SetKeyWatcher([this](QKeyEvent& key) { return MatchShortcut(key); });
+  QGuiApplication::setQuitOnLastWindowClosed(false);  // NoWindowLeft decides
   QTimer::singleShot(0, this, [this] { Guard([this] { OnOpen(); }); });
 }
 
@@ -41,13 +43,21 @@ int Application::BugVersion() const { return VersionPart(2); }
 int Application::Run() { return qApp->exec(); }
 
 void Application::Quit() {
-  // Close every window first so that each runs its closing work.
-  while (WindowCount() > 0) {
-    Window* window = WindowAt(0);
-    Guard([window] { window->Close(); });
-    if (WindowCount() > 0 && WindowAt(0) == window) break;  // refused to close
-  }
+  CloseAllWindows();  // each runs its closing work
   qApp->quit();
+}
+
+void Application::NoWindowLeft() {
+  if (noWindowPending_) return;
+  noWindowPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    noWindowPending_ = false;
+    if (WindowCount() > 0) return;
+    if (lastWindowClosed_)
+      Guard(lastWindowClosed_);
+    else
+      Quit();
+  });
 }
 
 MenuBar* Application::ActiveMenuBar() const {
@@ -73,9 +83,11 @@ bool Application::RunMenuItem(MenuItem& item) {
     handler->second();
     return true;
   }
-  // The standard Select All item serves whichever text field has the focus.
+  // The standard Select All item serves whichever text field or editable combo box has the focus.
   if (item.Name.compare("EditSelectAll", Qt::CaseInsensitive) == 0) {
-    if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) field->selectAll();
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* box = qobject_cast<QComboBox*>(focus); box && box->lineEdit()) focus = box->lineEdit();
+    if (auto* field = qobject_cast<QLineEdit*>(focus)) field->selectAll();
     return true;
   }
   return false;

@@ -35,6 +35,13 @@ class Application : public QObject {
   int Run();  // the event loop, until the program quits
   void Quit();
 
+  // The program never runs on without a window. When the last open window has
+  // closed (close box or Close), the handler runs once from the event loop,
+  // unless a window has opened again by then; without a handler the program
+  // quits. Qt's own quitting on the last window is off: this decides.
+  void SetLastWindowClosed(std::function<void()> handler) { lastWindowClosed_ = std::move(handler); }
+  void NoWindowLeft();  // called by the framework
+
   // The bar in force: the front window's own, else the application's.
   MenuBar* ActiveMenuBar() const;
   // The enabling pass over that bar: AutoEnable items on, others off, then
@@ -53,6 +60,8 @@ class Application : public QObject {
 
   MenuBar* menuBar_ = nullptr;
   std::map<QString, std::function<bool()>> handlers_;
+  std::function<void()> lastWindowClosed_;
+  bool noWindowPending_ = false;
 };
 
 }  // namespace fw

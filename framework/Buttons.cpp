@@ -7,9 +7,22 @@
 
 #include "framework/Controls.h"
 #include "framework/Guard.h"
+#include "framework/Text.h"
 
 namespace fw {
 namespace {
+
+// Button captions follow the label rule: a single "&" is a hidden access mark
+// (no underline and no Alt shortcut, Alt being the windows' control key) and
+// "&&" shows one "&". The caption is kept as written for the code that reads it.
+const char* const kCaption = "fwCaption";
+
+void ShowCaption(QAbstractButton* button, const QString& caption) {
+  button->setProperty(kCaption, caption);
+  button->setText(Literal(Shown(caption)));
+}
+
+QString CaptionOf(const Control& control) { return control.widget()->property(kCaption).toString(); }
 
 // Check boxes and radio buttons answer a click anywhere in their control, not
 // only on the box and the caption's text.
@@ -31,8 +44,8 @@ PushButton::PushButton(Window& window, const ControlSpec& row) : Control(window,
   Seat(row);
 }
 
-QString PushButton::Caption() const { return static_cast<QPushButton*>(widget())->text(); }
-void PushButton::SetCaption(const QString& caption) { static_cast<QPushButton*>(widget())->setText(caption); }
+QString PushButton::Caption() const { return CaptionOf(*this); }
+void PushButton::SetCaption(const QString& caption) { ShowCaption(static_cast<QPushButton*>(widget()), caption); }
 
 void PushButton::Push() {
   if (Action) Action();
@@ -68,8 +81,8 @@ RadioButton::RadioButton(Window& window, const ControlSpec& row)
   Seat(row);
 }
 
-QString RadioButton::Caption() const { return static_cast<QRadioButton*>(widget())->text(); }
-void RadioButton::SetCaption(const QString& caption) { static_cast<QRadioButton*>(widget())->setText(caption); }
+QString RadioButton::Caption() const { return CaptionOf(*this); }
+void RadioButton::SetCaption(const QString& caption) { ShowCaption(static_cast<QRadioButton*>(widget()), caption); }
 bool RadioButton::Value() const { return static_cast<QRadioButton*>(widget())->isChecked(); }
 
 void RadioButton::SetValue(bool on) {
@@ -84,7 +97,7 @@ void RadioButton::SetValue(bool on) {
 
 void RadioButton::Apply(const QString& key, const QVariant& value) {
   if (key == "Caption")
-    static_cast<QRadioButton*>(widget())->setText(value.toString());
+    SetCaption(value.toString());
   else if (key == "Value")
     static_cast<QRadioButton*>(widget())->setChecked(value.toBool());
   else
@@ -100,7 +113,8 @@ CheckBox::CheckBox(Window& window, const ControlSpec& row) : Control(window, row
   Seat(row);
 }
 
-QString CheckBox::Caption() const { return static_cast<QCheckBox*>(widget())->text(); }
+QString CheckBox::Caption() const { return CaptionOf(*this); }
+void CheckBox::SetCaption(const QString& caption) { ShowCaption(static_cast<QCheckBox*>(widget()), caption); }
 bool CheckBox::Value() const { return static_cast<QCheckBox*>(widget())->isChecked(); }
 
 void CheckBox::SetValue(bool on) {
@@ -113,7 +127,7 @@ void CheckBox::SetValue(bool on) {
 void CheckBox::Apply(const QString& key, const QVariant& value) {
   auto* box = static_cast<QCheckBox*>(widget());
   if (key == "Caption")
-    box->setText(value.toString());
+    SetCaption(value.toString());
   else if (key == "Value")
     box->setChecked(value.toBool());
   else if (key == "TabStop")

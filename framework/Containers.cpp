@@ -6,6 +6,7 @@
 #include "framework/Controls.h"
 #include "framework/Failure.h"
 #include "framework/Guard.h"
+#include "framework/Text.h"
 
 namespace fw {
 
@@ -13,7 +14,7 @@ GroupBox::GroupBox(Window& window, const ControlSpec& row) : Control(window, row
 
 void GroupBox::Apply(const QString& key, const QVariant& value) {
   if (key == "Caption")
-    static_cast<QGroupBox*>(widget())->setTitle(value.toString());
+    static_cast<QGroupBox*>(widget())->setTitle(Literal(Shown(value.toString())));  // the label rule
   else
     Control::Apply(key, value);
 }
@@ -45,8 +46,9 @@ PanelWidget* Panel(const Control& control) { return static_cast<PanelWidget*>(co
 
 PagePanel::PagePanel(Window& window, const ControlSpec& row) : Control(window, row, new PanelWidget) {
   SetPanelCount(1);
-  QObject::connect(Panel(*this)->tabs_, &QTabBar::tabBarClicked, widget(),
-                   [this](int index) { Guard([this, index] { SetValue(index); }); });
+  QObject::connect(Panel(*this)->tabs_, &QTabBar::tabBarClicked, widget(), [this](int index) {
+    if (!changing_.Inside()) Guard([this, index] { SetValue(index); });
+  });
   Seat(row);
   SetValue(value_);
 }
@@ -71,7 +73,7 @@ void PagePanel::SetValue(int page) {
   PanelWidget* panel = Panel(*this);
   for (int i = 0; i < PanelCount(); ++i) panel->pages[size_t(i)]->setVisible(i == page);
   panel->tabs_->setCurrentIndex(page);
-  if (changed && Change) Change();
+  if (changed) changing_.Run(Change);
 }
 
 QWidget* PagePanel::ChildHost(int page) {
@@ -88,7 +90,7 @@ void PagePanel::Apply(const QString& key, const QVariant& value) {
   else if (key == "Tabs") {
     const QStringList captions = value.toStringList();
     SetPanelCount(int(captions.size()));
-    for (const QString& caption : captions) Panel(*this)->tabs_->addTab(caption);
+    for (const QString& caption : captions) Panel(*this)->tabs_->addTab(Literal(Shown(caption)));
     Panel(*this)->tabs_->show();
   } else
     Control::Apply(key, value);

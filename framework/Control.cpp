@@ -10,7 +10,11 @@ namespace fw {
 
 Control::Control(Window& window, const ControlSpec& row, QWidget* widget)
     : window_(window), name_(row.name), kind_(row.kind), widget_(widget) {
-  if (!row.parent.isEmpty()) parent_ = &window.Find(row.parent);
+  if (row.parent.isEmpty()) return;
+  parent_ = window.FindOrNull(row.parent);
+  if (!parent_)
+    throw Failure("Control " + name_ + " on window " + window.Title() +
+                  " names no control of the window as its parent: " + row.parent);
 }
 
 Control::~Control() = default;  // widgets belong to the window's widget tree
@@ -50,7 +54,7 @@ void Control::Apply(const QString& key, const QVariant& value) {
   else if (key == "TextColor")
     SetTextColor(value.value<QColor>());
   else
-    throw Failure(("Control " + name_ + " has no property " + key).toStdString());
+    throw Failure("Control " + name_ + " on window " + window_.Title() + " has no property " + key);
 }
 
 QWidget* Control::ChildHost(int) {

@@ -122,6 +122,27 @@ class Control {
   QColor textColor_ = Qt::black;
 };
 
+// Marks an event of a control while its handler runs. A dialog the handler opens
+// runs the event loop, and Qt may report the same change again from inside it
+// (a combo box does when the box takes the focus): the control drops such a
+// report, so each change is delivered once and no handler runs inside itself.
+class EventGate {
+ public:
+  bool Inside() const { return depth_ > 0; }
+  void Run(const std::function<void()>& handler) {
+    if (!handler) return;
+    ++depth_;
+    struct Leave {
+      int& depth;
+      ~Leave() { --depth; }
+    } leave{depth_};
+    handler();
+  }
+
+ private:
+  int depth_ = 0;
+};
+
 // Creates a control of the row's kind on the window (the factory of all kinds).
 std::unique_ptr<Control> MakeControl(Window& window, const ControlSpec& row);
 

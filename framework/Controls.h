@@ -12,6 +12,7 @@ class QTimer;
 namespace fw {
 
 class Graphics;
+class OneLineRules;
 
 class Label final : public Control {
  public:
@@ -20,7 +21,8 @@ class Label final : public Control {
   void SetText(const QString& text);
   int TextAlign() const { return align_; }  // 0 default, 1 left, 2 centre, 3 right
   void SetTextAlign(int align);
-  int TextWidth(const QString& text) const;  // in the font actually drawn
+  // The width of the text as shown ("&&" one "&"), in the font actually drawn.
+  int TextWidth(const QString& text) const;
   void Apply(const QString& key, const QVariant& value) override;
 
  private:
@@ -34,18 +36,23 @@ class EditField final : public Control {
   QString Text() const;
   void SetText(const QString& text);
   int LimitText() const;
-  void SetLimitText(int characters);  // 0: no limit
+  void SetLimitText(int characters);  // characters, not UTF-16 units; 0: no limit
   void SetSelection(int start, int length);
   std::function<void()> TextChange;
   std::function<bool(const QString& key)> KeyDown;  // true swallows the key
   std::function<void()> LostFocus;
   void Apply(const QString& key, const QVariant& value) override;
+
+ private:
+  OneLineRules* rules_;
+  QString reported_;  // the text the last TextChange saw
+  EventGate textChanging_, losingFocus_;
 };
 
 class PushButton final : public Control {
  public:
   PushButton(Window& window, const ControlSpec& row);  // push and bevel buttons
-  QString Caption() const;
+  QString Caption() const;                             // as written; shown by the label rule ("&&" one "&")
   void SetCaption(const QString& caption);
   bool IsDefault() const { return default_; }
   void Push();  // as if clicked
@@ -72,6 +79,7 @@ class CheckBox final : public Control {
  public:
   CheckBox(Window& window, const ControlSpec& row);
   QString Caption() const;
+  void SetCaption(const QString& caption);
   bool Value() const;
   void SetValue(bool on);
   std::function<void()> Action;  // the value changed
@@ -91,6 +99,8 @@ class RowList : public Control {
   std::function<bool(const QString& key)> KeyDown;
 
  protected:
+  // Puts the box back to the state last reported.
+  void Restore();
   int lastIndex_ = -1;  // the state last reported, so a write that changes nothing fires nothing
   QString shownText_;
 };
@@ -106,6 +116,7 @@ class ComboBox final : public RowList {
 
  private:
   void Update(int index, const QString& text);
+  EventGate changing_;
 };
 
 class PopupMenu final : public RowList {
@@ -115,6 +126,9 @@ class PopupMenu final : public RowList {
   void SetListIndex(int index);
   std::function<void()> Change;
   void Apply(const QString& key, const QVariant& value) override;
+
+ private:
+  EventGate changing_;
 };
 
 class ListBox final : public Control {
@@ -144,6 +158,7 @@ class ListBox final : public Control {
  private:
   void SetColumnWidths(const QString& widths);
   std::map<int, int> columnTypes_;
+  EventGate changing_;
 };
 
 class GroupBox final : public Control {
@@ -166,6 +181,7 @@ class PagePanel final : public Control {
  private:
   void SetPanelCount(int count);
   int value_ = 0;
+  EventGate changing_;
 };
 
 class Canvas final : public Control {

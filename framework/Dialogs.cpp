@@ -1,11 +1,17 @@
 #include "framework/Dialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+
+#include <utility>
+
+#include "framework/Failure.h"
 
 namespace fw {
 namespace {
@@ -21,6 +27,14 @@ DialogResponder*& installed() {
 }
 
 DialogResponder& responder() { return installed() ? *installed() : realDialogs(); }
+
+int paintDepth = 0;
+
+// A dialog that must answer at once cannot wait until the paint is over.
+DialogResponder& answeringResponder(const QString& what) {
+  if (paintDepth > 0) throw Failure("A " + what + " cannot open while a window paints");
+  return responder();
+}
 
 QMessageBox::Icon messageBoxIcon(int icon) {
   switch (icon) {
@@ -78,18 +92,27 @@ QString DialogResponder::openFile(const QString& filter) {
   return QFileDialog::getOpenFileName(nullptr, QString(), QString(), filter);
 }
 
-void SetDialogResponder(DialogResponder* responder) { installed() = responder; }
+DialogResponder* SetDialogResponder(DialogResponder* responder) { return std::exchange(installed(), responder); }
 
-void MsgBox(const QString& text) { responder().messageBox(text); }
+PaintScope::PaintScope() { ++paintDepth; }
+PaintScope::~PaintScope() { --paintDepth; }
+bool Painting() { return paintDepth > 0; }
 
-AlertButton ShowAlert(const AlertSpec& alert) { return responder().alert(alert); }
+void MsgBox(const QString& text) {
+  if (Painting())
+    QTimer::singleShot(0, qApp, [text] { responder().messageBox(text); });
+  else
+    responder().messageBox(text);
+}
+
+AlertButton ShowAlert(const AlertSpec& alert) { return answeringResponder("two-button alert").alert(alert); }
 
 QColor SelectColor(const QString& prompt, const QColor& preset) {
-  const QColor chosen = responder().selectColor(prompt, preset);
+  const QColor chosen = answeringResponder("colour picker").selectColor(prompt, preset);
   return chosen.isValid() ? chosen : preset;
 }
 
-QString GetOpenFile(const QString& filter) { return responder().openFile(filter); }
+QString GetOpenFile(const QString& filter) { return answeringResponder("file dialog").openFile(filter); }
 
 std::optional<QString> ReadTextFile(const QString& path) {
   QFile file(path);

@@ -35,8 +35,20 @@ class DialogResponder {
   virtual QString openFile(const QString& filter);
 };
 
-// Installs the responder every dialog goes through; nullptr restores the real dialogs.
-void SetDialogResponder(DialogResponder* responder);
+// Installs the responder every dialog goes through and gives back the one it replaces;
+// nullptr restores the real dialogs.
+DialogResponder* SetDialogResponder(DialogResponder* responder);
+
+// Marks a paint in progress. No dialog opens inside paint: a message box waits for the
+// event loop, and any other dialog (which needs an answer at once) is a failure.
+class PaintScope {
+ public:
+  PaintScope();
+  ~PaintScope();
+  PaintScope(const PaintScope&) = delete;
+  PaintScope& operator=(const PaintScope&) = delete;
+};
+bool Painting();
 
 void MsgBox(const QString& text);
 AlertButton ShowAlert(const AlertSpec& alert);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "framework/Controls.h"
+#include "framework/Dialogs.h"
 #include "framework/Graphics.h"
 #include "framework/Guard.h"
 
@@ -18,6 +19,7 @@ class DrawnWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
+    const PaintScope painting;  // a failure's box waits for the event loop
     Guard([&] { control_.PaintOn(painter); });
   }
   void mousePressEvent(QMouseEvent* event) override {

@@ -15,12 +15,17 @@ const QString kOnAirSubstitute = QStringLiteral("Routed Gothic");
 
 bool IsInstalled(const QString& family) { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); }
 
+// The family is the on-air face and a substitute stands in for it.
+bool StandsIn(const QString& family) {
+  return family.compare(kOnAirFamily, Qt::CaseInsensitive) == 0 && !IsInstalled(family);
+}
+
 }  // namespace
 
 QString ResolveFamily(const QString& family) {
   if (family.isEmpty() || family.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0)
     return QGuiApplication::font().family();
-  if (family.compare(kOnAirFamily, Qt::CaseInsensitive) != 0 || IsInstalled(family)) return family;
+  if (!StandsIn(family)) return family;
   if (IsInstalled(kOnAirSubstitute)) return kOnAirSubstitute;
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
@@ -32,6 +37,8 @@ QFont MakeFont(const QString& family, double pixelSize, bool bold, bool italic, 
   font.setBold(bold);
   font.setItalic(italic);
   font.setUnderline(underline);
+  // The on-air face has capitals only: its lower-case letters are small capitals.
+  if (StandsIn(family)) font.setCapitalization(QFont::SmallCaps);
   return font;
 }
 

@@ -12,6 +12,8 @@ QString ResolveFamily(const QString& family);
 
 // A font of the given pixel size; a size of 0 or less means the default size of 12 px, and any
 // positive size is honoured down to 1 px so that text fitting can go as small as it must.
+// Where a substitute stands in for the on-air face, which has capitals only, lower-case
+// letters are drawn as small capitals.
 QFont MakeFont(const QString& family, double pixelSize, bool bold = false, bool italic = false, bool underline = false);
 
 }  // namespace fw

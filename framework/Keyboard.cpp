@@ -8,6 +8,7 @@ namespace {
 
 std::set<int> downKeys;
 Qt::KeyboardModifiers modifiers;
+bool repeating = false;
 
 }  // namespace
 
@@ -53,6 +54,7 @@ void Track(const QKeyEvent& event) {
   // A modifier key's own press and release carry the state from before them.
   if (const Qt::KeyboardModifier own = ModifierOf(event.key()); own != Qt::NoModifier)
     modifiers.setFlag(own, event.type() == QEvent::KeyPress);
+  repeating = event.isAutoRepeat();
   if (event.isAutoRepeat()) return;
   const int code = VirtualKeyOf(event.key());
   if (code < 0) return;
@@ -61,6 +63,8 @@ void Track(const QKeyEvent& event) {
   else if (event.type() == QEvent::KeyRelease)
     downKeys.erase(code);
 }
+
+void Done() { repeating = false; }
 
 void Release() {
   downKeys.clear();
@@ -73,6 +77,7 @@ bool AsyncKeyDown(int virtualKey) { return downKeys.count(virtualKey) > 0; }
 bool CommandKey() { return modifiers.testFlag(Qt::ControlModifier); }
 bool ShiftKey() { return modifiers.testFlag(Qt::ShiftModifier); }
 bool ControlKey() { return modifiers.testFlag(Qt::AltModifier); }
+bool IsAutoRepeat() { return repeating; }
 
 QString KeyText(const QKeyEvent& event) {
   switch (event.key()) {

@@ -17,6 +17,9 @@ bool AsyncKeyDown(int virtualKey);
 bool CommandKey();  // Ctrl on Linux
 bool ShiftKey();
 bool ControlKey();  // Alt on Linux
+// True while the key event being handled is an auto-repeat of a held key, so a
+// key handler can let a held key act once.
+bool IsAutoRepeat();
 
 // The key as the programs' key handlers see it: the typed character, or a
 // control character for the special keys (arrows 28-31, return 13, tab 9, ...).
@@ -27,7 +30,8 @@ QString KeyText(const QKeyEvent& event);
 bool IsTypedKey(const QKeyEvent& event);
 
 namespace keyboard {
-void Track(const QKeyEvent& event);  // called by the application's event filter
+void Track(const QKeyEvent& event);  // called by the application as a key event comes in
+void Done();                         // ... and when it has been handled
 void Release();                      // forget every key (focus left the program)
 int VirtualKeyOf(int qtKey);         // -1 when the key has no code
 }  // namespace keyboard

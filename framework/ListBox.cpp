@@ -80,7 +80,7 @@ ListBox::ListBox(Window& window, const ControlSpec& row) : Control(window, row, 
   table->setTabKeyNavigation(false);  // Tab leaves the list, it never moves the selection
   table->setItemDelegate(new CellEditorDelegate(*this, table));
   QObject::connect(table, &QTableWidget::itemSelectionChanged, table, [this] {
-    if (Change) Guard(Change);
+    if (!changing_.Inside()) Guard([this] { changing_.Run(Change); });
   });
   QObject::connect(table, &QTableWidget::cellPressed, table, [this, table](int row, int column) {
     const QPoint at = table->viewport()->mapFromGlobal(QCursor::pos());
@@ -153,7 +153,7 @@ void ListBox::SetListIndex(int row) {
       table->selectRow(row);
   }
   table->viewport()->update();
-  if (Change) Change();
+  changing_.Run(Change);
 }
 
 void ListBox::EditCell(int row, int column) {

@@ -10,6 +10,7 @@
 #include "framework/Failure.h"
 #include "framework/Guard.h"
 #include "framework/KeyFilter.h"
+#include "framework/OneLine.h"
 
 namespace fw {
 namespace {
@@ -55,6 +56,13 @@ void RowList::RemoveRow(int index) {
   lastIndex_ = box->currentIndex();
 }
 
+void RowList::Restore() {
+  QComboBox* box = Box(*this);
+  const QSignalBlocker quiet(box);
+  box->setCurrentIndex(lastIndex_);
+  if (box->isEditable()) box->setEditText(shownText_);
+}
+
 int RowList::ListCount() const { return Box(*this)->count(); }
 
 QString RowList::List(int index) const {
@@ -70,13 +78,18 @@ ComboBox::ComboBox(Window& window, const ControlSpec& row) : RowList(window, row
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setCompleter(nullptr);
   box->setFocusPolicy(Qt::StrongFocus);
+  box->setValidator(new OneLineRules(box));
   QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [this](const QString& text) {
+    if (text == shownText_ || changing_.Inside()) return;
     shownText_ = text;  // so that writing the typed text again changes nothing
-    if (Change) Guard(Change);
+    Guard([this] { changing_.Run(Change); });
   });
   QObject::connect(box, &QComboBox::activated, box, [this](int index) {
-    // Qt has already shown the row: put the old state back and choose it our way.
-    Guard([this, index] { SetListIndex(index); });
+    // Qt has already shown the row: put the old state back and choose it our way,
+    // unless this is Qt choosing again inside a dialog that Change itself opened
+    // (the dialog took the focus and Qt chose the row matching the typed text).
+    Restore();
+    if (!changing_.Inside()) Guard([this, index] { SetListIndex(index); });
   });
   // Keys typed into a combo box reach the box, which hands them to its line
   // edit without filters; keys sent to the line edit itself go there directly.
@@ -97,21 +110,21 @@ void ComboBox::SetListIndex(int index) {
 
 void ComboBox::Update(int index, const QString& text) {
   QComboBox* box = Box(*this);
-  const bool changed = text != shownText_ || index != lastIndex_;
   {
     const QSignalBlocker quiet(box);
     box->setCurrentIndex(index);
-    box->setEditText(text);
+    box->setEditText(text);  // one line: tabs and line breaks become blanks
   }
-  shownText_ = text;
+  const bool changed = box->currentText() != shownText_ || index != lastIndex_;
+  shownText_ = box->currentText();
   lastIndex_ = index;
-  if (changed && Change) Change();
+  if (changed) changing_.Run(Change);
 }
 
 void ComboBox::Apply(const QString& key, const QVariant& value) {
   if (key == "Text") {
     Box(*this)->setEditText(value.toString());
-    shownText_ = value.toString();
+    shownText_ = Box(*this)->currentText();
   } else if (key == "InitialValue") {
     for (const QString& row : value.toString().split('\n', Qt::SkipEmptyParts)) AddRow(row);
   } else if (key == "TabStop")
@@ -123,8 +136,10 @@ void ComboBox::Apply(const QString& key, const QVariant& value) {
 PopupMenu::PopupMenu(Window& window, const ControlSpec& row) : RowList(window, row, new QComboBox) {
   QComboBox* box = Box(*this);
   box->setFocusPolicy(Qt::NoFocus);
-  QObject::connect(box, &QComboBox::activated, box,
-                   [this](int index) { Guard([this, index] { SetListIndex(index); }); });
+  QObject::connect(box, &QComboBox::activated, box, [this](int index) {
+    Restore();
+    if (!changing_.Inside()) Guard([this, index] { SetListIndex(index); });  // as for the combo box
+  });
   new KeyFilter(box, &KeyDown);
   Seat(row);
 }
@@ -139,7 +154,7 @@ void PopupMenu::SetListIndex(int index) {
     Box(*this)->setCurrentIndex(index);
   }
   lastIndex_ = index;
-  if (changed && Change) Change();
+  if (changed) changing_.Run(Change);
 }
 
 void PopupMenu::Apply(const QString& key, const QVariant& value) {

@@ -19,6 +19,7 @@ bool QtApp::notify(QObject* receiver, QEvent* event) {
     bool handled = false;
     if (type == QEvent::KeyPress && keyWatcher_) handled = keyWatcher_(*key);
     const bool result = handled || QApplication::notify(receiver, event);
+    keyboard::Done();
     inFlight_ = outer;
     return result;
   }

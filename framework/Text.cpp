@@ -111,4 +111,29 @@ QString Str(double value) {
 
 QString Format2(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
+QString Literal(const QString& text) { return QString(text).replace('&', QStringLiteral("&&")); }
+
+QString Shown(const QString& caption) {
+  QString shown;
+  shown.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] != u'&') {
+      shown += caption[i];
+    } else if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+      shown += u'&';
+      ++i;
+    }
+  }
+  return shown;
+}
+
+int CharacterCount(const QString& text) {
+  int count = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    ++count;
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+  }
+  return count;
+}
+
 }  // namespace fw

@@ -32,4 +32,13 @@ QString Str(double value);
 // Two digits with a leading zero: 5 gives "05".
 QString Format2(int value);
 
+// In a caption or label a single "&" is a hidden access mark and "&&" shows one "&".
+// Literal makes operator or database text into a caption that shows it exactly (every
+// "&" doubled); Shown is a caption as displayed ("&&" one "&", a single "&" nothing).
+QString Literal(const QString& text);
+QString Shown(const QString& caption);
+
+// Characters (code points) in the text: a surrogate pair counts as one.
+int CharacterCount(const QString& text);
+
 }  // namespace fw

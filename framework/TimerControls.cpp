@@ -11,7 +11,12 @@ constexpr int kFrameMs = 16;
 
 Timer::Timer(Window& window, const ControlSpec& row) : Control(window, row, nullptr), timer_(new QTimer) {
   timer_->setTimerType(Qt::PreciseTimer);
-  QObject::connect(timer_, &QTimer::timeout, timer_, [this] { Guard([this] { Fire(); }); });
+  QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
+    // A failing timer would fail again at every period: it stops at its first failure.
+    if (Guard([this] { Fire(); }) || mode_ == 0) return;
+    SetMode(0);
+    DebugLog("Timer " + Name() + " stopped after a failure");
+  });
   Seat(row);
 }
 

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 #include "framework/Application.h"
 #include "framework/Guard.h"
@@ -18,6 +19,27 @@ namespace fw {
 namespace {
 
 std::vector<Window*> openWindows;  // front to back
+bool closingAll = false;
+
+// Return and keypad Enter press the window's default button, unless held down.
+void PressDefaultButton(Window& window, const QKeyEvent& event) {
+  if ((event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) || event.isAutoRepeat()) return;
+  for (const auto& control : window.Controls())
+    if (auto* button = dynamic_cast<PushButton*>(control.get()); button && button->IsDefault() && button->Enabled()) {
+      Guard([button] { button->Push(); });
+      return;
+    }
+}
+
+// A key while no control holds the focus: the window's handler sees it first,
+// and Return it leaves alone goes to the default button.
+void WindowKey(Window& window, const QKeyEvent& event) {
+  if (!IsTypedKey(event)) return;
+  const QString key = KeyText(event);
+  bool handled = false;
+  Guard([&] { handled = window.KeyDown(key); });
+  if (!handled) PressDefaultButton(window, event);
+}
 
 void BringToFront(Window* window) {
   auto at = std::find(openWindows.begin(), openWindows.end(), window);
@@ -46,9 +68,7 @@ class FrameWidget : public QMainWindow {
   }
   void keyPressEvent(QKeyEvent* event) override {
     // Reached only while nothing inside the window holds the focus.
-    if (!IsTypedKey(*event)) return;
-    const QString key = KeyText(*event);
-    Guard([&] { window_.KeyDown(key); });
+    WindowKey(window_, *event);
   }
 
  private:
@@ -74,13 +94,10 @@ class ContentWidget : public QWidget {
   }
   void keyPressEvent(QKeyEvent* event) override {
     event->accept();
-    if (hasFocus()) {
-      if (!IsTypedKey(*event)) return;
-      const QString key = KeyText(*event);
-      Guard([&] { window_.KeyDown(key); });
-    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-      PressDefaultButton();
-    }
+    if (hasFocus())
+      WindowKey(window_, *event);
+    else
+      PressDefaultButton(window_, *event);  // a key the focused control did not use
   }
   void mousePressEvent(QMouseEvent* event) override {
     const QPoint at = event->position().toPoint();
@@ -88,14 +105,6 @@ class ContentWidget : public QWidget {
   }
 
  private:
-  void PressDefaultButton() {
-    for (const auto& control : window_.Controls())
-      if (auto* button = dynamic_cast<PushButton*>(control.get()); button && button->IsDefault() && button->Enabled()) {
-        Guard([button] { button->Push(); });
-        return;
-      }
-  }
-
   Window& window_;
 };
 
@@ -115,12 +124,20 @@ Window::~Window() {
 }
 
 void Window::Build() {
-  Layout();
-  if (!menuBar_ && Application::Current()) menuBar_ = Application::Current()->menuBar();
-  if (menuBar_) frame_->setMenuBar(MakeMenuBarView(*menuBar_, frame_));
-  frame_->menuBar()->setVisible(menuBar_ && record_.menuBarVisible);
-  CreateControls();
-  frame_->layout()->activate();
+  try {
+    Layout();
+    if (!menuBar_ && Application::Current()) menuBar_ = Application::Current()->menuBar();
+    if (menuBar_ && record_.hasMenuBar) {
+      frame_->setMenuBar(MakeMenuBarView(*menuBar_, frame_));
+      frame_->menuWidget()->setVisible(record_.menuBarVisible);
+    }
+    CreateControls();
+  } catch (...) {
+    // A wrong control table or binding: no half-built window stays open unseen.
+    Close();
+    throw;
+  }
+  FixSize();
   frame_->winId();  // the window system's frame is known from here on
   Place();
   built_ = true;
@@ -160,14 +177,27 @@ void Window::ApplyRecord(const WindowRecord& record) {
     content_->setAutoFillBackground(true);
     frame_->setPalette(palette);
   }
-  frame_->menuBar()->setVisible(menuBar_ && record.menuBarVisible);
+  if (QWidget* bar = frame_->menuWidget()) bar->setVisible(record.hasMenuBar && record.menuBarVisible);
   frame_->layout()->activate();
   frame_->resize(frame_->sizeHint().expandedTo(QSize(record.width, record.height)));
-  if (!record.resizable) frame_->setFixedSize(frame_->size());
+  FixSize();
+}
+
+void Window::FixSize() {
+  if (record_.resizable || FullScreen()) return;
+  frame_->setMinimumSize(0, 0);
+  frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  frame_->layout()->invalidate();
+  frame_->layout()->activate();
+  frame_->setFixedSize(frame_->sizeHint().expandedTo(QSize(record_.width, record_.height)));
 }
 
 void Window::AddControls(std::span<const ControlSpec> table) {
-  for (const ControlSpec& row : table) controls_.push_back(MakeControl(*this, row));
+  for (const ControlSpec& row : table) {
+    if (FindOrNull(row.name))
+      throw Failure("Window " + Title() + " has two controls named " + row.name + " (letter case is not told apart)");
+    controls_.push_back(MakeControl(*this, row));
+  }
 }
 
 void Window::SetTabOrder(std::initializer_list<QString> names) {
@@ -232,6 +262,7 @@ void Window::Close() {
       window->life_.reset();
       if (window->frame_) window->frame_->hide();
       window->deleteLater();
+      if (openWindows.empty() && !closingAll && Application::Current()) Application::Current()->NoWindowLeft();
     }
   } finish{this};
   if (built_) OnClose();
@@ -251,15 +282,21 @@ void Window::SetFullScreen(bool on) {
     frame_->setWindowState(frame_->windowState() | Qt::WindowFullScreen);
   } else {
     frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
-    if (!record_.resizable) {
-      frame_->layout()->activate();
-      frame_->setFixedSize(frame_->sizeHint().expandedTo(QSize(record_.width, record_.height)));
-    }
+    FixSize();
   }
 }
 
-bool Window::MenuBarVisible() const { return frame_->menuBar()->isVisibleTo(frame_); }
-void Window::SetMenuBarVisible(bool visible) { frame_->menuBar()->setVisible(visible && menuBar_); }
+bool Window::MenuBarVisible() const {
+  const QWidget* bar = frame_->menuWidget();
+  return bar && bar->isVisibleTo(frame_);
+}
+
+void Window::SetMenuBarVisible(bool visible) {
+  QWidget* bar = frame_->menuWidget();
+  if (!bar || visible == bar->isVisibleTo(frame_)) return;
+  bar->setVisible(visible);
+  FixSize();
+}
 
 void Window::SetMenuBar(MenuBar* bar) { menuBar_ = bar; }
 
@@ -279,10 +316,21 @@ Control& Window::Find(const QString& name) const {
 }
 
 int WindowCount() { return int(openWindows.size()); }
+
 Window* WindowAt(int index) {
   if (index < 0 || index >= WindowCount()) throw Failure("Window index out of range");
   return openWindows[size_t(index)];
 }
 Window* FrontWindow() { return openWindows.empty() ? nullptr : openWindows.front(); }
+
+void CloseAllWindows() {
+  const bool outer = std::exchange(closingAll, true);
+  while (!openWindows.empty()) {
+    Window* window = openWindows.front();
+    Guard([window] { window->Close(); });
+    if (!openWindows.empty() && openWindows.front() == window) break;  // refused to close
+  }
+  closingAll = outer;
+}
 
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "framework/Control.h"
+#include "framework/Events.h"
 #include "framework/Failure.h"
 
 class QMainWindow;
@@ -38,11 +40,15 @@ struct WindowRecord {
   bool visible = true;
   bool fullScreen = false;
   bool menuBarVisible = true;
+  // False: the window never shows a menu bar, its whole area is content; the
+  // menu shortcuts still work while it is in front.
+  bool hasMenuBar = true;
 };
 
 // A window: its record, its controls (built from a control table, found by
 // name) and its event handlers. Windows are single instances reached through
-// Single<W>() (which creates one) or IfOpen<W>() (which never does).
+// Single<W>() (which creates one) or IfOpen<W>() (which never does). A window
+// whose record is not resizable advertises one size, its menu bar included.
 class Window : public QObject {
  public:
   Window();
@@ -74,7 +80,7 @@ class Window : public QObject {
   bool FullScreen() const;
   void SetFullScreen(bool on);
   bool MenuBarVisible() const;
-  void SetMenuBarVisible(bool visible);
+  void SetMenuBarVisible(bool visible);  // no menu bar shows where the record has none
 
   void SetMenuBar(MenuBar* bar);
   MenuBar* menuBar() const { return menuBar_; }
@@ -89,10 +95,13 @@ class Window : public QObject {
   template <class C>
   C& Get(const QString& name) const {
     auto* control = dynamic_cast<C*>(&Find(name));
-    if (!control) throw NilObjectException(("Control " + name + " is not of the kind asked for").toStdString());
+    if (!control)
+      throw NilObjectException("Control " + name + " on window " + Title() + " is not of the kind asked for");
     return *control;
   }
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+  // The handlers bound so far, as control and event ("btn_go_Action"), in binding order.
+  const QStringList& BoundHandlers() const { return bound_; }
 
   // Event entry points, called by the framework.
   void EnableMenuItems() { OnEnableMenuItems(); }
@@ -115,18 +124,34 @@ class Window : public QObject {
   virtual void OnEnableMenuItems() {}
 
   void ApplyRecord(const WindowRecord& record);
+  // Builds the controls of a table in order. A name used twice (letter case
+  // ignored), an unknown parent or an unknown property fails at once.
   void AddControls(std::span<const ControlSpec> table);
   // Tab takes the keyboard focus through these controls in this order, where
   // it differs from their creation order.
   void SetTabOrder(std::initializer_list<QString> names);
 
   // Attaches a handler: Bind(&Button::Action, "btn_go", this, &MyWindow::btn_go_Action).
+  // A missing control or one of another kind fails.
   template <class C, class R, class... A, class W, class M>
   void Bind(std::function<R(A...)> C::*slot, const QString& name, W* self, M method) {
-    Get<C>(name).*slot = [self, method](A... args) -> R { return (self->*method)(args...); };
+    Attach(Get<C>(name), slot, self, method);
+  }
+  // The same where the window may lack the control: true when it bound the handler.
+  template <class C, class R, class... A, class W, class M>
+  bool BindIfPresent(std::function<R(A...)> C::*slot, const QString& name, W* self, M method) {
+    auto* control = dynamic_cast<C*>(FindOrNull(name));
+    if (control) Attach(*control, slot, self, method);
+    return control != nullptr;
   }
 
  private:
+  template <class C, class R, class... A, class W, class M>
+  void Attach(C& control, std::function<R(A...)> C::*slot, W* self, M method) {
+    control.*slot = [self, method](A... args) -> R { return (self->*method)(args...); };
+    bound_ << control.Name() + "_" + EventName(slot);
+  }
+  void FixSize();  // one size, the menu bar included, unless the record is resizable
   void Place();
   void Present();  // shows the built window as its record says
   void StopTimers();
@@ -136,6 +161,7 @@ class Window : public QObject {
   QPointer<QMainWindow> frame_;
   QWidget* content_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
+  QStringList bound_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   bool built_ = false;
   bool closing_ = false;
@@ -143,6 +169,10 @@ class Window : public QObject {
 
 // The open windows, front to back; hidden windows count.
 int WindowCount();
+// Closes every open window, each running its closing work (at quitting and between
+// tests). Closing them all this way is no reason to run the application's
+// last-window handler.
+void CloseAllWindows();
 Window* WindowAt(int index);
 Window* FrontWindow();
 

@@ -2,12 +2,17 @@
 // that follow their parent, pages, stacking, look-up by name, plain-text labels.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
 
 #include "framework/Controls.h"
+#include "framework/Text.h"
 #include "framework/Window.h"
 #include "tests/support/Ui.h"
 
@@ -203,6 +208,121 @@ TEST(Labels, ShowTheirTextLiterallyWithAmpersandsAsAccessMarks) {
   EXPECT_NE(doubled, Drawn(label, "Salt & Pepper"));
   EXPECT_EQ(Drawn(label, "S&alt"), Drawn(label, "Salt"));
   EXPECT_EQ(Drawn(label, "Salt &&& Pepper"), doubled);
+  ui::CloseAllWindows();
+}
+
+TEST(Labels, ShowOperatorTextWrittenAsLiteralExactlyAndMeasureWhatTheyShow) {
+  auto& label = fw::Single<LabelWindow>().Get<fw::Label>("lbl_text");
+  ui::Settle();
+  for (const QString typed : {"O'Malley & Sons", "A&M", "&"}) {
+    SCOPED_TRACE(typed.toStdString());
+    label.SetText(fw::Literal(typed));
+    EXPECT_EQ(static_cast<QLabel*>(label.widget())->text(), typed);
+    EXPECT_EQ(fw::Shown(label.Text()), typed) << "read back for an entry field";
+    EXPECT_EQ(label.TextWidth(fw::Literal(typed)), QFontMetrics(label.widget()->font()).horizontalAdvance(typed));
+  }
+  ui::CloseAllWindows();
+}
+
+// A label of each height and text size the on-air window and the consoles use.
+struct LabelCase {
+  int height;
+  double size;
+  bool bold;
+  const char* font;
+};
+const LabelCase kLabelCases[] = {
+    {13, 21, false, "Bank Gothic"}, {12, 18, true, "Bank Gothic"},  {20, 24, false, "Bank Gothic"},
+    {20, 20, false, "Bank Gothic"}, {21, 18, false, "Bank Gothic"}, {23, 24, false, "Bank Gothic"},
+    {24, 26, true, "Bank Gothic"},  {29, 24, false, "Bank Gothic"}, {29, 29, false, "Bank Gothic"},
+    {29, 30, false, "Bank Gothic"}, {30, 27, false, "Bank Gothic"}, {31, 30, false, "Bank Gothic"},
+    {40, 40, true, "Bank Gothic"},  {42, 30, true, "Bank Gothic"},  {60, 45, true, "Bank Gothic"},
+    {68, 50, true, "Bank Gothic"},  {69, 47, true, "Bank Gothic"},  {20, 20, false, "System"},
+    {28, 28, true, "System"},       {24, 22, false, "System"},
+};
+
+// Rows of the grabbed label that hold ink.
+std::pair<bool, bool> InkOnEdges(const QImage& image) {
+  const auto inked = [&](int y) {
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y).lightness() < 250) return true;
+    return false;
+  };
+  return {inked(0), inked(image.height() - 1)};
+}
+
+TEST(Labels, NoGlyphIsCutAtTheTopOrBottom) {
+  auto& label = fw::Single<LabelWindow>().Get<fw::Label>("lbl_text");
+  label.SetWidth(600);
+  ui::Settle();
+  for (const LabelCase& c : kLabelCases) {
+    label.SetHeight(c.height);
+    label.SetTextFont(c.font);
+    label.SetTextSize(c.size);
+    label.SetBold(c.bold);
+    for (const char* text : {"Ridgeline Sports Network", "gjpqy", "0:00", "O'MALLEY && SONS", "Éclair (Q)"}) {
+      SCOPED_TRACE(QString("%1 px label, %2 %3 px: %4").arg(c.height).arg(c.font).arg(c.size).arg(text).toStdString());
+      label.SetText(text);
+      const QImage image = label.widget()->grab().toImage();
+      const auto [top, bottom] = InkOnEdges(image);
+      EXPECT_FALSE(top) << "ink on the top row";
+      EXPECT_FALSE(bottom) << "ink on the bottom row";
+      EXPECT_GT(label.TextWidth(text), 0);
+    }
+  }
+  ui::CloseAllWindows();
+}
+
+// Buttons follow the label rule: a single "&" is hidden (and no Alt shortcut),
+// "&&" shows one "&"; the caption reads back as written.
+class CaptionWindow : public fw::Window {
+ public:
+  QStringList pushed;
+
+ protected:
+  void Layout() override { ApplyRecord({.title = "Captions", .width = 300, .height = 200}); }
+  void CreateControls() override {
+    static const fw::ControlSpec controls[] = {
+        {"btn_push", Kind::PushButton, 10, 10, 120, 24, {{"Caption", "S&ave"}}},
+        {"bev_bevel", Kind::BevelButton, 10, 40, 120, 24, {{"Caption", "S&ave"}}},
+        {"rad_radio", Kind::RadioButton, 10, 70, 120, 20, {{"Caption", "S&ave"}}},
+        {"chk_check", Kind::CheckBox, 10, 95, 120, 20, {{"Caption", "S&ave"}}},
+        {"grp_group", Kind::GroupBox, 150, 10, 120, 60, {{"Caption", "S&ave"}}},
+        {"tab_tabs", Kind::TabPanel, 150, 80, 140, 100, {{"Tabs", QStringList{"S&ave", "A&&M"}}}},
+    };
+    AddControls(controls);
+    for (const char* name : {"btn_push", "bev_bevel"})
+      Get<fw::PushButton>(name).Action = [this, name] { pushed << name; };
+    Get<fw::RadioButton>("rad_radio").Action = [this] { pushed << "rad_radio"; };
+    Get<fw::CheckBox>("chk_check").Action = [this] { pushed << "chk_check"; };
+  }
+};
+
+TEST(Captions, FollowTheLabelRule) {
+  CaptionWindow& window = fw::Single<CaptionWindow>();
+  ui::Settle();
+  for (const char* name : {"btn_push", "bev_bevel", "rad_radio", "chk_check"}) {
+    SCOPED_TRACE(name);
+    auto* button = static_cast<QAbstractButton*>(window.Find(name).widget());
+    EXPECT_EQ(button->text(), "Save");
+    EXPECT_TRUE(button->shortcut().isEmpty());
+  }
+  EXPECT_EQ(window.Get<fw::PushButton>("btn_push").Caption(), "S&ave");
+  EXPECT_EQ(window.Get<fw::CheckBox>("chk_check").Caption(), "S&ave");
+  EXPECT_EQ(static_cast<QGroupBox*>(window.Find("grp_group").widget())->title(), "Save");
+  auto* tabs = window.Find("tab_tabs").widget()->findChild<QTabBar*>();
+  EXPECT_EQ(tabs->tabText(0), "Save");
+  EXPECT_EQ(tabs->tabText(1), "A&&M") << "shows one \"&\"";
+
+  // Operator text written as a literal caption shows exactly.
+  auto& radio = window.Get<fw::RadioButton>("rad_radio");
+  radio.SetCaption(fw::Literal("A&M"));
+  EXPECT_EQ(static_cast<QAbstractButton*>(radio.widget())->text(), "A&&M");
+  EXPECT_EQ(radio.Caption(), "A&&M");
+
+  window.SetFocus();
+  ui::Key(window, Qt::Key_A, Qt::AltModifier);
+  EXPECT_TRUE(window.pushed.isEmpty()) << "Alt with a letter is the window's, not a caption's";
   ui::CloseAllWindows();
 }
 

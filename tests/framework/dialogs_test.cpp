@@ -14,12 +14,22 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "framework/Failure.h"
+#include "framework/Guard.h"
+
 #include <functional>
 
 using fw::AlertButton;
 using fw::AlertSpec;
 
 namespace {
+
+// The real Qt dialogs for one test, in place of the test program's responder.
+struct WithRealDialogs {
+  WithRealDialogs() : previous(fw::SetDialogResponder(nullptr)) {}
+  ~WithRealDialogs() { fw::SetDialogResponder(previous); }
+  fw::DialogResponder* previous;
+};
 
 // Runs answer on the next modal dialog that opens, from inside its event loop.
 void whenModalOpens(std::function<void(QWidget*)> answer) {
@@ -100,6 +110,7 @@ TEST(ScriptedDialogs, UnusedAnswersFailTheTest) {
 }
 
 TEST(RealDialogs, MessageBoxShowsPlainText) {
+  WithRealDialogs real;
   QString shown;
   Qt::TextFormat format = Qt::RichText;
   whenModalOpens([&](QWidget* dialog) {
@@ -123,6 +134,7 @@ TEST(RealDialogs, AlertShowsItsCaptionsWithActionAsDefault) {
   alert.alternateCaption = "Don't";
   alert.alternateVisible = true;
   alert.cancelVisible = true;
+  WithRealDialogs real;
   struct Seen {
     bool actionIsDefault = false;
     bool hasCancel = false;
@@ -151,6 +163,7 @@ TEST(RealDialogs, AlertShowsItsCaptionsWithActionAsDefault) {
 }
 
 TEST(RealDialogs, CancelledColourPickerGivesThePreset) {
+  WithRealDialogs real;
   whenModalOpens([](QWidget* dialog) {
     ASSERT_TRUE(qobject_cast<QColorDialog*>(dialog));
     dialog->close();
@@ -158,13 +171,37 @@ TEST(RealDialogs, CancelledColourPickerGivesThePreset) {
   EXPECT_EQ(fw::SelectColor("Home colour", QColor(0xF2, 0xA9, 0x00)), QColor(0xF2, 0xA9, 0x00));
 }
 
-TEST(ScriptedDialogs, RemovesItselfWhenItEnds) {
+TEST(ScriptedDialogs, PutsBackTheResponderItReplacedWhenItEnds) {
+  WithRealDialogs real;
   { ScriptedDialogs first; }
   whenModalOpens([](QWidget* dialog) { dialog->close(); });
   fw::MsgBox("real again");  // a real box, closed by the timer
   ScriptedDialogs second;
+  {
+    ScriptedDialogs inner;
+    fw::MsgBox("inner");
+    EXPECT_EQ(inner.messages(), QStringList({"inner"}));
+  }
   fw::MsgBox("scripted");
   EXPECT_EQ(second.messages(), QStringList({"scripted"}));
+}
+
+TEST(UnexpectedDialogs, AnyDialogNoTestExpectedFailsItAndIsAnsweredAtOnce) {
+  EXPECT_NONFATAL_FAILURE(fw::MsgBox("Saved"), "Unexpected message box: \"Saved\"");
+  EXPECT_NONFATAL_FAILURE(fw::Guard([] { throw fw::Failure("broke"); }),
+                          "Unexpected message box: \"An unexpected problem occurred:\nbroke\"");
+  AlertSpec alert;
+  alert.message = "Reset stats?";
+  alert.cancelVisible = true;
+  AlertButton answer = AlertButton::Cancel;
+  EXPECT_NONFATAL_FAILURE(answer = fw::ShowAlert(alert), "Unexpected alert: \"Reset stats?\"");
+  EXPECT_EQ(answer, AlertButton::Action);
+  QColor colour;
+  EXPECT_NONFATAL_FAILURE(colour = fw::SelectColor("Home colour", Qt::blue), "Unexpected colour picker");
+  EXPECT_EQ(colour, QColor(Qt::blue));
+  QString file = "x";
+  EXPECT_NONFATAL_FAILURE(file = fw::GetOpenFile("*.csv"), "Unexpected open-file dialog");
+  EXPECT_EQ(file, "");
 }
 
 TEST(ReadTextFile, ReadsUtf8AndFailsForAMissingFile) {

@@ -8,7 +8,9 @@
 
 #include "framework/Application.h"
 #include "framework/Controls.h"
+#include "framework/Dialogs.h"
 #include "framework/Guard.h"
+#include "framework/Ticks.h"
 #include "framework/Window.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/Ui.h"
@@ -115,6 +117,8 @@ TEST(Failures, AreReportedAtTheBoundaryAndTheProgramGoesOn) {
   BreakingApp app;
   QStringList logged;
   fw::testing::SetDebugLogSink([&](const QString& line) { logged << line; });
+  int64_t now = 1000;
+  fw::testing::SetTicksSource([&] { return now; });
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.boundary);
     ScriptedDialogs dialogs;
@@ -130,13 +134,112 @@ TEST(Failures, AreReportedAtTheBoundaryAndTheProgramGoesOn) {
     EXPECT_EQ(logged, QStringList({"Unhandled failure: " + c.failure}));
     EXPECT_NE(stderrText.find(("Unhandled failure: " + c.failure).toStdString()), std::string::npos);
 
-    // The window stays open and the same event is handled again.
+    // The window stays open and the same event is handled again; later on
+    // the same failure is shown again.
     EXPECT_EQ(fw::IfOpen<FailWindow>(), &window);
+    now += 10 * 60;
     c.trigger(window);
     EXPECT_EQ(dialogs.messages(), QStringList({message, message}));
     ui::CloseAllWindows();
   }
   fw::testing::SetDebugLogSink(nullptr);
+  fw::testing::SetTicksSource(nullptr);
+}
+
+TEST(Failures, AFailureThatRepeatsIsShownOnceAndThenCountedOnStandardError) {
+  BreakingApp app;
+  ScriptedDialogs dialogs;
+  QStringList logged;
+  fw::testing::SetDebugLogSink([&](const QString& line) { logged << line; });
+  int64_t now = 1000;
+  fw::testing::SetTicksSource([&] { return now; });
+  FailWindow& window = fw::Single<FailWindow>();
+  ui::Settle();
+
+  for (int i = 0; i < 5; ++i) {
+    ui::Click(window.Find("btn_break"));
+    now += 60;  // a second apart
+  }
+  ui::Type(window.Find("fld_break"), "x");  // another place: shown
+  const QString button = "An unexpected problem occurred:\nbutton broke";
+  EXPECT_EQ(dialogs.messages(), QStringList({button, "An unexpected problem occurred:\nfield broke"}));
+  EXPECT_EQ(logged,
+            QStringList({"Unhandled failure: button broke", "Unhandled failure repeated 1 times: button broke",
+                         "Unhandled failure repeated 2 times: button broke",
+                         "Unhandled failure repeated 4 times: button broke", "Unhandled failure: field broke"}));
+
+  now += 6 * 60;  // quiet for six seconds: the next one is news again
+  ui::Click(window.Find("btn_break"));
+  EXPECT_EQ(dialogs.messages().count(button), 2);
+
+  fw::testing::SetDebugLogSink(nullptr);
+  fw::testing::SetTicksSource(nullptr);
+  ui::CloseAllWindows();
+}
+
+TEST(Failures, ARepeatingTimerThatFailsStopsAtItsFirstFailure) {
+  ScriptedDialogs dialogs;
+  QStringList logged;
+  fw::testing::SetDebugLogSink([&](const QString& line) { logged << line; });
+  FailWindow& window = fw::Single<FailWindow>();
+  auto& timer = window.Get<fw::Timer>("tmr_break");
+  timer.SetPeriod(10);
+  timer.SetMode(2);
+  ui::Settle(150);
+  EXPECT_EQ(dialogs.messages(), QStringList({"An unexpected problem occurred:\ntimer broke"}));
+  EXPECT_EQ(timer.Mode(), 0);
+  EXPECT_EQ(logged, QStringList({"Unhandled failure: timer broke", "Timer tmr_break stopped after a failure"}));
+  fw::testing::SetDebugLogSink(nullptr);
+  ui::CloseAllWindows();
+}
+
+// Records whether a message box was asked for while a window was painting.
+class PaintWatch : public ScriptedDialogs {
+ public:
+  bool openedInPaint = false;
+  void messageBox(const QString& text) override {
+    openedInPaint = openedInPaint || fw::Painting();
+    ScriptedDialogs::messageBox(text);
+  }
+};
+
+TEST(Failures, NoDialogOpensInsidePaint) {
+  PaintWatch dialogs;
+  QStringList logged;
+  fw::testing::SetDebugLogSink([&](const QString& line) { logged << line; });
+  FailWindow& window = fw::Single<FailWindow>();
+  ui::Settle();
+  auto& canvas = window.Get<fw::Canvas>("cnv_break");
+
+  canvas.Paint = [](fw::Graphics&) { throw std::runtime_error("paint broke"); };
+  for (int i = 0; i < 3; ++i) canvas.widget()->repaint();
+  EXPECT_EQ(logged.value(0), "Unhandled failure: paint broke") << "logged at once";
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << "the box waits for the event loop";
+  ui::Settle();
+  EXPECT_EQ(dialogs.messages(), QStringList({"An unexpected problem occurred:\npaint broke"})) << "once, not per paint";
+  EXPECT_FALSE(dialogs.openedInPaint);
+
+  // A handler's own message box waits as well; a dialog that must answer at once fails.
+  dialogs.clear();
+  canvas.Paint = [](fw::Graphics&) { fw::MsgBox("Picture missing"); };
+  canvas.widget()->repaint();
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+  ui::Settle();
+  EXPECT_EQ(dialogs.messages().value(0), "Picture missing");
+  canvas.Paint = [](fw::Graphics&) {
+    fw::AlertSpec alert;
+    alert.message = "Sure?";
+    fw::ShowAlert(alert);
+  };
+  canvas.widget()->repaint();
+  canvas.Paint = nullptr;
+  ui::Settle();
+  EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::Alert), 0);
+  EXPECT_TRUE(dialogs.messages().last().contains("cannot open while a window paints"));
+  EXPECT_FALSE(dialogs.openedInPaint);
+
+  fw::testing::SetDebugLogSink(nullptr);
+  ui::CloseAllWindows();
 }
 
 // Opened from a button: the failing opening is reported where the click came in.

@@ -1,13 +1,18 @@
 #include "framework/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
+
+namespace {
+
+bool OnAirFaceInstalled() { return QFontDatabase::families().contains("Bank Gothic", Qt::CaseInsensitive); }
 
 TEST(Fonts, OnAirFamilyResolvesToAnInstalledFamily) {
   const QString family = fw::ResolveFamily("Bank Gothic");
   EXPECT_TRUE(QFontDatabase::families().contains(family, Qt::CaseInsensitive)) << family.toStdString();
-  if (!QFontDatabase::families().contains("Bank Gothic", Qt::CaseInsensitive)) {
+  if (!OnAirFaceInstalled()) {
     EXPECT_EQ(family, "Routed Gothic");
   }
 }
@@ -34,3 +39,18 @@ TEST(Fonts, MakeFontUsesPixelSizesAndStyles) {
   EXPECT_TRUE(styled.underline());
   EXPECT_EQ(styled.family(), fw::ResolveFamily("Bank Gothic"));
 }
+
+TEST(Fonts, TheStandInForTheCapitalsOnlyFaceDrawsSmallCapitals) {
+  if (OnAirFaceInstalled()) GTEST_SKIP() << "the face itself is installed";
+  EXPECT_EQ(fw::MakeFont("Bank Gothic", 24).capitalization(), QFont::SmallCaps);
+  EXPECT_EQ(fw::MakeFont("bank gothic", 24, true).capitalization(), QFont::SmallCaps);
+  EXPECT_EQ(fw::MakeFont("System", 24).capitalization(), QFont::MixedCase);
+  EXPECT_EQ(fw::MakeFont("DejaVu Sans", 24).capitalization(), QFont::MixedCase);
+
+  // Lower-case letters are capitals, only smaller: none hangs below the line.
+  const QFontMetrics metrics(fw::MakeFont("Bank Gothic", 30));
+  EXPECT_LE(metrics.tightBoundingRect("gjpqy").bottom(), 0);
+  EXPECT_LT(metrics.tightBoundingRect("network").height(), metrics.tightBoundingRect("NETWORK").height());
+}
+
+}  // namespace

@@ -242,3 +242,111 @@ TEST_F(KeysTest, CtrlIsTheCommandKeyAndAltTheControlKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window with a default button, whose own key handler lets every key through
+// but the ones it is told to keep.
+class DefaultWindow : public fw::Window {
+ public:
+  QStringList log;
+  bool keepReturn = false;
+
+ protected:
+  void Layout() override { ApplyRecord({.title = "Default", .width = 360, .height = 200}); }
+  void CreateControls() override {
+    static const fw::ControlSpec controls[] = {
+        {"fld_entry", Kind::EditField, 10, 10, 150, 24},
+        {"fld_keeps", Kind::EditField, 10, 40, 150, 24},
+        {"cbx_pick", Kind::ComboBox, 10, 70, 150, 24, {{"InitialValue", "One\nTwo"}}},
+        {"lst_rows", Kind::ListBox, 10, 100, 150, 80, {{"InitialValue", "a\nb"}}},
+        {"btn_ok", Kind::PushButton, 200, 10, 100, 24, {{"Caption", "OK"}, {"Default", true}}},
+        {"btn_other", Kind::PushButton, 200, 40, 100, 24, {{"Caption", "Other"}}},
+    };
+    AddControls(controls);
+    Get<fw::PushButton>("btn_ok").Action = [this] { log << "ok"; };
+    Get<fw::PushButton>("btn_other").Action = [this] { log << "other"; };
+    // The field keeps Return for itself, as the clock editor's fields do.
+    Get<fw::EditField>("fld_keeps").KeyDown = [this](const QString& key) {
+      log << "field:" + QString::number(key.at(0).unicode());
+      return key == "\r";
+    };
+  }
+  bool OnKeyDown(const QString& key) override {
+    log << "window:" + QString::number(key.at(0).unicode()) + (fw::IsAutoRepeat() ? " (held)" : "");
+    return keepReturn && key == "\r";
+  }
+};
+
+class DefaultButtonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = &fw::Single<DefaultWindow>();
+    ui::Settle();
+  }
+  void TearDown() override { ui::CloseAllWindows(); }
+  void FocusOn(const QString& name) {
+    if (name == "window")
+      window->SetFocus();
+    else
+      ui::Click(window->Find(name));
+  }
+  DefaultWindow* window = nullptr;
+};
+
+TEST_F(DefaultButtonTest, ReturnAndEnterPressTheDefaultButtonUnlessTheFocusUsesThem) {
+  struct Case {
+    const char* focus;
+    Qt::Key key;
+    QStringList log;
+  };
+  const Case cases[] = {
+      {"window", Qt::Key_Return, {"window:13", "ok"}},
+      {"window", Qt::Key_Enter, {"window:13", "ok"}},
+      {"fld_entry", Qt::Key_Return, {"ok"}},
+      {"fld_entry", Qt::Key_Enter, {"ok"}},
+      {"lst_rows", Qt::Key_Return, {"ok"}},
+      {"cbx_pick", Qt::Key_Return, {"ok"}},
+      {"fld_keeps", Qt::Key_Return, {"field:13"}},
+      {"fld_keeps", Qt::Key_Enter, {"field:13"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.focus) + (c.key == Qt::Key_Enter ? " Enter" : " Return"));
+    FocusOn(c.focus);
+    window->log.clear();
+    ui::Key(*window, c.key);
+    EXPECT_EQ(window->log.join(" ").toStdString(), c.log.join(" ").toStdString());
+  }
+}
+
+TEST_F(DefaultButtonTest, AReturnTheWindowKeepsOrHoldsDownPressesNothing) {
+  window->SetFocus();
+  window->keepReturn = true;
+  ui::Key(*window, Qt::Key_Return);
+  window->keepReturn = false;
+  QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+  QApplication::sendEvent(window->Content(), &held);
+  window->Get<fw::PushButton>("btn_ok").SetEnabled(false);
+  ui::Key(*window, Qt::Key_Return);
+  EXPECT_EQ(window->log, QStringList({"window:13", "window:13 (held)", "window:13"}));
+}
+
+TEST_F(DefaultButtonTest, KeyHandlersCanTellAHeldKeyFromAPress) {
+  window->SetFocus();
+  const auto send = [this](QEvent::Type type, bool repeat) {
+    QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, " ", repeat);
+    QApplication::sendEvent(window->Content(), &event);
+  };
+  send(QEvent::KeyPress, false);
+  for (int i = 0; i < 3; ++i) {
+    send(QEvent::KeyRelease, true);  // the window system repeats with release and press pairs
+    send(QEvent::KeyPress, true);
+    EXPECT_TRUE(fw::AsyncKeyDown(fw::vk::Space)) << "held all the while";
+  }
+  send(QEvent::KeyRelease, false);
+  EXPECT_FALSE(fw::AsyncKeyDown(fw::vk::Space));
+  EXPECT_EQ(window->log, QStringList({"window:32", "window:32 (held)", "window:32 (held)", "window:32 (held)"}));
+  EXPECT_FALSE(fw::IsAutoRepeat()) << "only while the repeated key is handled";
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -258,6 +260,102 @@ TEST_F(MenusTest, WindowsShowAndObeyTheApplicationsBarUnlessTheyHaveTheirOwn) {
   ui::Key(plain, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(ran, QStringList({"FileNew"})) << "the own bar's item has no application handler";
   EXPECT_EQ(log, QStringList({"M3", "app", "M1", "app"}));
+}
+
+// The program's Edit menu: Select All has no handler of its own.
+class EditApp : public fw::Application {
+ public:
+  EditApp() {
+    AddItem(AddMenu(bar, "EditMenu", "&Edit"), "EditSelectAll", "Select &All", "Cmd+A");
+    AddItem(AddMenu(bar, "FileMenu", "&File"), "FileSave", "Save", "Cmd+Shift+S");
+    SetMenuBar(&bar);
+    AddMenuHandler("FileSave", [] {
+      ran << "FileSave";
+      return true;
+    });
+  }
+  fw::MenuBar bar;
+};
+
+class FieldsWindow : public fw::Window {
+ protected:
+  void Layout() override { ApplyRecord({.title = "Fields", .width = 200, .height = 100}); }
+  void CreateControls() override {
+    static const fw::ControlSpec controls[] = {
+        {"fld_name", Kind::EditField, 10, 10, 150, 24, {{"Text", "Marr Hall"}}},
+        {"cbx_venue", Kind::ComboBox, 10, 40, 150, 24, {{"InitialValue", "Arena\nDome"}, {"Text", "Dome Park"}}},
+    };
+    AddControls(controls);
+  }
+};
+
+QString Selected(const fw::Control& control) {
+  if (auto* box = qobject_cast<QComboBox*>(control.widget())) return box->lineEdit()->selectedText();
+  return static_cast<QLineEdit*>(control.widget())->selectedText();
+}
+
+TEST(SelectAll, ServesWhicheverTextFieldOrComboBoxHasTheFocus) {
+  EditApp app;
+  FieldsWindow& window = fw::Single<FieldsWindow>();
+  ui::Settle();
+  for (const char* name : {"fld_name", "cbx_venue"}) {
+    SCOPED_TRACE(name);
+    const fw::Control& control = window.Find(name);
+    const QString text = control.kind() == Kind::ComboBox ? "Dome Park" : "Marr Hall";
+    ui::Click(control);
+    ui::Key(window, Qt::Key_End);
+    ASSERT_EQ(Selected(control), "");
+    ui::Key(window, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Selected(control), text) << "the shortcut";
+    ui::Key(window, Qt::Key_End);
+    EXPECT_TRUE(app.RunMenuItem(*app.bar.Find("EditSelectAll")));
+    EXPECT_EQ(Selected(control), text) << "the menu item";
+  }
+  EXPECT_EQ(window.Get<fw::ComboBox>("cbx_venue").Text(), "Dome Park") << "the key is not typed into the box";
+  ui::CloseAllWindows();
+}
+
+// A window whose record has no menu bar at all.
+class BarlessWindow : public fw::Window {
+ public:
+  QStringList keys;
+
+ protected:
+  void Layout() override {
+    fw::WindowRecord record;
+    record.title = "Barless";
+    record.width = 320;
+    record.height = 240;
+    record.hasMenuBar = false;
+    record.backColor = QColor(0, 255, 0);
+    ApplyRecord(record);
+  }
+  bool OnKeyDown(const QString& key) override {
+    keys << key;
+    return false;
+  }
+};
+
+TEST(MenuBar, AWindowWithoutOneIsAllContentAndTheShortcutsStillWork) {
+  EditApp app;
+  ran.clear();
+  BarlessWindow& window = fw::Single<BarlessWindow>();
+  ui::Settle();
+  EXPECT_EQ(BarOf(window), nullptr);
+  const QImage whole = window.Handle()->grab().toImage();
+  EXPECT_EQ(whole.size(), QSize(320, 240));
+  EXPECT_EQ(whole.pixelColor(5, 5), QColor(0, 255, 0)) << "content from the top";
+  window.SetMenuBarVisible(true);  // as after leaving full screen
+  ui::Settle();
+  EXPECT_FALSE(window.MenuBarVisible());
+  EXPECT_EQ(window.Handle()->grab().size(), QSize(320, 240));
+
+  EXPECT_EQ(fw::FrontWindow(), &window);
+  ui::Key(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  ui::Key(window, Qt::Key_F);
+  EXPECT_EQ(ran, QStringList({"FileSave"}));
+  EXPECT_EQ(window.keys, QStringList({"f"}));
+  ui::CloseAllWindows();
 }
 
 TEST(Menu, ItemsAreFoundByNameThroughTheWholeBar) {

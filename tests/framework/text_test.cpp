@@ -128,3 +128,29 @@ TEST(Text, StrReadsBackTheSameNumber) {
     ASSERT_EQ(Val(text), value) << text.toStdString();
   }
 }
+
+TEST(Text, LiteralShowsTextExactlyAndShownIsTheCaptionAsDisplayed) {
+  struct Case {
+    QString text, literal;
+  };
+  const Case cases[] = {
+      {"O'Malley & Sons", "O'Malley && Sons"}, {"A&M", "A&&M"}, {"&&", "&&&&"}, {"", ""}, {"No mark", "No mark"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Literal(c.text), c.literal) << c.text.toStdString();
+    EXPECT_EQ(Shown(Literal(c.text)), c.text) << c.text.toStdString();
+  }
+  const std::pair<QString, QString> captions[] = {
+      {"S&ave", "Save"}, {"Down && Distance", "Down & Distance"}, {"&&&", "&"}, {"End&", "End"}, {"&", ""},
+  };
+  for (const auto& [caption, shown] : captions) EXPECT_EQ(Shown(caption), shown) << caption.toStdString();
+}
+
+TEST(Text, CharactersCountAPairOfSurrogatesAsOne) {
+  const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+  EXPECT_EQ(CharacterCount(""), 0);
+  EXPECT_EQ(CharacterCount("Zoë"), 3);
+  EXPECT_EQ(CharacterCount(grin + grin + grin), 3);
+  EXPECT_EQ(CharacterCount("A" + grin + "B"), 3);
+  EXPECT_EQ(CharacterCount(QString(grin[0])), 1) << "a lone half still counts";
+}

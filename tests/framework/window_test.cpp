@@ -7,6 +7,9 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <QTimer>
+
+#include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/Menu.h"
 #include "framework/Screens.h"
@@ -196,6 +199,134 @@ TEST_F(WindowTest, FullScreenMenuBarAndPlaceAreAssignableAtRunTime) {
   EXPECT_TRUE(bar->isVisible());
   EXPECT_EQ(window.Width(), 320);
   EXPECT_EQ(window.Height(), 180);
+}
+
+// A window with a menu of its own on its bar.
+class MenuWindow : public fw::Window {
+ protected:
+  void Layout() override {
+    static fw::MenuBar bar;
+    if (bar.Children().empty()) {
+      auto view = std::make_unique<fw::MenuItem>();
+      view->Name = "ViewMenu";
+      view->Text = "&View";
+      bar.Append(std::move(view));
+    }
+    SetMenuBar(&bar);
+    ApplyRecord(Record("Menu", 320, 180));
+  }
+};
+
+// The sizes the window advertises to the window manager, as "min max size".
+std::string Advertised(const fw::Window& window) {
+  const QWidget* frame = window.Handle();
+  const auto text = [](QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); };
+  return text(frame->minimumSize()) + " " + text(frame->maximumSize()) + " " + text(frame->size());
+}
+
+TEST_F(WindowTest, AFixedSizeWindowAdvertisesOneSizeItsMenuBarIncluded) {
+  MenuWindow& window = fw::Single<MenuWindow>();
+  ui::Settle();
+  const int bar = window.Handle()->findChild<QMenuBar*>()->height();
+  ASSERT_GT(bar, 0);
+  const auto expectOneSize = [&](int menuBar) {
+    const std::string size = std::to_string(320) + "x" + std::to_string(180 + menuBar);
+    EXPECT_EQ(Advertised(window), size + " " + size + " " + size);
+    EXPECT_EQ(window.Width(), 320);
+    EXPECT_EQ(window.Height(), 180);
+  };
+  expectOneSize(bar);
+  window.SetMenuBarVisible(false);
+  ui::Settle();
+  expectOneSize(0);
+  window.SetMenuBarVisible(true);
+  ui::Settle();
+  expectOneSize(bar);
+  window.SetFullScreen(true);
+  ui::Settle();
+  window.SetFullScreen(false);
+  ui::Settle();
+  expectOneSize(bar);
+}
+
+TEST_F(WindowTest, AWindowShowingTheApplicationsMenuBarAdvertisesOneSize) {
+  struct App : fw::Application {
+    App() {
+      auto menu = std::make_unique<fw::MenuItem>();
+      menu->Name = "FileMenu";
+      menu->Text = "&File";
+      bar.Append(std::move(menu));
+      SetMenuBar(&bar);
+    }
+    fw::MenuBar bar;
+  } app;
+  ProbeWindow& window = fw::Single<ProbeWindow>();
+  ui::Settle();
+  ASSERT_TRUE(window.MenuBarVisible());
+  const QWidget* frame = window.Handle();
+  EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+  EXPECT_EQ(frame->size(), frame->maximumSize());
+  EXPECT_EQ(window.Height(), 60) << "the content keeps its height under the bar";
+}
+
+// The program never runs on without a window.
+class LastWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.SetLastWindowClosed([this] { ++lastClosed; });
+  }
+  void TearDown() override { ui::CloseAllWindows(); }
+  fw::Application app;
+  int lastClosed = 0;
+};
+
+TEST_F(LastWindowTest, TheHandlerRunsOnceFromTheEventLoopWhenTheLastWindowCloses) {
+  EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed()) << "the application decides, not Qt";
+  fw::Single<Numbered<1>>();
+  fw::Single<Numbered<2>>();
+  fw::IfOpen<Numbered<1>>()->Close();
+  ui::Settle();
+  EXPECT_EQ(lastClosed, 0) << "another window is open";
+
+  fw::IfOpen<Numbered<2>>()->Handle()->close();  // the close box
+  EXPECT_EQ(lastClosed, 0) << "not inside the closing";
+  ui::Settle();
+  EXPECT_EQ(lastClosed, 1);
+
+  fw::Single<Numbered<1>>().Close();
+  ui::Settle();
+  EXPECT_EQ(lastClosed, 2);
+  ui::Settle();
+  EXPECT_EQ(lastClosed, 2) << "once";
+}
+
+TEST_F(LastWindowTest, AWindowOpenedByThenMeansTheProgramStillHasOne) {
+  fw::Single<Numbered<1>>().Close();
+  fw::Single<Numbered<2>>();  // as Change Sport closes the console and opens the set-up window
+  ui::Settle();
+  EXPECT_EQ(lastClosed, 0);
+}
+
+TEST_F(LastWindowTest, ClosingEveryWindowAtOnceIsNoReasonToRunIt) {
+  fw::Single<Numbered<1>>();
+  fw::Single<Numbered<2>>();
+  fw::CloseAllWindows();
+  ui::Settle();
+  EXPECT_EQ(lastClosed, 0);
+}
+
+TEST(LastWindow, WithoutAHandlerTheProgramQuits) {
+  fw::Application app;
+  fw::Single<Numbered<1>>();
+  QTimer::singleShot(0, [] { fw::IfOpen<Numbered<1>>()->Handle()->close(); });
+  bool stuck = false;
+  QTimer::singleShot(5000, [&] {
+    stuck = true;
+    qApp->quit();
+  });
+  app.Run();
+  EXPECT_FALSE(stuck) << "the event loop went on with no window";
+  EXPECT_EQ(fw::WindowCount(), 0);
 }
 
 TEST(Screens, CountAndMainWidthComeFromTheSystemUnlessATestPretends) {

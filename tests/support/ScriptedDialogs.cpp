@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-ScriptedDialogs::ScriptedDialogs() { fw::SetDialogResponder(this); }
+ScriptedDialogs::ScriptedDialogs() : previous_(fw::SetDialogResponder(this)) {}
 
 ScriptedDialogs::~ScriptedDialogs() {
-  fw::SetDialogResponder(nullptr);
+  fw::SetDialogResponder(previous_);
   EXPECT_TRUE(alertAnswers_.empty()) << alertAnswers_.size() << " alert answer(s) queued but never asked for";
   EXPECT_TRUE(colorAnswers_.empty()) << colorAnswers_.size() << " colour answer(s) queued but never asked for";
   EXPECT_TRUE(fileAnswers_.empty()) << fileAnswers_.size() << " file answer(s) queued but never asked for";

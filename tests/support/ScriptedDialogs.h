@@ -10,9 +10,11 @@
 #include <vector>
 
 // Answers the program's dialogs in tests. Installs itself as the dialog responder while it
-// lives, records every dialog in order and answers from queues the test fills. A dialog
-// with no queued answer fails the test and is answered as if Action (alert) or Cancel
-// (colour, file) were chosen; answers left unused fail the test too.
+// lives (putting back the one it replaced when it goes), records every dialog in order and
+// answers from queues the test fills. Message boxes, failures reported at an event boundary
+// included, are only recorded for the test to check. A dialog with no queued answer fails
+// the test and is answered as if Action (alert) or Cancel (colour, file) were chosen;
+// answers left unused fail the test too.
 class ScriptedDialogs : public fw::DialogResponder {
  public:
   enum class Kind { MessageBox, Alert, SelectColor, OpenFile };
@@ -47,6 +49,7 @@ class ScriptedDialogs : public fw::DialogResponder {
   QString openFile(const QString& filter) override;
 
  private:
+  fw::DialogResponder* previous_;
   std::vector<Call> calls_;
   std::deque<fw::AlertButton> alertAnswers_;
   std::deque<QColor> colorAnswers_;

@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "framework/Guard.h"
-
 namespace ui {
 
 namespace {
@@ -54,11 +52,7 @@ void Screenshot(const fw::Window& window, const QString& name) {
 }
 
 void CloseAllWindows() {
-  while (fw::WindowCount() > 0) {
-    fw::Window* window = fw::WindowAt(0);
-    fw::Guard([window] { window->Close(); });
-    if (fw::WindowCount() > 0 && fw::WindowAt(0) == window) break;
-  }
+  fw::CloseAllWindows();  // no last-window handler brings one back between tests
   Settle();
 }
 

@@ -15,6 +15,6 @@ void Key(const fw::Window& window, int qtKey, Qt::KeyboardModifiers modifiers = 
 void Settle(int milliseconds = 0);                               // runs the event loop, deferred deletes included
 QImage Grab(const fw::Window& window);                           // the content area as drawn
 void Screenshot(const fw::Window& window, const QString& name);  // PNG into the build folder
-void CloseAllWindows();
+void CloseAllWindows();  // each runs its closing work; the last-window handler does not run
 
 }  // namespace ui
