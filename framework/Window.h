@@ -140,15 +140,25 @@ class Window : public QObject {
   // The same where the window may lack the control: true when it bound the handler.
   template <class C, class R, class... A, class W, class M>
   bool BindIfPresent(std::function<R(A...)> C::*slot, const QString& name, W* self, M method) {
+    return BindIfPresent(slot, name,
+                         std::function<R(A...)>([self, method](A... args) -> R { return (self->*method)(args...); }));
+  }
+  // A handler that is not a method of the window, such as one of a table of buttons.
+  template <class C, class R, class... A>
+  bool BindIfPresent(std::function<R(A...)> C::*slot, const QString& name, std::function<R(A...)> handler) {
     auto* control = dynamic_cast<C*>(FindOrNull(name));
-    if (control) Attach(*control, slot, self, method);
+    if (control) Attach(*control, slot, std::move(handler));
     return control != nullptr;
   }
 
  private:
   template <class C, class R, class... A, class W, class M>
   void Attach(C& control, std::function<R(A...)> C::*slot, W* self, M method) {
-    control.*slot = [self, method](A... args) -> R { return (self->*method)(args...); };
+    Attach(control, slot, std::function<R(A...)>([self, method](A... args) -> R { return (self->*method)(args...); }));
+  }
+  template <class C, class R, class... A>
+  void Attach(C& control, std::function<R(A...)> C::*slot, std::function<R(A...)> handler) {
+    control.*slot = std::move(handler);
     bound_ << control.Name() + "_" + EventName(slot);
   }
   void FixSize();  // one size, the menu bar included, unless the record is resizable

@@ -20,7 +20,8 @@ void wdw_Scoreboard::Layout() {
                .height = 600,
                .composite = true,
                .placement = 4,
-               .backColor = QColor(0x00, 0xFF, 0x00)});
+               .backColor = QColor(0x00, 0xFF, 0x00),
+               .hasMenuBar = false});  // the whole window is the picture keyed over video
 }
 
 void wdw_Scoreboard::Event_Open() {
@@ -42,11 +43,9 @@ bool wdw_Scoreboard::OnKeyDown(const QString& key) {
   if (code == kKeyLowerF) {
     if (fw::ScreenCount() > 1) MoveToSecondScreen();
     SetFullScreen(true);
-    SetMenuBarVisible(false);
     SetConsoleFullScreenCaption(caption::ExitFullScreen);
   } else if (code == kKeyEscape) {
     SetFullScreen(false);
-    SetMenuBarVisible(true);
     SetLeft(100);
     SetTop(100);
     SetConsoleFullScreenCaption(caption::FullScreen);

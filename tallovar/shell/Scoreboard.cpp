@@ -1,7 +1,10 @@
 #include "tallovar/shell/Scoreboard.h"
 
+#include <utility>
+
 #include "tallovar/shell/ChangeSport.h"
 #include "tallovar/base/MainMenu.h"
+#include "tallovar/shell/wdw_SelectSport.h"
 #include "tallovar/shell/wdw_SetFavorites.h"
 #include "tallovar/shell/wdw_about.h"
 
@@ -20,9 +23,18 @@ bool Scoreboard::_SetFavorites_Action() {
   return false;
 }
 
+void Scoreboard::NoWindowOpen() {
+  const bool quit = std::exchange(setUpClosedLast, false);
+  if (quit)
+    Quit();
+  else
+    fw::Single<wdw_SelectSport>().Show();
+}
+
 Scoreboard& _NewAppInstance() {
   auto* app = new Scoreboard();  // lives for the run
   app->SetMenuBar(&MainMenu::Instance());
+  app->SetLastWindowClosed([app] { app->NoWindowOpen(); });
   return *app;
 }
 

@@ -8,6 +8,12 @@ class Scoreboard : public fw::Application {
   bool _ChangeSport_Action();
   bool _AboutTallovar_Action();
   bool _SetFavorites_Action();
+
+  // The program never runs without a window (on Linux it could then only be
+  // killed): when the last one closes the set-up window comes back, unless it
+  // was the set-up window itself, which ends the program.
+  void NoWindowOpen();
+  bool setUpClosedLast = false;  // set by the set-up window as it closes
 };
 
 // Creates the application object and gives it the menu bar.

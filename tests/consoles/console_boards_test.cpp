@@ -109,7 +109,7 @@ TEST_F(BoardsTest, FullScreenOnOneScreen) {
 
   click("btn_FullScreen");
   EXPECT_FALSE(onAir().FullScreen());
-  EXPECT_TRUE(onAir().MenuBarVisible());
+  EXPECT_FALSE(onAir().MenuBarVisible());
   EXPECT_EQ(placed(), QPoint(100, 100));
   EXPECT_EQ(caption("btn_FullScreen"), "Full Screen");
 }

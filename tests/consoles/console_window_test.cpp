@@ -70,6 +70,57 @@ TEST_F(WindowTest, OpensWithItsDesignAndPublishesItself) {
   EXPECT_EQ(c.Get<fw::PopupMenu>("popm_qtr").ListCount(), 5);
 }
 
+// Every handler the consoles share is bound to this console's control of its name.
+TEST_F(WindowTest, BindsEverySharedHandler) {
+  const QStringList shared = {"btn_RunClock_Action",
+                              "btn_resetclock_Action",
+                              "Timer1_Action",
+                              "btn_timeup_MouseDown",
+                              "btn_timedown_MouseDown",
+                              "edit_minutes_KeyDown",
+                              "edit_seconds_KeyDown",
+                              "edit_minutes_TextChange",
+                              "edit_seconds_TextChange",
+                              "btn_edittime_Action",
+                              "btn_homep1_Action",
+                              "btn_homep2_Action",
+                              "btn_homep3_Action",
+                              "btn_homep6_Action",
+                              "btn_homem1_Action",
+                              "btn_homem2_Action",
+                              "btn_homem3_Action",
+                              "btn_homem6_Action",
+                              "btn_Awayp1_Action",
+                              "btn_Awayp2_Action",
+                              "btn_Awayp3_Action",
+                              "btn_Awayp6_Action",
+                              "btn_Awaym1_Action",
+                              "btn_Awaym2_Action",
+                              "btn_Awaym3_Action",
+                              "btn_Awaym6_Action",
+                              "btn_resetscore_Action",
+                              "popm_qtr_Change",
+                              "arw_qtrup_MouseDown",
+                              "arw_qtrdown_MouseDown",
+                              "btn_half_Action",
+                              "btn_final_Action",
+                              "btn_hidescoreboard_Action",
+                              "btn_fadescore_Action",
+                              "btn_deadtime_Action",
+                              "btn_FullScreen_Action",
+                              "btn_stats_Action",
+                              "arw_scoreboardup_MouseDown",
+                              "arw_scoreboardright_MouseDown",
+                              "arw_scoreboarddown_MouseDown",
+                              "arw_scoreboardleft_MouseDown",
+                              "btn_top_Action",
+                              "btn_bottom_Action",
+                              "btn_resetscoreboardpos_Action",
+                              "btn_sponsor_Action"};
+  const QStringList bound = Open().BoundHandlers();
+  for (const QString& handler : shared) EXPECT_TRUE(bound.contains(handler)) << handler.toStdString();
+}
+
 TEST_F(WindowTest, PlacesItsControlsInTheirContainers) {
   struct Place {
     const char* name;

@@ -72,7 +72,7 @@ TEST_F(OnAirWindow, OpensFullScreenOnASecondScreenOnly) {
     wdw_Scoreboard& window = Open();
     EXPECT_EQ(window.Title(), "Scoreboard");
     EXPECT_EQ(window.FullScreen(), c.fullScreen) << c.screens;
-    EXPECT_TRUE(window.MenuBarVisible());
+    EXPECT_FALSE(window.MenuBarVisible());  // nothing but the picture, full screen or not
     if (c.fullScreen) {
       EXPECT_EQ(Placed(window), QPoint(c.mainWidth + 100, 0));
     } else {
@@ -291,13 +291,25 @@ TEST_F(OnAirWindow, ShowsAColourTileRowByRow) {
   EXPECT_LT(qRed(shown.pixel(320, 89)) + qGreen(shown.pixel(320, 89)) + qBlue(shown.pixel(320, 89)), 15);
 }
 
+// Nothing but the picture is keyed over the video: no menu bar, 800 x 600 of pure green
+// wherever no graphic stands (the strip starts 52 px down).
+TEST_F(OnAirWindow, TheWholeWindowIsThePictureOnPureGreen) {
+  wdw_Scoreboard& window = Open();
+  const QImage whole = window.Handle()->grab().toImage();
+  ASSERT_EQ(whole.size(), QSize(800, 600));
+  EXPECT_EQ(window.Handle()->minimumSize(), QSize(800, 600));
+  EXPECT_EQ(window.Handle()->maximumSize(), QSize(800, 600));
+  for (int y = 0; y < 52; ++y)
+    for (int x = 0; x < 800; ++x) ASSERT_EQ(QColor(whole.pixel(x, y)), QColor(0, 255, 0)) << x << "," << y;
+}
+
 TEST_F(OnAirWindow, KeysSwitchFullScreenAndTheOpenConsolesCaption) {
   fw::Window& console = OpenConsole();
   wdw_Scoreboard& window = Open();
 
   ui::Key(window, Qt::Key_Escape);
   EXPECT_FALSE(window.FullScreen());
-  EXPECT_TRUE(window.MenuBarVisible());
+  EXPECT_FALSE(window.MenuBarVisible());
   EXPECT_EQ(Placed(window), QPoint(100, 100));
   EXPECT_EQ(Caption(console), "Full Screen");
 

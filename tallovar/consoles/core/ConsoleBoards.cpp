@@ -85,7 +85,6 @@ void ScoreConsole::ToggleFullScreen() {
     onAir.SetFullScreen(false);
     onAir.SetLeft(100);
     onAir.SetTop(100);
-    onAir.SetMenuBarVisible(true);
     SetCaption("btn_FullScreen", caption::FullScreen);
     return;
   }
@@ -94,6 +93,5 @@ void ScoreConsole::ToggleFullScreen() {
     onAir.SetTop(0);
   }
   onAir.SetFullScreen(true);
-  onAir.SetMenuBarVisible(false);
   SetCaption("btn_FullScreen", caption::ExitFullScreen);
 }

@@ -34,8 +34,8 @@ const char* const kScoreLabels[][3] = {{"txt_homescore", "txt_HomeScoreFS", "txt
 // One handler serves every score button the console has (basketball has no sixes).
 void ScoreConsole::BindScoreButtons() {
   for (const ScoreButton& button : kScoreButtons)
-    if (auto* control = dynamic_cast<fw::PushButton*>(FindOrNull(button.name)))
-      control->Action = [button] { button.change(button.points); };
+    BindIfPresent(&fw::PushButton::Action, button.name,
+                  std::function<void()>([button] { button.change(button.points); }));
 }
 
 void ScoreConsole::btn_resetscore_Action() {

@@ -70,17 +70,6 @@ void ScoreConsole::ScoreOrClockKey(int arrowKey, int points) {
     (up ? GlobalScoreboardControls::Timeup : GlobalScoreboardControls::TimeDown)();
 }
 
-namespace {
-
-// Binds the handler when the console has a control of that name and kind.
-template <class C, class R, class... A, class W, class M>
-void BindIfPresent(std::function<R(A...)> C::*slot, const char* name, W* self, M method) {
-  if (auto* control = dynamic_cast<C*>(self->FindOrNull(name)))
-    control->*slot = [self, method](A... args) -> R { return (self->*method)(args...); };
-}
-
-}  // namespace
-
 void ScoreConsole::BindCore() {
   using S = ScoreConsole;
   const auto action = [this](const char* name, void (S::*method)()) {
