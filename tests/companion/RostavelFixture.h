@@ -37,7 +37,18 @@ inline rostavel::Rostavel& RostavelApp() {
 class RostavelTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { RostavelApp(); }
-  void TearDown() override { ui::CloseAllWindows(); }
+  // A message box that the test did not take fails it.
+  void TearDown() override {
+    ui::CloseAllWindows();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "unexpected: " << dialogs.messages().join("\n").toStdString();
+  }
+
+  // The messages shown so far, which the test expected; the record starts again.
+  QStringList TakeMessages() {
+    const QStringList shown = dialogs.messages();
+    dialogs.clear();
+    return shown;
+  }
 
   // "Select Options" as at start-up, the sport chosen and a button clicked.
   template <class W>

@@ -65,16 +65,13 @@ TEST_F(CsvImport, ABadLineIsToldByNumberAndNothingIsImported) {
       {"A,B,1,T,C\n\nA,\"B,2,T,C\n", "Line 3 opens a quoted field that is never closed. Nothing was imported."},
   };
   for (const auto& c : cases) {
-    dialogs.clear();
     Import(entry, c.text);
-    EXPECT_EQ(dialogs.messages(), QStringList({c.message}));
+    EXPECT_EQ(TakeMessages(), QStringList({c.message}));
     EXPECT_EQ(Column(Bio(entry), 0), QStringList({"Keep"}));
   }
-  dialogs.clear();
   dialogs.answerFile(folder.path() + "/no such file.csv");
   Press(entry, "btn_load");
-  EXPECT_EQ(dialogs.messages(),
-            QStringList({"The file \"no such file.csv\" could not be read. Nothing was imported."}));
+  EXPECT_EQ(TakeMessages(), QStringList({"The file \"no such file.csv\" could not be read. Nothing was imported."}));
   EXPECT_EQ(Bio(entry).ListCount(), 1);
 }
 

@@ -150,7 +150,7 @@ TEST_F(EntryForm, AddToQueueNeedsNamesAndATeam) {
     Fill(entry, first, last, team);
     Press(entry, "PushButton1");
   }
-  EXPECT_EQ(dialogs.messages(), QStringList(3, "You must enter a First, Last, and Team name!"));
+  EXPECT_EQ(TakeMessages(), QStringList(3, "You must enter a First, Last, and Team name!"));
   EXPECT_EQ(queue.ListCount(), 0);
   EXPECT_EQ(entry.Get<fw::EditField>("edit_impfirstname").Text(), "Ann");  // nothing cleared
 }

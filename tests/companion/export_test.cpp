@@ -69,10 +69,9 @@ TEST_F(Export, ABadRowIsToldWithItsColumnAndNothingIsStored) {
   const QString before = folder.value(kCount);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    dialogs.clear();
     auto& entry = Queued({{"Ann", "Lee", "7", "T", "C"}, c.second});
     Press(entry, "btn_import");
-    EXPECT_EQ(dialogs.messages(), QStringList({c.message}));
+    EXPECT_EQ(TakeMessages(), QStringList({c.message}));
     EXPECT_EQ(Queue(entry), 2);
     EXPECT_EQ(folder.value(kCount), before);
     ui::CloseAllWindows();
@@ -93,12 +92,11 @@ TEST_F(Export, WhileAnotherProgramHoldsTheWriteLockTheQueueIsKept) {
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 
-  EXPECT_EQ(dialogs.messages(), QStringList({common::DatabaseBusyMessage}));
+  EXPECT_EQ(TakeMessages(), QStringList({common::DatabaseBusyMessage}));
   EXPECT_EQ(entry.Get<fw::ListBox>("lbox_bio").ListCount(), 2);
   EXPECT_EQ(entry.Get<fw::ListBox>("lbox_csvstats").ListCount(), 2);
   EXPECT_EQ(folder.value(kCount), before);
 
-  dialogs.clear();
   Press(entry, "btn_export");  // once the other program is done, it goes in
   EXPECT_TRUE(dialogs.messages().isEmpty());
   EXPECT_EQ(folder.value(kCount).toInt(), before.toInt() + 2);
@@ -110,7 +108,6 @@ TEST_F(Export, AFailedStatementStoresNothingAndKeepsTheQueue) {
   const QString before = folder.value(kCount);
   for (int n = 1;; ++n) {
     SCOPED_TRACE(n);
-    dialogs.clear();
     auto& entry = Queued({{"Ann", "Lee", "7", "T", "C"}, {"Bo", "Ng", "8", "T", "C"}, {"Cy", "Oz", "9", "T", "C"}});
     fw::testing::FailNthStatement(n, "disk I/O error");
     Press(entry, "btn_import");
@@ -121,7 +118,7 @@ TEST_F(Export, AFailedStatementStoresNothingAndKeepsTheQueue) {
       EXPECT_GT(n, 5);  // teams, begin, three rows, commit
       break;
     }
-    EXPECT_EQ(dialogs.messages(), QStringList({"disk I/O error"}));
+    EXPECT_EQ(TakeMessages(), QStringList({"disk I/O error"}));
     EXPECT_EQ(Queue(entry), 3);
     EXPECT_EQ(folder.value(kCount), before);
     ui::CloseAllWindows();
@@ -132,7 +129,7 @@ TEST_F(Export, WithoutTheDatabaseFileTheQueueIsKept) {
   auto& entry = Queued({{"Ann", "Lee", "7", "T", "C"}});
   folder.removeDatabase();
   Press(entry, "btn_import");
-  EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected"}));
+  EXPECT_EQ(TakeMessages(), QStringList({"The Database is Not Connected"}));
   EXPECT_EQ(Queue(entry), 1);
 }
 

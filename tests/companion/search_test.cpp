@@ -126,7 +126,7 @@ TEST_F(Search, AFailedSearchSaysWhy) {
   fw::testing::FailNthStatement(1, "database disk image is malformed");
   Press(search, "btn_search");
   fw::testing::FailNthStatement(0);
-  EXPECT_EQ(dialogs.messages(), QStringList({"database disk image is malformed"}));
+  EXPECT_EQ(TakeMessages(), QStringList({"database disk image is malformed"}));
   EXPECT_EQ(Results(search).ListCount(), 0);
 }
 
@@ -185,12 +185,11 @@ TEST_F(Search, BadDetailsAreToldAndNothingIsChanged) {
        "Nothing was changed."},
   };
   for (const auto& c : cases) {
-    dialogs.clear();
     auto& search = Searched("Last Name", "Is", "Lowe_ry");
     ClickCell(Results(search), 0, 0);
     EditDetail(search, c.field, c.text);
     Press(search, "btn_update");
-    EXPECT_EQ(dialogs.messages(), QStringList({c.message}));
+    EXPECT_EQ(TakeMessages(), QStringList({c.message}));
     EXPECT_EQ(Details(search).Cell(c.field, 1), c.text);  // kept for mending
     EXPECT_EQ(folder.value("SELECT Weight||FirstName FROM Basketball WHERE LastName='Lowe_ry'"), "210Pat");
   }
@@ -205,15 +204,14 @@ TEST_F(Search, APlayerChangedOrRemovedMeanwhileIsToldAndNothingElseChanges) {
   folder.exec("UPDATE Basketball SET Team='Elsewhere' WHERE LastName='Lowe_ry'");
   EditDetail(search, Field::Weight, "199");
   Press(search, "btn_update");
-  EXPECT_EQ(dialogs.messages(), QStringList({gone}));
+  EXPECT_EQ(TakeMessages(), QStringList({gone}));
   EXPECT_EQ(folder.value("SELECT Weight FROM Basketball WHERE LastName='Lowe_ry'"), "210");
   EXPECT_EQ(Results(search).ListIndex(), 0);
   EXPECT_EQ(Details(search).Cell(Field::Weight, 1), "199");
 
-  dialogs.clear();
   search.Get<fw::CheckBox>("ch_confirm").SetValue(false);
   Press(search, "btn_editdelete");
-  EXPECT_EQ(dialogs.messages(), QStringList({gone}));
+  EXPECT_EQ(TakeMessages(), QStringList({gone}));
   EXPECT_EQ(folder.value("SELECT count(*) FROM Basketball WHERE LastName='Lowe_ry'"), "1");
   EXPECT_EQ(Results(search).ListCount(), 1);
 }
