@@ -1,8 +1,9 @@
-// Start-up: from process start to the set-up window shown (its window
-// exposed) and filled (its team list has rows), and the peak memory of the
-// process by then. The benchmark starts itself again (fork and exec) as the
-// measured program, handing it the monotonic time taken just before the fork;
-// that child does what the program's main does and reports its times.
+// Start-up: from process start to Tallovar's set-up window shown (its window
+// exposed) and filled (its team list has rows), and to Rostavel's "Select
+// Options" shown, with the peak memory of the process by then. The benchmark
+// starts itself again (fork and exec) as the measured program, handing it the
+// monotonic time taken just before the fork; that child does what the
+// program's main does and reports its times.
 //   startup_bench [--runs N]   (default 5)
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,6 +21,8 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
+#include "companion/Rostavel.h"
+#include "companion/wdw_selectsport.h"
 #include "framework/Controls.h"
 #include "framework/Paths.h"
 #include "framework/QtApp.h"
@@ -30,17 +33,18 @@
 
 namespace {
 
-constexpr const char* kChildFlag = "--child";
+constexpr const char* kTallovarChild = "--child";
+constexpr const char* kRostavelChild = "--rostavel-child";
 
-// The child's side: notes when the set-up window is exposed and when it is
+// The child's side: notes when the first window is exposed and when it is
 // filled, prints both (nanoseconds since the start) and ends the program.
-class SetUpWatch : public QObject {
+class FirstWindowWatch : public QObject {
  public:
-  explicit SetUpWatch(int64_t start) : start_(start) { QCoreApplication::instance()->installEventFilter(this); }
+  explicit FirstWindowWatch(int64_t start) : start_(start) { QCoreApplication::instance()->installEventFilter(this); }
 
-  void Opened(wdw_SelectSport& setUp) {
-    setUp_ = &setUp;
-    if (setUp.Get<fw::ComboBox>("edit_home").ListCount() > 0) filled_ = bench::MonotonicNanos();
+  void Opened(fw::Window& first, bool filled) {
+    setUp_ = &first;
+    if (filled) filled_ = bench::MonotonicNanos();
     ReportWhenDone();
   }
 
@@ -61,26 +65,42 @@ class SetUpWatch : public QObject {
     std::printf("%lld %lld\n", static_cast<long long>(exposed->second - start_),
                 static_cast<long long>(filled_ - start_));
     std::fflush(stdout);
-    QTimer::singleShot(0, [] { bench::App().Quit(); });
+    QTimer::singleShot(0, [] { fw::Application::Current()->Quit(); });
   }
 
   const int64_t start_;
-  wdw_SelectSport* setUp_ = nullptr;
+  fw::Window* setUp_ = nullptr;
   std::map<QObject*, int64_t> exposed_;
   int64_t filled_ = 0;
   bool reported_ = false;
 };
 
-// The program's main, watched: startup_bench --child START FOLDER.
-int Child(int argc, char** argv) {
+// Tallovar's main, watched: startup_bench --child START FOLDER.
+int TallovarChild(int argc, char** argv) {
   fw::SetProgramFolder(argv[3]);  // the parent's temporary folder, never the user's database
   fw::QtApp qt(argc, argv);
   qt.setApplicationName("Tallovar");
   qt.setApplicationVersion(TALLOVAR_VERSION);
-  SetUpWatch watch(std::atoll(argv[2]));
+  FirstWindowWatch watch(std::atoll(argv[2]));
   Scoreboard& app = _NewAppInstance();
   _ApplicationAddMenuHandlers(app);
-  watch.Opened(fw::Single<wdw_SelectSport>());
+  auto& setUp = fw::Single<wdw_SelectSport>();
+  watch.Opened(setUp, setUp.Get<fw::ComboBox>("edit_home").ListCount() > 0);
+  return app.Run();
+}
+
+// Rostavel's main, watched: startup_bench --rostavel-child START FOLDER.
+int RostavelChild(int argc, char** argv) {
+  fw::SetProgramFolder(argv[3]);
+  fw::QtApp qt(argc, argv);
+  qt.setApplicationName("Rostavel");
+  qt.setApplicationVersion(TALLOVAR_VERSION);
+  FirstWindowWatch watch(std::atoll(argv[2]));
+  rostavel::Rostavel& app = rostavel::_NewAppInstance();
+  rostavel::_ApplicationAddMenuHandlers(app);
+  rostavel::_MakeDefaultView();
+  auto& select = fw::Single<rostavel::wdw_selectsport>();
+  watch.Opened(select, select.Get<fw::PopupMenu>("popm_selectsport").ListCount() == 2);
   return app.Run();
 }
 
@@ -98,7 +118,7 @@ std::string OwnPath() {
 }
 
 // Starts the program once and reads what it reports.
-StartUp StartOnce(const std::string& self, const QString& folder) {
+StartUp StartOnce(const std::string& self, const char* childFlag, const QString& folder) {
   int out[2];
   if (pipe(out) != 0) throw std::runtime_error("no pipe");
   const std::string folderPath = folder.toStdString();
@@ -108,7 +128,7 @@ StartUp StartOnce(const std::string& self, const QString& folder) {
     dup2(out[1], STDOUT_FILENO);
     close(out[0]);
     close(out[1]);
-    execl(self.c_str(), self.c_str(), kChildFlag, start.c_str(), folderPath.c_str(), static_cast<char*>(nullptr));
+    execl(self.c_str(), self.c_str(), childFlag, start.c_str(), folderPath.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
@@ -128,15 +148,20 @@ StartUp StartOnce(const std::string& self, const QString& folder) {
   return {double(exposed) / 1e6, double(filled) / 1e6, double(usage.ru_maxrss) / 1024.0};
 }
 
-int Parent(int argc, char** argv) {
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  const int runs = bench::Option(argc, argv, "--runs", 5);
-  const ProgramFolder folder;
-  const std::string self = OwnPath();
-  std::printf("Start-up of Tallovar, %d runs, from process start (fork and exec) to the set-up window\n", runs);
+struct Program {
+  const char* name;
+  const char* childFlag;
+  const char* firstWindow;
+};
+
+// Starts the program `runs` times; prints each run and the summary, and gives back
+// the median of shown and filled.
+double Measure(const Program& program, int runs, const std::string& self, const QString& folder) {
+  std::printf("Start-up of %s, %d runs, from process start (fork and exec) to the %s\n", program.name, runs,
+              program.firstWindow);
   std::vector<double> exposed, filled, shown, memory;
   for (int i = 1; i <= runs; ++i) {
-    const StartUp run = StartOnce(self, folder.path());
+    const StartUp run = StartOnce(self, program.childFlag, folder);
     std::printf("run %d: exposed %.1f ms, filled %.1f ms, shown and filled %.1f ms, peak memory %.1f MiB\n", i,
                 run.exposedMs, run.filledMs, run.ShownAndFilledMs(), run.peakMiB);
     exposed.push_back(run.exposedMs);
@@ -144,22 +169,34 @@ int Parent(int argc, char** argv) {
     shown.push_back(run.ShownAndFilledMs());
     memory.push_back(run.peakMiB);
   }
-  const auto minMedian = [](const char* what, const std::vector<double>& ms) {
-    std::printf("%s: min %.1f ms, median %.1f ms\n", what, bench::Percentile(ms, 0), bench::Percentile(ms, 0.5));
+  const auto minMedian = [&](const char* what, const std::vector<double>& ms) {
+    std::printf("%s %s %s: min %.1f ms, median %.1f ms\n", program.name, program.firstWindow, what,
+                bench::Percentile(ms, 0), bench::Percentile(ms, 0.5));
   };
-  minMedian("Tallovar set-up window exposed", exposed);
-  minMedian("Tallovar set-up window filled", filled);
-  minMedian("Tallovar set-up window shown and filled", shown);
-  std::printf("Tallovar peak memory by the set-up window: median %.1f MiB, max %.1f MiB\n",
+  minMedian("exposed", exposed);
+  minMedian("filled", filled);
+  minMedian("shown and filled", shown);
+  std::printf("%s peak memory by the %s: median %.1f MiB, max %.1f MiB\n", program.name, program.firstWindow,
               bench::Percentile(memory, 0.5), bench::Percentile(memory, 1.0));
-  std::printf("Rostavel: not measured, the program does not exist yet\n");
+  return bench::Percentile(shown, 0.5);
+}
+
+int Parent(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  const int runs = bench::Option(argc, argv, "--runs", 5);
+  const ProgramFolder folder;
+  const std::string self = OwnPath();
+  Measure({"Tallovar", kTallovarChild, "set-up window"}, runs, self, folder.path());
+  const double rostavel = Measure({"Rostavel", kRostavelChild, "\"Select Options\" window"}, runs, self, folder.path());
+  bench::PrintGoal("Rostavel start-up to \"Select Options\" shown, median ms, under 500", rostavel, 500, false);
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::strcmp(argv[1], kChildFlag) == 0) return Child(argc, argv);
+  if (argc == 4 && std::strcmp(argv[1], kTallovarChild) == 0) return TallovarChild(argc, argv);
+  if (argc == 4 && std::strcmp(argv[1], kRostavelChild) == 0) return RostavelChild(argc, argv);
   try {
     return Parent(argc, argv);
   } catch (const std::exception& failure) {

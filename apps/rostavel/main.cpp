@@ -1,0 +1,12 @@
+#include "companion/Rostavel.h"
+#include "framework/QtApp.h"
+
+int main(int argc, char** argv) {
+  fw::QtApp qt(argc, argv);
+  qt.setApplicationName("Rostavel");
+  qt.setApplicationVersion(ROSTAVEL_VERSION);
+  rostavel::Rostavel& app = rostavel::_NewAppInstance();
+  rostavel::_ApplicationAddMenuHandlers(app);
+  rostavel::_MakeDefaultView();
+  return app.Run();
+}

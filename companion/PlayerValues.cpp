@@ -1,0 +1,51 @@
+#include "companion/PlayerValues.h"
+
+#include <QRegularExpression>
+
+#include "common/DbAction.h"
+#include "common/Schema.h"
+#include "companion/PlayerFields.h"
+#include "framework/Text.h"
+
+namespace rostavel {
+
+bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }
+
+QString StarterText(bool starter) { return starter ? QStringLiteral("True") : QStringLiteral("False"); }
+
+bool IsNumberField(int field) { return field == Field::Height || field == Field::Weight || field >= Field::FirstStat; }
+
+QString ProblemWithField(int field, const QString& text, const QString& heading) {
+  if ((field == Field::FirstName || field == Field::LastName || field == Field::Team) && IsBlank(text))
+    return QString("\"%1\" is empty: every player needs a first name, a last name and a team.").arg(heading);
+  static const QRegularExpression plainNumber(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
+  if (IsNumberField(field) && !IsBlank(text) && !plainNumber.match(text.trimmed()).hasMatch())
+    return QString("\"%1\" must be a plain number such as 72, not \"%2\".").arg(heading, text);
+  return {};
+}
+
+QString ProblemWithPlayer(const QStringList& player, const QStringList& headings) {
+  for (int field = 0; field < player.size() && field < headings.size(); ++field)
+    if (QString problem = ProblemWithField(field, player[field], headings[field]); !problem.isEmpty()) return problem;
+  return {};
+}
+
+QVariant StoredValue(int field, const QString& text, const QStringList& storedTeams) {
+  if (IsNumberField(field)) return fw::Val(text.trimmed());
+  if (field == Field::Starter) return StarterText(fw::SameText(text.trimmed(), "True"));
+  if (field == Field::Position) return fw::Uppercase(text);
+  if (field == Field::Team)
+    for (const QString& stored : storedTeams)
+      if (fw::SameText(stored, text)) return stored;
+  return text;
+}
+
+QStringList StoredTeamNames(common::DbAction& action) {
+  using namespace common;
+  QStringList names;
+  if (auto rows = action.Select(QString("SELECT %1 FROM %2").arg(column::TeamName, table::Teams)))
+    for (; !rows->Eof(); rows->MoveNext()) names << rows->Text(1);
+  return names;
+}
+
+}  // namespace rostavel

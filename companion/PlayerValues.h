@@ -1,0 +1,34 @@
+#pragma once
+// The rules a player's texts meet before they are stored, and what is stored for them.
+// The same for the queues' export and the search window's update.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace common {
+class DbAction;
+}
+
+namespace rostavel {
+
+// Empty, or nothing but blanks.
+bool IsBlank(const QString& text);
+QString StarterText(bool starter);  // "True" or "False"
+// Height, Weight and the season figures are stored as numbers.
+bool IsNumberField(int field);
+
+// Why a field's text cannot be stored, naming the field by its heading; empty when it
+// can. A first name, last name and team must be given; a number field must be empty or
+// a plain number that is not negative.
+QString ProblemWithField(int field, const QString& text, const QString& heading);
+// The first problem of a player's texts (list order, headings alike); empty for none.
+QString ProblemWithPlayer(const QStringList& player, const QStringList& headings);
+
+// The value stored for a field's text: number fields as numbers (0 when empty), the
+// starter as "True" or "False", the position in capitals, a team named like a stored
+// team (letter case aside) as the stored name, every other text as it is.
+QVariant StoredValue(int field, const QString& text, const QStringList& storedTeams);
+// The stored team names, as shown.
+QStringList StoredTeamNames(common::DbAction& action);
+
+}  // namespace rostavel

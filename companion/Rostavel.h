@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "framework/Application.h"
+#include "framework/Window.h"
+
+namespace rostavel {
+
+// Rostavel's application object: the sport chosen in "Select Options" and the window
+// that opened last.
+class Rostavel : public fw::Application {
+ public:
+  QString Sport;
+  fw::WeakWindow CurrentWindow;
+  // Runs when the last window has closed. Without a window there is no menu bar to go
+  // on from, so the program quits; tests put something else here.
+  std::function<void()> LastWindowClosed;
+
+  bool _ChangeSport_Action();
+  bool _AboutRostavel_Action();
+};
+
+// The application object; a failure before it exists.
+Rostavel& App();
+
+// Start-up: the application object with its menu bar, its menu handlers, then the
+// sport selection window.
+Rostavel& _NewAppInstance();
+void _ApplicationAddMenuHandlers(Rostavel& app);
+void _MakeDefaultView();
+
+}  // namespace rostavel

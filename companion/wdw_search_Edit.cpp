@@ -1,0 +1,118 @@
+// Delete and Update act on exactly the stored row that the chosen result row shows,
+// found by its rowid and its key; when that row is gone, they say so and change nothing.
+#include "common/DbAction.h"
+#include "common/Schema.h"
+#include "companion/PlayerValues.h"
+#include "companion/wdw_search.h"
+#include "framework/ControlTools.h"
+#include "framework/Controls.h"
+#include "framework/Dialogs.h"
+
+namespace rostavel {
+namespace {
+
+const QString kPlayerGone = QStringLiteral(
+    "This player is no longer stored as the list shows it: another program may have changed it. "
+    "Search again to see the players as they are now.");
+
+bool ConfirmRemoval() {
+  fw::AlertSpec alert;
+  alert.icon = 1;  // caution
+  alert.message = "Are you sure you want to remove this player from the database? ";
+  alert.actionCaption = "Cancel";
+  alert.alternateCaption = "Remove Player";
+  alert.alternateVisible = true;
+  return fw::ShowAlert(alert) == fw::AlertButton::Alternate;
+}
+
+// True when the last statement changed exactly one row; else the user is told.
+bool ChangedOneRow(common::DbAction& action) {
+  const auto changes = action.Select("SELECT changes()");
+  if (!action.Check()) return false;
+  if (changes->Integer(1) == 1) return true;
+  fw::MsgBox(kPlayerGone);
+  return false;
+}
+
+}  // namespace
+
+fw::ColumnValues wdw_search::StoredRowOf(int row) const {
+  const auto& results = Get<fw::ListBox>("lbox_statsquery");
+  namespace c = common::column;
+  return {{"rowid", fw::RowTag(results, row)},
+          {c::FirstName, results.Cell(row, Field::FirstName)},
+          {c::LastName, results.Cell(row, Field::LastName)},
+          {c::Team, results.Cell(row, Field::Team)}};
+}
+
+// Cancel leaves the list, the choice and the details as they are. After a deletion the
+// row above the deleted one is chosen, and the details show it.
+void wdw_search::btn_editdelete_Action() {
+  auto& results = Get<fw::ListBox>("lbox_statsquery");
+  const int row = results.ListIndex();
+  if (row < 0) return;
+  if (Get<fw::CheckBox>("ch_confirm").Value() && !ConfirmRemoval()) return;
+
+  QStringList conditions;
+  QVariantList values;
+  for (const auto& [column, value] : StoredRowOf(row)) {
+    conditions << column + "=?";
+    values << value;
+  }
+  common::DbAction action;
+  if (action.Failed()) return;  // the action has told why
+  action.Execute(QString("DELETE FROM %1 WHERE %2").arg(sport_->table, conditions.join(" AND ")), values);
+  if (!action.Check() || !ChangedOneRow(action)) return;
+
+  ClearDetails();
+  Search();
+  if (results.ListCount() > 0) results.SetListIndex(std::max(row - 1, 0));
+}
+
+// Writes the details that differ from the chosen row, after checking them; then the
+// details empty and the search runs again.
+void wdw_search::btn_update_Action() {
+  const auto& results = Get<fw::ListBox>("lbox_statsquery");
+  auto& details = Get<fw::ListBox>("lbox_detail");
+  details.CommitEdit();
+  const int row = results.ListIndex();
+  if (row < 0) return;
+
+  std::vector<int> changed;
+  for (int field = 0; field < results.ColumnCount(); ++field) {
+    const QString text = details.Cell(field, 1);
+    if (text == results.Cell(row, field)) continue;
+    if (const QString problem = ProblemWithField(field, text, details.Cell(field, 0)); !problem.isEmpty()) {
+      fw::MsgBox(problem + " Nothing was changed.");
+      return;
+    }
+    changed.push_back(field);
+  }
+
+  common::DbAction action;
+  if (action.Failed()) return;  // the action has told why
+  const QStringList teams = StoredTeamNames(action);
+  if (!action.Check()) return;
+  if (!action.Begin()) {
+    action.Check();
+    return;
+  }
+  const auto stored = action.SelectRows(sport_->table, StoredRowOf(row));
+  const bool found = stored && stored->Count() == 1;
+  if (found) {
+    stored->Edit();
+    for (int field : changed) stored->Set(FieldColumn(field), StoredValue(field, details.Cell(field, 1), teams));
+  }
+  if (!found || !stored->Update() || !action.Commit()) {
+    action.Rollback();
+    if (stored && !found)
+      fw::MsgBox(kPlayerGone);
+    else
+      action.Check();
+    return;
+  }
+  ClearDetails();
+  Search();
+}
+
+}  // namespace rostavel

@@ -1,0 +1,152 @@
+// "Export Queue to DB": every player checked, then all stored in one transaction or
+// none; the queue is emptied only when all are stored.
+#include <sqlite3.h>
+
+#include "common/DbAction.h"
+#include "framework/Database.h"
+#include "tests/companion/RostavelFixture.h"
+
+namespace {
+
+const QString kCount = "SELECT count(*) FROM Basketball";
+
+class Export : public RostavelTest {
+ protected:
+  // A manual queue of the players given (cells in list order; missing ones empty).
+  rostavel::wdw_export& Queued(const std::vector<QStringList>& players, const QString& sport = "Basketball") {
+    auto& entry = OpenEntry(sport);
+    for (const QStringList& player : players) entry.Get<fw::ListBox>("lbox_manstats").AddRow(player);
+    return entry;
+  }
+  static int Queue(rostavel::wdw_export& entry) { return entry.Get<fw::ListBox>("lbox_manstats").ListCount(); }
+  QString Row(const QString& columns, const QString& first, const QString& table = "Basketball") const {
+    return folder.value(QString("SELECT %1 FROM %2 WHERE FirstName='%3'").arg(columns, table, first));
+  }
+};
+
+TEST_F(Export, StoresTheSportsFiguresAndTheSafeFormsOfItsTexts) {
+  auto& entry = Queued({
+      {"Ann", "O'Neil", "7", "kestwood PINES", "pg", "70", "150", "Fr.", "Vale", "AL", "St. Ives", "TRUE", "1", "2",
+       "3", "4.5"},
+      {"Bo", "Ng", "8", "Newcomers", "c", "", " 200 ", "So.", "", "", "", "yes"},
+  });
+  Press(entry, "btn_import");
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("\n").toStdString();
+  EXPECT_EQ(Queue(entry), 0);
+  EXPECT_EQ(Row("LastName||'|'||Team||'|'||Position||'|'||Starter||'|'||Height||'|'||sn4||'|'||School", "Ann"),
+            "O^Neil|Kestwood Pines|PG|True|70|4.5|St. Ives");
+  EXPECT_EQ(Row("typeof(Height)||'|'||typeof(Weight)||'|'||typeof(sn1)", "Ann"), "integer|integer|real");
+  EXPECT_EQ(Row("Team||'|'||Position||'|'||Starter||'|'||Height||'|'||Weight||'|'||sn1", "Bo"),
+            "Newcomers|C|False|0|200|0.0");
+  EXPECT_EQ(Row("s1+s9+sn5+sn8", "Ann"), "0.0");  // columns the sport does not fill keep their defaults
+}
+
+TEST_F(Export, AFootballQueueWritesItsEightFigures) {
+  auto& entry = Queued({{"Cal", "Reyes", "12", "Brenmoor Tide", "QB",  "74",   "210", "Jr.", "Tidewater", "OR",
+                         "Bay", "False", "11", "180",           "290", "2400", "21",  "7",   "3",         "0"}},
+                       "Football");
+  Press(entry, "btn_import");
+  EXPECT_EQ(Row("sn1||'|'||sn5||'|'||sn6||'|'||sn7||'|'||sn8", "Cal", "Football"), "11.0|21.0|7.0|3.0|0.0");
+}
+
+TEST_F(Export, ABadRowIsToldWithItsColumnAndNothingIsStored) {
+  const struct {
+    const char* what;
+    QStringList second;
+    QString message;
+  } cases[] = {
+      {"no team",
+       {"Bo", "Ng", "8", " "},
+       "Row 2: \"Team\" is empty: every player needs a first name, a last name and a team.\nNothing was exported; the "
+       "queue is kept."},
+      {"a malformed weight",
+       {"Bo", "Ng", "8", "T", "C", "70", "6'2"},
+       "Row 2: \"Weight\" must be a plain number such as 72, not \"6'2\".\nNothing was exported; the queue is kept."},
+      {"a negative figure",
+       {"Bo", "Ng", "8", "T", "C", "", "", "", "", "", "", "", "", "-3"},
+       "Row 2: \"Points\" must be a plain number such as 72, not \"-3\".\nNothing was exported; the queue is kept."},
+  };
+  const QString before = folder.value(kCount);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& entry = Queued({{"Ann", "Lee", "7", "T", "C"}, c.second});
+    Press(entry, "btn_import");
+    EXPECT_EQ(TakeMessages(), QStringList({c.message}));
+    EXPECT_EQ(Queue(entry), 2);
+    EXPECT_EQ(folder.value(kCount), before);
+    ui::CloseAllWindows();
+  }
+}
+
+TEST_F(Export, WhileAnotherProgramHoldsTheWriteLockTheQueueIsKept) {
+  auto& entry = OpenEntry();
+  entry.Get<fw::PagePanel>("tab_stats").SetValue(1);
+  dialogs.answerFile(WriteFile("two.csv", "Ann,Lee,1,Kestwood Pines,C\nBo,Ng,2,Kestwood Pines,F\n"));
+  Press(entry, "btn_load");
+  const QString before = folder.value(kCount);
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(folder.databasePath().toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Press(entry, "btn_export");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  EXPECT_EQ(TakeMessages(), QStringList({common::DatabaseBusyMessage}));
+  EXPECT_EQ(entry.Get<fw::ListBox>("lbox_bio").ListCount(), 2);
+  EXPECT_EQ(entry.Get<fw::ListBox>("lbox_csvstats").ListCount(), 2);
+  EXPECT_EQ(folder.value(kCount), before);
+
+  Press(entry, "btn_export");  // once the other program is done, it goes in
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+  EXPECT_EQ(folder.value(kCount).toInt(), before.toInt() + 2);
+}
+
+// Whichever statement fails, the queue stays whole, nothing is stored and one message
+// tells the database's reason.
+TEST_F(Export, AFailedStatementStoresNothingAndKeepsTheQueue) {
+  const QString before = folder.value(kCount);
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE(n);
+    auto& entry = Queued({{"Ann", "Lee", "7", "T", "C"}, {"Bo", "Ng", "8", "T", "C"}, {"Cy", "Oz", "9", "T", "C"}});
+    fw::testing::FailNthStatement(n, "disk I/O error");
+    Press(entry, "btn_import");
+    const int statements = fw::testing::StatementsSince();
+    fw::testing::FailNthStatement(0);
+    if (statements < n) {  // every statement ran: the export is through
+      EXPECT_EQ(Queue(entry), 0);
+      EXPECT_GT(n, 5);  // teams, begin, three rows, commit
+      break;
+    }
+    EXPECT_EQ(TakeMessages(), QStringList({"disk I/O error"}));
+    EXPECT_EQ(Queue(entry), 3);
+    EXPECT_EQ(folder.value(kCount), before);
+    ui::CloseAllWindows();
+  }
+}
+
+TEST_F(Export, WithoutTheDatabaseFileTheQueueIsKept) {
+  auto& entry = Queued({{"Ann", "Lee", "7", "T", "C"}});
+  folder.removeDatabase();
+  Press(entry, "btn_import");
+  EXPECT_EQ(TakeMessages(), QStringList({"The Database is Not Connected"}));
+  EXPECT_EQ(Queue(entry), 1);
+}
+
+TEST_F(Export, AQueueGoesIntoTheSportItsWindowWasOpenedFor) {
+  auto& entry = Queued({{"Ann", "Lee", "7", "T", "C"}});
+  rostavel::App().Sport = "Football";  // as a later choice in "Select Options" would
+  Press(entry, "btn_import");
+  EXPECT_EQ(Row("count(*)", "Ann"), "1");
+  EXPECT_EQ(Row("count(*)", "Ann", "Football"), "0");
+}
+
+TEST_F(Export, AnEmptyQueueStoresNothingAndSaysNothing) {
+  auto& entry = Queued({});
+  const QString before = folder.value(kCount);
+  Press(entry, "btn_import");
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+  EXPECT_EQ(folder.value(kCount), before);
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+// The search window: its set-up per sport, searches by each column and comparison, and
+// updates and deletions that hit exactly the chosen player.
+#include <algorithm>
+#include <tuple>
+
+#include "common/Escaping.h"
+#include "companion/PlayerFields.h"
+#include "framework/Database.h"
+#include "tests/companion/RostavelFixture.h"
+
+namespace {
+
+using rostavel::Field;
+
+class Search : public RostavelTest {
+ protected:
+  void SetUp() override {
+    folder.exec(
+        "INSERT INTO Basketball (FirstName, LastName, Number, Team, Position, Height, Weight, City, Starter, sn1) "
+        "VALUES "
+        "('D^Arcy', 'O^Hara', '6', 'Kestwood Pines', 'G', 74, 180, 'Saint Ive^s', 'true', 12.5),"
+        "('Pat', 'Lowe_ry', '7', 'Kestwood Pines', 'F', 78, 210, '', 'False', 3)");
+  }
+  rostavel::wdw_search& Searched(const QString& column, const QString& comparison, const QString& term,
+                                 const QString& sport = "Basketball") {
+    auto* search = fw::IfOpen<rostavel::wdw_search>();
+    if (!search) search = &OpenSearch(sport);
+    Pick(search->Get<fw::PopupMenu>("popm_columns"), column);
+    Pick(search->Get<fw::PopupMenu>("popm_searchtype"), comparison);
+    search->Get<fw::ComboBox>("cbx_searchterm").SetText(term);
+    Press(*search, "btn_search");
+    return *search;
+  }
+  static fw::ListBox& Results(rostavel::wdw_search& search) { return search.Get<fw::ListBox>("lbox_statsquery"); }
+  static fw::ListBox& Details(rostavel::wdw_search& search) { return search.Get<fw::ListBox>("lbox_detail"); }
+  // Opens the value of a detail row, as a click does, and types a new one over it.
+  static void EditDetail(rostavel::wdw_search& search, int field, const QString& text) {
+    ClickCell(Details(search), field, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    TypeIntoFocus(text);
+  }
+  QStringList FirstNames(const QString& where) const {
+    QStringList names;
+    for (const QString& stored :
+         folder.column("SELECT FirstName FROM Basketball WHERE " + where + " ORDER BY LastName"))
+      names << common::UnescapeCaret(stored);
+    return names;
+  }
+};
+
+TEST_F(Search, OpensForEachSportWithItsFigureColumnsAndNoResults) {
+  for (const auto& [sport, columns, last] :
+       {std::tuple{"Basketball", 16, "Reb."}, std::tuple{"Football", 20, "Sacks"}}) {
+    SCOPED_TRACE(sport);
+    auto& search = OpenSearch(sport);
+    EXPECT_EQ(search.Title(), QString("Search Player Information - ") + sport);
+    EXPECT_EQ(rostavel::App().CurrentWindow.get(), &search);
+    auto& results = Results(search);
+    EXPECT_EQ(results.ColumnCount(), columns);
+    EXPECT_EQ(static_cast<QTableWidget*>(results.widget())->horizontalHeaderItem(columns - 1)->text(), last);
+    EXPECT_EQ(Details(search).ListCount(), columns);
+    EXPECT_EQ(Details(search).Cell(columns - 1, 0), last);
+    EXPECT_EQ(Details(search).ColumnType(0), 0);
+    EXPECT_EQ(Details(search).ColumnType(1), 3);
+    EXPECT_EQ(results.ListCount(), 0);
+    EXPECT_EQ(search.Get<fw::PopupMenu>("popm_columns").Text(), "Last Name");
+    EXPECT_EQ(search.Get<fw::PopupMenu>("popm_searchtype").Text(), "Contains");
+    EXPECT_EQ(search.Get<fw::ComboBox>("cbx_searchterm").Text(), "");
+    EXPECT_TRUE(search.Get<fw::CheckBox>("ch_confirm").Value());
+    ui::CloseAllWindows();
+  }
+}
+
+TEST_F(Search, ChoosingPositionSuggestsTheCodes) {
+  auto& search = OpenSearch("Football");
+  auto& term = search.Get<fw::ComboBox>("cbx_searchterm");
+  Pick(search.Get<fw::PopupMenu>("popm_columns"), "Position");
+  QStringList codes;
+  for (int i = 0; i < term.ListCount(); ++i) codes << term.List(i);
+  EXPECT_EQ(codes, QStringList({"F", "PF", "SF", "G", "SG", "PG", "C"}));
+  EXPECT_EQ(term.Text(), "F");
+  Pick(search.Get<fw::PopupMenu>("popm_columns"), "Team");
+  EXPECT_EQ(term.ListCount(), 0);
+  EXPECT_EQ(term.Text(), "");
+}
+
+TEST_F(Search, EachColumnAndComparisonFindsItsPlayersInOrderOfLastName) {
+  const struct {
+    QString column, comparison, term, where;
+  } cases[] = {
+      {"Full Name", "Is", "Tobin Markle", "FirstName='Tobin'"},
+      {"Full Name", "Is", "D'Arcy O'Hara", "FirstName='D^Arcy' AND LastName='O^Hara'"},  // two apostrophes
+      {"First Name", "Begins With", "D", "FirstName LIKE 'D%'"},
+      {"Last Name", "Ends With", "ell", "LastName LIKE '%ell'"},
+      {"Team", "Is", "St. Orlan's Harriers", "Team='St. Orlan^s Harriers'"},
+      {"Team", "Is Not", "St. Orlan's Harriers", "Team<>'St. Orlan^s Harriers'"},
+      {"Position", "Is", "C", "Position='C'"},
+      {"Last Name", "Contains", "", "LastName LIKE '%%'"},
+      {"Last Name", "Begins With", "O_", "LastName LIKE 'O_%'"},  // "_" keeps its pattern meaning
+      {"Last Name", "Is", "", "LastName=''"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.column + " " + c.comparison + " " + c.term).toStdString());
+    auto& search = Searched(c.column, c.comparison, c.term);
+    const QStringList expected = FirstNames(c.where);
+    EXPECT_EQ(Column(Results(search), Field::FirstName), expected);
+    QStringList lastNames = Column(Results(search), Field::LastName), sorted = lastNames;
+    std::stable_sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(lastNames, sorted);
+  }
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(Search, ShowsTextsWithTheirApostrophesAndNumbersAsPlainNumbers) {
+  auto& search = Searched("Last Name", "Is", "O'Hara");
+  ASSERT_EQ(Results(search).ListCount(), 1);
+  EXPECT_EQ(Row(Results(search), 0), QStringList({"D'Arcy", "O'Hara", "6", "Kestwood Pines", "G", "74", "180", "",
+                                                  "Saint Ive's", "", "", "True", "12.5", "0", "0", "0"}));
+  Searched("Last Name", "Is", "Lowe_ry");
+  EXPECT_EQ(Results(search).Cell(0, Field::Starter), "False");
+}
+
+TEST_F(Search, AFailedSearchSaysWhy) {
+  auto& search = OpenSearch();
+  fw::testing::FailNthStatement(1, "database disk image is malformed");
+  Press(search, "btn_search");
+  fw::testing::FailNthStatement(0);
+  EXPECT_EQ(TakeMessages(), QStringList({"database disk image is malformed"}));
+  EXPECT_EQ(Results(search).ListCount(), 0);
+}
+
+TEST_F(Search, TheDetailsFollowTheChosenRowByMouseAndByKeyboard) {
+  auto& search = Searched("Team", "Is", "Kestwood Pines");
+  auto& results = Results(search);
+  ASSERT_GE(results.ListCount(), 2);
+  ClickCell(results, 0, 4);
+  EXPECT_EQ(Column(Details(search), 1), Row(results, 0));
+  ui::Key(results.widget(), Qt::Key_Down);
+  EXPECT_EQ(results.ListIndex(), 1);
+  EXPECT_EQ(Column(Details(search), 1), Row(results, 1));
+  // A new search keeps the details of the player last shown.
+  const QStringList shown = Column(Details(search), 1);
+  Searched("Last Name", "Is", "Markle");
+  EXPECT_EQ(Column(Details(search), 1), shown);
+}
+
+TEST_F(Search, UpdateWritesOnlyTheChangedFieldsOfTheChosenRow) {
+  auto& search = Searched("Last Name", "Is", "O'Hara");
+  ClickCell(Results(search), 0, 0);
+  folder.exec("UPDATE Basketball SET City='Moved' WHERE FirstName='D^Arcy' AND LastName='O^Hara'");  // another program
+  EditDetail(search, Field::LastName, "O'Brien");
+  EditDetail(search, Field::Position, "sg");
+  EditDetail(search, Field::Starter, "yes");
+  EditDetail(search, Field::Weight, "185");
+  EditDetail(search, Field::Team, "kestwood pines");
+  Press(search, "btn_update");
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("\n").toStdString();
+  EXPECT_EQ(
+      folder.value("SELECT LastName||'|'||Position||'|'||Starter||'|'||Weight||'|'||typeof(Weight)||'|'||City||'|'||"
+                   "Team FROM Basketball WHERE FirstName='D^Arcy' AND Number='6'"),
+      "O^Brien|SG|False|185|integer|Moved|Kestwood Pines");
+  EXPECT_EQ(Column(Details(search), 1), QStringList(16, QString()));
+  EXPECT_EQ(Results(search).ListIndex(), -1);
+  EXPECT_EQ(Results(search).ListCount(), 0);  // the search for O'Hara runs again
+}
+
+TEST_F(Search, AFootballUpdateReachesItsEightFigures) {
+  folder.exec("INSERT INTO Football (FirstName, LastName, Team, Position) VALUES ('Cal', 'Reyes', 'T', 'QB')");
+  auto& search = Searched("Last Name", "Is", "Reyes", "Football");
+  ClickCell(Results(search), 0, 0);
+  EditDetail(search, Field::FirstStat + 7, "4");  // "Sacks"
+  Press(search, "btn_update");
+  EXPECT_EQ(folder.value("SELECT sn8 FROM Football WHERE LastName='Reyes'"), "4.0");
+}
+
+TEST_F(Search, BadDetailsAreToldAndNothingIsChanged) {
+  const struct {
+    int field;
+    QString text, message;
+  } cases[] = {
+      {Field::Weight, "6'2", "\"Weight\" must be a plain number such as 72, not \"6'2\". Nothing was changed."},
+      {Field::FirstName, "",
+       "\"First Name\" is empty: every player needs a first name, a last name and a team. "
+       "Nothing was changed."},
+  };
+  for (const auto& c : cases) {
+    auto& search = Searched("Last Name", "Is", "Lowe_ry");
+    ClickCell(Results(search), 0, 0);
+    EditDetail(search, c.field, c.text);
+    Press(search, "btn_update");
+    EXPECT_EQ(TakeMessages(), QStringList({c.message}));
+    EXPECT_EQ(Details(search).Cell(c.field, 1), c.text);  // kept for mending
+    EXPECT_EQ(folder.value("SELECT Weight||FirstName FROM Basketball WHERE LastName='Lowe_ry'"), "210Pat");
+  }
+}
+
+TEST_F(Search, APlayerChangedOrRemovedMeanwhileIsToldAndNothingElseChanges) {
+  const QString gone =
+      "This player is no longer stored as the list shows it: another program may have changed it. Search again to "
+      "see the players as they are now.";
+  auto& search = Searched("Last Name", "Is", "Lowe_ry");
+  ClickCell(Results(search), 0, 0);
+  folder.exec("UPDATE Basketball SET Team='Elsewhere' WHERE LastName='Lowe_ry'");
+  EditDetail(search, Field::Weight, "199");
+  Press(search, "btn_update");
+  EXPECT_EQ(TakeMessages(), QStringList({gone}));
+  EXPECT_EQ(folder.value("SELECT Weight FROM Basketball WHERE LastName='Lowe_ry'"), "210");
+  EXPECT_EQ(Results(search).ListIndex(), 0);
+  EXPECT_EQ(Details(search).Cell(Field::Weight, 1), "199");
+
+  search.Get<fw::CheckBox>("ch_confirm").SetValue(false);
+  Press(search, "btn_editdelete");
+  EXPECT_EQ(TakeMessages(), QStringList({gone}));
+  EXPECT_EQ(folder.value("SELECT count(*) FROM Basketball WHERE LastName='Lowe_ry'"), "1");
+  EXPECT_EQ(Results(search).ListCount(), 1);
+}
+
+TEST_F(Search, DeleteWithoutConfirmationAndOfTheLastMatch) {
+  auto& search = Searched("Last Name", "Is", "Lowe_ry");
+  search.Get<fw::CheckBox>("ch_confirm").SetValue(false);
+  Press(search, "btn_editdelete");  // nothing chosen: nothing happens
+  EXPECT_EQ(folder.value("SELECT count(*) FROM Basketball WHERE LastName='Lowe_ry'"), "1");
+  ClickCell(Results(search), 0, 0);
+  Press(search, "btn_editdelete");
+  EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::Alert), 0);
+  EXPECT_EQ(folder.value("SELECT count(*) FROM Basketball WHERE LastName='Lowe_ry'"), "0");
+  EXPECT_EQ(Results(search).ListCount(), 0);
+  EXPECT_EQ(Results(search).ListIndex(), -1);
+  EXPECT_EQ(Column(Details(search), 1), QStringList(16, QString()));
+}
+
+TEST_F(Search, AfterADeletionTheListStaysInAscendingOrderWithTheRowAboveChosen) {
+  auto& search = Searched("Team", "Is", "Kestwood Pines");
+  auto& results = Results(search);
+  const QStringList before = Column(results, Field::LastName);
+  ClickCell(results, 1, 0);
+  dialogs.answerAlert(fw::AlertButton::Alternate);
+  Press(search, "btn_editdelete");
+  const fw::AlertSpec alert = dialogs.calls().back().alert;
+  EXPECT_EQ(alert.message, "Are you sure you want to remove this player from the database? ");
+  EXPECT_EQ(alert.icon, 1);
+  EXPECT_EQ(alert.actionCaption, "Cancel");
+  QStringList after = before;
+  after.removeAt(1);
+  EXPECT_EQ(Column(results, Field::LastName), after);
+  EXPECT_EQ(results.ListIndex(), 0);
+  EXPECT_EQ(Column(Details(search), 1), Row(results, 0));
+}
+
+}  // namespace
