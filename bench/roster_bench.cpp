@@ -69,7 +69,7 @@ int Body(int argc, char** argv) {
   const int searches = bench::Option(argc, argv, "--searches", 20);
   rostavel::Rostavel& app = rostavel::_NewAppInstance();
   rostavel::_ApplicationAddMenuHandlers(app);
-  app.LastWindowClosed = [] {};
+  app.SetLastWindowClosed([] {});
   BenchDialogs dialogs;
   fw::SetDialogResponder(&dialogs);
   dialogs.file = WriteRoster(players);

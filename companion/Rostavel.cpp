@@ -29,7 +29,8 @@ Rostavel& App() {
 Rostavel& _NewAppInstance() {
   auto* app = new Rostavel();  // lives for the run
   app->SetMenuBar(&MenuBar1::Instance());
-  app->LastWindowClosed = [app] { app->Quit(); };
+  // Without a window there is no menu bar to go on from: the framework ends the program
+  // once the last window has closed.
   return *app;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <functional>
 
 #include "framework/Application.h"
 #include "framework/Window.h"
@@ -13,9 +12,6 @@ class Rostavel : public fw::Application {
  public:
   QString Sport;
   fw::WeakWindow CurrentWindow;
-  // Runs when the last window has closed. Without a window there is no menu bar to go
-  // on from, so the program quits; tests put something else here.
-  std::function<void()> LastWindowClosed;
 
   bool _ChangeSport_Action();
   bool _AboutRostavel_Action();

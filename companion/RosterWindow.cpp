@@ -1,12 +1,8 @@
 #include "companion/RosterWindow.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
 #include "companion/Rostavel.h"
 #include "framework/ControlTools.h"
 #include "framework/Controls.h"
-#include "framework/Guard.h"
 
 namespace rostavel {
 
@@ -16,16 +12,6 @@ void RosterWindow::OnOpen() {
     if (auto* list = dynamic_cast<fw::ListBox*>(control.get())) fw::SetOneLineRows(*list);
   App().CurrentWindow = this;
   Event_Open();
-}
-
-void RosterWindow::OnClose() {
-  // Looked at once the closing handler is over: Change Sport and the selection window's
-  // buttons open the next window before that.
-  QTimer::singleShot(0, QCoreApplication::instance(), [] {
-    fw::Guard([] {
-      if (fw::WindowCount() == 0 && App().LastWindowClosed) App().LastWindowClosed();
-    });
-  });
 }
 
 }  // namespace rostavel

@@ -1,9 +1,9 @@
 #include "framework/Application.h"
 
+#include "framework/EditCommands.h"
+
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QTimer>
 
 #include "framework/Guard.h"
@@ -83,11 +83,9 @@ bool Application::RunMenuItem(MenuItem& item) {
     handler->second();
     return true;
   }
-  // The standard Select All item serves whichever text field or editable combo box has the focus.
+  // The standard Select All item serves whichever text field, combo box or cell has the focus.
   if (item.Name.compare("EditSelectAll", Qt::CaseInsensitive) == 0) {
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* box = qobject_cast<QComboBox*>(focus); box && box->lineEdit()) focus = box->lineEdit();
-    if (auto* field = qobject_cast<QLineEdit*>(focus)) field->selectAll();
+    EditSelectAll();
     return true;
   }
   return false;

@@ -28,7 +28,7 @@ inline rostavel::Rostavel& RostavelApp() {
   static rostavel::Rostavel& app = []() -> rostavel::Rostavel& {
     rostavel::Rostavel& created = rostavel::_NewAppInstance();
     rostavel::_ApplicationAddMenuHandlers(created);
-    created.LastWindowClosed = [] { ++LastWindowClosings(); };
+    created.SetLastWindowClosed([] { ++LastWindowClosings(); });
     return created;
   }();
   return app;
