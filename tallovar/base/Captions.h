@@ -20,5 +20,7 @@ inline const QString ExitFullScreen = QStringLiteral("Exit Full Screen");
 inline const QString ShowStatsEditor = QStringLiteral("Show Stats Editor");
 inline const QString HideStatsEditor = QStringLiteral("Hide Stats Editor");
 inline const QString EditorClosed = QStringLiteral("X");  // the clock editor's button while it is closed
+inline const QString TimeoutsOn = QStringLiteral("TO On");
+inline const QString TimeoutsOff = QStringLiteral("TO Off");
 
 }  // namespace caption

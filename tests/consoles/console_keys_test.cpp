@@ -125,4 +125,31 @@ TEST_F(KeysTest, FieldsKeepTheirKeys) {
   EXPECT_EQ(onAirText("txt_time"), "20:00");
 }
 
+// A held key: the press acts, its repeats step only the clock.
+TEST_F(KeysTest, AHeldKeyTogglesAndScoresOnceButStepsTheClockOnEveryRepeat) {
+  Open();
+  start();
+  console().Show();
+  console().SetFocus();
+  const auto hold = [](Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats) {
+    QTest::sendKeyEvent(QTest::Press, console().Content(), key, QString(), modifiers);
+    for (int i = 0; i < repeats; ++i) {
+      QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), true);
+      QApplication::sendEvent(console().Content(), &release);
+      QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), true);
+      QApplication::sendEvent(console().Content(), &press);
+    }
+    QTest::sendKeyEvent(QTest::Release, console().Content(), key, QString(), modifiers);
+  };
+  hold(Qt::Key_Space, {}, 4);
+  EXPECT_EQ(caption("btn_RunClock"), "Stop Clock");
+  CarbonEventTimerModule::RemoveTimer(Scripts::TimerRef);
+  hold(Qt::Key_Up, Qt::ControlModifier, 4);
+  EXPECT_EQ(onAir().HomeScore, 11);
+  hold(Qt::Key_Down, Qt::ShiftModifier, 4);
+  EXPECT_EQ(onAir().AwayScore, 4);
+  hold(Qt::Key_Up, {}, 4);
+  EXPECT_EQ(onAirText("txt_time"), "10:35");
+}
+
 }  // namespace

@@ -26,6 +26,7 @@ void ScoreConsole::SetCaption(const char* button, const QString& caption) {
 }
 
 void ScoreConsole::Publish(const QString& sport) {
+  sport_ = sport;
   Scripts::wdw_control = sport;
   Scripts::CurrentWindow = this;
   // The on-air window's full-screen keys reach this console only while it is open.
@@ -52,6 +53,7 @@ void ScoreConsole::EndGame() {
   Scripts::CurrentWindow = {};
   CarbonEventTimerModule::RemoveTimer(Scripts::TimerRef);
   Scripts::TimerRef = 0;
+  if (fw::Window* editor = registry::IfOpen(registry::Role::StatsEditor, sport_)) editor->Close();
   if (auto* onAir = fw::IfOpen<wdw_Scoreboard>()) onAir->Close();
 }
 
@@ -59,9 +61,13 @@ void ScoreConsole::TakeKeyboardFocus() { SetFocus(); }
 
 bool ScoreConsole::KeyHeld(int key, bool (*modifier)()) { return fw::AsyncKeyDown(key) && (!modifier || modifier()); }
 
+bool ScoreConsole::KeyRepeating() { return fw::IsAutoRepeat(); }
+
 void ScoreConsole::ScoreOrClockKey(int arrowKey, int points) {
   if (!fw::AsyncKeyDown(arrowKey)) return;
   const bool up = arrowKey == fw::vk::Up;
+  const bool scoreStep = fw::CommandKey() || fw::ShiftKey();
+  if (scoreStep && KeyRepeating()) return;
   if (fw::CommandKey())
     (up ? GlobalScoreboardControls::HomeP : GlobalScoreboardControls::HomeM)(points);
   else if (fw::ShiftKey())
@@ -126,4 +132,6 @@ void ScoreConsole::BindCore() {
   action("btn_bottom", &S::btn_bottom_Action);
   action("btn_resetscoreboardpos", &S::btn_resetscoreboardpos_Action);
   action("btn_sponsor", &S::btn_sponsor_Action);
+  action("btn_to", &S::btn_to_Action);
+  BindTimeouts();
 }
