@@ -33,6 +33,13 @@ void ScoreConsole::Publish(const QString& sport) {
   registry::Enrol(registry::Role::Console, sport, *this);
 }
 
+void ScoreConsole::RunOn(fw::RadioButton& radio) {
+  if (!radio.Value())
+    radio.SetValue(true);
+  else if (radio.Action)
+    radio.Action();
+}
+
 void ScoreConsole::ResetClockToPeriod() {
   Scripts::ResetTime(Get<fw::PushButton>("btn_RunClock"), Scripts::PeriodTime);
   Get<fw::Label>("txt_time").SetText(QString::number(Scripts::PeriodTime) + ":00");

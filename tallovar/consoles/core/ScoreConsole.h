@@ -13,6 +13,9 @@
 #include "tallovar/base/AsyncDragWindow.h"
 #include "tallovar/base/GameTeams.h"
 
+namespace fw {
+class RadioButton;
+}
 class wdw_Scoreboard;
 
 class ScoreConsole : public AsyncDragWindow {
@@ -25,7 +28,8 @@ class ScoreConsole : public AsyncDragWindow {
   void DeadTime();
   // The console's own lower third or statistic, on or off air.
   virtual void Stats() = 0;
-  // A new game's short names on the preview, the team radios and the score buttons.
+  // A new game's short names on the preview, the team radios and the score
+  // buttons; the home statistics radio's handler runs once, on or not before.
   void PresentTeams(const GameTeams& teams, const ConsoleTeamControls& controls);
 
  protected:
@@ -75,6 +79,9 @@ class ScoreConsole : public AsyncDragWindow {
 
   // Opening: publishes the console as the game's console of the sport.
   void Publish(const QString& sport);
+  // Runs the radio's handler once: by turning it on, or, when it is on
+  // already (which fires nothing), by calling it.
+  static void RunOn(fw::RadioButton& radio);
   // The clock back to the period length, on air and in the preview.
   void ResetClockToPeriod();
   void ShowYardageBox();
@@ -109,6 +116,11 @@ class ScoreConsole : public AsyncDragWindow {
   // A background click takes the focus from any control, so keys reach the map.
   void TakeKeyboardFocus();
 
+  // The on-air pages, and the strip with the information bar and the yardage
+  // box that ride behind it, for a console's own board buttons.
+  enum Page { kStripPage = 0, kDeadTimePage = 1, kCommercialPage = 2 };
+  static void ShowPage(int page);
+  static void ShowStrip(bool visible);
   // The score strip with its bar and box off air; the caption records it.
   void HideStrip();
 
