@@ -1,7 +1,7 @@
 #pragma once
-// The real general console and on-air window over a fresh program folder
-// (demo rows and art), one screen, dialogs answered by script. Every window
-// closes after each test, and no clock timer is left behind.
+// A real console and the on-air window over a fresh program folder (demo rows
+// and art), one screen, dialogs answered by script. Every window closes after
+// each test, and no clock timer is left behind.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -17,7 +17,8 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/Ui.h"
 
-class ConsoleTest : public ::testing::Test {
+template <class Console>
+class ConsoleTestOf : public ::testing::Test {
  protected:
   void SetUp() override {
     Scripts::testing::Reset();
@@ -37,23 +38,24 @@ class ConsoleTest : public ::testing::Test {
   }
 
   // Opens the console as a game start does: the on-air window first.
-  static wdw_ScoreControl& Open() {
+  static Console& Open() {
     fw::Single<wdw_Scoreboard>();
-    auto& console = fw::Single<wdw_ScoreControl>();
+    auto& console = fw::Single<Console>();
     ui::Settle();
     return console;
   }
-  static wdw_ScoreControl& console() { return fw::Single<wdw_ScoreControl>(); }
+  static Console& console() { return fw::Single<Console>(); }
+  static fw::Window& window() { return console(); }
   static wdw_Scoreboard& onAir() { return fw::Single<wdw_Scoreboard>(); }
 
-  static void click(const QString& control) { ui::Click(console().Find(control)); }
-  static QString caption(const QString& button) { return console().Get<fw::PushButton>(button).Caption(); }
-  static QString text(const QString& label) { return console().Get<fw::Label>(label).Text(); }
-  static fw::EditField& field(const QString& name) { return console().Get<fw::EditField>(name); }
+  static void click(const QString& control) { ui::Click(window().Find(control)); }
+  static QString caption(const QString& button) { return window().Get<fw::PushButton>(button).Caption(); }
+  static QString text(const QString& label) { return window().Get<fw::Label>(label).Text(); }
+  static fw::EditField& field(const QString& name) { return window().Get<fw::EditField>(name); }
   static QString onAirText(const QString& label) { return onAir().Get<fw::Label>(label).Text(); }
   static fw::Canvas& onAirCanvas(const QString& name) { return onAir().Get<fw::Canvas>(name); }
   static int page() { return onAir().Get<fw::PagePanel>("pg_scoreboard").Value(); }
-  static void firePreview() { console().Get<fw::Timer>("Timer1").Fire(); }
+  static void firePreview() { window().Get<fw::Timer>("Timer1").Fire(); }
   // A key pressed while the console itself holds the focus.
   static void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     console().Show();
@@ -64,6 +66,8 @@ class ConsoleTest : public ::testing::Test {
   ProgramFolder folder;
   ScriptedDialogs dialogs;
 };
+
+using ConsoleTest = ConsoleTestOf<wdw_ScoreControl>;
 
 // Failure messages show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
