@@ -98,3 +98,9 @@ void ScoreConsole::StepTimeouts(const char* counter, int step) {
   const int count = fw::ToInt32(fw::Val(label.Text())) + step;
   if (count >= 0 && count <= TimeoutsPerTeam()) label.SetText(QString::number(count));
 }
+
+QString ScoreConsole::TimeoutsRemainingText() const {
+  const auto text = [this](const char* label) { return Get<fw::Label>(label).Text(); };
+  return "Timeouts Remaining: " + text("txt_Away") + " " + text("to_away") + " | " + text("txt_Home") + " " +
+         text("to_home");
+}

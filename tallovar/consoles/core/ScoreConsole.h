@@ -65,6 +65,9 @@ class ScoreConsole : public AsyncDragWindow {
   virtual int TimeoutsPerTeam() const { return 0; }
   // The timeouts bar's text, from the counters as they stand.
   virtual QString TimeoutsText() const { return {}; }
+  // Both teams' remaining timeouts, away first, by the preview's short names:
+  // "Timeouts Remaining: STO 2 | MARR 5".
+  QString TimeoutsRemainingText() const;
 
   // The information bar carries one text at a time: a sponsor, a statistic
   // or the timeouts; the captions say which.
