@@ -29,13 +29,6 @@ void wdw_ScoreControl::Event_Open() {
   FillSponsors();
 }
 
-void wdw_ScoreControl::Event_Close() { EndGame(); }
-
-bool wdw_ScoreControl::OnMouseDown(int, int) {
-  TakeKeyboardFocus();
-  return false;
-}
-
 // Every row is tested on every key, so one key event can run several actions.
 bool wdw_ScoreControl::OnKeyDown(const QString&) {
   using C = wdw_ScoreControl;

@@ -66,6 +66,11 @@ void ScoreConsole::EndGame() {
 
 void ScoreConsole::TakeKeyboardFocus() { SetFocus(); }
 
+bool ScoreConsole::OnMouseDown(int, int) {
+  TakeKeyboardFocus();
+  return false;
+}
+
 bool ScoreConsole::KeyHeld(int key, bool (*modifier)()) { return fw::AsyncKeyDown(key) && (!modifier || modifier()); }
 
 bool ScoreConsole::KeyRepeating() { return fw::IsAutoRepeat(); }

@@ -91,6 +91,7 @@ class ScoreConsole : public AsyncDragWindow {
   void FillSponsors();
   // Closing: no clock timer outlives the console, and the sport's statistics
   // editor and the on-air window close with it; nothing is created to be closed.
+  void Event_Close() override { EndGame(); }
   void EndGame();
 
   // The keyboard map's pieces. Every row whose key and modifier (none: any)
@@ -118,6 +119,7 @@ class ScoreConsole : public AsyncDragWindow {
 
   // A background click takes the focus from any control, so keys reach the map.
   void TakeKeyboardFocus();
+  bool OnMouseDown(int x, int y) override;
 
   // The on-air pages, and the strip with the information bar and the yardage
   // box that ride behind it, for a console's own board buttons.
