@@ -10,7 +10,14 @@
 
 bool ScoreConsole::Sliding(const char* timer) { return OnAir().Get<fw::Timer>(timer).Mode() != 0; }
 
-void ScoreConsole::SlideBar() { OnAir().Get<fw::Timer>("timer_bar").SetMode(2); }
+void ScoreConsole::StartSlide(const char* timer) {
+  auto& slide = OnAir().Get<fw::Timer>(timer);
+  if (slide.Mode() != 0) return;
+  slide.SetMode(2);
+  slide.Fire();
+}
+
+void ScoreConsole::SlideBar() { StartSlide("timer_bar"); }
 
 // A lower third also reads "Hide" on btn_stats, but it is not in the bar.
 bool ScoreConsole::StatisticInBar() const {

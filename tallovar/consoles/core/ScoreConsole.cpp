@@ -75,6 +75,16 @@ bool ScoreConsole::KeyHeld(int key, bool (*modifier)()) { return fw::AsyncKeyDow
 
 bool ScoreConsole::KeyRepeating() { return fw::IsAutoRepeat(); }
 
+void ScoreConsole::CommonKeys() {
+  using C = ScoreConsole;
+  RunKeyRows<C>(*this, {{fw::vk::Space, nullptr, &C::RunClock},
+                        {fw::vk::F, fw::ControlKey, &C::ToggleFullScreen},
+                        {fw::vk::F, fw::CommandKey, &C::FadeScore},
+                        {fw::vk::S, fw::CommandKey, &C::ShowScoreboard},
+                        {fw::vk::S, fw::ShiftKey, &C::Stats},
+                        {fw::vk::D, fw::CommandKey, &C::DeadTime}});
+}
+
 void ScoreConsole::ScoreOrClockKey(int arrowKey, int points) {
   if (!fw::AsyncKeyDown(arrowKey)) return;
   const bool up = arrowKey == fw::vk::Up;

@@ -77,7 +77,9 @@ class ScoreConsole : public AsyncDragWindow {
   // Takes whatever is in the bar back, and every caption says so.
   void TakeInBar();
   void SlideBar();
-  // An on-air slide or wipe is still under way.
+  // Starts an on-air slide or wipe: its first step goes on air with the
+  // press, the rest follow once a frame. One under way runs on as it goes.
+  static void StartSlide(const char* timer);
   static bool Sliding(const char* timer);
 
   // Opening: publishes the console as the game's console of the sport.
@@ -111,6 +113,9 @@ class ScoreConsole : public AsyncDragWindow {
   }
   static bool KeyHeld(int key, bool (*modifier)());
   static bool KeyRepeating();
+  // The rows every console's map starts with: the clock, full screen, the
+  // boards and the statistic.
+  void CommonKeys();
   // An arrow key: with Command the home score, else with Shift the away
   // score moves by the points; else the clock moves by a second, also on a
   // held key's repeats.
