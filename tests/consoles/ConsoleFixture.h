@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
+#include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 #include "framework/Controls.h"
 #include "framework/Screens.h"
 #include "tallovar/base/CarbonEventTimerModule.h"
@@ -63,11 +64,27 @@ class ConsoleTestOf : public ::testing::Test {
     ui::Key(console(), qtKey, modifiers);
   }
 
+  // Runs the on-air slides and the wipe to their ends, step by step.
+  static void finishSlides() {
+    for (const char* timer : {"timer_dropdown", "timer_swipe", "timer_bar"}) {
+      auto& t = onAir().Get<fw::Timer>(timer);
+      for (int i = 0; i < 2000 && t.Mode() != 0; ++i) t.Fire();
+    }
+  }
+  // The demo teams' short names on the console, as a game start puts them.
+  static void presentTeams() {
+    GameTeams teams;
+    teams.homeShort = "marr";
+    teams.awayShort = "sto";
+    console().PresentTeams(teams, {.timeoutRadios = true, .sixPointButtons = true});
+  }
+
   ProgramFolder folder;
   ScriptedDialogs dialogs;
 };
 
 using ConsoleTest = ConsoleTestOf<wdw_ScoreControl>;
+using FootballTest = ConsoleTestOf<wdw_ScoreControl_Football>;
 
 // Failure messages show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -1,6 +1,8 @@
 #pragma once
 // A console's keyboard map as a table: what each key event leaves behind,
 // read from captions and the on-air window, against a game under way.
+#include <QApplication>
+#include <QKeyEvent>
 #include <span>
 
 #include "tallovar/onair/Clock.h"
@@ -49,6 +51,20 @@ class KeysTestOf : public ConsoleTestOf<Console> {
     Scripts::ShowClock("10:30");
     for (auto* change : {GlobalScoreboardControls::HomeP, GlobalScoreboardControls::AwayP}) change(10);
     return now();
+  }
+  // A key held down: its press, then auto-repeats, then its release.
+  static void hold(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats) {
+    QWidget* target = Base::console().Content();
+    Base::console().Show();
+    Base::console().SetFocus();
+    QTest::sendKeyEvent(QTest::Press, target, key, QString(), modifiers);
+    for (int i = 0; i < repeats; ++i) {
+      QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), true);
+      QApplication::sendEvent(target, &release);
+      QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), true);
+      QApplication::sendEvent(target, &press);
+    }
+    QTest::sendKeyEvent(QTest::Release, target, key, QString(), modifiers);
   }
   // Each key on a fresh console: exactly the listed changes happen.
   void runKeyMap(std::span<const KeyCase> keys) {

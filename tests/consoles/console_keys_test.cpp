@@ -77,18 +77,6 @@ TEST_F(KeysTest, FieldsKeepTheirKeys) {
 TEST_F(KeysTest, AHeldKeyTogglesAndScoresOnceButStepsTheClockOnEveryRepeat) {
   Open();
   start();
-  console().Show();
-  console().SetFocus();
-  const auto hold = [](Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats) {
-    QTest::sendKeyEvent(QTest::Press, console().Content(), key, QString(), modifiers);
-    for (int i = 0; i < repeats; ++i) {
-      QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), true);
-      QApplication::sendEvent(console().Content(), &release);
-      QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), true);
-      QApplication::sendEvent(console().Content(), &press);
-    }
-    QTest::sendKeyEvent(QTest::Release, console().Content(), key, QString(), modifiers);
-  };
   hold(Qt::Key_Space, {}, 4);
   EXPECT_EQ(caption("btn_RunClock"), "Stop Clock");
   CarbonEventTimerModule::RemoveTimer(Scripts::TimerRef);
