@@ -13,7 +13,11 @@
 #include <exception>
 #include <stdexcept>
 
-#include "tallovar/consoles/basic/wdw_ScoreControl.h"
+#include <QComboBox>
+
+#include "framework/Controls.h"
+#include "tallovar/consoles/core/ScoreConsole.h"
+#include "tallovar/base/Scripts.h"
 #include "framework/QtApp.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/Scoreboard.h"
@@ -40,13 +44,17 @@ int RunInProgramFolder(int argc, char** argv, int (*body)(int, char**)) {
 
 Scoreboard& App() { return TallovarApp(); }
 
-wdw_ScoreControl& StartBasicGame() {
+ScoreConsole& StartGame(const QString& sport) {
   App();
-  ui::Click(fw::Single<wdw_SelectSport>().Find("btn_selectsport"));
+  auto& setUp = fw::Single<wdw_SelectSport>();
+  auto* sports = static_cast<QComboBox*>(setUp.Find("pop_selectsport").widget());
+  emit sports->activated(sports->findText(sport));
+  ui::Click(setUp.Find("btn_selectsport"));
   ui::Settle();
-  auto* console = fw::IfOpen<wdw_ScoreControl>();
+  auto* console = dynamic_cast<ScoreConsole*>(Scripts::CurrentWindow.get());
   auto* onAir = fw::IfOpen<wdw_Scoreboard>();
-  if (!console || !onAir) throw std::runtime_error("the Basic game did not start");
+  if (!console || !onAir || Scripts::wdw_control != sport)
+    throw std::runtime_error("the " + sport.toStdString() + " game did not start");
   if (!QTest::qWaitForWindowExposed(onAir->Handle())) throw std::runtime_error("the on-air window was never shown");
   return *console;
 }
@@ -66,6 +74,12 @@ void RunEventLoop(int milliseconds) {
 int Option(int argc, char** argv, const char* name, int fallback) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], name) == 0) return std::max(1, std::atoi(argv[i + 1]));
+  return fallback;
+}
+
+QString TextOption(int argc, char** argv, const char* name, const QString& fallback) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], name) == 0) return QString::fromLocal8Bit(argv[i + 1]);
   return fallback;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // What every benchmark needs to run the program as an operator would: the
-// application made as the program makes it, a Basic game started from the
-// set-up window, and the figures printed the same way.
+// application made as the program makes it, a game started from the set-up
+// window, and the figures printed the same way.
 #include <QString>
 #include <cstdint>
 #include <vector>
 
 class Scoreboard;
-class wdw_ScoreControl;
+class ScoreConsole;
 class wdw_Scoreboard;
 
 namespace bench {
@@ -21,10 +21,10 @@ int RunInProgramFolder(int argc, char** argv, int (*body)(int argc, char** argv)
 // The application object with its menu handlers, once per process.
 Scoreboard& App();
 
-// A Basic game with the demo teams, started by clicking Enter on the set-up
-// window; returns once the on-air window is exposed. Throws std::runtime_error
-// when no game comes up.
-wdw_ScoreControl& StartBasicGame();
+// A game of the sport with the demo teams, started by choosing the sport and
+// clicking Enter on the set-up window; returns once the on-air window is
+// exposed. Throws std::runtime_error when no game comes up.
+ScoreConsole& StartGame(const QString& sport);
 wdw_Scoreboard& OnAirWindow();
 
 // Runs the event loop as the program does (waiting for events, never
@@ -33,6 +33,8 @@ void RunEventLoop(int milliseconds);
 
 // The whole-number value of "--name N" on the command line, or the fallback.
 int Option(int argc, char** argv, const char* name, int fallback);
+// The text of "--name text" on the command line, or the fallback.
+QString TextOption(int argc, char** argv, const char* name, const QString& fallback);
 
 // Nanoseconds on the monotonic clock (the same clock in every process).
 int64_t MonotonicNanos();

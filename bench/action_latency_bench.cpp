@@ -1,7 +1,10 @@
-// Operator action to air: real mouse clicks on the console's home +1 button
-// while the game clock runs, each timed to the on-air score label holding the
-// new text and to that label having been repainted on the on-air window.
-//   action_latency_bench [--clicks N]   (default 1000)
+// Operator action to air: real mouse clicks while the game clock runs, each
+// timed to the on-air window showing what it did.
+//   Basic: the console's home +1 button, timed to the on-air score label
+//   holding the new text and to that label having been repainted.
+//   Football: Next Down with the yardage box out, timed to the wipe's first
+//   step on air and to the new down and distance in the box.
+//   action_latency_bench [--clicks N] [--sport Basic|Football]   (default 1000 Basic, 200 Football)
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -9,11 +12,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
 #include "bench/BenchGame.h"
-#include "tallovar/consoles/basic/wdw_ScoreControl.h"
+#include "tallovar/consoles/core/ScoreConsole.h"
 #include "framework/Controls.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tests/support/Ui.h"
@@ -27,10 +31,13 @@ constexpr int kGapSteps = 17;   // clicks fall 0..16 ms after the previous repai
 
 double MillisSince(int64_t start, int64_t end) { return double(end - start) / 1e6; }
 
-// Notes when the label has drawn itself, and ends a wait for that.
+// Notes when the widget has drawn itself (while `when` holds, if given), and
+// ends a wait for that.
 class PaintWatch : public QObject {
  public:
-  explicit PaintWatch(QWidget* label) : label_(label) { label->installEventFilter(this); }
+  explicit PaintWatch(QWidget* label, std::function<bool()> when = {}) : label_(label), when_(std::move(when)) {
+    label->installEventFilter(this);
+  }
   ~PaintWatch() override { label_->removeEventFilter(this); }
 
   void Forget() { paintedAt_ = 0; }
@@ -52,6 +59,7 @@ class PaintWatch : public QObject {
     if (watched != label_ || event->type() != QEvent::Paint) return false;
     // The label draws itself here, so the time taken is when its new look is done.
     static_cast<QObject*>(label_)->event(event);
+    if (when_ && !when_()) return true;
     paintedAt_ = bench::MonotonicNanos();
     if (waiting_) waiting_->quit();
     return true;
@@ -59,19 +67,26 @@ class PaintWatch : public QObject {
 
  private:
   QWidget* const label_;
+  const std::function<bool()> when_;
   QEventLoop* waiting_ = nullptr;
   int64_t paintedAt_ = 0;
 };
 
-// Runs the event loop until the label reads the text; the time it did.
-int64_t WaitForText(const fw::Label& label, const QString& text) {
+// Runs the event loop until the label's text passes the test; the time it did.
+int64_t WaitForText(const fw::Label& label, const std::function<bool(const QString&)>& shown, const char* what) {
   const int64_t start = bench::MonotonicNanos();
-  while (label.Text() != text) {
+  while (!shown(label.Text())) {
     if (MillisSince(start, bench::MonotonicNanos()) > kLimitMs)
-      throw std::runtime_error("the on-air score never showed " + text.toStdString());
+      throw std::runtime_error(std::string("the on-air window never showed ") + what);
     QCoreApplication::processEvents();
   }
   return bench::MonotonicNanos();
+}
+
+int64_t WaitForPaint(PaintWatch& watch, const char* what) {
+  const int64_t painted = watch.WaitForPaint();
+  if (painted == 0) throw std::runtime_error(std::string(what) + " was never repainted");
+  return painted;
 }
 
 void PrintSpread(const char* what, const std::vector<double>& ms) {
@@ -79,9 +94,8 @@ void PrintSpread(const char* what, const std::vector<double>& ms) {
               bench::Percentile(ms, 0.99), bench::Percentile(ms, 1.0));
 }
 
-int Main(int argc, char** argv) {
-  const int clicks = bench::Option(argc, argv, "--clicks", 1000);
-  wdw_ScoreControl& console = bench::StartBasicGame();
+void ScoreClicks(int clicks) {
+  ScoreConsole& console = bench::StartGame("Basic");
   ui::Click(console.Find("btn_RunClock"));
 
   wdw_Scoreboard& onAir = bench::OnAirWindow();
@@ -97,16 +111,91 @@ int Main(int argc, char** argv) {
     watch.Forget();
     const int64_t clicked = bench::MonotonicNanos();
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-    toText.push_back(MillisSince(clicked, WaitForText(score, expected)));
-    const int64_t painted = watch.WaitForPaint();
-    if (painted == 0) throw std::runtime_error("the on-air score label was never repainted");
-    toAir.push_back(MillisSince(clicked, painted));
+    toText.push_back(MillisSince(clicked, WaitForText(
+                                              score, [&](const QString& t) { return t == expected; }, "the score")));
+    toAir.push_back(MillisSince(clicked, WaitForPaint(watch, "the on-air score label")));
   }
 
   std::printf("Operator action to air: %d real clicks on btn_homep1, the game clock running\n", clicks);
   PrintSpread("click to on-air label holding the new score", toText);
   PrintSpread("click to on-air label repainted", toAir);
   bench::PrintGoal("p99 click to air < 16.7 ms (one frame)", bench::Percentile(toAir, 0.99), kFrameMs, false);
+}
+
+// Runs the event loop until the on-air slide or wipe has ended.
+void WaitForRest(const fw::Timer& slide) {
+  while (slide.Mode() != 0) bench::RunEventLoop(5);
+}
+
+// Next Down on a football game, both ways it reaches air. With the box in
+// it drops the box, which shows the down from its first step; with the box
+// out it advances the down and wipes the new text in, which the wipe swaps in
+// at its middle.
+void NextDownClicks(int clicks) {
+  ScoreConsole& console = bench::StartGame("Football");
+  ui::Click(console.Find("btn_RunClock"));
+  wdw_Scoreboard& onAir = bench::OnAirWindow();
+  const auto& yardage = onAir.Get<fw::Label>("txt_yardage");
+  const auto& drop = onAir.Get<fw::Timer>("timer_dropdown");
+  const auto& wipe = onAir.Get<fw::Timer>("timer_swipe");
+  QWidget* nextDown = console.Find("btn_downrefresh").widget();
+  QWidget* showPlay = console.Find("btn_ShowPlay").widget();
+  const auto press = [](QWidget* button) {
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+  };
+  QString expected;
+  PaintWatch textWatch(yardage.widget(), [&] { return yardage.Text() == expected; });
+  PaintWatch wipeWatch(onAir.Find("cvs_yardageswipe").widget());
+  bench::RunEventLoop(200);
+
+  std::vector<double> dropToText;
+  for (int i = 0; i < clicks; ++i) {
+    bench::RunEventLoop(i % kGapSteps);
+    expected =
+        console.Get<fw::PopupMenu>("popm_down").Text() + " && " + console.Get<fw::ComboBox>("cbx_distance").Text();
+    textWatch.Forget();
+    const int64_t clicked = bench::MonotonicNanos();
+    press(nextDown);
+    dropToText.push_back(MillisSince(clicked, WaitForPaint(textWatch, "the dropping box's text")));
+    WaitForRest(drop);
+    press(showPlay);  // the box goes back in, emptied, for the next drop
+    WaitForRest(drop);
+  }
+
+  press(showPlay);
+  WaitForRest(drop);
+  std::vector<double> wipeToSight, wipeToText;
+  for (int i = 0; i < clicks; ++i) {
+    bench::RunEventLoop(i % kGapSteps);
+    const QString before = yardage.Text();
+    wipeWatch.Forget();
+    textWatch.Forget();
+    const int64_t clicked = bench::MonotonicNanos();
+    press(nextDown);
+    expected =
+        console.Get<fw::PopupMenu>("popm_down").Text() + " && " + console.Get<fw::ComboBox>("cbx_distance").Text();
+    wipeToSight.push_back(MillisSince(clicked, WaitForPaint(wipeWatch, "the yardage wipe")));
+    wipeToText.push_back(MillisSince(clicked, WaitForPaint(textWatch, "the wiped-in text")));
+    WaitForRest(wipe);
+  }
+
+  std::printf("Operator action to air: Next Down on a football game, the clock running, %d clicks each way\n", clicks);
+  PrintSpread("box in: click to the dropping box's down and distance repainted on air", dropToText);
+  PrintSpread("box out: click to the wipe's first step repainted on air", wipeToSight);
+  PrintSpread("box out: click to the next down repainted on air (the wipe swaps it in at its middle)", wipeToText);
+  bench::PrintGoal("p99 click to the down and distance on air, box in, < 16.7 ms (one frame)",
+                   bench::Percentile(dropToText, 0.99), kFrameMs, false);
+  bench::PrintGoal("p99 click to air, box out, < 16.7 ms (one frame)", bench::Percentile(wipeToSight, 0.99), kFrameMs,
+                   false);
+}
+
+int Main(int argc, char** argv) {
+  const bool football = bench::TextOption(argc, argv, "--sport", "Basic") == "Football";
+  const int clicks = bench::Option(argc, argv, "--clicks", football ? 200 : 1000);
+  if (football)
+    NextDownClicks(clicks);
+  else
+    ScoreClicks(clicks);
   return 0;
 }
 

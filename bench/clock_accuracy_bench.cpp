@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "bench/BenchGame.h"
-#include "tallovar/consoles/basic/wdw_ScoreControl.h"
+#include "tallovar/consoles/core/ScoreConsole.h"
 #include "framework/Controls.h"
 #include "tallovar/onair/Clock.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
@@ -76,7 +76,7 @@ class ClockReader {
 // A handler that keeps the loop busy, as a slow piece of work would.
 void HoldUpTheLoop() { std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMs)); }
 
-RunFigures RunClock(wdw_ScoreControl& console, int seconds, bool heldUp) {
+RunFigures RunClock(ScoreConsole& console, int seconds, bool heldUp) {
   auto& run = console.Get<fw::PushButton>("btn_RunClock");
   Scripts::ResetTime(run, std::max(15, seconds / 60 + 2));  // stopped, with room for the whole run
 
@@ -141,7 +141,7 @@ int Main(int argc, char** argv) {
       "Game clock accuracy: %d s of real time per run, read about every %d ms; error = ticks made "
       "minus tenths due (a tick is due each 0.1 s)\n",
       seconds, kSampleMs);
-  wdw_ScoreControl& console = bench::StartBasicGame();
+  ScoreConsole& console = bench::StartGame("Basic");
   Print("idle loop", RunClock(console, seconds, false));
   Print("held-up loop", RunClock(console, seconds, true));
   return 0;

@@ -1,6 +1,6 @@
-// Idle cost: CPU time per second of wall time while a Basic game runs with
-// the clock going and nothing else happening, with what the loop did meanwhile.
-//   idle_cost_bench [--seconds N]   (default 30)
+// Idle cost: CPU time per second of wall time while a game runs with the
+// clock going and nothing else happening, with what the loop did meanwhile.
+//   idle_cost_bench [--seconds N] [--sport Basic|Football]   (default 30, Basic)
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -9,7 +9,7 @@
 #include <map>
 
 #include "bench/BenchGame.h"
-#include "tallovar/consoles/basic/wdw_ScoreControl.h"
+#include "tallovar/consoles/core/ScoreConsole.h"
 #include "framework/Controls.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tests/support/Ui.h"
@@ -58,13 +58,14 @@ Cost Measure(int milliseconds) {
 
 int Main(int argc, char** argv) {
   const int seconds = bench::Option(argc, argv, "--seconds", 30);
-  wdw_ScoreControl& console = bench::StartBasicGame();
+  const QString sport = bench::TextOption(argc, argv, "--sport", "Basic");
+  ScoreConsole& console = bench::StartGame(sport);
   ui::Click(console.Find("btn_RunClock"));
   bench::RunEventLoop(kWarmUpMs);
 
   const Cost game = Measure(seconds * 1000);
-  std::printf("Idle cost: a Basic game with the clock running, nothing else happening, %.1f s of wall time\n",
-              game.wall);
+  std::printf("Idle cost: a %s game with the clock running, nothing else happening, %.1f s of wall time\n",
+              qPrintable(sport), game.wall);
   std::printf("CPU time (user + system) %.3f s: %.2f%% of one core\n", game.cpu, game.Percent());
   std::printf("timer events %.1f a second\n", game.PerSecond(game.timers));
   for (const auto& [window, paints] : game.paintsByWindow)

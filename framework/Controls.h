@@ -125,6 +125,8 @@ class PopupMenu final : public RowList {
   QString Text() const;  // the chosen row's text
   void SetListIndex(int index);
   std::function<void()> Change;
+  // The mouse went down on the list, before its rows open; true keeps them closed.
+  std::function<bool(int x, int y)> MouseDown;
   void Apply(const QString& key, const QVariant& value) override;
 
  private:

@@ -21,6 +21,22 @@ void CheckRow(int index, int count) {
   if (index < -1 || index >= count) throw Failure("List index out of range");
 }
 
+// Offers a press on a drop-down list to its MouseDown handler before the list opens.
+class PressFilter : public QObject {
+ public:
+  PressFilter(QWidget* target, PopupMenu& list) : QObject(target), list_(list) { target->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress || !list_.MouseDown) return QObject::eventFilter(watched, event);
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    bool keepClosed = false;
+    Guard([&] { keepClosed = list_.MouseDown(at.x(), at.y()); });
+    return keepClosed;
+  }
+
+ private:
+  PopupMenu& list_;
+};
+
 }  // namespace
 
 void RowList::AddRow(const QString& text) {
@@ -141,6 +157,7 @@ PopupMenu::PopupMenu(Window& window, const ControlSpec& row) : RowList(window, r
     if (!changing_.Inside()) Guard([this, index] { SetListIndex(index); });  // as for the combo box
   });
   new KeyFilter(box, &KeyDown);
+  new PressFilter(box, *this);
   Seat(row);
 }
 

@@ -20,5 +20,14 @@ inline const QString ExitFullScreen = QStringLiteral("Exit Full Screen");
 inline const QString ShowStatsEditor = QStringLiteral("Show Stats Editor");
 inline const QString HideStatsEditor = QStringLiteral("Hide Stats Editor");
 inline const QString EditorClosed = QStringLiteral("X");  // the clock editor's button while it is closed
+inline const QString TimeoutsOn = QStringLiteral("TO On");
+inline const QString TimeoutsOff = QStringLiteral("TO Off");
+// The football yardage box's play buttons.
+inline const QString FlagOn = QStringLiteral("Flag On");
+inline const QString FlagOff = QStringLiteral("Flag Off");
+inline const QString ChallengeOn = QStringLiteral("Chal. On");
+inline const QString ChallengeOff = QStringLiteral("Chal. Off");
+inline const QString NextDown = QStringLiteral("Next Down");
+inline const QString Refresh = QStringLiteral("Refresh");
 
 }  // namespace caption

@@ -1,12 +1,13 @@
 #pragma once
-// The real general console and on-air window over a fresh program folder
-// (demo rows and art), one screen, dialogs answered by script. Every window
-// closes after each test, and no clock timer is left behind.
+// A real console and the on-air window over a fresh program folder (demo rows
+// and art), one screen, dialogs answered by script. Every window closes after
+// each test, and no clock timer is left behind.
 #include <gtest/gtest.h>
 
 #include <QTest>
 
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
+#include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 #include "framework/Controls.h"
 #include "framework/Screens.h"
 #include "tallovar/base/CarbonEventTimerModule.h"
@@ -17,7 +18,8 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/Ui.h"
 
-class ConsoleTest : public ::testing::Test {
+template <class Console>
+class ConsoleTestOf : public ::testing::Test {
  protected:
   void SetUp() override {
     Scripts::testing::Reset();
@@ -37,23 +39,24 @@ class ConsoleTest : public ::testing::Test {
   }
 
   // Opens the console as a game start does: the on-air window first.
-  static wdw_ScoreControl& Open() {
+  static Console& Open() {
     fw::Single<wdw_Scoreboard>();
-    auto& console = fw::Single<wdw_ScoreControl>();
+    auto& console = fw::Single<Console>();
     ui::Settle();
     return console;
   }
-  static wdw_ScoreControl& console() { return fw::Single<wdw_ScoreControl>(); }
+  static Console& console() { return fw::Single<Console>(); }
+  static fw::Window& window() { return console(); }
   static wdw_Scoreboard& onAir() { return fw::Single<wdw_Scoreboard>(); }
 
-  static void click(const QString& control) { ui::Click(console().Find(control)); }
-  static QString caption(const QString& button) { return console().Get<fw::PushButton>(button).Caption(); }
-  static QString text(const QString& label) { return console().Get<fw::Label>(label).Text(); }
-  static fw::EditField& field(const QString& name) { return console().Get<fw::EditField>(name); }
+  static void click(const QString& control) { ui::Click(window().Find(control)); }
+  static QString caption(const QString& button) { return window().Get<fw::PushButton>(button).Caption(); }
+  static QString text(const QString& label) { return window().Get<fw::Label>(label).Text(); }
+  static fw::EditField& field(const QString& name) { return window().Get<fw::EditField>(name); }
   static QString onAirText(const QString& label) { return onAir().Get<fw::Label>(label).Text(); }
   static fw::Canvas& onAirCanvas(const QString& name) { return onAir().Get<fw::Canvas>(name); }
   static int page() { return onAir().Get<fw::PagePanel>("pg_scoreboard").Value(); }
-  static void firePreview() { console().Get<fw::Timer>("Timer1").Fire(); }
+  static void firePreview() { window().Get<fw::Timer>("Timer1").Fire(); }
   // A key pressed while the console itself holds the focus.
   static void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     console().Show();
@@ -61,9 +64,27 @@ class ConsoleTest : public ::testing::Test {
     ui::Key(console(), qtKey, modifiers);
   }
 
+  // Runs the on-air slides and the wipe to their ends, step by step.
+  static void finishSlides() {
+    for (const char* timer : {"timer_dropdown", "timer_swipe", "timer_bar"}) {
+      auto& t = onAir().Get<fw::Timer>(timer);
+      for (int i = 0; i < 2000 && t.Mode() != 0; ++i) t.Fire();
+    }
+  }
+  // The demo teams' short names on the console, as a game start puts them.
+  static void presentTeams() {
+    GameTeams teams;
+    teams.homeShort = "marr";
+    teams.awayShort = "sto";
+    console().PresentTeams(teams, {.timeoutRadios = true, .sixPointButtons = true});
+  }
+
   ProgramFolder folder;
   ScriptedDialogs dialogs;
 };
+
+using ConsoleTest = ConsoleTestOf<wdw_ScoreControl>;
+using FootballTest = ConsoleTestOf<wdw_ScoreControl_Football>;
 
 // Failure messages show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

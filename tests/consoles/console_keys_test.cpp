@@ -2,52 +2,12 @@
 // Shift and Control (Alt), every row tested on every key event.
 #include <QApplication>
 
-#include "tallovar/onair/Clock.h"
-#include "tallovar/onair/GlobalScoreboardControls.h"
-#include "tests/consoles/ConsoleFixture.h"
+#include "tests/consoles/KeyMapFixture.h"
 
 namespace {
 
-// What a key event left behind, read from captions and the on-air window.
-struct State {
-  QString runClock, hide, fade, dead, stats, fullScreenCaption;
-  bool fullScreen;
-  int home, away;
-  QString clock;
-
-  bool operator==(const State&) const = default;
-};
-
-void PrintTo(const State& s, std::ostream* out) {
-  *out << s.runClock.toStdString() << " | " << s.hide.toStdString() << " | " << s.fade.toStdString() << " | "
-       << s.dead.toStdString() << " | stats " << s.stats.toStdString() << " | " << s.fullScreenCaption.toStdString()
-       << (s.fullScreen ? " (full)" : " (windowed)") << " | " << s.home << ":" << s.away << " | "
-       << s.clock.toStdString();
-}
-
-class KeysTest : public ConsoleTest {
- protected:
-  static State now() {
-    return {caption("btn_RunClock"), caption("btn_hidescoreboard"), caption("btn_fadescore"), caption("btn_deadtime"),
-            caption("btn_stats"),    caption("btn_FullScreen"),     onAir().FullScreen(),     onAir().HomeScore,
-            onAir().AwayScore,       onAirText("txt_time")};
-  }
-  // A game under way: 10:30 on the clock, 10 to 10.
-  static State start() {
-    onAir().Minutes = 10;
-    onAir().Seconds = 30;
-    Scripts::ShowClock("10:30");
-    for (auto* change : {GlobalScoreboardControls::HomeP, GlobalScoreboardControls::AwayP}) change(10);
-    return now();
-  }
-};
-
-struct KeyCase {
-  const char* name;
-  int key;
-  Qt::KeyboardModifiers modifiers;
-  void (*expect)(State&);
-};
+using KeysTest = KeysTestOf<wdw_ScoreControl>;
+using State = KeyState;
 
 const KeyCase kKeyMap[] = {
     {"space", Qt::Key_Space, {}, [](State& s) { s.runClock = "Stop Clock"; }},
@@ -78,19 +38,7 @@ const KeyCase kKeyMap[] = {
     {"X", Qt::Key_X, {}, [](State&) {}},
 };
 
-// Each key on a fresh console: exactly the listed changes happen.
-TEST_F(KeysTest, EachKeyDoesWhatTheMapSays) {
-  for (const KeyCase& k : kKeyMap) {
-    SCOPED_TRACE(k.name);
-    Open();
-    State expected = start();
-    k.expect(expected);
-    key(k.key, k.modifiers);
-    EXPECT_EQ(now(), expected);
-    ui::CloseAllWindows();
-    CarbonEventTimerModule::RemoveTimer(Scripts::TimerRef);
-  }
-}
+TEST_F(KeysTest, EachKeyDoesWhatTheMapSays) { runKeyMap(kKeyMap); }
 
 TEST_F(KeysTest, ThePreviewShowsAKeyedScoreAtItsNextFiring) {
   Open();
@@ -123,6 +71,21 @@ TEST_F(KeysTest, FieldsKeepTheirKeys) {
   EXPECT_EQ(caption("btn_RunClock"), "Run Clock");
   EXPECT_EQ(caption("btn_stats"), "Show");
   EXPECT_EQ(onAirText("txt_time"), "20:00");
+}
+
+// A held key: the press acts, its repeats step only the clock.
+TEST_F(KeysTest, AHeldKeyTogglesAndScoresOnceButStepsTheClockOnEveryRepeat) {
+  Open();
+  start();
+  hold(Qt::Key_Space, {}, 4);
+  EXPECT_EQ(caption("btn_RunClock"), "Stop Clock");
+  CarbonEventTimerModule::RemoveTimer(Scripts::TimerRef);
+  hold(Qt::Key_Up, Qt::ControlModifier, 4);
+  EXPECT_EQ(onAir().HomeScore, 11);
+  hold(Qt::Key_Down, Qt::ShiftModifier, 4);
+  EXPECT_EQ(onAir().AwayScore, 4);
+  hold(Qt::Key_Up, {}, 4);
+  EXPECT_EQ(onAirText("txt_time"), "10:35");
 }
 
 }  // namespace

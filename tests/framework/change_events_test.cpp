@@ -57,6 +57,10 @@ class ChangeWindow : public fw::Window {
     venue.Change = [this, &venue] { Log("cbx_venue", venue.Text() + "#" + QString::number(venue.ListIndex())); };
     auto& sport = Get<fw::PopupMenu>("pop_sport");
     sport.Change = [this, &sport] { Log("pop_sport", sport.Text() + "#" + QString::number(sport.ListIndex())); };
+    sport.MouseDown = [this, &sport](int, int) {
+      Log("pop_sport.press", sport.Text());
+      return false;
+    };
     auto& rows = Get<fw::ListBox>("lst_rows");
     rows.Change = [this, &rows] { Log("lst_rows", QString::number(rows.ListIndex())); };
     auto& reset = Get<fw::CheckBox>("chk_reset");
@@ -388,6 +392,22 @@ TEST(ChangeEvents, AreNeverDeliveredAgainFromInsideADialogTheirHandlerOpened) {
   window.Get<fw::Timer>("tmr_poll").SetMode(0);
   EXPECT_GE(window.log.size(), 1);
   EXPECT_EQ(window.deepest, 1);
+  ui::CloseAllWindows();
+}
+
+// A press on a drop-down list reaches its handler before a row is chosen.
+TEST(ChangeEvents, ADropDownListHearsThePressBeforeTheChoice) {
+  W& window = fw::Single<W>();
+  ui::Settle();
+  Get<fw::PopupMenu>(window, "pop_sport").SetListIndex(0);
+  window.log.clear();
+  auto* box = static_cast<QComboBox*>(window.Find("pop_sport").widget());
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+  ui::Settle();
+  EXPECT_TRUE(box->view()->isVisible());  // the press was not kept from the list
+  box->hidePopup();
+  emit box->activated(2);  // the row the operator then chooses
+  EXPECT_EQ(window.log.join(" | ").toStdString(), "pop_sport.press=Football | pop_sport=Hockey#2");
   ui::CloseAllWindows();
 }
 

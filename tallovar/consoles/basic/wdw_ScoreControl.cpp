@@ -29,22 +29,9 @@ void wdw_ScoreControl::Event_Open() {
   FillSponsors();
 }
 
-void wdw_ScoreControl::Event_Close() { EndGame(); }
-
-bool wdw_ScoreControl::OnMouseDown(int, int) {
-  TakeKeyboardFocus();
-  return false;
-}
-
 // Every row is tested on every key, so one key event can run several actions.
 bool wdw_ScoreControl::OnKeyDown(const QString&) {
-  using C = wdw_ScoreControl;
-  RunKeyRows<C>(*this, {{fw::vk::Space, nullptr, &C::RunClock},
-                        {fw::vk::F, fw::ControlKey, &C::ToggleFullScreen},
-                        {fw::vk::F, fw::CommandKey, &C::FadeScore},
-                        {fw::vk::S, fw::CommandKey, &C::ShowScoreboard},
-                        {fw::vk::S, fw::ShiftKey, &C::Stats},
-                        {fw::vk::D, fw::CommandKey, &C::DeadTime}});
+  CommonKeys();
   ScoreOrClockKey(fw::vk::Up, 1);
   ScoreOrClockKey(fw::vk::Down, 6);
   return false;

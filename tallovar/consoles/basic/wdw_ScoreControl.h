@@ -18,8 +18,6 @@ class wdw_ScoreControl : public ScoreConsole, public MenuItemAccessors<wdw_Score
   void Layout() override;
   void CreateControls() override;
   void Event_Open() override;
-  void Event_Close() override;
-  bool OnMouseDown(int x, int y) override;
   bool OnKeyDown(const QString& key) override;
   void OnEnableMenuItems() override;
 

@@ -5,41 +5,15 @@
 
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "tallovar/base/Pictures.h"
+#include "tallovar/consoles/core/ControlTable.h"
 
 namespace {
 
 using fw::Kind;
+using namespace control_table;
 
-const QColor kHomeBlue(0x0E, 0x0A, 0xC4);
-const QColor kAwayRed(0xD2, 0x1A, 0x1A);
-const QColor kBlack(0x00, 0x00, 0x00);
-
-constexpr int kCentred = 2;
-constexpr int kRight = 0, kLeft = 1, kUp = 2, kDown = 3;
-
-const fw::Props kHiddenOff = {{"Visible", false}, {"Enabled", false}};
-
-fw::Props Label(const char* text, double size) { return {{"Text", text}, {"TextSize", size}}; }
-fw::Props Centred(const char* text, double size) {
-  return {{"Text", text}, {"TextSize", size}, {"TextAlign", kCentred}};
-}
-fw::Props Tinted(const char* text, double size, const QColor& colour) {
-  return {{"Text", text}, {"TextSize", size}, {"TextAlign", kCentred}, {"TextColor", colour}};
-}
-fw::Props Hidden(const char* text, double size) { return {{"Text", text}, {"TextSize", size}, {"Visible", false}}; }
-fw::Props Caption(const char* caption, double size = 0) { return {{"Caption", caption}, {"TextSize", size}}; }
-fw::Props Group(const char* caption) { return {{"Caption", caption}, {"TextSize", 10}}; }
-fw::Props Facing(int facing) { return {{"Facing", facing}}; }
-fw::Props Field(double size = 10) { return {{"TextSize", size}}; }
-fw::Props TwoDigits(double size) { return {{"TextSize", size}, {"LimitText", 2}}; }
-// The design row is chosen; handlers are bound later, so choosing it runs none.
-fw::Props Rows(const char* rows, double size) { return {{"InitialValue", rows}, {"ListIndex", 0}, {"TextSize", size}}; }
-fw::Props Radio(const char* caption, bool on) { return {{"Caption", caption}, {"Value", on}, {"TextSize", 9}}; }
-
-fw::Props operator+(fw::Props props, const fw::Props& more) {
-  props.insert(props.end(), more.begin(), more.end());
-  return props;
-}
+fw::Props Hidden(const char* text, double size) { return Label(text, size) + kHidden; }
+fw::Props Radio(const char* caption, bool on) { return control_table::Radio(caption, on, 9); }
 
 // The preview of the score strip, the score buttons, the master and quarter
 // controls, and the start of the lower-third group.

@@ -80,7 +80,7 @@ void wdw_ScoreControl::Stats() {
   // With the strip hidden, a faded-out commercial board may still hold the screen.
   if (Reads("btn_hidescoreboard", caption::ShowScoreboard) && Reads("btn_fadescore", caption::FadeInScore) &&
       Reads("btn_deadtime", caption::DeadTimeOn))
-    onAir.Get<fw::PagePanel>("pg_scoreboard").SetValue(0);
+    ShowPage(kStripPage);
 
   onAir.Get<fw::Label>("txt_pos").SetText(Get<fw::EditField>("edit_numpos").Text());
   const bool home = Get<fw::RadioButton>("rbtn_statshome").Value();

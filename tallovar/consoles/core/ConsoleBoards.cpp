@@ -12,23 +12,21 @@
 
 namespace {
 
-constexpr int kStripPage = 0, kDeadTimePage = 1, kCommercialPage = 2;
 constexpr int kFadeIn = 0, kFadeOut = 1;
 constexpr int kFadeTicks = 30;
 
-// The strip with the information bar and the yardage box that ride behind it.
 const char* const kStrip[] = {"cvs_scoreboard", "cvs_yardage", "cvs_bar"};
-
-void ShowPage(wdw_Scoreboard& onAir, int page) { onAir.Get<fw::PagePanel>("pg_scoreboard").SetValue(page); }
-
-void ShowStrip(wdw_Scoreboard& onAir, bool visible) {
-  for (const char* canvas : kStrip) onAir.Get<fw::Canvas>(canvas).SetVisible(visible);
-}
 
 }  // namespace
 
+void ScoreConsole::ShowPage(int page) { OnAir().Get<fw::PagePanel>("pg_scoreboard").SetValue(page); }
+
+void ScoreConsole::ShowStrip(bool visible) {
+  for (const char* canvas : kStrip) OnAir().Get<fw::Canvas>(canvas).SetVisible(visible);
+}
+
 void ScoreConsole::HideStrip() {
-  ShowStrip(OnAir(), false);
+  ShowStrip(false);
   SetCaption("btn_hidescoreboard", caption::ShowScoreboard);
 }
 
@@ -39,8 +37,8 @@ void ScoreConsole::ShowScoreboard() {
   }
   if (Reads("btn_fadescore", caption::FadeOut)) FadeScore();
   if (Reads("btn_deadtime", caption::DeadTimeOff)) DeadTime();
-  ShowStrip(OnAir(), true);
-  ShowPage(OnAir(), kStripPage);
+  ShowStrip(true);
+  ShowPage(kStripPage);
   SetCaption("btn_hidescoreboard", caption::HideScoreboard);
 }
 
@@ -53,7 +51,7 @@ void ScoreConsole::FadeScore() {
   }
   if (Reads("btn_deadtime", caption::DeadTimeOff)) DeadTime();
   if (Reads("btn_hidescoreboard", caption::HideScoreboard)) ShowScoreboard();
-  ShowPage(OnAir(), kCommercialPage);
+  ShowPage(kCommercialPage);
   StartCommercialFade(kFadeIn);
   SetCaption("btn_fadescore", caption::FadeOut);
 }
@@ -68,13 +66,13 @@ void ScoreConsole::StartCommercialFade(int direction) {
 
 void ScoreConsole::DeadTime() {
   if (!Reads("btn_deadtime", caption::DeadTimeOn)) {
-    ShowPage(OnAir(), kStripPage);
+    ShowPage(kStripPage);
     SetCaption("btn_deadtime", caption::DeadTimeOn);
     return;
   }
   if (Reads("btn_fadescore", caption::FadeOut)) FadeScore();
   if (Reads("btn_hidescoreboard", caption::HideScoreboard)) ShowScoreboard();
-  ShowPage(OnAir(), kDeadTimePage);
+  ShowPage(kDeadTimePage);
   SetCaption("btn_deadtime", caption::DeadTimeOff);
 }
 

@@ -29,11 +29,13 @@ void KeepDigits(fw::EditField& field) {
   field.SetText(digits);
 }
 
-// The preview mirrors these on-air labels.
-const std::pair<const char*, const char*> kPreviewCopies[] = {
-    {"txt_time", "txt_time"}, {"txt_homescore", "txt_HomeScore"}, {"txt_awayscore", "txt_AwayScore"}};
-
 }  // namespace
+
+std::span<const ScoreConsole::LabelCopy> ScoreConsole::PreviewCopies() const {
+  static const LabelCopy copies[] = {
+      {"txt_time", "txt_time"}, {"txt_homescore", "txt_HomeScore"}, {"txt_awayscore", "txt_AwayScore"}};
+  return copies;
+}
 
 void ScoreConsole::RunClock() {
   const bool running = !Reads("btn_RunClock", caption::RunClock);
@@ -54,7 +56,7 @@ void ScoreConsole::btn_resetclock_Action() {
 }
 
 void ScoreConsole::Timer1_Action() {
-  for (const auto& [onAirLabel, preview] : kPreviewCopies)
+  for (const auto& [onAirLabel, preview] : PreviewCopies())
     Get<fw::Label>(preview).SetText(OnAir().Get<fw::Label>(onAirLabel).Text());
 }
 

@@ -26,7 +26,7 @@ void ScoreConsole::PresentTeams(const GameTeams& teams, const ConsoleTeamControl
     if (controls.timeoutRadios) Get<fw::RadioButton>(side.timeoutRadio).SetCaption(name);
     auto& stats = Get<fw::RadioButton>(side.statsRadio);
     stats.SetCaption(name);
-    if (home) stats.SetValue(true);
+    if (home) RunOn(stats);
     for (const char* sign : {"p", "m"})
       for (const char* amount : {"1", "2", "3", "6"}) {
         if (QString(amount) == "6" && !controls.sixPointButtons) continue;

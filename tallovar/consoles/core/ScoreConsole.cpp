@@ -26,10 +26,18 @@ void ScoreConsole::SetCaption(const char* button, const QString& caption) {
 }
 
 void ScoreConsole::Publish(const QString& sport) {
+  sport_ = sport;
   Scripts::wdw_control = sport;
   Scripts::CurrentWindow = this;
   // The on-air window's full-screen keys reach this console only while it is open.
   registry::Enrol(registry::Role::Console, sport, *this);
+}
+
+void ScoreConsole::RunOn(fw::RadioButton& radio) {
+  if (!radio.Value())
+    radio.SetValue(true);
+  else if (radio.Action)
+    radio.Action();
 }
 
 void ScoreConsole::ResetClockToPeriod() {
@@ -52,16 +60,36 @@ void ScoreConsole::EndGame() {
   Scripts::CurrentWindow = {};
   CarbonEventTimerModule::RemoveTimer(Scripts::TimerRef);
   Scripts::TimerRef = 0;
+  if (fw::Window* editor = registry::IfOpen(registry::Role::StatsEditor, sport_)) editor->Close();
   if (auto* onAir = fw::IfOpen<wdw_Scoreboard>()) onAir->Close();
 }
 
 void ScoreConsole::TakeKeyboardFocus() { SetFocus(); }
 
+bool ScoreConsole::OnMouseDown(int, int) {
+  TakeKeyboardFocus();
+  return false;
+}
+
 bool ScoreConsole::KeyHeld(int key, bool (*modifier)()) { return fw::AsyncKeyDown(key) && (!modifier || modifier()); }
+
+bool ScoreConsole::KeyRepeating() { return fw::IsAutoRepeat(); }
+
+void ScoreConsole::CommonKeys() {
+  using C = ScoreConsole;
+  RunKeyRows<C>(*this, {{fw::vk::Space, nullptr, &C::RunClock},
+                        {fw::vk::F, fw::ControlKey, &C::ToggleFullScreen},
+                        {fw::vk::F, fw::CommandKey, &C::FadeScore},
+                        {fw::vk::S, fw::CommandKey, &C::ShowScoreboard},
+                        {fw::vk::S, fw::ShiftKey, &C::Stats},
+                        {fw::vk::D, fw::CommandKey, &C::DeadTime}});
+}
 
 void ScoreConsole::ScoreOrClockKey(int arrowKey, int points) {
   if (!fw::AsyncKeyDown(arrowKey)) return;
   const bool up = arrowKey == fw::vk::Up;
+  const bool scoreStep = fw::CommandKey() || fw::ShiftKey();
+  if (scoreStep && KeyRepeating()) return;
   if (fw::CommandKey())
     (up ? GlobalScoreboardControls::HomeP : GlobalScoreboardControls::HomeM)(points);
   else if (fw::ShiftKey())
@@ -115,4 +143,6 @@ void ScoreConsole::BindCore() {
   action("btn_bottom", &S::btn_bottom_Action);
   action("btn_resetscoreboardpos", &S::btn_resetscoreboardpos_Action);
   action("btn_sponsor", &S::btn_sponsor_Action);
+  action("btn_to", &S::btn_to_Action);
+  BindTimeouts();
 }

@@ -8,10 +8,14 @@
 // used here.
 #include <QString>
 #include <initializer_list>
+#include <span>
 
 #include "tallovar/base/AsyncDragWindow.h"
 #include "tallovar/base/GameTeams.h"
 
+namespace fw {
+class RadioButton;
+}
 class wdw_Scoreboard;
 
 class ScoreConsole : public AsyncDragWindow {
@@ -24,7 +28,8 @@ class ScoreConsole : public AsyncDragWindow {
   void DeadTime();
   // The console's own lower third or statistic, on or off air.
   virtual void Stats() = 0;
-  // A new game's short names on the preview, the team radios and the score buttons.
+  // A new game's short names on the preview, the team radios and the score
+  // buttons; the home statistics radio's handler runs once, on or not before.
   void PresentTeams(const GameTeams& teams, const ConsoleTeamControls& controls);
 
  protected:
@@ -35,18 +40,65 @@ class ScoreConsole : public AsyncDragWindow {
   // has one; a console rebinds a control afterwards to do it its own way.
   void BindCore();
 
+  // Where the sports' consoles differ. Each default is the general console's way.
+
+  // The on-air labels the preview mirrors, each with its preview label.
+  struct LabelCopy {
+    const char* onAir;
+    const char* preview;
+  };
+  virtual std::span<const LabelCopy> PreviewCopies() const;
+  // Whether a nudge of the strip takes the information bar along (`up`: the up arrow's).
+  virtual bool NudgeTakesBar(bool up) const { return up; }
+  // Whether top and re-seat may move the strip now, and whether bottom may
+  // (which also waits while a lower third is on air, as the strip would cover it).
+  virtual bool StripMayMove() const;
+  virtual bool StripMayGoToBottom() const { return StripMayMove(); }
+  // What a console resets once a seat has taken the bar and the box in.
+  virtual void StripSeated() {}
+  // Whether a press of the sponsor button acts now.
+  virtual bool SponsorMayAct() const;
+  // Makes room before a bar goes out; false when it cannot now, and then the
+  // press does nothing.
+  virtual bool ClearRoomForBar() { return true; }
+  // The timeouts each team starts with; 0 where the console counts none.
+  virtual int TimeoutsPerTeam() const { return 0; }
+  // The timeouts bar's text, from the counters as they stand.
+  virtual QString TimeoutsText() const { return {}; }
+  // Both teams' remaining timeouts, away first, by the preview's short names:
+  // "Timeouts Remaining: STO 2 | MARR 5".
+  QString TimeoutsRemainingText() const;
+
+  // The information bar carries one text at a time: a sponsor, a statistic
+  // or the timeouts; the captions say which.
+  bool StatisticInBar() const;  // btn_stats "Hide" while no lower third is on air
+  bool TimeoutsInBar() const;
+  bool BarInUse() const;
+  // Takes whatever is in the bar back, and every caption says so.
+  void TakeInBar();
+  void SlideBar();
+  // Starts an on-air slide or wipe: its first step goes on air with the
+  // press, the rest follow once a frame. One under way runs on as it goes.
+  static void StartSlide(const char* timer);
+  static bool Sliding(const char* timer);
+
   // Opening: publishes the console as the game's console of the sport.
   void Publish(const QString& sport);
+  // Runs the radio's handler once: by turning it on, or, when it is on
+  // already (which fires nothing), by calling it.
+  static void RunOn(fw::RadioButton& radio);
   // The clock back to the period length, on air and in the preview.
   void ResetClockToPeriod();
   void ShowYardageBox();
   void FillSponsors();
-  // Closing: no clock timer outlives the console, and the on-air window
-  // closes with it; nothing is created to be closed.
+  // Closing: no clock timer outlives the console, and the sport's statistics
+  // editor and the on-air window close with it; nothing is created to be closed.
+  void Event_Close() override { EndGame(); }
   void EndGame();
 
   // The keyboard map's pieces. Every row whose key and modifier (none: any)
-  // are physically down runs its action, in the order of the rows.
+  // are physically down runs its action, in the order of the rows. A held
+  // key's repeats run none of them: a toggle or a score step acts once.
   template <class Console>
   struct KeyRow {
     int key;
@@ -55,18 +107,30 @@ class ScoreConsole : public AsyncDragWindow {
   };
   template <class Console>
   static void RunKeyRows(Console& console, std::initializer_list<KeyRow<Console>> rows) {
+    if (KeyRepeating()) return;
     for (const KeyRow<Console>& row : rows)
       if (KeyHeld(row.key, row.modifier)) (console.*row.action)();
   }
   static bool KeyHeld(int key, bool (*modifier)());
+  static bool KeyRepeating();
+  // The rows every console's map starts with: the clock, full screen, the
+  // boards and the statistic.
+  void CommonKeys();
   // An arrow key: with Command the home score, else with Shift the away
-  // score moves by the points; else the clock moves by a second.
+  // score moves by the points; else the clock moves by a second, also on a
+  // held key's repeats.
   static void ScoreOrClockKey(int arrowKey, int points);
   void ToggleFullScreen();
 
   // A background click takes the focus from any control, so keys reach the map.
   void TakeKeyboardFocus();
+  bool OnMouseDown(int x, int y) override;
 
+  // The on-air pages, and the strip with the information bar and the yardage
+  // box that ride behind it, for a console's own board buttons.
+  enum Page { kStripPage = 0, kDeadTimePage = 1, kCommercialPage = 2 };
+  static void ShowPage(int page);
+  static void ShowStrip(bool visible);
   // The score strip with its bar and box off air; the caption records it.
   void HideStrip();
 
@@ -105,13 +169,18 @@ class ScoreConsole : public AsyncDragWindow {
   void btn_bottom_Action();
   void btn_resetscoreboardpos_Action();
   void btn_sponsor_Action();
+  void btn_to_Action();
 
  private:
   void BindScoreButtons();
+  void BindTimeouts();
+  void StepTimeouts(const char* counter, int step);
   void StepPeriod(int rows);
   void PutPeriodOnAir();
   void StartCommercialFade(int direction);
-  static void NudgeStrip(bool vertical, int pixels, std::initializer_list<const char*> canvases);
+  void NudgeStrip(bool vertical, int pixels, bool up);
   void OpenClockEditor();
   void CommitClockEditor();
+
+  QString sport_;  // as published
 };
