@@ -30,9 +30,10 @@ const Side kAway{"txt_away",      "txt_awayFS",       "txt_awaycom",
 fw::Label& OnAir(const char* name) { return fw::Single<wdw_Scoreboard>().Get<fw::Label>(name); }
 
 void PresentSide(const Side& side, const QString& fullName, const QString& shortName, const QColor& colour) {
-  OnAir(side.strip).SetText(fw::Uppercase(shortName));
-  OnAir(side.boardCom).SetText(fullName);
-  OnAir(side.boardFS).SetText(fullName);
+  // Names as typed show exactly: an "&" is no access mark here.
+  OnAir(side.strip).SetText(fw::Literal(fw::Uppercase(shortName)));
+  OnAir(side.boardCom).SetText(fw::Literal(fullName));
+  OnAir(side.boardFS).SetText(fw::Literal(fullName));
 
   auto& onAir = fw::Single<wdw_Scoreboard>();
   ColorItem(Pictures::mask_scorebar_team(), colour, onAir.Get<fw::Canvas>(side.tile));
@@ -60,11 +61,11 @@ void PresentTeamsOnAir(const GameTeams& teams) {
   CommonSize("txt_home", "txt_away");
   CommonSize("txt_homeFS", "txt_awayFS");
   CommonSize("txt_homecom", "txt_awaycom");
-  OnAir("txt_locationFS").SetText(teams.venue);
+  OnAir("txt_locationFS").SetText(fw::Literal(teams.venue));
   ResizeText(OnAir("txt_locationFS"), 30);
-  OnAir("txt_networkFS").SetText(teams.network);
+  OnAir("txt_networkFS").SetText(fw::Literal(teams.network));
   ResizeText(OnAir("txt_networkFS"), 30);
-  OnAir("txt_networkcom").SetText(teams.network);
+  OnAir("txt_networkcom").SetText(fw::Literal(teams.network));
   ResizeText(OnAir("txt_networkcom"), 21);
 }
 

@@ -14,7 +14,7 @@ namespace {
 // on-air window; none is opened just to read its design texts.
 void CopyGameInto(wdw_SelectSport& setUp) {
   auto* onAir = fw::IfOpen<wdw_Scoreboard>();
-  auto onAirText = [onAir](const char* name) { return onAir->Get<fw::Label>(name).Text(); };
+  auto onAirText = [onAir](const char* name) { return fw::Shown(onAir->Get<fw::Label>(name).Text()); };
   if (onAir) {
     setUp.Get<fw::ComboBox>("edit_home").SetText(onAirText("txt_homeFS"));
     setUp.Get<fw::EditField>("edit_homeshort").SetText(onAirText("txt_home"));

@@ -16,7 +16,11 @@ ScoreConsole& Reach() {
 const Sport kSports[] = {
     {"Basic", 15, nullptr, {.timeoutRadios = false, .sixPointButtons = true}, Reach<wdw_ScoreControl>},
     {"Basketball", 20, &common::table::Basketball, {.timeoutRadios = true, .sixPointButtons = false}, nullptr},
-    {"Football", 15, &common::table::Football, {.timeoutRadios = true, .sixPointButtons = true}, Reach<wdw_ScoreControl_Football>},
+    {"Football",
+     15,
+     &common::table::Football,
+     {.timeoutRadios = true, .sixPointButtons = true},
+     Reach<wdw_ScoreControl_Football>},
 };
 
 }  // namespace

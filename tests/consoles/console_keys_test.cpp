@@ -59,6 +59,22 @@ TEST_F(KeysTest, AHeldSpaceBarCountsForEveryKeyEvent) {
   QTest::keyRelease(console().Content(), Qt::Key_Space);
 }
 
+// Return and Enter press Run Clock in the console as it opens and after a click on its
+// background; in the clock editor's fields Return stays theirs.
+TEST_F(KeysTest, ReturnAndEnterRunTheClockWheneverNoFieldTakesThem) {
+  Open();
+  ui::Key(console(), Qt::Key_Return);
+  EXPECT_EQ(caption("btn_RunClock"), "Stop Clock");
+  ui::Click(console().Find("cbx_toprow"));
+  QTest::mouseClick(console().Content(), Qt::LeftButton, {}, QPoint(3, 3));  // the background
+  ui::Key(console(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(caption("btn_RunClock"), "Run Clock");
+
+  click("btn_edittime");
+  ui::Key(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(caption("btn_RunClock"), "Run Clock");
+}
+
 // Keys typed into a field are the field's, not the map's.
 TEST_F(KeysTest, FieldsKeepTheirKeys) {
   Open();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -239,6 +241,23 @@ TEST_F(Favorites, AddingNeedsBothNames) {
     EXPECT_EQ(Box("cbx_teamname").Text(), c.team);
   }
   EXPECT_EQ(folder.value("SELECT count(*) FROM Teams"), "4");
+}
+
+// Pasted text keeps whole characters within the short name's five and stays one line.
+TEST_F(Favorites, PastedEmojiAndLineBreaksAreStoredWhole) {
+  OpenActive();
+  const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const auto paste = [](fw::Control& field, const QString& clip) {
+    QGuiApplication::clipboard()->setText(clip);
+    ui::Click(field);
+    ui::Key(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  };
+  paste(Box("cbx_teamname"), "Cedar\nRidge\tOwls");
+  paste(ShortName(), grin + grin + grin + "CEDAR");
+  EXPECT_EQ(Box("cbx_teamname").Text(), "Cedar Ridge Owls");
+  EXPECT_EQ(ShortName().Text(), grin + grin + grin + "CE");
+  Press("btn_addfavorite");
+  EXPECT_EQ(folder.value("SELECT ShortName FROM Teams WHERE TeamName='Cedar Ridge Owls'"), grin + grin + grin + "CE");
 }
 
 TEST_F(Favorites, ApostrophesAndCaretsAreStoredEscapedAndShownWithApostrophes) {

@@ -46,7 +46,7 @@ void wdw_ScoreControl::CopyToPreview(const char* input, const char* preview) {
   const fw::Control& control = Find(input);
   const auto* box = dynamic_cast<const fw::ComboBox*>(&control);
   const QString text = box ? box->Text() : dynamic_cast<const fw::EditField&>(control).Text();
-  Get<fw::Label>(preview).SetText(text);
+  Get<fw::Label>(preview).SetText(fw::Literal(text));
 }
 
 // Hidden inputs keep their texts; the on-air layout decides what shows.
@@ -82,7 +82,7 @@ void wdw_ScoreControl::Stats() {
       Reads("btn_deadtime", caption::DeadTimeOn))
     ShowPage(kStripPage);
 
-  onAir.Get<fw::Label>("txt_pos").SetText(Get<fw::EditField>("edit_numpos").Text());
+  onAir.Get<fw::Label>("txt_pos").SetText(fw::Literal(Get<fw::EditField>("edit_numpos").Text()));
   const bool home = Get<fw::RadioButton>("rbtn_statshome").Value();
   auto& team = onAir.Get<fw::Label>("txt_team");
   team.SetText(Get<fw::RadioButton>(home ? "rbtn_statshome" : "rbtn_statsaway").Caption());
@@ -92,11 +92,11 @@ void wdw_ScoreControl::Stats() {
   Scripts::ColorItem(Pictures::mask_lt_bot(), colour, onAir.Get<fw::Canvas>("cvs_ltbotcolor"));
 
   auto& top = onAir.Get<fw::Label>("txt_top");
-  top.SetText(Get<fw::ComboBox>("cbx_toprow").Text());
+  top.SetText(fw::Literal(Get<fw::ComboBox>("cbx_toprow").Text()));
   Scripts::ResizeText(top, 26);
   for (const TypedLine& line : kTypedLines) {
     auto& label = onAir.Get<fw::Label>(line.onAir);
-    label.SetText(Get<fw::EditField>(line.input).Text());
+    label.SetText(fw::Literal(Get<fw::EditField>(line.input).Text()));
     Scripts::ResizeText(label, line.size);
   }
 

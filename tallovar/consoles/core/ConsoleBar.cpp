@@ -54,7 +54,7 @@ void ScoreConsole::btn_sponsor_Action() {
     return;
   }
   SetCaption("btn_sponsor", caption::Hide);
-  OnAir().bartext = Get<fw::ComboBox>("cbx_sponsor").Text();
+  OnAir().bartext = fw::Literal(Get<fw::ComboBox>("cbx_sponsor").Text());
   SlideBar();
 }
 

@@ -21,7 +21,7 @@ const Side kAway{"txt_Away", "rbtn_toaway", "rbtn_statsaway", "btn_Away"};
 
 void ScoreConsole::PresentTeams(const GameTeams& teams, const ConsoleTeamControls& controls) {
   const auto present = [&](const Side& side, const QString& shortName, bool home) {
-    const QString name = fw::Uppercase(shortName);
+    const QString name = fw::Literal(fw::Uppercase(shortName));  // shown exactly as typed
     Get<fw::Label>(side.preview).SetText(name);
     if (controls.timeoutRadios) Get<fw::RadioButton>(side.timeoutRadio).SetCaption(name);
     auto& stats = Get<fw::RadioButton>(side.statsRadio);
