@@ -99,8 +99,9 @@ class LabelWidget : public QLabel {
     if (fit.shift == 0 && fit.font == font()) return QLabel::paintEvent(event);
     QPainter painter(this);
     painter.setFont(fit.font);
-    const int flags =
-        int(QStyle::visualAlignment(layoutDirection(), alignment())) | (wordWrap() ? Qt::TextWordWrap : 0);
+    // The moved line may stand out of the moved rectangle: the widget's own edges clip, not the text's.
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                      (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
     style()->drawItemText(&painter, contentsRect().translated(0, fit.shift), flags, palette(), isEnabled(), text(),
                           foregroundRole());
   }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
@@ -238,7 +239,7 @@ const LabelCase kLabelCases[] = {
     {29, 30, false, "Bank Gothic"}, {30, 27, false, "Bank Gothic"}, {31, 30, false, "Bank Gothic"},
     {40, 40, true, "Bank Gothic"},  {42, 30, true, "Bank Gothic"},  {60, 45, true, "Bank Gothic"},
     {68, 50, true, "Bank Gothic"},  {69, 47, true, "Bank Gothic"},  {20, 20, false, "System"},
-    {28, 28, true, "System"},       {24, 22, false, "System"},
+    {28, 28, true, "System"},       {24, 22, false, "System"},      {26, 30, false, "System"},
 };
 
 // Rows of the grabbed label that hold ink.
@@ -249,6 +250,36 @@ std::pair<bool, bool> InkOnEdges(const QImage& image) {
     return false;
   };
   return {inked(0), inked(image.height() - 1)};
+}
+
+// The rows a text inks when drawn with nothing to stop it.
+int FreeInkRows(const QFont& font, const QString& text) {
+  QImage image(1200, 300, QImage::Format_Grayscale8);
+  image.fill(255);
+  {
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(50, 150, text);
+  }
+  int rows = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 255) {
+        ++rows;
+        break;
+      }
+  return rows;
+}
+
+int InkedRows(const QImage& image) {
+  int rows = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y).lightness() < 255) {
+        ++rows;
+        break;
+      }
+  return rows;
 }
 
 TEST(Labels, NoGlyphIsCutAtTheTopOrBottom) {
@@ -267,6 +298,10 @@ TEST(Labels, NoGlyphIsCutAtTheTopOrBottom) {
       const auto [top, bottom] = InkOnEdges(image);
       EXPECT_FALSE(top) << "ink on the top row";
       EXPECT_FALSE(bottom) << "ink on the bottom row";
+      // A line that fits in the label at its own size is drawn whole, wherever it is moved to
+      // (give or take a faint row of smoothing that falls the other side of a pixel).
+      const int free = FreeInkRows(label.widget()->font(), text);
+      if (free <= c.height - 2) EXPECT_GE(InkedRows(image), free - 1) << "rows of the glyphs were cut";
       EXPECT_GT(label.TextWidth(text), 0);
     }
   }
