@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
+#include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 #include "framework/Controls.h"
 #include "framework/Database.h"
 #include "framework/Failure.h"
@@ -130,19 +131,21 @@ TEST_F(GameStart, StatisticsResetOnlyWhenConfirmed) {
   EXPECT_EQ(folder.value("SELECT MIN(sn2) FROM Basketball WHERE Team='St. Orlan^s Harriers'"), "120.0");
 }
 
-TEST_F(GameStart, AFailedStatisticsResetIsToldOnceAndClearsNothing) {
-  PlayAFewMinutes();
-  const int before = PlayersWithStats();
+TEST_F(GameStart, AFailedStatisticsResetIsToldOnceAndTheGameStillStarts) {
+  folder.exec("UPDATE Football SET s1=4, s7=2");
+  const QString counted = "SELECT COUNT(*) FROM Football WHERE s1=4 AND s7=2";
+  const QString before = folder.value(counted);
   auto& setUp = SetUpWindow();
-  Pick(setUp.Find("pop_selectsport"), "Basketball");
+  Pick(setUp.Find("pop_selectsport"), "Football");
   ui::Click(setUp.Find("chk_resetstats"));
   dialogs.answerAlert(fw::AlertButton::Alternate);
   fw::testing::FailNthStatement(1, "disk I/O error");
   setUp.SubmitSport();
   fw::testing::FailNthStatement(0);
   EXPECT_EQ(dialogs.messages(), QStringList({"disk I/O error"}));
-  EXPECT_EQ(PlayersWithStats(), before);
+  EXPECT_EQ(folder.value(counted), before);
   EXPECT_FALSE(fw::IfOpen<wdw_loading>());
+  EXPECT_TRUE(fw::IfOpen<wdw_ScoreControl_Football>());
 }
 
 // A game whose console fails to open: the progress window goes, the set-up comes back.
