@@ -28,8 +28,10 @@ struct Connection {
 
 ProgramFolder::ProgramFolder(Rows rows) {
   const QString source = TALLOVAR_SOURCE_DIR;
-  exec(ReadAll(source + "/database/schema.sql"));
-  if (rows == Rows::Demo) exec(ReadAll(source + "/database/demo.sql"));
+  // One transaction: the file is written once, not once a row.
+  QString script = ReadAll(source + "/database/schema.sql");
+  if (rows == Rows::Demo) script += ReadAll(source + "/database/demo.sql");
+  exec("BEGIN;\n" + script + "\nCOMMIT;");
 
   QDir art(QString(TALLOVAR_PROGRAM_DIR) + "/resources");
   QDir().mkpath(path() + "/resources");
