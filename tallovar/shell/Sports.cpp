@@ -4,6 +4,7 @@
 #include "framework/Text.h"
 #include "framework/Window.h"
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
+#include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 
 namespace {
@@ -15,7 +16,11 @@ ScoreConsole& Reach() {
 
 const Sport kSports[] = {
     {"Basic", 15, nullptr, {.timeoutRadios = false, .sixPointButtons = true}, Reach<wdw_ScoreControl>},
-    {"Basketball", 20, &common::table::Basketball, {.timeoutRadios = true, .sixPointButtons = false}, nullptr},
+    {"Basketball",
+     20,
+     &common::table::Basketball,
+     {.timeoutRadios = true, .sixPointButtons = false},
+     Reach<wdw_ScoreControl_Basketball>},
     {"Football",
      15,
      &common::table::Football,
