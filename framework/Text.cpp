@@ -111,6 +111,13 @@ QString Str(double value) {
 
 QString Format2(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
+QString FormatTenths(double value) {
+  const long long tenths = std::llround(value * 10);  // halves away from zero
+  const long long size = tenths < 0 ? -tenths : tenths;
+  const QString whole = size >= 10 ? QString::number(size / 10) : QString();
+  return (tenths < 0 ? "-" : "") + whole + "." + QString::number(size % 10);
+}
+
 QString Literal(const QString& text) { return QString(text).replace('&', QStringLiteral("&&")); }
 
 QString Shown(const QString& caption) {

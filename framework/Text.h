@@ -32,6 +32,11 @@ QString Str(double value);
 // Two digits with a leading zero: 5 gives "05".
 QString Format2(int value);
 
+// The number pattern "##.0": rounded to tenths, half away from zero, with the
+// one digit after the point always shown and the whole part without leading
+// zeros (12.66 gives "12.7", 4 gives "4.0", 0.25 gives ".3").
+QString FormatTenths(double value);
+
 // In a caption or label a single "&" is a hidden access mark and "&&" shows one "&".
 // Literal makes operator or database text into a caption that shows it exactly (every
 // "&" doubled); Shown is a caption as displayed ("&&" one "&", a single "&" nothing).

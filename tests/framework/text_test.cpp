@@ -49,6 +49,13 @@ TEST(Text, ReplaceUppercaseAndCompare) {
   EXPECT_EQ(Format2(42), "42");
 }
 
+TEST(Text, TenthsFollowThePatternOfOneDecimal) {
+  const std::pair<double, const char*> cases[] = {
+      {342.0 / 27, "12.7"}, {10.0 / 4, "2.5"}, {9.0 / 4, "2.3"}, {0.25, ".3"},    {0.5, ".5"},         {4.0, "4.0"},
+      {0.04, ".0"},         {0.0, ".0"},       {99.96, "100.0"}, {-1.25, "-1.3"}, {153.0 / 10, "15.3"}};
+  for (const auto& [value, shown] : cases) EXPECT_EQ(FormatTenths(value), shown) << value;
+}
+
 TEST(Text, ValTakesTheLeadingNumber) {
   struct Case {
     QString text;

@@ -40,6 +40,20 @@ void ScoreConsole::RunOn(fw::RadioButton& radio) {
     radio.Action();
 }
 
+void ScoreConsole::RunText(fw::ComboBox& box, const QString& text) {
+  if (box.Text() != text)
+    box.SetText(text);
+  else if (box.Change)
+    box.Change();
+}
+
+void ScoreConsole::RunText(fw::EditField& field, const QString& text) {
+  if (field.Text() != text)
+    field.SetText(text);
+  else if (field.TextChange)
+    field.TextChange();
+}
+
 void ScoreConsole::ResetClockToPeriod() {
   Scripts::ResetTime(Get<fw::PushButton>("btn_RunClock"), Scripts::PeriodTime);
   Get<fw::Label>("txt_time").SetText(QString::number(Scripts::PeriodTime) + ":00");

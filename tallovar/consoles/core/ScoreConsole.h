@@ -7,15 +7,20 @@
 // controls are found by name, so each console carries them under the names
 // used here.
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "tallovar/base/AsyncDragWindow.h"
+#include "common/DbAction.h"
 #include "tallovar/base/GameTeams.h"
 
 namespace fw {
+class ComboBox;
+class EditField;
 class RadioButton;
-}
+}  // namespace fw
 class wdw_Scoreboard;
 
 class ScoreConsole : public AsyncDragWindow {
@@ -82,11 +87,35 @@ class ScoreConsole : public AsyncDragWindow {
   static void StartSlide(const char* timer);
   static bool Sliding(const char* timer);
 
+  // The player statistics of the sports that keep them (the Stat Control
+  // group). The chosen team is the home team while rbtn_statshome is on.
+  bool HomeStatsChosen() const;
+  QString StatsTeam() const;         // its name as chosen at set-up
+  QString StatsTeamCaption() const;  // its radio's caption as shown
+  QString ChosenPlayer() const;      // cbx_statsplayer: first name, blank, last name
+  // Lists the team's players of the table in cbx_statsplayer (starters first,
+  // then by last name; only those of the positions when any are given),
+  // chooses the first (none when there is none) and runs the player handler
+  // once, also when the box shows what it showed before.
+  void ListPlayers(const QString& table, const QString& team, const QStringList& positions = {});
+  // The chosen player's row of the table: the columns asked for, in their
+  // order, texts as shown (caret undone); none when no row matches or the
+  // statement failed. A failure is told once until a look-up succeeds again:
+  // the look-ups run at every keystroke in the player box.
+  std::optional<QStringList> ReadChosenPlayer(const QString& table, const QStringList& columns);
+  // The preview line in txt_stats, shown exactly as built.
+  void SetPreview(const QString& line);
+  QString Preview() const;
+
   // Opening: publishes the console as the game's console of the sport.
   void Publish(const QString& sport);
   // Runs the radio's handler once: by turning it on, or, when it is on
   // already (which fires nothing), by calling it.
   static void RunOn(fw::RadioButton& radio);
+  // Gives the box or field the text and runs its change handler once, also
+  // when the text stays as it was.
+  static void RunText(fw::ComboBox& box, const QString& text);
+  static void RunText(fw::EditField& field, const QString& text);
   // The clock back to the period length, on air and in the preview.
   void ResetClockToPeriod();
   void ShowYardageBox();
@@ -183,4 +212,5 @@ class ScoreConsole : public AsyncDragWindow {
   void CommitClockEditor();
 
   QString sport_;  // as published
+  common::LookupOutage statsLookups_;
 };

@@ -1,0 +1,61 @@
+// The player statistics of the Stat Control group: the chosen team and
+// player, the player list, the chosen player's row and the preview line.
+// Every value is bound; table and column names come from the fixed lists.
+#include "common/PlayerKey.h"
+#include "common/Schema.h"
+#include "framework/Controls.h"
+#include "framework/Text.h"
+#include "tallovar/base/Scripts.h"
+#include "tallovar/consoles/core/ScoreConsole.h"
+
+bool ScoreConsole::HomeStatsChosen() const { return Get<fw::RadioButton>("rbtn_statshome").Value(); }
+
+QString ScoreConsole::StatsTeam() const { return HomeStatsChosen() ? Scripts::Home : Scripts::Away; }
+
+QString ScoreConsole::StatsTeamCaption() const {
+  return fw::Shown(Get<fw::RadioButton>(HomeStatsChosen() ? "rbtn_statshome" : "rbtn_statsaway").Caption());
+}
+
+QString ScoreConsole::ChosenPlayer() const { return Get<fw::ComboBox>("cbx_statsplayer").Text(); }
+
+void ScoreConsole::ListPlayers(const QString& table, const QString& team, const QStringList& positions) {
+  using namespace common;
+  auto& box = Get<fw::ComboBox>("cbx_statsplayer");
+  box.DeleteAllRows();
+  QString sql =
+      QString("SELECT %1, %2 FROM %3 WHERE %4=?").arg(column::FirstName, column::LastName, table, column::Team);
+  QVariantList values{team};
+  if (!positions.isEmpty()) {
+    sql += QString(" AND %1 IN (%2)").arg(column::Position, QStringList(positions.size(), "?").join(','));
+    for (const QString& position : positions) values << position;
+  }
+  sql += QString(" ORDER BY %1 DESC, %2").arg(column::Starter, column::LastName);
+  {
+    DbAction action;
+    if (auto rows = action.Select(sql, values))
+      for (; !rows->Eof(); rows->MoveNext()) box.AddRow(rows->Text(1) + " " + rows->Text(2));
+    action.Check();
+  }
+  // Choosing the first row after a refill always counts as a change.
+  if (box.ListCount() > 0)
+    box.SetListIndex(0);
+  else
+    RunText(box, "");
+}
+
+std::optional<QStringList> ScoreConsole::ReadChosenPlayer(const QString& table, const QStringList& columns) {
+  using namespace common;
+  const PlayerKey key = SplitPlayerName(ChosenPlayer());
+  DbAction action(statsLookups_);
+  auto rows = action.Select(QString("SELECT %1 FROM %2 WHERE %3=? AND %4=? AND %5=?")
+                                .arg(columns.join(", "), table, column::FirstName, column::LastName, column::Team),
+                            {key.first, key.last, StatsTeam()});
+  if (!action.Check() || !rows || rows->Eof()) return std::nullopt;
+  QStringList texts;
+  for (int i = 1; i <= columns.size(); ++i) texts << rows->Text(i);
+  return texts;
+}
+
+void ScoreConsole::SetPreview(const QString& line) { Get<fw::Label>("txt_stats").SetText(fw::Literal(line)); }
+
+QString ScoreConsole::Preview() const { return fw::Shown(Get<fw::Label>("txt_stats").Text()); }

@@ -1,0 +1,17 @@
+#pragma once
+// Pieces of the statistic lines that every sport's console builds for its
+// preview and the information bar.
+#include <QString>
+
+namespace statistic_lines {
+
+// A count with its unit, singular for exactly one: "1 Point", "0 Points".
+QString Counted(int count, const QString& singular, const QString& plural);
+
+// The statistics bar's text from a preview line "Name: value": the lead (a
+// jersey number "#11" or a position code, none when empty), the name, the
+// team in brackets, then everything after the line's first colon, whole.
+// "#11 Desmond Achterberg (MARR): 0 Points".
+QString BarText(const QString& lead, const QString& previewLine, const QString& team);
+
+}  // namespace statistic_lines

@@ -1,0 +1,31 @@
+// The pieces of the statistic lines every sport's console builds.
+#include <gtest/gtest.h>
+
+#include "tallovar/consoles/core/StatisticLines.h"
+
+namespace {
+
+using namespace statistic_lines;
+
+TEST(StatisticLines, ACountTakesItsUnitSingularForOneOnly) {
+  EXPECT_EQ(Counted(0, "Point", "Points"), "0 Points");
+  EXPECT_EQ(Counted(1, "Point", "Points"), "1 Point");
+  EXPECT_EQ(Counted(5, "Foul", "Fouls"), "5 Fouls");
+  EXPECT_EQ(Counted(-1, "Yard", "Yards"), "-1 Yards");
+}
+
+TEST(StatisticLines, TheBarTextKeepsEverythingAfterTheFirstColon) {
+  struct Case {
+    const char *lead, *line, *team, *bar;
+  } cases[] = {
+      {"#11", "Desmond Achterberg: 0 Points", "MARR", "#11 Desmond Achterberg (MARR): 0 Points"},
+      {"", "Kim Lee: 12 Points", "EAGLES", "Kim Lee (EAGLES): 12 Points"},
+      {"#23", "Kim Lee: Career high: 30", "EAGLES", "#23 Kim Lee (EAGLES): Career high: 30"},
+      {"K", "Leif Sandoval: 17-21, Long:47 Yards", "MARR", "K Leif Sandoval (MARR): 17-21, Long:47 Yards"},
+      {"#2", "No colon here", "STO", "#2 No colon here (STO):"},
+      {"", ": typed", "STO", " (STO): typed"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BarText(c.lead, c.line, c.team), c.bar) << c.line;
+}
+
+}  // namespace
