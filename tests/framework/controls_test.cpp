@@ -301,7 +301,9 @@ TEST(Labels, NoGlyphIsCutAtTheTopOrBottom) {
       // A line that fits in the label at its own size is drawn whole, wherever it is moved to
       // (give or take a faint row of smoothing that falls the other side of a pixel).
       const int free = FreeInkRows(label.widget()->font(), text);
-      if (free <= c.height - 2) EXPECT_GE(InkedRows(image), free - 1) << "rows of the glyphs were cut";
+      if (free <= c.height - 2) {
+        EXPECT_GE(InkedRows(image), free - 1) << "rows of the glyphs were cut";
+      }
       EXPECT_GT(label.TextWidth(text), 0);
     }
   }

@@ -18,8 +18,6 @@
 
 namespace {
 
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 class TypedText : public ::testing::Test {
  protected:
   void SetUp() override {
