@@ -28,4 +28,15 @@ TEST(StatisticLines, TheBarTextKeepsEverythingAfterTheFirstColon) {
   for (const Case& c : cases) EXPECT_EQ(BarText(c.lead, c.line, c.team), c.bar) << c.line;
 }
 
+// Heights as feet and inches when they are plain inches; one point after the year.
+TEST(StatisticLines, HeightsAndSchoolYears) {
+  EXPECT_EQ(Height("74"), "6'2");
+  EXPECT_EQ(Height("71"), "5'11");
+  EXPECT_EQ(Height("72.0"), "6'0");
+  EXPECT_EQ(Height(""), "0'0");
+  EXPECT_EQ(Height("6-2"), "6-2");
+  EXPECT_EQ(YearWithPoint("Sr."), "Sr.");
+  EXPECT_EQ(YearWithPoint("Jr"), "Jr.");
+}
+
 }  // namespace

@@ -82,18 +82,7 @@ void wdw_ScoreControl::Stats() {
       Reads("btn_deadtime", caption::DeadTimeOn))
     ShowPage(kStripPage);
 
-  onAir.Get<fw::Label>("txt_pos").SetText(fw::Literal(Get<fw::EditField>("edit_numpos").Text()));
-  const bool home = Get<fw::RadioButton>("rbtn_statshome").Value();
-  auto& team = onAir.Get<fw::Label>("txt_team");
-  team.SetText(Get<fw::RadioButton>(home ? "rbtn_statshome" : "rbtn_statsaway").Caption());
-  Scripts::ResizeText(team, 24);
-  const QColor colour = home ? Scripts::HomeColor : Scripts::AwayColor;
-  Scripts::ColorItem(Pictures::mask_lt_top(), colour, onAir.Get<fw::Canvas>("cvs_ltcolor"));
-  Scripts::ColorItem(Pictures::mask_lt_bot(), colour, onAir.Get<fw::Canvas>("cvs_ltbotcolor"));
-
-  auto& top = onAir.Get<fw::Label>("txt_top");
-  top.SetText(fw::Literal(Get<fw::ComboBox>("cbx_toprow").Text()));
-  Scripts::ResizeText(top, 26);
+  DressLowerThird(Get<fw::EditField>("edit_numpos").Text(), Get<fw::ComboBox>("cbx_toprow").Text());
   for (const TypedLine& line : kTypedLines) {
     auto& label = onAir.Get<fw::Label>(line.onAir);
     label.SetText(fw::Literal(Get<fw::EditField>(line.input).Text()));

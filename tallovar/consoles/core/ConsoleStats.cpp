@@ -43,14 +43,17 @@ void ScoreConsole::ListPlayers(const QString& table, const QString& team, const 
     RunText(box, "");
 }
 
-std::optional<QStringList> ScoreConsole::ReadChosenPlayer(const QString& table, const QStringList& columns) {
+std::optional<QStringList> ScoreConsole::ReadChosenPlayer(const QString& table, const QStringList& columns,
+                                                          bool* failed) {
   using namespace common;
   const PlayerKey key = SplitPlayerName(ChosenPlayer());
   DbAction action(statsLookups_);
   auto rows = action.Select(QString("SELECT %1 FROM %2 WHERE %3=? AND %4=? AND %5=?")
                                 .arg(columns.join(", "), table, column::FirstName, column::LastName, column::Team),
                             {key.first, key.last, StatsTeam()});
-  if (!action.Check() || !rows || rows->Eof()) return std::nullopt;
+  const bool read = action.Check() && rows;
+  if (failed) *failed = !read;
+  if (!read || rows->Eof()) return std::nullopt;
   QStringList texts;
   for (int i = 1; i <= columns.size(); ++i) texts << rows->Text(i);
   return texts;

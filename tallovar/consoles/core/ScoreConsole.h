@@ -100,9 +100,13 @@ class ScoreConsole : public AsyncDragWindow {
   void ListPlayers(const QString& table, const QString& team, const QStringList& positions = {});
   // The chosen player's row of the table: the columns asked for, in their
   // order, texts as shown (caret undone); none when no row matches or the
-  // statement failed. A failure is told once until a look-up succeeds again:
-  // the look-ups run at every keystroke in the player box.
-  std::optional<QStringList> ReadChosenPlayer(const QString& table, const QStringList& columns);
+  // statement failed, which `failed` tells apart when given. A failure is told
+  // once until a look-up succeeds again: the look-ups run at every keystroke
+  // in the player box.
+  std::optional<QStringList> ReadChosenPlayer(const QString& table, const QStringList& columns, bool* failed = nullptr);
+  // The lower third's top row, position box, team box and both colour bands,
+  // in the colour of the chosen team; the texts shown exactly.
+  void DressLowerThird(const QString& position, const QString& topRow);
   // The preview line in txt_stats, shown exactly as built.
   void SetPreview(const QString& line);
   QString Preview() const;

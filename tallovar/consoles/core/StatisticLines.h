@@ -8,6 +8,13 @@ namespace statistic_lines {
 // A count with its unit, singular for exactly one: "1 Point", "0 Points".
 QString Counted(int count, const QString& singular, const QString& plural);
 
+// A player's height: a plain number of inches (none: 0) as feet and inches
+// ("6'2"), any other stored text as it stands.
+QString Height(const QString& stored);
+
+// The school year with one closing point: "Sr." stays "Sr.", "Jr" becomes "Jr.".
+QString YearWithPoint(const QString& year);
+
 // The statistics bar's text from a preview line "Name: value": the lead (a
 // jersey number "#11" or a position code, none when empty), the name, the
 // team in brackets, then everything after the line's first colon, whole.
