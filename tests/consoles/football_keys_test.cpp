@@ -59,6 +59,7 @@ const FootballKeyCase kKeyMap[] = {
     {"Control-Command-F", Qt::Key_F, Qt::AltModifier | Qt::ControlModifier,
      [](State& s) { s.board.fullScreen = true, s.board.fade = "Fade Out", s.board.hide = "Show Scoreboard"; }, nullptr},
     {"Command-S", Qt::Key_S, Qt::ControlModifier, [](State& s) { s.board.hide = "Show Scoreboard"; }, nullptr},
+    {"Shift-S", Qt::Key_S, Qt::ShiftModifier, [](State& s) { s.board.stats = "Hide"; }, nullptr},
     {"Command-D", Qt::Key_D, Qt::ControlModifier,
      [](State& s) { s.board.dead = "Dead-Time Off", s.board.hide = "Show Scoreboard"; }, nullptr},
     {"up", Qt::Key_Up, {}, kClockUp, kClockUp},

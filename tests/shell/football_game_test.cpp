@@ -287,4 +287,90 @@ TEST_F(FootballGame, FromSetUpToChangeSportAndASecondGame) {
   EXPECT_EQ(Caption("btn_ShowPlay"), "Show");
 }
 
+// Players on air from the demo roster, in a game started from the set-up.
+TEST_F(FootballGame, PlayersOnAirFromTheRoster) {
+  folder.exec("UPDATE Football SET s1=17, s2=21, s3=47 WHERE LastName='Sandoval'");
+  auto& setUp = fw::Single<wdw_SelectSport>();
+  Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
+  StartGame(setUp, "15");
+  auto& console = Console();
+  auto& players = console.Get<fw::ComboBox>("cbx_statsplayer");
+  const auto preview = [&] { return console.Get<fw::Label>("txt_stats").Text(); };
+  const auto pickPosition = [&](const char* row) {
+    auto* box = static_cast<QComboBox*>(console.Find("popm_position").widget());
+    emit box->activated(box->findText(row));
+  };
+
+  // The home quarterback first, with his game and season lines.
+  EXPECT_EQ(players.List(0), "Brody Keswick");
+  EXPECT_EQ(players.Text(), "Brody Keswick");
+  EXPECT_EQ(preview(), "COMP-ATT: 0-0; Yards: 0; TD: 0; INT: 0");
+  Press("rbtn_season");
+  EXPECT_EQ(preview(), "GP: 10; COMP%: 61.8%; Yards: 3044; TD: 26");
+
+  // The season lower third on air, over the home colour band.
+  Press("btn_stats");
+  auto& lowerThird = Air().Get<fw::Canvas>("lowerthird");
+  ASSERT_TRUE(lowerThird.Visible());
+  QStringList headings, values;
+  for (const char* h : {"txt_h1", "txt_h2", "txt_h3", "txt_h4"}) headings << OnAir(h);
+  for (const char* v : {"txt_s1", "txt_s2", "txt_s3", "txt_s4"}) values << OnAir(v);
+  EXPECT_EQ(headings, QStringList({"GP", "COMP%", "Yards", "TD"}));
+  EXPECT_EQ(values, QStringList({"10", "61.8", "3044", "26"}));
+  const QImage air = ui::Grab(Air());
+  const auto& band = Air().Get<fw::Canvas>("cvs_ltcolor");
+  const QColor top = air.pixelColor(band.Left() + 12, band.Top() + 2);  // left of the name
+  EXPECT_NEAR(top.red(), 0x12, 16);
+  EXPECT_NEAR(top.green(), 0x1E, 16);
+  EXPECT_NEAR(top.blue(), 0x3C, 16);
+  ui::Screenshot(Air(), "football_onair_season_lowerthird");
+  Press("btn_stats");
+  EXPECT_FALSE(lowerThird.Visible());
+
+  // A biography with a school stored with a caret.
+  pickPosition("RB");
+  Press("rbtn_bio");
+  EXPECT_EQ(preview(), "6'0 207 Sr. | Stillbrook, NC (St. Bellamy's Prep)");
+
+  // The kicker: his statistics-bar option and his line on the bar, whole.
+  pickPosition("K");
+  EXPECT_EQ(console.Get<fw::RadioButton>("rbtn_s1").Caption(), "FGM-FGA");
+  Press("rbtn_dropdown");
+  Press("btn_stats");
+  Slides();
+  EXPECT_EQ(OnAir("txt_bar"), "K Leif Sandoval (MARR): 17-21, Long:47 Yards");
+  Press("btn_stats");
+  Slides();
+
+  // The defence lists a player stored with a caret; the visitors (stored with one) their quarterback.
+  pickPosition("All Def.");
+  QStringList defenders;
+  for (int i = 0; i < players.ListCount(); ++i) defenders << players.List(i);
+  EXPECT_TRUE(defenders.contains("Samson O'Malley"));
+  pickPosition("QB");
+  Press("rbtn_statsaway");
+  EXPECT_EQ(players.Text(), "Callum Breckridge");
+
+  // The home quarterback's game line on the statistics bar; the sponsor takes its place and gives it back.
+  Press("rbtn_statshome");
+  Press("rbtn_dropdown");
+  Press("btn_stats");
+  Slides();
+  EXPECT_EQ(OnAir("txt_bar"), "QB Brody Keswick (MARR): 0-0, 0 Yards");
+  ui::Screenshot(Air(), "football_onair_statistics_bar");
+  console.Get<fw::ComboBox>("cbx_sponsor").SetListIndex(0);
+  Press("btn_sponsor");
+  Slides();
+  EXPECT_FALSE(Air().BarOn);
+  Press("btn_sponsor");
+  Slides();
+  EXPECT_EQ(OnAir("txt_bar"), "Fenmoor Savings Bank");
+  Press("btn_sponsor");
+  Slides();
+  Press("btn_stats");
+  Slides();
+  EXPECT_EQ(OnAir("txt_bar"), "QB Brody Keswick (MARR): 0-0, 0 Yards");
+  EXPECT_EQ(Caption("btn_stats"), "Hide");
+}
+
 }  // namespace

@@ -19,6 +19,7 @@ void wdw_ScoreControl_Football::CreateControls() {
   _CreateControls2();
   BindCore();
   BindPlay();
+  BindStatistics();
 }
 
 void wdw_ScoreControl_Football::Event_Open() {
@@ -70,6 +71,3 @@ std::span<const ScoreConsole::LabelCopy> wdw_ScoreControl_Football::PreviewCopie
                                      {"txt_yardage", "txt_distance"}};
   return copies;
 }
-
-// The statistics on air come with the player choice.
-void wdw_ScoreControl_Football::Stats() {}

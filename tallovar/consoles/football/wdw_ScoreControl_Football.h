@@ -3,6 +3,7 @@
 
 #include "tallovar/base/MainMenu.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
+#include "tallovar/consoles/football/FootballLines.h"
 
 // The football console ("Football"): the shared console core plus the
 // yardage box beside the strip (downs and distance, the ball's spot, the flag
@@ -11,6 +12,9 @@ class wdw_ScoreControl_Football : public ScoreConsole, public MenuItemAccessors<
  public:
   // The distance to go when the play last advanced: NextDown measures the gain from it.
   int32_t distance = 10;
+  // The chosen player's position code as the lower thirds last copied it; it
+  // picks their columns.
+  QString position;
 
   void Stats() override;
   void DropDown();
@@ -75,4 +79,34 @@ class wdw_ScoreControl_Football : public ScoreConsole, public MenuItemAccessors<
   bool homepossession_MouseDown(int x, int y);
   bool awaypossession_MouseDown(int x, int y);
   void btn_turnover_Action();
+
+  // Player statistics on air.
+  void BindStatistics();
+  // The stored position codes the position list stands for.
+  QStringList ListedPositions() const;
+  void ListPlayersOfPosition();
+  void rbtn_statshome_Action();
+  void cbx_statsplayer_TextChanged();
+  void RerunOption();
+  static void Rerun(fw::RadioButton& radio);
+  void popm_position_Change();
+  void rbtn_lowerthird_Action();
+  void rbtn_dropdown_Action();
+  void rbtn_manual_Action();
+  void rbtn_custom_Action();
+  void edit_custom_TextChange();
+  void rbtn_game_Action() { FiguresPreview(false); }
+  void rbtn_season_Action() { FiguresPreview(true); }
+  void rbtn_bio_Action();
+  struct Figures {
+    bool failed;
+    QString line;
+    football::Columns columns;
+  };
+  Figures ReadFigures(bool season);
+  void FiguresPreview(bool season);
+  void BarOption(int option);
+  void LowerThirdStats();
+  void BarStats();
+  void ShowColumns(const QStringList& headings, const std::optional<QStringList>& values);
 };

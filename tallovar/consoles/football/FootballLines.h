@@ -1,0 +1,31 @@
+#pragma once
+// What the football statistics say: the preview lines of the lower thirds
+// and the statistics bar, and the lower thirds' columns, from a player's
+// figures as read (all 0 for a player without a row).
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+namespace football {
+
+using GameFigures = std::array<int32_t, 7>;    // s1..s7 of the current game
+using SeasonFigures = std::array<int32_t, 8>;  // sn1..sn8; games played first
+
+// "6'2 215 Sr. | Dallas, TX (Central)"; the parts after the weight only when stored.
+QString BioLine(const QString& height, int32_t weight, const QString& year, const QString& city, const QString& state,
+                const QString& school);
+QString SeasonLine(const QString& position, const SeasonFigures& season);
+QString GameLine(const QString& position, const GameFigures& game);
+// The statistics bar's six figure options: "Sam Lee: 12-20, 187 Yards".
+QString BarLine(int option, const QString& position, const QString& player, const GameFigures& game);
+
+// A lower third's statistic columns: three or four headings with their values.
+struct Columns {
+  QStringList headings;
+  QStringList values;
+};
+Columns GameColumns(const QString& position, const GameFigures& game);
+Columns SeasonColumns(const QString& position, const SeasonFigures& season);
+
+}  // namespace football

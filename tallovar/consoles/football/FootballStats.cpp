@@ -1,0 +1,264 @@
+// Football players on air: the team and position that list the players, the
+// chosen player's number and position, the preview line of each content
+// option, and Stats, which puts the prepared statistic up as a lower third or
+// in the information bar and takes it down. Figures come from the Football
+// table; a player without a row reads 0, a failed look-up shows nothing,
+// never the previous player's figures.
+#include "common/Schema.h"
+#include "framework/Controls.h"
+#include "framework/Text.h"
+#include "tallovar/base/Captions.h"
+#include "tallovar/base/Pictures.h"
+#include "tallovar/base/Scripts.h"
+#include "tallovar/consoles/core/StatisticLines.h"
+#include "tallovar/consoles/football/FootballLines.h"
+#include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
+#include "tallovar/onair/Lowerthird.h"
+#include "tallovar/onair/TextFitting.h"
+#include "tallovar/onair/wdw_Scoreboard.h"
+
+namespace {
+
+using namespace common;
+
+const char* const kBarOptions[] = {"rbtn_s1", "rbtn_s2", "rbtn_s3", "rbtn_s4", "rbtn_s5", "rbtn_s6"};
+const char* const kHeadings[] = {"txt_h1", "txt_h2", "txt_h3", "txt_h4"};
+const char* const kValues[] = {"txt_s1", "txt_s2", "txt_s3", "txt_s4"};
+
+template <size_t N>
+QStringList First(const std::array<QString, N>& columns, size_t count) {
+  return QStringList(columns.begin(), columns.begin() + count);
+}
+
+// Stored figures as whole numbers; a player without a row reads 0.
+template <size_t N>
+std::array<int32_t, N> Whole(const std::optional<QStringList>& row) {
+  std::array<int32_t, N> values{};
+  if (row)
+    for (size_t i = 0; i < N; ++i) values[i] = fw::ToInt32(fw::Val(row->at(int(i))));
+  return values;
+}
+
+}  // namespace
+
+void wdw_ScoreControl_Football::BindStatistics() {
+  using W = wdw_ScoreControl_Football;
+  Bind(&fw::RadioButton::Action, "rbtn_statshome", this, &W::rbtn_statshome_Action);
+  Bind(&fw::RadioButton::Action, "rbtn_statsaway", this, &W::ListPlayersOfPosition);
+  Bind(&fw::ComboBox::Change, "cbx_statsplayer", this, &W::cbx_statsplayer_TextChanged);
+  Bind(&fw::PopupMenu::Change, "popm_position", this, &W::popm_position_Change);
+  Bind(&fw::RadioButton::Action, "rbtn_lowerthird", this, &W::rbtn_lowerthird_Action);
+  Bind(&fw::RadioButton::Action, "rbtn_dropdown", this, &W::rbtn_dropdown_Action);
+  Bind(&fw::RadioButton::Action, "rbtn_manual", this, &W::rbtn_manual_Action);
+  Bind(&fw::RadioButton::Action, "rbtn_custom", this, &W::rbtn_custom_Action);
+  Bind(&fw::EditField::TextChange, "edit_custom", this, &W::edit_custom_TextChange);
+  Bind(&fw::RadioButton::Action, "rbtn_game", this, &W::rbtn_game_Action);
+  Bind(&fw::RadioButton::Action, "rbtn_season", this, &W::rbtn_season_Action);
+  Bind(&fw::RadioButton::Action, "rbtn_bio", this, &W::rbtn_bio_Action);
+  for (int option = 1; option <= 6; ++option)
+    Get<fw::RadioButton>(kBarOptions[option - 1]).Action = [this, option] { BarOption(option); };
+}
+
+// The list's rows stand for fixed sets of stored codes; any other text stands for none.
+QStringList wdw_ScoreControl_Football::ListedPositions() const {
+  const QString chosen = Get<fw::PopupMenu>("popm_position").Text();
+  if (fw::SameText(chosen, "All Def.")) return {"D", "CB", "NT", "DT", "DE", "LB", "S"};
+  for (const char* code : {"QB", "RB", "WR", "TE", "K"})
+    if (fw::SameText(chosen, code)) return {code};
+  return {};
+}
+
+void wdw_ScoreControl_Football::ListPlayersOfPosition() {
+  const QStringList positions = ListedPositions();
+  if (!positions.isEmpty()) return ListPlayers(table::Football, StatsTeam(), positions);
+  auto& players = Get<fw::ComboBox>("cbx_statsplayer");
+  players.DeleteAllRows();
+  RunText(players, "");
+}
+
+// Choosing the home team also brings back the game lower third.
+void wdw_ScoreControl_Football::rbtn_statshome_Action() {
+  ListPlayersOfPosition();
+  Get<fw::RadioButton>("rbtn_lowerthird").SetValue(true);
+  Get<fw::RadioButton>("rbtn_game").SetValue(true);
+}
+
+void wdw_ScoreControl_Football::popm_position_Change() {
+  const bool kicker = fw::SameText(Get<fw::PopupMenu>("popm_position").Text(), "K");
+  Get<fw::RadioButton>("rbtn_s1").SetCaption(kicker ? "FGM-FGA" : "Comp/YDS");
+  ListPlayersOfPosition();
+}
+
+void wdw_ScoreControl_Football::cbx_statsplayer_TextChanged() {
+  const auto key = ReadChosenPlayer(table::Football, {column::Number, column::Position});
+  Scripts::Number = key ? key->at(0) : QString();
+  Scripts::Position = key ? key->at(1) : QString();
+  RerunOption();
+}
+
+void wdw_ScoreControl_Football::Rerun(fw::RadioButton& radio) {
+  radio.SetValue(false);
+  radio.SetValue(true);
+}
+
+// A new player re-runs the option that is on; the lower third's typed Custom
+// keeps its text.
+void wdw_ScoreControl_Football::RerunOption() {
+  const auto firstOn = [this](std::initializer_list<const char*> options) -> fw::RadioButton* {
+    for (const char* option : options)
+      if (auto& radio = Get<fw::RadioButton>(option); radio.Value()) return &radio;
+    return nullptr;
+  };
+  fw::RadioButton* option = nullptr;
+  if (Get<fw::RadioButton>("rbtn_lowerthird").Value())
+    option = firstOn({"rbtn_game", "rbtn_season", "rbtn_bio"});
+  else if (Get<fw::RadioButton>("rbtn_dropdown").Value())
+    option = firstOn({"rbtn_custom", "rbtn_s1", "rbtn_s2", "rbtn_s3", "rbtn_s4", "rbtn_s5", "rbtn_s6"});
+  if (option) Rerun(*option);
+}
+
+void wdw_ScoreControl_Football::rbtn_lowerthird_Action() {
+  Find("edit_custom").SetVisible(false);
+  Find("group_ddoptions").SetVisible(false);
+  Find("group_lt").SetVisible(true);
+  if (auto& game = Get<fw::RadioButton>("rbtn_game"); game.Value()) Rerun(game);
+}
+
+// The bar always starts from its first figure.
+void wdw_ScoreControl_Football::rbtn_dropdown_Action() {
+  Find("group_lt").SetVisible(false);
+  Find("group_ddoptions").SetVisible(true);
+  Rerun(Get<fw::RadioButton>("rbtn_s1"));
+}
+
+void wdw_ScoreControl_Football::rbtn_manual_Action() {
+  Get<fw::RadioButton>("rbtn_lowerthird").SetValue(true);
+  RunText(Get<fw::EditField>("edit_custom"), "");
+  Find("edit_custom").SetVisible(true);
+}
+
+void wdw_ScoreControl_Football::rbtn_custom_Action() {
+  RunText(Get<fw::EditField>("edit_custom"), "");
+  Find("edit_custom").SetVisible(true);
+}
+
+// In the bar the typed text follows the player's name.
+void wdw_ScoreControl_Football::edit_custom_TextChange() {
+  const QString typed = Get<fw::EditField>("edit_custom").Text();
+  const bool barLine = Get<fw::RadioButton>("rbtn_custom").Value() && Get<fw::RadioButton>("rbtn_dropdown").Value();
+  SetPreview(barLine ? ChosenPlayer() + ": " + typed : typed);
+}
+
+// The chosen player's game or season figures as a line and as columns, by
+// the position last copied.
+wdw_ScoreControl_Football::Figures wdw_ScoreControl_Football::ReadFigures(bool season) {
+  bool failed = false;
+  if (season) {
+    const auto figures = Whole<8>(ReadChosenPlayer(table::Football, First(SeasonColumns, 8), &failed));
+    return {failed, football::SeasonLine(position, figures), football::SeasonColumns(position, figures)};
+  }
+  const auto figures = Whole<7>(ReadChosenPlayer(table::Football, First(GameStatColumns, 7), &failed));
+  return {failed, football::GameLine(position, figures), football::GameColumns(position, figures)};
+}
+
+void wdw_ScoreControl_Football::FiguresPreview(bool season) {
+  Get<fw::RadioButton>("rbtn_lowerthird").SetValue(true);
+  position = Scripts::Position;
+  const Figures figures = ReadFigures(season);
+  SetPreview(figures.failed ? QString() : figures.line);
+}
+
+void wdw_ScoreControl_Football::rbtn_bio_Action() {
+  Get<fw::RadioButton>("rbtn_lowerthird").SetValue(true);
+  bool failed = false;
+  const QStringList columns = {column::Height, column::Weight, column::Year,
+                               column::City,   column::State,  column::School};
+  const QStringList bio = ReadChosenPlayer(table::Football, columns, &failed).value_or(QStringList(6, QString()));
+  SetPreview(failed ? QString()
+                    : football::BioLine(bio[0], fw::ToInt32(fw::Val(bio[1])), bio[2], bio[3], bio[4], bio[5]));
+}
+
+void wdw_ScoreControl_Football::BarOption(int option) {
+  Find("edit_custom").SetVisible(false);
+  bool failed = false;
+  const auto figures = Whole<7>(ReadChosenPlayer(table::Football, First(GameStatColumns, 7), &failed));
+  SetPreview(failed ? QString() : football::BarLine(option, Scripts::Position, ChosenPlayer(), figures));
+}
+
+void wdw_ScoreControl_Football::Stats() {
+  if (Reads("btn_fadescore", caption::FadeOut)) FadeScore();
+  if (Reads("btn_deadtime", caption::DeadTimeOff)) DeadTime();
+  ShowPage(kStripPage);
+  if (Get<fw::RadioButton>("rbtn_lowerthird").Value())
+    LowerThirdStats();
+  else
+    BarStats();
+}
+
+// The headings, the backdrop for their number, the arrangement, then the
+// values: none when the look-up failed, never another player's.
+void wdw_ScoreControl_Football::ShowColumns(const QStringList& headings, const std::optional<QStringList>& values) {
+  wdw_Scoreboard& onAir = OnAir();
+  for (int i = 0; i < headings.size(); ++i) onAir.Get<fw::Label>(kHeadings[i]).SetText(headings[i]);
+  auto& lowerThird = onAir.Get<fw::Canvas>("lowerthird");
+  lowerThird.SetBackdrop(headings.size() == 4 ? Pictures::lt_4() : Pictures::lt_3());
+  Scripts::Lowerthird(lowerThird);
+  for (int i = 0; i < headings.size(); ++i) onAir.Get<fw::Label>(kValues[i]).SetText(values ? values->at(i) : "");
+  for (const char* value : kValues) Scripts::ResizeText(onAir.Get<fw::Label>(value), 24);
+}
+
+// Rebuilt on every press, also the one that takes it down.
+void wdw_ScoreControl_Football::LowerThirdStats() {
+  wdw_Scoreboard& onAir = OnAir();
+  const bool game = Get<fw::RadioButton>("rbtn_game").Value();
+  const bool season = Get<fw::RadioButton>("rbtn_season").Value();
+  // A line of text shows the chosen player's own position, as the figures do.
+  if (!game && !season) position = Scripts::Position;
+  DressLowerThird(position, ChosenPlayer());
+  auto& lowerThird = onAir.Get<fw::Canvas>("lowerthird");
+  if (game || season) {
+    const Figures figures = ReadFigures(season);
+    ShowColumns(figures.columns.headings, figures.failed ? std::nullopt : std::optional(figures.columns.values));
+  } else {
+    lowerThird.SetBackdrop(Pictures::lt_basic());
+    Scripts::Lowerthird(lowerThird);
+    auto& bottom = onAir.Get<fw::Label>("txt_bot");
+    bottom.SetText(fw::Literal(Preview()));
+    Scripts::ResizeText(bottom, 24);
+  }
+
+  if (lowerThird.Visible()) {
+    lowerThird.SetVisible(false);
+    SetCaption("btn_stats", caption::Show);
+    return;
+  }
+  // At the bottom the strip would lie over the lower third.
+  if (onAir.ScoreboardPosition == 1 && Reads("btn_hidescoreboard", caption::HideScoreboard)) ShowScoreboard();
+  lowerThird.SetVisible(true);
+  SetCaption("btn_stats", caption::Hide);
+}
+
+// One text in the bar at a time, and a press never reverses a slide under way.
+void wdw_ScoreControl_Football::BarStats() {
+  auto& lowerThird = OnAir().Get<fw::Canvas>("lowerthird");
+  if (Reads("btn_stats", caption::Hide) && lowerThird.Visible()) {
+    lowerThird.SetVisible(false);
+    SetCaption("btn_stats", caption::Show);
+    return;
+  }
+  if (Sliding("timer_bar")) return;
+  if (Reads("btn_stats", caption::Hide)) {
+    SlideBar();
+    SetCaption("btn_stats", caption::Show);
+    return;
+  }
+  if (Reads("btn_hidescoreboard", caption::ShowScoreboard)) ShowScoreboard();
+  if (!ClearRoomForBar()) return;
+  OnAir().bartext = fw::Literal(statistic_lines::BarText(Scripts::Position, Preview(), StatsTeamCaption()));
+  if (BarInUse()) {
+    TakeInBar();  // another text goes back; the statistic comes at the next press
+    return;
+  }
+  SlideBar();
+  SetCaption("btn_stats", caption::Hide);
+}
