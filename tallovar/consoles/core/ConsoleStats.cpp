@@ -26,7 +26,8 @@ void ScoreConsole::ListPlayers(const QString& table, const QString& team, const 
       QString("SELECT %1, %2 FROM %3 WHERE %4=?").arg(column::FirstName, column::LastName, table, column::Team);
   QVariantList values{team};
   if (!positions.isEmpty()) {
-    sql += QString(" AND %1 IN (%2)").arg(column::Position, QStringList(positions.size(), "?").join(','));
+    sql +=
+        QString(" AND %1 COLLATE NOCASE IN (%2)").arg(column::Position, QStringList(positions.size(), "?").join(','));
     for (const QString& position : positions) values << position;
   }
   sql += QString(" ORDER BY %1 DESC, %2").arg(column::Starter, column::LastName);

@@ -94,7 +94,8 @@ class ScoreConsole : public AsyncDragWindow {
   QString StatsTeamCaption() const;  // its radio's caption as shown
   QString ChosenPlayer() const;      // cbx_statsplayer: first name, blank, last name
   // Lists the team's players of the table in cbx_statsplayer (starters first,
-  // then by last name; only those of the positions when any are given),
+  // then by last name; only those of the positions, letter case aside, when
+  // any are given),
   // chooses the first (none when there is none) and runs the player handler
   // once, also when the box shows what it showed before.
   void ListPlayers(const QString& table, const QString& team, const QStringList& positions = {});
