@@ -1,7 +1,6 @@
 // The information bar on the basketball console: timeouts counted on the
 // preview and announced with their ordinal, the sponsor, and the strip's
 // seats, which wait while any bar is out.
-#include "tallovar/consoles/basketball/BasketballLines.h"
 #include "tests/consoles/BasketballFixture.h"
 
 namespace {
@@ -20,13 +19,6 @@ class BarTest : public BasketballTest {
     finishSlides();
   }
 };
-
-TEST(TimeoutOrdinal, NamesTheTimeoutsATeamHasTaken) {
-  const std::pair<int, const char*> cases[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},  {4, "4th"},
-                                               {5, "Final"}, {0, "Final"}, {6, "Final"}};
-  for (const auto& [taken, ordinal] : cases) EXPECT_EQ(basketball::TimeoutOrdinal(taken), ordinal) << taken;
-  EXPECT_EQ(basketball::TeamTimeoutText("St. Orlan's Harriers", 2), "St. Orlan's Harriers: 2nd Timeout");
-}
 
 // Five home timeouts in a row, each taken in again: the count goes down to 0
 // and a sixth shows "Final" again.

@@ -8,7 +8,14 @@
 
 namespace {
 
-using KeysTest = KeysTestOf<wdw_ScoreControl_Basketball>;
+// On the demo game, so that Shift-S has a player to put on air.
+class KeysTest : public KeysTestOf<wdw_ScoreControl_Basketball> {
+ protected:
+  void SetUp() override {
+    KeysTestOf::SetUp();
+    Scripts::Home = "Marrowfield Comets";
+  }
+};
 using State = KeyState;
 
 const KeyCase kKeyMap[] = {
@@ -21,6 +28,7 @@ const KeyCase kKeyMap[] = {
     {"Command-S", Qt::Key_S, Qt::ControlModifier, [](State& s) { s.hide = "Show Scoreboard"; }},
     {"Command-D", Qt::Key_D, Qt::ControlModifier,
      [](State& s) { s.dead = "Dead-Time Off", s.hide = "Show Scoreboard"; }},
+    {"Shift-S", Qt::Key_S, Qt::ShiftModifier, [](State& s) { s.stats = "Hide"; }},
     {"up", Qt::Key_Up, {}, [](State& s) { s.clock = "10:31"; }},
     {"down", Qt::Key_Down, {}, [](State& s) { s.clock = "10:29"; }},
     {"Command-up", Qt::Key_Up, Qt::ControlModifier, [](State& s) { s.home = 12; }},

@@ -18,6 +18,7 @@ void wdw_ScoreControl_Basketball::CreateControls() {
   SetTabOrder({"edit_seconds", "edit_minutes", "cbx_statsplayer", "edit_custom", "cbx_sponsor"});
   BindCore();
   BindOwnBoards();
+  BindStatistics();
 }
 
 void wdw_ScoreControl_Basketball::Event_Open() {
@@ -40,5 +41,3 @@ bool wdw_ScoreControl_Basketball::OnKeyDown(const QString&) {
 }
 
 void wdw_ScoreControl_Basketball::OnEnableMenuItems() { ChangeSport().Enabled = true; }
-
-void wdw_ScoreControl_Basketball::Stats() {}

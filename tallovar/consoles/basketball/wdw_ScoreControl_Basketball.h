@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "tallovar/base/MainMenu.h"
+#include "tallovar/consoles/basketball/BasketballLines.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 
 // The basketball console: the shared console core with timeouts counted to
@@ -8,6 +11,9 @@
 class wdw_ScoreControl_Basketball : public ScoreConsole, public MenuItemAccessors<wdw_ScoreControl_Basketball> {
  public:
   void Stats() override;
+  // Builds the chosen option's preview again for the chosen player, as a
+  // change of player does; a typed custom text stays.
+  void RefreshPreview();
 
  protected:
   void Layout() override;
@@ -28,6 +34,8 @@ class wdw_ScoreControl_Basketball : public ScoreConsole, public MenuItemAccessor
   void _CreateControls0();
   void _CreateControls1();
   void BindOwnBoards();
+  void BindStatistics();
+  bool On(const char* radio) const;
 
   // The console's own ways with the core's controls.
   void btn_hidescoreboard_Action();
@@ -35,4 +43,31 @@ class wdw_ScoreControl_Basketball : public ScoreConsole, public MenuItemAccessor
   void btn_to_Action();
   void btn_edittime_Action();
   void ResetTimeouts(const char* counter);
+
+  // The statistics: team, player, form and option.
+  void rbtn_statshome_Action();
+  void rbtn_statsaway_Action();
+  void cbx_statsplayer_TextChanged();
+  void rbtn_lowerthird_Action();
+  void rbtn_dropdown_Action();
+  void LowerThirdOption_Action();  // Game, Season and Bio
+  void rbtn_manual_Action();
+  void rbtn_custom_Action();
+  void edit_custom_TextChange();
+
+  // The preview line of each option.
+  std::optional<basketball::GameCounts> ReadGameCounts();
+  std::optional<basketball::SeasonTotals> ReadSeasonTotals();
+  void PreviewGame();
+  void PreviewSeason();
+  void PreviewBio();
+  void PreviewCustom();
+  void PreviewBar(basketball::BarStatistic statistic);
+
+  // On air: the form Stats put up stays what "Hide" stands for.
+  enum class OnAirForm { None, LowerThird, Bar };
+  OnAirForm statistic_ = OnAirForm::None;
+  void TakeDownStatistic();
+  void PutUpLowerThird();
+  void SendStatisticBar();
 };

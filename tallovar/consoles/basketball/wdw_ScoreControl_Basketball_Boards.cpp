@@ -95,7 +95,7 @@ QString wdw_ScoreControl_Basketball::TimeoutsText() const {
   if (Get<fw::RadioButton>("rbtn_toboth").Value()) return TimeoutsRemainingText();
   const bool home = Get<fw::RadioButton>("rbtn_tohome").Value();
   const int left = fw::ToInt32(fw::Val(Get<fw::Label>(home ? "to_home" : "to_away").Text()));
-  return basketball::TeamTimeoutText(home ? Scripts::Home : Scripts::Away, TimeoutsPerTeam() - left);
+  return fw::Literal(basketball::TeamTimeoutText(home ? Scripts::Home : Scripts::Away, TimeoutsPerTeam() - left));
 }
 
 // A reset also takes a timeouts bar in, whichever side it showed.
