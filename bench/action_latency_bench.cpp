@@ -1,10 +1,11 @@
 // Operator action to air: real mouse clicks while the game clock runs, each
 // timed to the on-air window showing what it did.
-//   Basic: the console's home +1 button, timed to the on-air score label
-//   holding the new text and to that label having been repainted.
+//   Basic and Basketball: the console's home +1 button, timed to the on-air
+//   score label holding the new text and to that label having been repainted.
 //   Football: Next Down with the yardage box out, timed to the wipe's first
 //   step on air and to the new down and distance in the box.
-//   action_latency_bench [--clicks N] [--sport Basic|Football]   (default 1000 Basic, 200 Football)
+//   action_latency_bench [--clicks N] [--sport Basic|Basketball|Football]
+//   (default 1000 clicks, 200 for Football)
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -94,8 +95,8 @@ void PrintSpread(const char* what, const std::vector<double>& ms) {
               bench::Percentile(ms, 0.99), bench::Percentile(ms, 1.0));
 }
 
-void ScoreClicks(int clicks) {
-  ScoreConsole& console = bench::StartGame("Basic");
+void ScoreClicks(const QString& sport, int clicks) {
+  ScoreConsole& console = bench::StartGame(sport);
   ui::Click(console.Find("btn_RunClock"));
 
   wdw_Scoreboard& onAir = bench::OnAirWindow();
@@ -116,7 +117,8 @@ void ScoreClicks(int clicks) {
     toAir.push_back(MillisSince(clicked, WaitForPaint(watch, "the on-air score label")));
   }
 
-  std::printf("Operator action to air: %d real clicks on btn_homep1, the game clock running\n", clicks);
+  std::printf("Operator action to air: %d real clicks on btn_homep1 of a %s game, the game clock running\n", clicks,
+              qPrintable(sport));
   PrintSpread("click to on-air label holding the new score", toText);
   PrintSpread("click to on-air label repainted", toAir);
   bench::PrintGoal("p99 click to air < 16.7 ms (one frame)", bench::Percentile(toAir, 0.99), kFrameMs, false);
@@ -190,12 +192,13 @@ void NextDownClicks(int clicks) {
 }
 
 int Main(int argc, char** argv) {
-  const bool football = bench::TextOption(argc, argv, "--sport", "Basic") == "Football";
+  const QString sport = bench::TextOption(argc, argv, "--sport", "Basic");
+  const bool football = sport == "Football";
   const int clicks = bench::Option(argc, argv, "--clicks", football ? 200 : 1000);
   if (football)
     NextDownClicks(clicks);
   else
-    ScoreClicks(clicks);
+    ScoreClicks(sport, clicks);
   return 0;
 }
 

@@ -1,6 +1,6 @@
 // Idle cost: CPU time per second of wall time while a game runs with the
 // clock going and nothing else happening, with what the loop did meanwhile.
-//   idle_cost_bench [--seconds N] [--sport Basic|Football]   (default 30, Basic)
+//   idle_cost_bench [--seconds N] [--sport Basic|Basketball|Football]   (default 30, Basic)
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
