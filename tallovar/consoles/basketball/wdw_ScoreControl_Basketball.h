@@ -52,8 +52,6 @@ class wdw_ScoreControl_Basketball : public ScoreConsole, public MenuItemAccessor
   void rbtn_dropdown_Action();
   void LowerThirdOption_Action();  // Game, Season and Bio
   void rbtn_manual_Action();
-  void rbtn_custom_Action();
-  void edit_custom_TextChange();
 
   // The preview line of each option.
   std::optional<basketball::GameCounts> ReadGameCounts();
@@ -61,7 +59,6 @@ class wdw_ScoreControl_Basketball : public ScoreConsole, public MenuItemAccessor
   void PreviewGame();
   void PreviewSeason();
   void PreviewBio();
-  void PreviewCustom();
   void PreviewBar(basketball::BarStatistic statistic);
 
   // On air: the form Stats put up stays what "Hide" stands for.

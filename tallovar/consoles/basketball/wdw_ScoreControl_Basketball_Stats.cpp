@@ -44,13 +44,11 @@ void wdw_ScoreControl_Basketball::BindStatistics() {
   radio("rbtn_dropdown", &C::rbtn_dropdown_Action);
   for (const char* option : {"rbtn_game", "rbtn_season", "rbtn_bio"}) radio(option, &C::LowerThirdOption_Action);
   radio("rbtn_manual", &C::rbtn_manual_Action);
-  radio("rbtn_custom", &C::rbtn_custom_Action);
   for (const BarOption& option : kBarOptions)
     Get<fw::RadioButton>(option.radio).Action = [this, option] {
       Find("edit_custom").SetVisible(false);
       PreviewBar(option.statistic);
     };
-  Bind(&fw::EditField::TextChange, "edit_custom", this, &C::edit_custom_TextChange);
 }
 
 bool wdw_ScoreControl_Basketball::On(const char* radio) const { return Get<fw::RadioButton>(radio).Value(); }
@@ -77,10 +75,10 @@ void wdw_ScoreControl_Basketball::RefreshPreview() {
     if (On("rbtn_game")) return PreviewGame();
     if (On("rbtn_season")) return PreviewSeason();
     if (On("rbtn_bio")) return PreviewBio();
-    if (On("rbtn_manual")) return PreviewCustom();
+    if (On("rbtn_manual")) return edit_custom_TextChange();
     return;
   }
-  if (On("rbtn_custom")) return PreviewCustom();
+  if (On("rbtn_custom")) return edit_custom_TextChange();
   for (const BarOption& option : kBarOptions)
     if (On(option.radio)) return PreviewBar(option.statistic);
 }
@@ -110,18 +108,6 @@ void wdw_ScoreControl_Basketball::LowerThirdOption_Action() { RunOn(Get<fw::Radi
 void wdw_ScoreControl_Basketball::rbtn_manual_Action() {
   Get<fw::EditField>("edit_custom").SetText("");
   RunOn(Get<fw::RadioButton>("rbtn_lowerthird"));
-}
-
-void wdw_ScoreControl_Basketball::rbtn_custom_Action() {
-  RunText(Get<fw::EditField>("edit_custom"), "");
-  Find("edit_custom").SetVisible(true);
-}
-
-void wdw_ScoreControl_Basketball::edit_custom_TextChange() { PreviewCustom(); }
-
-void wdw_ScoreControl_Basketball::PreviewCustom() {
-  const QString typed = Get<fw::EditField>("edit_custom").Text();
-  SetPreview(On("rbtn_custom") && On("rbtn_dropdown") ? ChosenPlayer() + ": " + typed : typed);
 }
 
 std::optional<basketball::GameCounts> wdw_ScoreControl_Basketball::ReadGameCounts() {

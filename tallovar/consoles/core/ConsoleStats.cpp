@@ -63,3 +63,14 @@ std::optional<QStringList> ScoreConsole::ReadChosenPlayer(const QString& table, 
 void ScoreConsole::SetPreview(const QString& line) { Get<fw::Label>("txt_stats").SetText(fw::Literal(line)); }
 
 QString ScoreConsole::Preview() const { return fw::Shown(Get<fw::Label>("txt_stats").Text()); }
+
+void ScoreConsole::rbtn_custom_Action() {
+  RunText(Get<fw::EditField>("edit_custom"), "");
+  Find("edit_custom").SetVisible(true);
+}
+
+void ScoreConsole::edit_custom_TextChange() {
+  const QString typed = Get<fw::EditField>("edit_custom").Text();
+  const bool barLine = Get<fw::RadioButton>("rbtn_custom").Value() && Get<fw::RadioButton>("rbtn_dropdown").Value();
+  SetPreview(barLine ? ChosenPlayer() + ": " + typed : typed);
+}

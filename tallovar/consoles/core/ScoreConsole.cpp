@@ -159,4 +159,6 @@ void ScoreConsole::BindCore() {
   action("btn_sponsor", &S::btn_sponsor_Action);
   action("btn_to", &S::btn_to_Action);
   BindTimeouts();
+  BindIfPresent(&fw::RadioButton::Action, "rbtn_custom", this, &S::rbtn_custom_Action);
+  BindIfPresent(&fw::EditField::TextChange, "edit_custom", this, &S::edit_custom_TextChange);
 }

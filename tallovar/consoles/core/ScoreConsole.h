@@ -111,6 +111,10 @@ class ScoreConsole : public AsyncDragWindow {
   // The preview line in txt_stats, shown exactly as built.
   void SetPreview(const QString& line);
   QString Preview() const;
+  // The custom line (edit_custom): the typed text, after the player's name
+  // in the statistics bar. Choosing the bar's Custom empties it for a new text.
+  void rbtn_custom_Action();
+  void edit_custom_TextChange();
 
   // Opening: publishes the console as the game's console of the sport.
   void Publish(const QString& sport);

@@ -50,8 +50,6 @@ void wdw_ScoreControl_Football::BindStatistics() {
   Bind(&fw::RadioButton::Action, "rbtn_lowerthird", this, &W::rbtn_lowerthird_Action);
   Bind(&fw::RadioButton::Action, "rbtn_dropdown", this, &W::rbtn_dropdown_Action);
   Bind(&fw::RadioButton::Action, "rbtn_manual", this, &W::rbtn_manual_Action);
-  Bind(&fw::RadioButton::Action, "rbtn_custom", this, &W::rbtn_custom_Action);
-  Bind(&fw::EditField::TextChange, "edit_custom", this, &W::edit_custom_TextChange);
   Bind(&fw::RadioButton::Action, "rbtn_game", this, &W::rbtn_game_Action);
   Bind(&fw::RadioButton::Action, "rbtn_season", this, &W::rbtn_season_Action);
   Bind(&fw::RadioButton::Action, "rbtn_bio", this, &W::rbtn_bio_Action);
@@ -135,18 +133,6 @@ void wdw_ScoreControl_Football::rbtn_manual_Action() {
   Get<fw::RadioButton>("rbtn_lowerthird").SetValue(true);
   RunText(Get<fw::EditField>("edit_custom"), "");
   Find("edit_custom").SetVisible(true);
-}
-
-void wdw_ScoreControl_Football::rbtn_custom_Action() {
-  RunText(Get<fw::EditField>("edit_custom"), "");
-  Find("edit_custom").SetVisible(true);
-}
-
-// In the bar the typed text follows the player's name.
-void wdw_ScoreControl_Football::edit_custom_TextChange() {
-  const QString typed = Get<fw::EditField>("edit_custom").Text();
-  const bool barLine = Get<fw::RadioButton>("rbtn_custom").Value() && Get<fw::RadioButton>("rbtn_dropdown").Value();
-  SetPreview(barLine ? ChosenPlayer() + ": " + typed : typed);
 }
 
 // The chosen player's game or season figures as a line and as columns, by

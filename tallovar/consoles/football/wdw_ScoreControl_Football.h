@@ -93,8 +93,6 @@ class wdw_ScoreControl_Football : public ScoreConsole, public MenuItemAccessors<
   void rbtn_lowerthird_Action();
   void rbtn_dropdown_Action();
   void rbtn_manual_Action();
-  void rbtn_custom_Action();
-  void edit_custom_TextChange();
   void rbtn_game_Action() { FiguresPreview(false); }
   void rbtn_season_Action() { FiguresPreview(true); }
   void rbtn_bio_Action();
