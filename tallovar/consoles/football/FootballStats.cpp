@@ -94,11 +94,6 @@ void wdw_ScoreControl_Football::cbx_statsplayer_TextChanged() {
   RerunOption();
 }
 
-void wdw_ScoreControl_Football::Rerun(fw::RadioButton& radio) {
-  radio.SetValue(false);
-  radio.SetValue(true);
-}
-
 // A new player re-runs the option that is on; the lower third's typed Custom
 // keeps its text.
 void wdw_ScoreControl_Football::RerunOption() {
@@ -112,21 +107,21 @@ void wdw_ScoreControl_Football::RerunOption() {
     option = firstOn({"rbtn_game", "rbtn_season", "rbtn_bio"});
   else if (Get<fw::RadioButton>("rbtn_dropdown").Value())
     option = firstOn({"rbtn_custom", "rbtn_s1", "rbtn_s2", "rbtn_s3", "rbtn_s4", "rbtn_s5", "rbtn_s6"});
-  if (option) Rerun(*option);
+  if (option) RunOn(*option);
 }
 
 void wdw_ScoreControl_Football::rbtn_lowerthird_Action() {
   Find("edit_custom").SetVisible(false);
   Find("group_ddoptions").SetVisible(false);
   Find("group_lt").SetVisible(true);
-  if (auto& game = Get<fw::RadioButton>("rbtn_game"); game.Value()) Rerun(game);
+  if (auto& game = Get<fw::RadioButton>("rbtn_game"); game.Value()) RunOn(game);
 }
 
 // The bar always starts from its first figure.
 void wdw_ScoreControl_Football::rbtn_dropdown_Action() {
   Find("group_lt").SetVisible(false);
   Find("group_ddoptions").SetVisible(true);
-  Rerun(Get<fw::RadioButton>("rbtn_s1"));
+  RunOn(Get<fw::RadioButton>("rbtn_s1"));
 }
 
 void wdw_ScoreControl_Football::rbtn_manual_Action() {

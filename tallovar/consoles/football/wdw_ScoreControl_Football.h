@@ -88,7 +88,6 @@ class wdw_ScoreControl_Football : public ScoreConsole, public MenuItemAccessors<
   void rbtn_statshome_Action();
   void cbx_statsplayer_TextChanged();
   void RerunOption();
-  static void Rerun(fw::RadioButton& radio);
   void popm_position_Change();
   void rbtn_lowerthird_Action();
   void rbtn_dropdown_Action();
