@@ -37,7 +37,8 @@ DbAction::DbAction(LookupOutage* outage)
       outage_(outage),
       quiet_(outage && outage->failing) {
   if (quiet_) database_->SetBusyTimeout(0);
-  if (database_->Connect()) return;
+  connected_ = database_->Connect();
+  if (connected_) return;
   if (database_->Busy()) {
     busyTold_ = true;
     Tell(DatabaseBusyMessage);

@@ -68,7 +68,11 @@ class DbAction {
   bool Commit() { return database_->Commit(); }
   void Rollback() { database_->Rollback(); }
 
+  // Whether the file was opened: when not, the operator has been told already.
+  bool Connected() const { return connected_; }
   bool Failed() const { return database_->Error(); }
+  // The rows the last Execute changed.
+  int RowsChanged() const { return database_->RowsChanged(); }
   // The last statement's failure as the operator is told it.
   QString FailureMessage() const;
   // False, after showing the failure, when the last statement failed. A busy database
@@ -82,6 +86,7 @@ class DbAction {
   std::unique_ptr<fw::Database> database_;
   LookupOutage* outage_;
   bool quiet_;  // an earlier run of the look-up has told the failure
+  bool connected_ = false;
   bool busyTold_ = false;
 };
 

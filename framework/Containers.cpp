@@ -12,9 +12,14 @@ namespace fw {
 
 GroupBox::GroupBox(Window& window, const ControlSpec& row) : Control(window, row, new QGroupBox) { Seat(row); }
 
+void GroupBox::SetCaption(const QString& caption) {
+  caption_ = caption;
+  static_cast<QGroupBox*>(widget())->setTitle(Literal(Shown(caption)));  // the label rule
+}
+
 void GroupBox::Apply(const QString& key, const QVariant& value) {
   if (key == "Caption")
-    static_cast<QGroupBox*>(widget())->setTitle(Literal(Shown(value.toString())));  // the label rule
+    SetCaption(value.toString());
   else
     Control::Apply(key, value);
 }

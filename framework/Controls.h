@@ -166,7 +166,12 @@ class ListBox final : public Control {
 class GroupBox final : public Control {
  public:
   GroupBox(Window& window, const ControlSpec& row);
+  QString Caption() const { return caption_; }  // as written; shown by the label rule ("&&" one "&")
+  void SetCaption(const QString& caption);
   void Apply(const QString& key, const QVariant& value) override;
+
+ private:
+  QString caption_;
 };
 
 // Page and tab panels: children sit on pages; only the selected page shows.

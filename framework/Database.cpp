@@ -18,6 +18,7 @@ struct DatabaseConnection {
   QString message;
   QString openFailure;  // why the file could not be opened; every later statement says so
   bool openBusy = false;
+  int changed = 0;  // rows the last successful statement changed
 
   ~DatabaseConnection() { sqlite3_close_v2(handle); }
 
@@ -381,10 +382,12 @@ std::unique_ptr<RecordSet> Database::SelectRows(const QString& table, const Colu
 }
 
 bool Database::SQLExecute(const QString& sql, const QVariantList& params) {
+  connection_->changed = 0;
   Statement statement;
   if (!statement.prepare(*connection_, sql, params)) return false;
   if (!runToEnd(*connection_, statement.get(), [] {})) return false;
   connection_->succeed();
+  connection_->changed = sqlite3_changes(connection_->handle);
   return true;
 }
 
@@ -405,6 +408,8 @@ bool Database::InsertRecord(const QString& table, const DatabaseRecord& record) 
 bool Database::Error() const { return connection_->error; }
 
 QString Database::ErrorMessage() const { return connection_->message; }
+
+int Database::RowsChanged() const { return connection_->changed; }
 
 bool Database::Busy() const { return connection_->error && connection_->busy; }
 

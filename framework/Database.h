@@ -123,6 +123,8 @@ class Database {
 
   bool Error() const;
   QString ErrorMessage() const;
+  // The rows the last SQLExecute changed (inserted, updated or deleted); 0 after a failure.
+  int RowsChanged() const;
   // The last failure was another connection holding the file past the busy timeout.
   bool Busy() const;
 

@@ -5,6 +5,7 @@
 #include "framework/Keyboard.h"
 #include "framework/Text.h"
 #include "tallovar/base/Scripts.h"
+#include "tallovar/base/WindowRegistry.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "tallovar/onair/TeamNames.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
@@ -51,6 +52,7 @@ void wdw_SelectSport::SubmitSport() {
 
 void wdw_SelectSport::OpenGame(const Sport& sport, const GameTeams& teams) {
   Hide();
+  registry::SetMaker(registry::Role::StatsEditor, sport.name, sport.statsEditor);
   ScoreConsole* console = nullptr;
   try {
     fw::Single<wdw_Scoreboard>();  // the on-air window first: the console's opening draws on it

@@ -6,26 +6,35 @@
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
+#include "tallovar/stats_editors/wdw_Stats_Basketball.h"
+#include "tallovar/stats_editors/wdw_Stats_Football.h"
 
 namespace {
 
-template <class Console>
-ScoreConsole& Reach() {
-  return fw::Single<Console>();
+template <class W, class As = W>
+As& Reach() {
+  return fw::Single<W>();
 }
 
 const Sport kSports[] = {
-    {"Basic", 15, nullptr, {.timeoutRadios = false, .sixPointButtons = true}, Reach<wdw_ScoreControl>},
+    {"Basic",
+     15,
+     nullptr,
+     {.timeoutRadios = false, .sixPointButtons = true},
+     Reach<wdw_ScoreControl, ScoreConsole>,
+     nullptr},
     {"Basketball",
      20,
      &common::table::Basketball,
      {.timeoutRadios = true, .sixPointButtons = false},
-     Reach<wdw_ScoreControl_Basketball>},
+     Reach<wdw_ScoreControl_Basketball, ScoreConsole>,
+     Reach<wdw_Stats_Basketball, fw::Window>},
     {"Football",
      15,
      &common::table::Football,
      {.timeoutRadios = true, .sixPointButtons = true},
-     Reach<wdw_ScoreControl_Football>},
+     Reach<wdw_ScoreControl_Football, ScoreConsole>,
+     Reach<wdw_Stats_Football, fw::Window>},
 };
 
 }  // namespace

@@ -7,13 +7,17 @@
 #include "tallovar/base/GameTeams.h"
 
 class ScoreConsole;
+namespace fw {
+class Window;
+}
 
 struct Sport {
   const char* name;
   int periodMinutes;           // the period length the set-up offers with the sport
   const QString* playerTable;  // where its rosters and statistics live; nullptr: none
   ConsoleTeamControls teamControls;
-  ScoreConsole& (*console)();  // reaches the sport's console, creating it on first use
+  ScoreConsole& (*console)();    // reaches the sport's console, creating it on first use
+  fw::Window& (*statsEditor)();  // the same for its statistics editor; nullptr: none
 };
 
 std::span<const Sport> Sports();

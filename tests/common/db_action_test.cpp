@@ -45,6 +45,7 @@ class DbActionTest : public ::testing::Test {
 TEST_F(DbActionTest, MissingFileIsReportedOnceAndNotCreated) {
   {
     DbAction action;
+    EXPECT_FALSE(action.Connected());
     EXPECT_EQ(action.Select("SELECT TeamName FROM Teams"), nullptr);
     EXPECT_FALSE(action.Execute("DELETE FROM Teams"));
   }
@@ -55,6 +56,7 @@ TEST_F(DbActionTest, MissingFileIsReportedOnceAndNotCreated) {
 TEST_F(DbActionTest, CheckShowsTheDatabasesMessageAfterAFailingStatement) {
   MakeDatabase();
   DbAction action;
+  EXPECT_TRUE(action.Connected());
   EXPECT_TRUE(action.Execute("DELETE FROM Network"));
   EXPECT_TRUE(action.Check());
   EXPECT_FALSE(action.Execute("Delete From Nowhere"));

@@ -347,6 +347,11 @@ TEST(Captions, FollowTheLabelRule) {
   EXPECT_EQ(window.Get<fw::PushButton>("btn_push").Caption(), "S&ave");
   EXPECT_EQ(window.Get<fw::CheckBox>("chk_check").Caption(), "S&ave");
   EXPECT_EQ(static_cast<QGroupBox*>(window.Find("grp_group").widget())->title(), "Save");
+  auto& group = window.Get<fw::GroupBox>("grp_group");
+  EXPECT_EQ(group.Caption(), "S&ave");
+  group.SetCaption("Long FG");
+  EXPECT_EQ(group.Caption(), "Long FG");
+  EXPECT_EQ(static_cast<QGroupBox*>(group.widget())->title(), "Long FG");
   auto* tabs = window.Find("tab_tabs").widget()->findChild<QTabBar*>();
   EXPECT_EQ(tabs->tabText(0), "Save");
   EXPECT_EQ(tabs->tabText(1), "A&&M") << "shows one \"&\"";

@@ -189,6 +189,21 @@ TEST_F(DatabaseTest, UpdateOfNoRowChangesNothing) {
   EXPECT_EQ(counts("Ann"), std::vector<int>({1, 1, 1}));
 }
 
+TEST_F(DatabaseTest, ExecuteCountsTheRowsItChanged) {
+  Database db(path);
+  ASSERT_TRUE(db.Connect());
+  EXPECT_TRUE(db.SQLExecute("UPDATE People SET Count=7 WHERE Name=?", {"Ann"}));
+  EXPECT_EQ(db.RowsChanged(), 3);
+  EXPECT_TRUE(db.SQLExecute("UPDATE People SET Count=7 WHERE Name=?", {"Nobody"}));
+  EXPECT_EQ(db.RowsChanged(), 0);
+  EXPECT_TRUE(db.SQLExecute("UPDATE People SET Count=8 WHERE rowid=? AND Name=?", {4, "Bob"}));
+  EXPECT_EQ(db.RowsChanged(), 1);
+  // A refused statement changed nothing.
+  EXPECT_FALSE(db.SQLExecute("UPDATE People SET Count=NULL WHERE Name=?", {"Bob"}));
+  EXPECT_EQ(db.RowsChanged(), 0);
+  EXPECT_EQ(counts("Bob"), std::vector<int>({8}));
+}
+
 TEST_F(DatabaseTest, FailedUpdateSetsTheErrorFlag) {
   Database db(path);
   ASSERT_TRUE(db.Connect());

@@ -4,7 +4,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 namespace ui {
 
@@ -19,6 +23,13 @@ QWidget* KeyTarget(const fw::Control& control) {
 void Click(const fw::Control& control) {
   QWidget* widget = control.widget();
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void ClickArrow(const fw::Control& arrows, bool up) {
+  QWidget* widget = arrows.widget();
+  const QRect box = widget->rect();
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(box.center().x(), up ? box.height() / 4 : box.height() * 3 / 4));
 }
 
 void Type(const fw::Control& control, const QString& text) {
@@ -45,10 +56,33 @@ void Settle(int milliseconds) {
 
 QImage Grab(const fw::Window& window) { return window.Content()->grab().toImage(); }
 
-void Screenshot(const fw::Window& window, const QString& name) {
+namespace {
+QString ScreenshotFile(const QString& name) {
   const QString folder = QString(TALLOVAR_BUILD_DIR) + "/screenshots";
   QDir().mkpath(folder);
-  window.Handle()->grab().save(folder + "/" + name + ".png");
+  return folder + "/" + name + ".png";
+}
+}  // namespace
+
+void Screenshot(const fw::Window& window, const QString& name) { window.Handle()->grab().save(ScreenshotFile(name)); }
+
+void ScreenshotBeside(std::initializer_list<const fw::Window*> windows, const QString& name) {
+  std::vector<QPixmap> shots;
+  QSize size(0, 0);
+  for (const fw::Window* window : windows) {
+    shots.push_back(window->Handle()->grab());
+    size = QSize(size.width() + shots.back().width() + 8, std::max(size.height(), shots.back().height()));
+  }
+  QPixmap sheet(size);
+  sheet.fill(Qt::darkGray);
+  QPainter painter(&sheet);
+  int left = 0;
+  for (const QPixmap& shot : shots) {
+    painter.drawPixmap(left, 0, shot);
+    left += shot.width() + 8;
+  }
+  painter.end();
+  sheet.save(ScreenshotFile(name));
 }
 
 void CloseAllWindows() {

@@ -2,6 +2,7 @@
 // Driving real windows from tests: controls found by name, real Qt events.
 #include <QImage>
 #include <QString>
+#include <initializer_list>
 
 #include "framework/Controls.h"
 #include "framework/Window.h"
@@ -9,12 +10,15 @@
 namespace ui {
 
 void Click(const fw::Control& control);                      // a real mouse click in its middle
+void ClickArrow(const fw::Control& arrows, bool up);         // the upper or lower arrow of up/down arrows
 void Type(const fw::Control& control, const QString& text);  // real key presses
 void Key(QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Key(const fw::Window& window, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Settle(int milliseconds = 0);                               // runs the event loop, deferred deletes included
 QImage Grab(const fw::Window& window);                           // the content area as drawn
 void Screenshot(const fw::Window& window, const QString& name);  // PNG into the build folder
+// The windows side by side, left to right, in one PNG into the build folder.
+void ScreenshotBeside(std::initializer_list<const fw::Window*> windows, const QString& name);
 void CloseAllWindows();  // each runs its closing work; the last-window handler does not run
 
 }  // namespace ui

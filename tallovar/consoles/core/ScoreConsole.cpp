@@ -8,6 +8,7 @@
 #include "framework/Controls.h"
 #include "framework/Keyboard.h"
 #include "framework/Text.h"
+#include "tallovar/base/Captions.h"
 #include "tallovar/base/CarbonEventTimerModule.h"
 #include "tallovar/onair/Clock.h"
 #include "tallovar/onair/GlobalScoreboardControls.h"
@@ -76,6 +77,19 @@ void ScoreConsole::EndGame() {
   Scripts::TimerRef = 0;
   if (fw::Window* editor = registry::IfOpen(registry::Role::StatsEditor, sport_)) editor->Close();
   if (auto* onAir = fw::IfOpen<wdw_Scoreboard>()) onAir->Close();
+}
+
+void ScoreConsole::btn_editstats_Action() {
+  using registry::Role;
+  if (Reads("btn_editstats", caption::ShowStatsEditor)) {
+    fw::Window* editor = registry::Reach(Role::StatsEditor, sport_);
+    if (!editor) return;
+    editor->Show();
+    SetCaption("btn_editstats", caption::HideStatsEditor);
+  } else {
+    if (fw::Window* editor = registry::IfOpen(Role::StatsEditor, sport_)) editor->Hide();
+    SetCaption("btn_editstats", caption::ShowStatsEditor);
+  }
 }
 
 void ScoreConsole::TakeKeyboardFocus() { SetFocus(); }
@@ -158,6 +172,7 @@ void ScoreConsole::BindCore() {
   action("btn_resetscoreboardpos", &S::btn_resetscoreboardpos_Action);
   action("btn_sponsor", &S::btn_sponsor_Action);
   action("btn_to", &S::btn_to_Action);
+  action("btn_editstats", &S::btn_editstats_Action);
   BindTimeouts();
   BindIfPresent(&fw::RadioButton::Action, "rbtn_custom", this, &S::rbtn_custom_Action);
   BindIfPresent(&fw::EditField::TextChange, "edit_custom", this, &S::edit_custom_TextChange);

@@ -208,6 +208,9 @@ class ScoreConsole : public AsyncDragWindow {
   void btn_resetscoreboardpos_Action();
   void btn_sponsor_Action();
   void btn_to_Action();
+  // Shows the sport's statistics editor (made on first use) or hides it; the
+  // caption says which the next press does.
+  void btn_editstats_Action();
 
  private:
   void BindScoreButtons();

@@ -1,0 +1,135 @@
+// A statistics editor beside its console: joining it, the side it opens on,
+// the space bar, the keyboard given back by clicks, the console's preview
+// refreshed after a stored change, and closing.
+#include "tallovar/stats_editors/StatsEditor.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include "common/Schema.h"
+#include "framework/Controls.h"
+#include "framework/Guard.h"
+#include "framework/Keyboard.h"
+#include "tallovar/base/Captions.h"
+#include "tallovar/base/WindowRegistry.h"
+#include "tallovar/consoles/core/ScoreConsole.h"
+
+namespace {
+
+// The console's statistic options whose preview reads the database, in the
+// order they are tested: the lower-third ones, then the statistics-bar ones.
+// The typed "Custom" texts are never rebuilt.
+const char* const kLowerThirdOptions[] = {"rbtn_game", "rbtn_season", "rbtn_bio"};
+const char* const kBarOptions[] = {"rbtn_s1", "rbtn_s2", "rbtn_s3", "rbtn_s4", "rbtn_s5", "rbtn_s6"};
+
+}  // namespace
+
+StatsEditor::StatsEditor(const QString& sport, std::vector<Counter> counters,
+                         std::span<const stats_editors::ArrowRule> arrows, std::vector<const char*> shownOnly)
+    : sport_(sport),
+      table_(common::SportTable(sport).value()),
+      counters_(std::move(counters)),
+      arrows_(arrows),
+      shownOnly_(std::move(shownOnly)) {
+  // Each runs once the event loop has drawn what the click changed.
+  for (QTimer* timer : {&storeTimer_, &refreshTimer_}) {
+    timer->setSingleShot(true);
+    timer->setInterval(0);
+  }
+  connect(&storeTimer_, &QTimer::timeout, this, [this] { fw::Guard([this] { StorePending(); }); });
+  connect(&refreshTimer_, &QTimer::timeout, this, [this] { fw::Guard([this] { RefreshConsole(); }); });
+  Handle()->installEventFilter(this);
+}
+
+ScoreConsole* StatsEditor::Console() const { return registry::IfOpenAs<ScoreConsole>(registry::Role::Console, sport_); }
+
+void StatsEditor::JoinConsole() {
+  registry::Enrol(registry::Role::StatsEditor, sport_, *this);
+  const ScoreConsole* console = Console();
+  if (!console) return;
+  for (const auto& [own, theirs] :
+       {std::pair{"rbtn_editstatshome", "rbtn_statshome"}, {"rbtn_editstatsaway", "rbtn_statsaway"}})
+    Get<fw::RadioButton>(own).SetCaption(console->Get<fw::RadioButton>(theirs).Caption());
+}
+
+void StatsEditor::OpenOnConsoleSide() {
+  const ScoreConsole* console = Console();
+  const bool home = !console || console->Get<fw::RadioButton>("rbtn_statshome").Value();
+  preferred_ = console ? console->Get<fw::ComboBox>("cbx_statsplayer").Text() : QString();
+  struct Forget {
+    QString& preferred;
+    ~Forget() { preferred.clear(); }
+  } forget{preferred_};
+  auto& radio = Get<fw::RadioButton>(home ? "rbtn_editstatshome" : "rbtn_editstatsaway");
+  // The home radio is on from the design, and turning it on again runs nothing.
+  if (radio.Value())
+    ChooseSide(home);
+  else
+    radio.SetValue(true);
+}
+
+void StatsEditor::BindEditor() {
+  using E = StatsEditor;
+  Bind(&fw::RadioButton::Action, "rbtn_editstatshome", this, &E::rbtn_editstatshome_Action);
+  Bind(&fw::RadioButton::Action, "rbtn_editstatsaway", this, &E::rbtn_editstatsaway_Action);
+  Bind(&fw::ComboBox::Change, "cbx_editstatsplayer", this, &E::cbx_editstatsplayer_TextChanged);
+  Bind(&fw::PushButton::Action, "btn_reset", this, &E::btn_reset_Action);
+  for (const stats_editors::ArrowRule& rule : arrows_) {
+    auto slot = rule.up ? &fw::UpDownArrows::Up : &fw::UpDownArrows::Down;
+    if (!BindIfPresent(slot, rule.control, std::function<void()>([this, &rule] { Click(rule); })))
+      throw fw::NilObjectException("No arrows named " + QString(rule.control) + " on window " + Title());
+  }
+}
+
+void StatsEditor::ChooseSide(bool home) {
+  StorePending();
+  if (ScoreConsole* console = Console())
+    console->Get<fw::RadioButton>(home ? "rbtn_statshome" : "rbtn_statsaway").SetValue(true);
+  ListPlayers();
+}
+
+bool StatsEditor::OnKeyDown(const QString&) {
+  // A held space bar's repeats leave the clock as the press set it, as on the console.
+  if (fw::AsyncKeyDown(fw::vk::Space) && !fw::IsAutoRepeat())
+    if (ScoreConsole* console = Console()) console->RunClock();
+  return false;
+}
+
+// A click on the background takes the keyboard from the player box, so the
+// space bar runs the clock again.
+bool StatsEditor::OnMouseDown(int, int) {
+  SetFocus();
+  return false;
+}
+
+bool StatsEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Handle() && event->type() == QEvent::Show) ScheduleRefresh();
+  return AsyncDragWindow::eventFilter(watched, event);
+}
+
+void StatsEditor::ScheduleRefresh() {
+  if (!refreshTimer_.isActive()) refreshTimer_.start();
+}
+
+// The console rebuilds its preview from the stored figures: its chosen
+// option is turned off and on again, which runs its handler.
+void StatsEditor::RefreshConsole() {
+  ScoreConsole* console = Console();
+  if (!console || !Visible() || IsClosing()) return;
+  const bool lowerThird = console->Get<fw::RadioButton>("rbtn_lowerthird").Value();
+  for (const char* name :
+       lowerThird ? std::span<const char* const>(kLowerThirdOptions) : std::span<const char* const>(kBarOptions)) {
+    auto& option = console->Get<fw::RadioButton>(name);
+    if (!option.Value()) continue;
+    option.SetValue(false);
+    option.SetValue(true);
+    return;
+  }
+}
+
+void StatsEditor::Event_Close() {
+  StorePending();
+  refreshTimer_.stop();
+  if (ScoreConsole* console = Console())
+    console->Get<fw::PushButton>("btn_editstats").SetCaption(caption::ShowStatsEditor);
+}

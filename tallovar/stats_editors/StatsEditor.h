@@ -1,0 +1,118 @@
+#pragma once
+// What the football and basketball statistics editors share: the side and
+// player they count for (kept in step with the sport's console through the
+// console's own controls), the player's row loaded by key and then written by
+// its rowid, the arrows that change the figures at once and store them right
+// after, the reset, and the console's preview refreshed after every stored
+// change. The console is only ever looked up, never created from here.
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "common/DbAction.h"
+#include "common/PlayerKey.h"
+#include "tallovar/base/AsyncDragWindow.h"
+#include "tallovar/stats_editors/CountingRules.h"
+
+namespace fw {
+class ComboBox;
+}
+class ScoreConsole;
+
+class StatsEditor : public AsyncDragWindow {
+ public:
+  // A value text and the game column of the sport's table that it shows.
+  struct Counter {
+    const char* text;
+    QString column;
+  };
+
+  // The sport's console while it is open.
+  ScoreConsole* Console() const;
+  // Stores the clicks not stored yet, now rather than on the next turn of the event loop.
+  void StorePending();
+
+ protected:
+  // `shownOnly`: value texts that no column holds (the basketball points).
+  StatsEditor(const QString& sport, std::vector<Counter> counters, std::span<const stats_editors::ArrowRule> arrows,
+              std::vector<const char*> shownOnly = {});
+
+  // Opening: the editor becomes the sport's editor and its team radios take
+  // the console's captions.
+  void JoinConsole();
+  // Opening: the side the console shows, listed (the console's player
+  // chosen where the list has it) and loaded.
+  void OpenOnConsoleSide();
+  // Binds the team radios, the player box, the reset button and every arrow.
+  void BindEditor();
+
+  // Lists the chosen side's players in the player box, chooses one and loads
+  // it, also when the box shows the same name as before; with no player the
+  // console's box and then the editor's are emptied.
+  void ListPlayers();
+  // The stored positions the list keeps to; none: every player.
+  virtual std::optional<QStringList> Positions() const { return std::nullopt; }
+  // Figures shown beyond the stored ones, worked out from them after a load.
+  virtual void ShowDerived() {}
+  int Figure(const char* text) const;
+  void ShowFigure(const char* text, int value);
+
+  void Event_Close() override;
+  bool OnKeyDown(const QString& key) override;
+  bool OnMouseDown(int x, int y) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The player's row as loaded: written only there, by rowid and stored names.
+  struct LoadedRow {
+    qint64 rowid;
+    common::PlayerKey key;
+    QString team;
+  };
+  // The clicks not stored yet: every value text as it was before the first
+  // of them, and the texts whose columns wait.
+  struct Pending {
+    std::vector<std::pair<const char*, QString>> before;
+    std::vector<const char*> stored;
+  };
+  enum class Write { Stored, NotConnected, Refused };
+
+  void rbtn_editstatshome_Action() { ChooseSide(true); }
+  void rbtn_editstatsaway_Action() { ChooseSide(false); }
+  void cbx_editstatsplayer_TextChanged();
+  void btn_reset_Action();
+  void ChooseSide(bool home);
+  void Click(const stats_editors::ArrowRule& rule);
+
+  fw::ComboBox& PlayerBox() const;
+  QString Team() const;
+  common::PlayerKey ChosenKey() const;
+  // Runs the player box's handler once: through the change, or by calling it.
+  void ChoosePlayer(const std::function<void()>& choose);
+  void Load(const common::PlayerKey& key, const QString& team);
+  void Reload();
+  Write WriteRow(const QStringList& columns, const QVariantList& values);
+  QString ColumnOf(const char* text) const;
+  std::vector<const char*> ValueTexts() const;
+  stats_editors::Figures ReadFigures() const;  // every value text's figure
+  void ShowAll(const QString& text);
+  void ScheduleRefresh();
+  void RefreshConsole();
+
+  const QString sport_;
+  const QString table_;
+  const std::vector<Counter> counters_;
+  const std::span<const stats_editors::ArrowRule> arrows_;
+  const std::vector<const char*> shownOnly_;
+  std::vector<common::PlayerKey> listed_;  // the stored names of each row of the player box
+  QString preferred_;                      // while opening: the console's player
+  int playerRuns_ = 0;
+  std::optional<LoadedRow> row_;
+  std::optional<Pending> pending_;
+  common::LookupOutage loads_;  // a load runs at every keystroke in the player box
+  QTimer storeTimer_;
+  QTimer refreshTimer_;
+};

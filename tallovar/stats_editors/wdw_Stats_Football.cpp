@@ -1,0 +1,84 @@
+#include "tallovar/stats_editors/wdw_Stats_Football.h"
+
+#include "common/Schema.h"
+#include "framework/Controls.h"
+#include "tallovar/consoles/core/ScoreConsole.h"
+#include "tallovar/onair/SyncPopup.h"
+#include "tallovar/stats_editors/FootballPositions.h"
+
+namespace {
+
+const char* const kOpeningCaptions[] = {"COMP", "ATT", "YDS", "TD", "FUMB", "INT", "SACKS"};
+
+std::vector<StatsEditor::Counter> Counters() {
+  const char* const texts[] = {"txt_s1", "txt_s2", "txt_s3", "txt_s4", "txt_s5", "txt_s6", "txt_s7"};
+  std::vector<StatsEditor::Counter> counters;
+  for (size_t i = 0; i < std::size(texts); ++i) counters.push_back({texts[i], common::GameStatColumns[i]});
+  return counters;
+}
+
+}  // namespace
+
+wdw_Stats_Football::wdw_Stats_Football() : StatsEditor("Football", Counters(), Arrows()) {}
+
+void wdw_Stats_Football::Layout() {
+  SetMenuBar(&MainMenu::Instance());
+  ApplyRecord({.title = "Football Stats Editor", .width = 263, .height = 309, .frame = 3, .placement = 4});
+}
+
+void wdw_Stats_Football::CreateControls() {
+  _CreateControls0();
+  BindEditor();
+  Bind(&fw::PopupMenu::Change, "popm_position", this, &wdw_Stats_Football::popm_position_Change);
+}
+
+void wdw_Stats_Football::Event_Open() {
+  // Whatever the opening meets, the position list works from its end on.
+  struct Allow {
+    bool& prohibit;
+    ~Allow() { prohibit = false; }
+  } allow{prohibitAction};
+  JoinConsole();
+  for (size_t i = 0; i < football_positions::kGroups.size(); ++i)
+    Get<fw::GroupBox>(football_positions::kGroups[i]).SetCaption(kOpeningCaptions[i]);
+  auto& positions = Get<fw::PopupMenu>("popm_position");
+  for (const QString& position : football_positions::kList) positions.AddRow(position);
+  positions.SetListIndex(0);
+  if (ScoreConsole* console = Console()) Scripts::SyncPopup(positions, console->Get<fw::PopupMenu>("popm_position"));
+  OpenOnConsoleSide();
+}
+
+// The filter stays here: the game-state position is the console's.
+std::optional<QStringList> wdw_Stats_Football::Positions() const {
+  return football_positions::Stored(Get<fw::PopupMenu>("popm_position").Text());
+}
+
+void wdw_Stats_Football::popm_position_Change() {
+  if (prohibitAction) return;
+  auto& positions = Get<fw::PopupMenu>("popm_position");
+  LayOutCounters(positions.Text());
+  ListPlayers();
+  if (ScoreConsole* console = Console()) Scripts::SyncPopup(console->Get<fw::PopupMenu>("popm_position"), positions);
+}
+
+// Visibility, captions, tops, then lefts, so a left placed after another
+// group reads that group where it now stands.
+void wdw_Stats_Football::LayOutCounters(const QString& position) {
+  using namespace football_positions;
+  const Arrangement* layout = ArrangementFor(position);
+  if (!layout) return;
+  const auto group = [this](size_t i) -> fw::GroupBox& { return Get<fw::GroupBox>(kGroups[i]); };
+  for (size_t i = 0; i < kGroups.size(); ++i) group(i).SetVisible((*layout)[i].shown);
+  for (size_t i = 0; i < kGroups.size(); ++i) group(i).SetCaption((*layout)[i].caption);
+  for (size_t i = 0; i < kGroups.size(); ++i)
+    if ((*layout)[i].top != kStays) group(i).SetTop((*layout)[i].top);
+  for (size_t i = 0; i < kGroups.size(); ++i) {
+    const GroupPlace& place = (*layout)[i];
+    if (place.after) {
+      const auto& before = Get<fw::GroupBox>(place.after);
+      group(i).SetLeft(before.Left() + before.Width() + 5);
+    } else if (place.left != kStays) {
+      group(i).SetLeft(place.left);
+    }
+  }
+}

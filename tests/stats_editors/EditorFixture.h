@@ -1,0 +1,107 @@
+#pragma once
+// A statistics editor over a fresh program folder (demo rows and art), the
+// game's teams as the set-up leaves them, one screen and dialogs answered by
+// script; the football console beside it where a test opens one. Every window
+// closes after each test and no clock timer is left behind.
+#include <gtest/gtest.h>
+
+#include "framework/Controls.h"
+#include "framework/Screens.h"
+#include "tallovar/base/CarbonEventTimerModule.h"
+#include "tallovar/base/Pictures.h"
+#include "tallovar/base/Scripts.h"
+#include "tallovar/base/WindowRegistry.h"
+#include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
+#include "tallovar/onair/wdw_Scoreboard.h"
+#include "tallovar/shell/Sports.h"
+#include "tallovar/stats_editors/wdw_Stats_Basketball.h"
+#include "tallovar/stats_editors/wdw_Stats_Football.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/Ui.h"
+
+class EditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Scripts::testing::Reset();
+    Pictures::testing::Forget();
+    fw::testing::SetScreens(1, 1280);
+    Scripts::PeriodTime = 15;
+    Scripts::Home = "Marrowfield Comets";
+    Scripts::Away = "St. Orlan's Harriers";  // as typed at set-up; stored with "^"
+    for (const char* sport : {"Football", "Basketball"})
+      registry::SetMaker(registry::Role::StatsEditor, sport, FindSport(sport)->statsEditor);
+  }
+  void TearDown() override {
+    ui::CloseAllWindows();
+    CarbonEventTimerModule::RemoveTimer(Scripts::TimerRef);
+    Scripts::TimerRef = 0;
+    fw::testing::SetScreens(0, 0);
+    Pictures::testing::Forget();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+  }
+
+  // The football console as a game start leaves it: on-air window first, the
+  // demo teams' short names on its radios.
+  static wdw_ScoreControl_Football& OpenFootballConsole() {
+    fw::Single<wdw_Scoreboard>();
+    auto& console = fw::Single<wdw_ScoreControl_Football>();
+    GameTeams teams;
+    teams.homeShort = "marr";
+    teams.awayShort = "sto";
+    console.PresentTeams(teams, {.timeoutRadios = true, .sixPointButtons = true});
+    ui::Settle();
+    return console;
+  }
+  static wdw_ScoreControl_Football& footballConsole() { return fw::Single<wdw_ScoreControl_Football>(); }
+
+  // The editor as its console's button shows it, and the stores and the
+  // refresh that follow a click run.
+  static fw::Window& ShowEditorFrom(fw::Window& console, const char* sport) {
+    ui::Click(console.Find("btn_editstats"));
+    ui::Settle();
+    fw::Window* editor = registry::IfOpen(registry::Role::StatsEditor, sport);
+    if (!editor) throw std::runtime_error("no editor came up");
+    return *editor;
+  }
+
+  static QString text(const fw::Window& window, const char* label) { return window.Get<fw::Label>(label).Text(); }
+  static QString caption(const fw::Window& window, const char* group) {
+    return window.Get<fw::GroupBox>(group).Caption();
+  }
+  static fw::ComboBox& playerBox(const fw::Window& editor) { return editor.Get<fw::ComboBox>("cbx_editstatsplayer"); }
+  static QStringList rows(const fw::RowList& list) {
+    QStringList all;
+    for (int i = 0; i < list.ListCount(); ++i) all << list.List(i);
+    return all;
+  }
+  // A real click on an arrow, then the turn of the event loop that stores it.
+  static void clickArrow(const fw::Window& editor, const char* arrows, bool up) {
+    ui::ClickArrow(editor.Find(arrows), up);
+    ui::Settle();
+  }
+  static void clickArrow(const fw::Window& editor, const char* arrows, bool up, int times) {
+    for (int i = 0; i < times; ++i) clickArrow(editor, arrows, up);
+  }
+  // Chooses a row of the player box as the operator does from its list.
+  static void choosePlayer(const fw::Window& editor, const QString& player) {
+    auto& box = playerBox(editor);
+    const int row = rows(box).indexOf(player);
+    if (row < 0) throw std::runtime_error("no such player in the list: " + player.toStdString());
+    box.SetListIndex(row);
+    ui::Settle();
+  }
+
+  // The game figures s1..s9 of a stored row, joined by "|".
+  QString figures(const QString& table, const QString& first, const QString& last, const QString& team) const {
+    return folder.value(QString("SELECT s1||'|'||s2||'|'||s3||'|'||s4||'|'||s5||'|'||s6||'|'||s7||'|'||s8||'|'||s9 "
+                                "FROM %1 WHERE FirstName='%2' AND LastName='%3' AND Team='%4' ORDER BY rowid LIMIT 1")
+                            .arg(table, first, last, team));
+  }
+
+  ProgramFolder folder;
+  ScriptedDialogs dialogs;
+};
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
