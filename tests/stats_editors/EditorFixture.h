@@ -1,7 +1,7 @@
 #pragma once
 // A statistics editor over a fresh program folder (demo rows and art), the
 // game's teams as the set-up leaves them, one screen and dialogs answered by
-// script; the football console beside it where a test opens one. Every window
+// script; its console beside it where a test opens one. Every window
 // closes after each test and no clock timer is left behind.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "tallovar/base/Pictures.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/base/WindowRegistry.h"
+#include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/Sports.h"
@@ -41,19 +42,23 @@ class EditorTest : public ::testing::Test {
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
   }
 
-  // The football console as a game start leaves it: on-air window first, the
+  // A sport's console as a game start leaves it: on-air window first, the
   // demo teams' short names on its radios.
-  static wdw_ScoreControl_Football& OpenFootballConsole() {
+  template <class Console>
+  static Console& OpenConsole(const char* sport) {
     fw::Single<wdw_Scoreboard>();
-    auto& console = fw::Single<wdw_ScoreControl_Football>();
+    auto& console = fw::Single<Console>();
     GameTeams teams;
     teams.homeShort = "marr";
     teams.awayShort = "sto";
-    console.PresentTeams(teams, {.timeoutRadios = true, .sixPointButtons = true});
+    console.PresentTeams(teams, FindSport(sport)->teamControls);
     ui::Settle();
     return console;
   }
-  static wdw_ScoreControl_Football& footballConsole() { return fw::Single<wdw_ScoreControl_Football>(); }
+  static wdw_ScoreControl_Football& OpenFootballConsole() { return OpenConsole<wdw_ScoreControl_Football>("Football"); }
+  static wdw_ScoreControl_Basketball& OpenBasketballConsole() {
+    return OpenConsole<wdw_ScoreControl_Basketball>("Basketball");
+  }
 
   // The editor as its console's button shows it, and the stores and the
   // refresh that follow a click run.

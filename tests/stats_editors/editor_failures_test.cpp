@@ -1,0 +1,125 @@
+// What the editors tell and keep when a store cannot happen: the database
+// file gone, the loaded player deleted meanwhile, a write the database
+// refuses, a duplicate name on the team. Nothing shows as stored that was not,
+// and no row but the loaded one is ever touched.
+#include "framework/Database.h"
+#include "tests/stats_editors/EditorFixture.h"
+
+namespace {
+
+using EditorFailures = EditorTest;
+
+const QString kComets = "Marrowfield Comets";
+const QString kNotConnected = "The Database is Not Connected";
+
+TEST_F(EditorFailures, TheFileGoneAClickIsToldOnceAndTakenBack) {
+  auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+  clickArrow(editor, "UpDownArrows1", true);
+  EXPECT_EQ(text(editor, "txt_points"), "2");
+  folder.removeDatabase();
+
+  clickArrow(editor, "UpDownArrows1", true);
+  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
+  EXPECT_EQ(text(editor, "txt_FGM"), "1");
+  EXPECT_EQ(text(editor, "txt_FGA"), "1");
+  EXPECT_EQ(text(editor, "txt_points"), "2");
+  // Drawing the editor again tells nothing and reads nothing.
+  fw::testing::FailNthStatement(0);
+  ui::Grab(editor);
+  ui::Settle();
+  EXPECT_EQ(fw::testing::StatementsSince(), 0);
+  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
+  // Each click is told once.
+  clickArrow(editor, "UpDownArrows6", true);
+  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected, kNotConnected}));
+  EXPECT_EQ(text(editor, "txt_reb"), "0");
+  dialogs.clear();
+}
+
+TEST_F(EditorFailures, TheFileGoneResetChangesNothing) {
+  folder.exec("UPDATE Football SET s4=2 WHERE LastName='Keswick'");
+  auto& editor = ShowEditorFrom(OpenFootballConsole(), "Football");
+  folder.removeDatabase();
+  ui::Click(editor.Find("btn_reset"));
+  ui::Settle();
+  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
+  EXPECT_EQ(text(editor, "txt_s4"), "2");
+  dialogs.clear();
+}
+
+TEST_F(EditorFailures, ThePlayerDeletedMeanwhileIsToldAndNoOtherRowIsTouched) {
+  folder.exec("UPDATE Football SET s4=3 WHERE LastName='Keswick'");
+  auto& editor = ShowEditorFrom(OpenFootballConsole(), "Football");
+  EXPECT_EQ(text(editor, "txt_s4"), "3");
+  folder.exec("DELETE FROM Football WHERE LastName='Keswick'");
+  const QString before = folder.dump();
+
+  clickArrow(editor, "arw_s4", true);
+  ASSERT_EQ(dialogs.messages().size(), 1);
+  EXPECT_TRUE(dialogs.messages().first().contains("no longer in the database"))
+      << dialogs.messages().first().toStdString();
+  EXPECT_EQ(text(editor, "txt_s4"), "0");  // reloaded: there is no row to show
+  EXPECT_EQ(folder.dump(), before);
+  // With no row loaded the arrows and reset change nothing and tell nothing more.
+  clickArrow(editor, "arw_s4", true);
+  ui::Click(editor.Find("btn_reset"));
+  ui::Settle();
+  EXPECT_EQ(text(editor, "txt_s4"), "0");
+  EXPECT_EQ(dialogs.messages().size(), 1);
+  EXPECT_EQ(folder.dump(), before);
+  dialogs.clear();
+}
+
+TEST_F(EditorFailures, AReplacedRowOfTheSameNameIsNotWrittenByMistake) {
+  auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+  // Another program deletes the row and adds the player again: a new rowid.
+  folder.exec("DELETE FROM Basketball WHERE LastName='Achterberg'");
+  folder.exec(
+      "INSERT INTO Basketball (FirstName, LastName, Team, Starter, s7) "
+      "VALUES ('Desmond', 'Achterberg', 'Marrowfield Comets', 'True', 6)");
+  clickArrow(editor, "UpDownArrows5", true);
+  EXPECT_EQ(dialogs.messages().size(), 1);
+  // The texts now show the row that is stored, and the next click counts into it.
+  EXPECT_EQ(text(editor, "txt_assists"), "6");
+  clickArrow(editor, "UpDownArrows5", true);
+  EXPECT_EQ(figures("Basketball", "Desmond", "Achterberg", kComets), "0|0|0|0|0|0|7|0|0");
+  dialogs.clear();
+}
+
+TEST_F(EditorFailures, ARefusedWriteShowsTheDatabasesMessageAndTheStoredFigures) {
+  folder.exec("UPDATE Football SET s1=4, s2=7 WHERE LastName='Keswick'");
+  auto& editor = ShowEditorFrom(OpenFootballConsole(), "Football");
+  fw::testing::FailNthStatement(1, "disk I/O error");
+  clickArrow(editor, "arw_s1", true);
+  fw::testing::FailNthStatement(0);
+  EXPECT_EQ(dialogs.messages(), QStringList({"disk I/O error"}));
+  EXPECT_EQ(text(editor, "txt_s1"), "4");
+  EXPECT_EQ(text(editor, "txt_s2"), "7");
+  EXPECT_EQ(figures("Football", "Brody", "Keswick", kComets), "4|7|0|0|0|0|0|0|0");
+
+  // A refused reset leaves the figures as stored, and the operator is told.
+  fw::testing::FailNthStatement(1, "database is locked");
+  ui::Click(editor.Find("btn_reset"));
+  ui::Settle();
+  fw::testing::FailNthStatement(0);
+  EXPECT_EQ(dialogs.messages(), QStringList({"disk I/O error", "database is locked"}));
+  EXPECT_EQ(text(editor, "txt_s1"), "4");
+  EXPECT_EQ(figures("Football", "Brody", "Keswick", kComets), "4|7|0|0|0|0|0|0|0");
+  dialogs.clear();
+}
+
+TEST_F(EditorFailures, ADuplicateNameOnTheTeamChangesOnlyTheLoadedRow) {
+  folder.exec(
+      "INSERT INTO Basketball (FirstName, LastName, Team, Starter, s7, s8) "
+      "VALUES ('Desmond', 'Achterberg', 'Marrowfield Comets', 'False', 9, 9)");
+  auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+  EXPECT_EQ(text(editor, "txt_assists"), "0");  // the first row of the name
+  clickArrow(editor, "UpDownArrows5", true);
+  ui::Click(editor.Find("btn_reset"));
+  ui::Settle();
+  clickArrow(editor, "UpDownArrows6", true);
+  EXPECT_EQ(folder.column("SELECT s7||'/'||s8 FROM Basketball WHERE LastName='Achterberg' ORDER BY rowid"),
+            QStringList({"0/1", "9/9"}));
+}
+
+}  // namespace

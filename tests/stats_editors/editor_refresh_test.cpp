@@ -1,0 +1,102 @@
+// The console's preview follows the stored figures through one explicit
+// refresh per turn of the event loop: after every stored change and when the
+// editor is shown, never while it is hidden, never after a failed store, and
+// never from painting. The refresh runs the console's chosen option again.
+#include <QWidget>
+
+#include "framework/Database.h"
+#include "tests/stats_editors/EditorFixture.h"
+
+namespace {
+
+using EditorRefresh = EditorTest;
+
+// Counts the runs of each statistic option's handler on the console.
+struct OptionRuns {
+  explicit OptionRuns(fw::Window& console) {
+    for (const char* option : {"rbtn_game", "rbtn_season", "rbtn_bio", "rbtn_manual", "rbtn_s1", "rbtn_s2", "rbtn_s3",
+                               "rbtn_s4", "rbtn_s5", "rbtn_s6", "rbtn_custom"})
+      console.Get<fw::RadioButton>(option).Action = [this, option] { runs << option; };
+  }
+  QStringList runs;
+};
+
+TEST_F(EditorRefresh, OnePerTurnAfterStoredChangesAndOnShowing) {
+  auto& console = OpenBasketballConsole();
+  OptionRuns options(console);
+  auto& editor = ShowEditorFrom(console, "Basketball");
+  EXPECT_EQ(options.runs, QStringList({"rbtn_game"}));  // shown and loaded, once
+
+  options.runs.clear();
+  // Three clicks before the event loop turns: one store, one refresh.
+  for (int i = 0; i < 3; ++i) ui::ClickArrow(editor.Find("UpDownArrows5"), true);
+  EXPECT_TRUE(options.runs.isEmpty());
+  ui::Settle();
+  ui::Settle();
+  EXPECT_EQ(options.runs, QStringList({"rbtn_game"}));
+  EXPECT_EQ(folder.value("SELECT s7 FROM Basketball WHERE LastName='Achterberg'"), "3");
+
+  // The statistics bar's chosen option is the one run again; a typed custom text never is.
+  options.runs.clear();
+  console.Get<fw::RadioButton>("rbtn_dropdown").SetValue(true);
+  console.Get<fw::RadioButton>("rbtn_s4").SetValue(true);
+  options.runs.clear();
+  clickArrow(editor, "UpDownArrows5", true);
+  ui::Settle();
+  EXPECT_EQ(options.runs, QStringList({"rbtn_s4"}));
+  options.runs.clear();
+  console.Get<fw::RadioButton>("rbtn_custom").SetValue(true);
+  options.runs.clear();
+  clickArrow(editor, "UpDownArrows5", true);
+  ui::Settle();
+  EXPECT_TRUE(options.runs.isEmpty());
+
+  // A new player is a stored change too; so is a reset.
+  console.Get<fw::RadioButton>("rbtn_lowerthird").SetValue(true);
+  choosePlayer(editor, "Tobin Markle");
+  ui::Settle();
+  EXPECT_EQ(options.runs, QStringList({"rbtn_game"}));
+  options.runs.clear();
+  ui::Click(editor.Find("btn_reset"));
+  ui::Settle();
+  ui::Settle();
+  EXPECT_EQ(options.runs, QStringList({"rbtn_game"}));
+}
+
+TEST_F(EditorRefresh, NoneWhileHiddenNoneAfterAFailedStoreNoneFromPainting) {
+  auto& console = OpenFootballConsole();
+  auto& editor = ShowEditorFrom(console, "Football");
+  OptionRuns options(console);
+  console.Get<fw::RadioButton>("rbtn_season").SetValue(true);
+  options.runs.clear();
+
+  ui::ClickArrow(editor.Find("arw_s6"), true);
+  ui::Click(console.Find("btn_editstats"));  // hidden before the store's turn
+  ui::Settle();
+  ui::Settle();
+  EXPECT_FALSE(editor.Visible());
+  EXPECT_TRUE(options.runs.isEmpty());
+  EXPECT_EQ(folder.value("SELECT s6 FROM Football WHERE LastName='Keswick'"), "1");
+  ui::Click(console.Find("btn_editstats"));
+  ui::Settle();
+  EXPECT_EQ(options.runs, QStringList({"rbtn_season"}));
+
+  options.runs.clear();
+  fw::testing::FailNthStatement(1, "disk I/O error");
+  clickArrow(editor, "arw_s6", true);
+  ui::Settle();
+  fw::testing::FailNthStatement(0);
+  EXPECT_EQ(dialogs.messages(), QStringList({"disk I/O error"}));
+  EXPECT_TRUE(options.runs.isEmpty());
+  dialogs.clear();
+
+  for (int i = 0; i < 5; ++i) {
+    ui::Grab(editor);
+    editor.Handle()->repaint();
+  }
+  ui::Settle();
+  EXPECT_TRUE(options.runs.isEmpty());
+  EXPECT_EQ(fw::testing::StatementsSince(), 0);
+}
+
+}  // namespace
