@@ -2,7 +2,9 @@
 
 #include <sys/resource.h>
 
+#include <QEvent>
 #include <QEventLoop>
+#include <QWidget>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -110,6 +112,46 @@ double Percentile(std::vector<double> samples, double fraction) {
   std::sort(samples.begin(), samples.end());
   const auto rank = size_t(std::ceil(fraction * double(samples.size())));
   return samples[std::clamp<size_t>(rank, 1, samples.size()) - 1];
+}
+
+double MillisSince(int64_t start, int64_t end) { return double(end - start) / 1e6; }
+
+void PrintSpread(const char* what, const std::vector<double>& ms) {
+  std::printf("%s: p50 %.3f ms, p99 %.3f ms, max %.3f ms\n", what, Percentile(ms, 0.5), Percentile(ms, 0.99),
+              Percentile(ms, 1.0));
+}
+
+PaintWatch::PaintWatch(QWidget* widget, std::function<bool()> when) : widget_(widget), when_(std::move(when)) {
+  widget->installEventFilter(this);
+}
+
+PaintWatch::~PaintWatch() { widget_->removeEventFilter(this); }
+
+int64_t PaintWatch::WaitForPaint() {
+  if (paintedAt_ == 0) {
+    QEventLoop loop;
+    waiting_ = &loop;
+    QTimer::singleShot(kLimitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    waiting_ = nullptr;
+  }
+  return paintedAt_;
+}
+
+bool PaintWatch::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != widget_ || event->type() != QEvent::Paint) return false;
+  // The widget draws itself here, so the time taken is when its new look is done.
+  static_cast<QObject*>(widget_)->event(event);
+  if (when_ && !when_()) return true;
+  paintedAt_ = MonotonicNanos();
+  if (waiting_) waiting_->quit();
+  return true;
+}
+
+int64_t WaitForPaint(PaintWatch& watch, const char* what) {
+  const int64_t painted = watch.WaitForPaint();
+  if (painted == 0) throw std::runtime_error(std::string(what) + " was never repainted");
+  return painted;
 }
 
 void PrintGoal(const QString& goal, double value, double limit, bool limitMeets) {

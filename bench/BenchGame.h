@@ -2,9 +2,14 @@
 // What every benchmark needs to run the program as an operator would: the
 // application made as the program makes it, a game started from the set-up
 // window, and the figures printed the same way.
+#include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+class QEventLoop;
+class QWidget;
 
 class Scoreboard;
 class ScoreConsole;
@@ -45,6 +50,37 @@ double PeakMemoryMiB();
 
 // The value at a fraction (0.5, 0.99, 1.0) of the samples (nearest rank).
 double Percentile(std::vector<double> samples, double fraction);
+double MillisSince(int64_t start, int64_t end);
+// One line: p50, p99 and max of the samples in milliseconds.
+void PrintSpread(const char* what, const std::vector<double>& ms);
+
+// What has not happened by then counts as a failure to run.
+constexpr int kLimitMs = 1000;
+
+// Notes when the widget has drawn itself (while `when` holds, if given), and
+// ends a wait for that.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget* widget, std::function<bool()> when = {});
+  ~PaintWatch() override;
+
+  void Forget() { paintedAt_ = 0; }
+  // Runs the event loop until the widget has been painted since Forget(); the
+  // time it finished, 0 if never.
+  int64_t WaitForPaint();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* const widget_;
+  const std::function<bool()> when_;
+  QEventLoop* waiting_ = nullptr;
+  int64_t paintedAt_ = 0;
+};
+
+// The time the widget had repainted itself; throws when it never did.
+int64_t WaitForPaint(PaintWatch& watch, const char* what);
 
 // One line: the goal, the figure, its ratio to the limit and whether it is met.
 // Lower is better; `limitMeets` says whether a figure equal to the limit meets it.
