@@ -50,10 +50,11 @@ void AddRoster(const Sport& sport, int players) {
     const QString team = i % 100 == 0   ? QString("Marrowfield Comets")
                          : i % 100 == 1 ? QString("St. Orlan's Harriers")
                                         : QString("Roster Team %1").arg(i / 50);
-    action.Execute(QString("INSERT INTO %1 (FirstName, LastName, Number, Team, Position, Starter) VALUES (?, ?, ?, ?, ?, ?)")
-                       .arg(sport.name),
-                   {QString("Bench%1").arg(i), QString("O'Player%1").arg(i), QString::number(i % 99), team,
-                    sport.positions[i % sport.positions.size()], i % 7 == 0 ? "True" : "False"});
+    action.Execute(
+        QString("INSERT INTO %1 (FirstName, LastName, Number, Team, Position, Starter) VALUES (?, ?, ?, ?, ?, ?)")
+            .arg(sport.name),
+        {QString("Bench%1").arg(i), QString("O'Player%1").arg(i), QString::number(i % 99), team,
+         sport.positions[i % sport.positions.size()], i % 7 == 0 ? "True" : "False"});
   }
   if (!action.Commit()) throw std::runtime_error("the roster was not stored");
 }
