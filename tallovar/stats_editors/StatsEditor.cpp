@@ -41,6 +41,12 @@ StatsEditor::StatsEditor(const QString& sport, std::vector<Counter> counters,
   Handle()->installEventFilter(this);
 }
 
+std::vector<StatsEditor::Counter> StatsEditor::InColumnOrder(std::initializer_list<const char*> texts) {
+  std::vector<Counter> counters;
+  for (const char* text : texts) counters.push_back({text, common::GameStatColumns.at(counters.size())});
+  return counters;
+}
+
 ScoreConsole* StatsEditor::Console() const { return registry::IfOpenAs<ScoreConsole>(registry::Role::Console, sport_); }
 
 void StatsEditor::JoinConsole() {

@@ -36,6 +36,8 @@ class StatsEditor : public AsyncDragWindow {
   void StorePending();
 
  protected:
+  // The value texts of the game columns s1, s2, ... in that order.
+  static std::vector<Counter> InColumnOrder(std::initializer_list<const char*> texts);
   // `shownOnly`: value texts that no column holds (the basketball points).
   StatsEditor(const QString& sport, std::vector<Counter> counters, std::span<const stats_editors::ArrowRule> arrows,
               std::vector<const char*> shownOnly = {});

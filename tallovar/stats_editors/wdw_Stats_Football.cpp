@@ -1,6 +1,5 @@
 #include "tallovar/stats_editors/wdw_Stats_Football.h"
 
-#include "common/Schema.h"
 #include "framework/Controls.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "tallovar/onair/SyncPopup.h"
@@ -10,16 +9,11 @@ namespace {
 
 const char* const kOpeningCaptions[] = {"COMP", "ATT", "YDS", "TD", "FUMB", "INT", "SACKS"};
 
-std::vector<StatsEditor::Counter> Counters() {
-  const char* const texts[] = {"txt_s1", "txt_s2", "txt_s3", "txt_s4", "txt_s5", "txt_s6", "txt_s7"};
-  std::vector<StatsEditor::Counter> counters;
-  for (size_t i = 0; i < std::size(texts); ++i) counters.push_back({texts[i], common::GameStatColumns[i]});
-  return counters;
-}
-
 }  // namespace
 
-wdw_Stats_Football::wdw_Stats_Football() : StatsEditor("Football", Counters(), Arrows()) {}
+wdw_Stats_Football::wdw_Stats_Football()
+    : StatsEditor("Football", InColumnOrder({"txt_s1", "txt_s2", "txt_s3", "txt_s4", "txt_s5", "txt_s6", "txt_s7"}),
+                  Arrows()) {}
 
 void wdw_Stats_Football::Layout() {
   SetMenuBar(&MainMenu::Instance());

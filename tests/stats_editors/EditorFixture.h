@@ -3,43 +3,23 @@
 // game's teams as the set-up leaves them, one screen and dialogs answered by
 // script; its console beside it where a test opens one. Every window
 // closes after each test and no clock timer is left behind.
-#include <gtest/gtest.h>
-
-#include "framework/Controls.h"
-#include "framework/Screens.h"
-#include "tallovar/base/CarbonEventTimerModule.h"
-#include "tallovar/base/Pictures.h"
-#include "tallovar/base/Scripts.h"
 #include "tallovar/base/WindowRegistry.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
-#include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
-#include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/Sports.h"
 #include "tallovar/stats_editors/wdw_Stats_Basketball.h"
 #include "tallovar/stats_editors/wdw_Stats_Football.h"
-#include "tests/support/ProgramFolder.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/Ui.h"
+#include "tests/consoles/ConsoleFixture.h"
 
-class EditorTest : public ::testing::Test {
+// The console fixture's set-up and tear-down, for whichever console a test opens.
+class EditorTest : public ConsoleTestOf<ScoreConsole> {
  protected:
   void SetUp() override {
-    Scripts::testing::Reset();
-    Pictures::testing::Forget();
-    fw::testing::SetScreens(1, 1280);
+    ConsoleTestOf::SetUp();
     Scripts::PeriodTime = 15;
     Scripts::Home = "Marrowfield Comets";
     Scripts::Away = "St. Orlan's Harriers";  // as typed at set-up; stored with "^"
     for (const char* sport : {"Football", "Basketball"})
       registry::SetMaker(registry::Role::StatsEditor, sport, FindSport(sport)->statsEditor);
-  }
-  void TearDown() override {
-    ui::CloseAllWindows();
-    CarbonEventTimerModule::RemoveTimer(Scripts::TimerRef);
-    Scripts::TimerRef = 0;
-    fw::testing::SetScreens(0, 0);
-    Pictures::testing::Forget();
-    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
   }
 
   // A sport's console as a game start leaves it: on-air window first, the
@@ -103,10 +83,4 @@ class EditorTest : public ::testing::Test {
                                 "FROM %1 WHERE FirstName='%2' AND LastName='%3' AND Team='%4' ORDER BY rowid LIMIT 1")
                             .arg(table, first, last, team));
   }
-
-  ProgramFolder folder;
-  ScriptedDialogs dialogs;
 };
-
-// Failure messages show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
