@@ -61,6 +61,8 @@ TEST_F(BasketballEditor, CountsAGameIntoTheLoadedRowAlone) {
   EXPECT_EQ(Figures(editor), QStringList({"3", "5", "1", "4", "11", "4", "7", "2", "2", "0"}));
   EXPECT_EQ(figures("Basketball", "Desmond", "Achterberg", kComets), "3|5|1|4|2|2|4|7|0");
 
+  ui::ScreenshotBeside({&console, &editor}, "stats_editor_basketball");
+
   // Fouls stop at five, and the five is stored.
   clickArrow(editor, "UpDownArrows9", true, 6);
   EXPECT_EQ(text(editor, "txt_foul"), "5");

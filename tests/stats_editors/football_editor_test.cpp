@@ -3,7 +3,8 @@
 // side, position and player, counting into exactly the loaded row, the
 // positions' layouts, the keyboard, and its life with the console.
 #include <QApplication>
-#include <QLineEdit>
+#include <QKeyEvent>
+#include <QTest>
 
 #include "tests/stats_editors/EditorFixture.h"
 
@@ -83,7 +84,8 @@ TEST_F(FootballEditor, OpensOnTheConsolesPositionSideAndPlayer) {
 TEST_F(FootballEditor, LoadsThePlayersStoredFiguresAndCountsIntoHisRow) {
   folder.exec("UPDATE Football SET s1=12, s2=20, s3=140, s7=4 WHERE LastName='Keswick'");
   const QString before = folder.dump();
-  auto& editor = ShowEditorFrom(OpenFootballConsole(), "Football");
+  auto& console = OpenFootballConsole();
+  auto& editor = ShowEditorFrom(console, "Football");
   EXPECT_EQ(Figures(editor), QStringList({"12", "20", "140", "0", "0", "0", "4"}));
 
   clickArrow(editor, "arw_s1", true);  // a completion is an attempt too
@@ -92,6 +94,8 @@ TEST_F(FootballEditor, LoadsThePlayersStoredFiguresAndCountsIntoHisRow) {
   EXPECT_EQ(figures("Football", "Brody", "Keswick", kComets), "13|21|140|0|0|0|4|0|0");
   clickArrow(editor, "arw_s7", true);
   EXPECT_EQ(figures("Football", "Brody", "Keswick", kComets), "13|21|140|0|0|0|5|0|0");
+
+  ui::ScreenshotBeside({&console, &editor}, "stats_editor_football");
 
   // Nothing but his game figures changed.
   folder.exec("UPDATE Football SET s1=12, s2=20, s7=4 WHERE LastName='Keswick'");
@@ -229,6 +233,16 @@ TEST_F(FootballEditor, TheSpaceBarRunsTheClockWhileCounting) {
   ui::Key(editor, Qt::Key_Space);
   EXPECT_EQ(console.Get<fw::PushButton>("btn_RunClock").Caption(), "Run Clock");
   EXPECT_EQ(folder.value("SELECT s4 FROM Football WHERE LastName='Keswick'"), "1");
+
+  // A held space bar's repeats leave the clock as its press set it.
+  QWidget* window = editor.Content();
+  QTest::sendKeyEvent(QTest::Press, window, Qt::Key_Space, QString(" "), Qt::NoModifier);
+  for (int i = 0; i < 3; ++i) {
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(window, &repeat);
+  }
+  QTest::sendKeyEvent(QTest::Release, window, Qt::Key_Space, QString(" "), Qt::NoModifier);
+  EXPECT_EQ(console.Get<fw::PushButton>("btn_RunClock").Caption(), "Stop Clock");
 }
 
 TEST_F(FootballEditor, HidesShowsAndClosesWithTheConsole) {
