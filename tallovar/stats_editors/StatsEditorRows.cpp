@@ -82,8 +82,10 @@ void StatsEditor::cbx_editstatsplayer_TextChanged() {
   ScheduleRefresh();
 }
 
-// The first row of the key, by rowid; with none, no row is loaded and the
-// figures read 0, and arrows and reset change nothing.
+// The first row of the key, by rowid. With no such row the figures read 0;
+// when the row could not be read they show nothing rather than figures of
+// another player. Either way no row is loaded, and arrows and reset change
+// nothing.
 void StatsEditor::Load(const common::PlayerKey& key, const QString& team) {
   using namespace common;
   row_.reset();
@@ -95,7 +97,7 @@ void StatsEditor::Load(const common::PlayerKey& key, const QString& team) {
                             {key.first, key.last, team});
   if (action.Connected()) action.Check();
   if (!rows || rows->Eof()) {
-    ShowAll("0");
+    ShowAll(rows ? "0" : "");
     return;
   }
   row_ = LoadedRow{rows->Stored("rowid").Value().toLongLong(), key, team};

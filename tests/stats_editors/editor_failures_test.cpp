@@ -36,6 +36,23 @@ TEST_F(EditorFailures, TheFileGoneAClickIsToldOnceAndTakenBack) {
   dialogs.clear();
 }
 
+TEST_F(EditorFailures, APlayerThatCannotBeReadShowsNoFigures) {
+  folder.exec("UPDATE Basketball SET s7=5 WHERE LastName IN ('Achterberg', 'Markle')");
+  auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+  EXPECT_EQ(text(editor, "txt_assists"), "5");
+  folder.removeDatabase();
+  // Typing a name looks it up at every key: the failure is told once.
+  playerBox(editor).SetText("");
+  ui::Type(playerBox(editor), "Tobin");
+  ui::Settle();
+  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
+  EXPECT_EQ(text(editor, "txt_assists"), "");
+  clickArrow(editor, "UpDownArrows5", true);
+  EXPECT_EQ(text(editor, "txt_assists"), "");
+  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
+  dialogs.clear();
+}
+
 TEST_F(EditorFailures, TheFileGoneResetChangesNothing) {
   folder.exec("UPDATE Football SET s4=2 WHERE LastName='Keswick'");
   auto& editor = ShowEditorFrom(OpenFootballConsole(), "Football");
