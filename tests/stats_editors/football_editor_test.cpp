@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "framework/Text.h"
 #include "tests/stats_editors/EditorFixture.h"
 
 namespace {
@@ -100,6 +101,27 @@ TEST_F(FootballEditor, LoadsThePlayersStoredFiguresAndCountsIntoHisRow) {
   // Nothing but his game figures changed.
   folder.exec("UPDATE Football SET s1=12, s2=20, s7=4 WHERE LastName='Keswick'");
   EXPECT_EQ(folder.dump(), before);
+}
+
+TEST_F(FootballEditor, TheConsolesPreviewAndTheBarOnAirFollowTheStoredCounts) {
+  auto& console = OpenFootballConsole();
+  const auto preview = [&console] { return fw::Shown(console.Get<fw::Label>("txt_stats").Text()); };
+  EXPECT_EQ(preview(), "COMP-ATT: 0-0; Yards: 0; TD: 0; INT: 0");
+  auto& editor = ShowEditorFrom(console, "Football");
+  clickArrow(editor, "arw_s1", true);
+  clickArrow(editor, "arw_s3_3", true, 2);
+  ui::Settle();  // the refresh's turn; nothing is repainted to make it happen
+  EXPECT_EQ(preview(), "COMP-ATT: 1-1; Yards: 20; TD: 0; INT: 0");
+
+  ui::Click(console.Find("rbtn_dropdown"));
+  EXPECT_EQ(preview(), "Brody Keswick: 1-1, 20 Yards");
+  clickArrow(editor, "arw_s3_2", false);
+  ui::Settle();
+  EXPECT_EQ(preview(), "Brody Keswick: 1-1, 15 Yards");
+  ui::Click(console.Find("btn_stats"));
+  finishSlides();
+  EXPECT_EQ(onAirText("txt_bar"), "QB Brody Keswick (MARR): 1-1, 15 Yards");
+  ui::ScreenshotBeside({&console, &editor, &onAir()}, "stats_editor_football_bar");
 }
 
 TEST_F(FootballEditor, CountsYardsInStepsOfOneFiveAndTen) {
