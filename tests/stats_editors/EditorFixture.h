@@ -45,6 +45,7 @@ class EditorTest : public ConsoleTestOf<ScoreConsole> {
   static fw::Window& ShowEditorFrom(fw::Window& console, const char* sport) {
     ui::Click(console.Find("btn_editstats"));
     ui::Settle();
+    ui::Settle();
     fw::Window* editor = registry::IfOpen(registry::Role::StatsEditor, sport);
     if (!editor) throw std::runtime_error("no editor came up");
     return *editor;
@@ -60,9 +61,11 @@ class EditorTest : public ConsoleTestOf<ScoreConsole> {
     for (int i = 0; i < list.ListCount(); ++i) all << list.List(i);
     return all;
   }
-  // A real click on an arrow, then the turn of the event loop that stores it.
+  // A real click on an arrow, then the turns of the event loop that store it
+  // and refresh the console.
   static void clickArrow(const fw::Window& editor, const char* arrows, bool up) {
     ui::ClickArrow(editor.Find(arrows), up);
+    ui::Settle();
     ui::Settle();
   }
   static void clickArrow(const fw::Window& editor, const char* arrows, bool up, int times) {
@@ -74,6 +77,7 @@ class EditorTest : public ConsoleTestOf<ScoreConsole> {
     const int row = rows(box).indexOf(player);
     if (row < 0) throw std::runtime_error("no such player in the list: " + player.toStdString());
     box.SetListIndex(row);
+    ui::Settle();
     ui::Settle();
   }
 

@@ -2,6 +2,7 @@
 // real clicks on the demo database: its design, its opening, a game counted
 // into exactly the loaded row, the fouls' ceiling, reset, the away side and
 // names with apostrophes or blanks.
+#include "framework/Text.h"
 #include "tests/stats_editors/EditorFixture.h"
 
 namespace {
@@ -60,6 +61,8 @@ TEST_F(BasketballEditor, CountsAGameIntoTheLoadedRowAlone) {
   clickArrow(editor, "UpDownArrows6", true, 7);  // Reb.
   EXPECT_EQ(Figures(editor), QStringList({"3", "5", "1", "4", "11", "4", "7", "2", "2", "0"}));
   EXPECT_EQ(figures("Basketball", "Desmond", "Achterberg", kComets), "3|5|1|4|2|2|4|7|0");
+  // The console's game line follows the stored figures; nothing was repainted to make it.
+  EXPECT_EQ(fw::Shown(console.Get<fw::Label>("txt_stats").Text()), "FG: 4-9; PTS: 11; Assists: 4; REB: 7");
 
   ui::ScreenshotBeside({&console, &editor}, "stats_editor_basketball");
 

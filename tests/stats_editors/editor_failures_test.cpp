@@ -41,15 +41,20 @@ TEST_F(EditorFailures, APlayerThatCannotBeReadShowsNoFigures) {
   auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
   EXPECT_EQ(text(editor, "txt_assists"), "5");
   folder.removeDatabase();
-  // Typing a name looks it up at every key: the failure is told once.
+  // Typing a name looks it up at every key, in the editor and on the console:
+  // each tells the failure at the first key only.
   playerBox(editor).SetText("");
-  ui::Type(playerBox(editor), "Tobin");
+  ui::Type(playerBox(editor), "T");
   ui::Settle();
-  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
+  const QStringList told = dialogs.messages();
+  EXPECT_EQ(told.count(kNotConnected), 2) << told.join(" | ").toStdString();
+  ui::Type(playerBox(editor), "obin");
+  ui::Settle();
+  EXPECT_EQ(dialogs.messages(), told);
   EXPECT_EQ(text(editor, "txt_assists"), "");
   clickArrow(editor, "UpDownArrows5", true);
   EXPECT_EQ(text(editor, "txt_assists"), "");
-  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
+  EXPECT_EQ(dialogs.messages(), told);
   dialogs.clear();
 }
 
