@@ -66,12 +66,8 @@ void StatsEditor::OpenOnConsoleSide() {
     QString& preferred;
     ~Forget() { preferred.clear(); }
   } forget{preferred_};
-  auto& radio = Get<fw::RadioButton>(home ? "rbtn_editstatshome" : "rbtn_editstatsaway");
-  // The home radio is on from the design, and turning it on again runs nothing.
-  if (radio.Value())
-    ChooseSide(home);
-  else
-    radio.SetValue(true);
+  // The home radio is on from the design; its handler runs all the same.
+  ScoreConsole::RunOn(Get<fw::RadioButton>(home ? "rbtn_editstatshome" : "rbtn_editstatsaway"));
 }
 
 void StatsEditor::BindEditor() {
@@ -117,20 +113,15 @@ void StatsEditor::ScheduleRefresh() {
   if (!refreshTimer_.isActive()) refreshTimer_.start();
 }
 
-// The console rebuilds its preview from the stored figures: its chosen
-// option is turned off and on again, which runs its handler.
+// The console rebuilds its preview from the stored figures: the handler of
+// its chosen option runs again.
 void StatsEditor::RefreshConsole() {
   ScoreConsole* console = Console();
   if (!console || !Visible() || IsClosing()) return;
   const bool lowerThird = console->Get<fw::RadioButton>("rbtn_lowerthird").Value();
   for (const char* name :
-       lowerThird ? std::span<const char* const>(kLowerThirdOptions) : std::span<const char* const>(kBarOptions)) {
-    auto& option = console->Get<fw::RadioButton>(name);
-    if (!option.Value()) continue;
-    option.SetValue(false);
-    option.SetValue(true);
-    return;
-  }
+       lowerThird ? std::span<const char* const>(kLowerThirdOptions) : std::span<const char* const>(kBarOptions))
+    if (auto& option = console->Get<fw::RadioButton>(name); option.Value()) return ScoreConsole::RunOn(option);
 }
 
 void StatsEditor::Event_Close() {

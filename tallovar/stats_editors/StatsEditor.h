@@ -53,7 +53,8 @@ class StatsEditor : public AsyncDragWindow {
 
   // Lists the chosen side's players in the player box, chooses one and loads
   // it, also when the box shows the same name as before; with no player the
-  // console's box and then the editor's are emptied.
+  // console's box and then the editor's are emptied. When the list cannot be
+  // read the box is left without rows and everything else as it was.
   void ListPlayers();
   // The stored positions the list keeps to; none: every player.
   virtual std::optional<QStringList> Positions() const { return std::nullopt; }

@@ -53,7 +53,9 @@ void StatsEditor::ListPlayers() {
     DbAction action;
     auto rows = action.Select(sql, values);
     if (action.Connected()) action.Check();
-    for (; rows && !rows->Eof(); rows->MoveNext()) {
+    // Told once: the player, his figures and the row a click writes stay as they were.
+    if (!rows) return;
+    for (; !rows->Eof(); rows->MoveNext()) {
       listed_.push_back({rows->Text(1), rows->Text(2)});
       box.AddRow(listed_.back().first + " " + listed_.back().last);
     }

@@ -58,6 +58,27 @@ TEST_F(EditorFailures, APlayerThatCannotBeReadShowsNoFigures) {
   dialogs.clear();
 }
 
+TEST_F(EditorFailures, TheFootballEditorOpenedWithoutItsFileTellsOnceAndItsPositionListWorks) {
+  auto& console = OpenFootballConsole();
+  const QByteArray file = folder.snapshot();
+  folder.removeDatabase();
+  auto& editor = ShowEditorFrom(console, "Football");
+  // The editor's list tells it once; so does the console's preview, refreshed
+  // as the editor shows, with the database's reason.
+  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected, kNotConnected, "unable to open database file"}));
+  dialogs.clear();
+  EXPECT_FALSE(registry::IfOpenAs<wdw_Stats_Football>(registry::Role::StatsEditor, "Football")->prohibitAction);
+  EXPECT_EQ(playerBox(editor).ListCount(), 0);
+
+  folder.restore(file);
+  auto& positions = editor.Get<fw::PopupMenu>("popm_position");
+  positions.SetListIndex(rows(positions).indexOf("K"));
+  ui::Settle();
+  EXPECT_EQ(rows(playerBox(editor)), QStringList({"Leif Sandoval"}));
+  EXPECT_EQ(caption(editor, "group_s3"), "Long FG");
+  dialogs.clear();  // the console tells when its look-ups work again, or not
+}
+
 TEST_F(EditorFailures, TheFileGoneResetChangesNothing) {
   folder.exec("UPDATE Football SET s4=2 WHERE LastName='Keswick'");
   auto& editor = ShowEditorFrom(OpenFootballConsole(), "Football");

@@ -36,6 +36,10 @@ class ScoreConsole : public AsyncDragWindow {
   // A new game's short names on the preview, the team radios and the score
   // buttons; the home statistics radio's handler runs once, on or not before.
   void PresentTeams(const GameTeams& teams, const ConsoleTeamControls& controls);
+  // Runs the radio's handler once: by turning it on, or, when it is on
+  // already (which fires nothing), by calling it. Also for the statistics
+  // editors, which drive a console through its own controls.
+  static void RunOn(fw::RadioButton& radio);
 
  protected:
   // The on-air window, created when none is open.
@@ -118,9 +122,6 @@ class ScoreConsole : public AsyncDragWindow {
 
   // Opening: publishes the console as the game's console of the sport.
   void Publish(const QString& sport);
-  // Runs the radio's handler once: by turning it on, or, when it is on
-  // already (which fires nothing), by calling it.
-  static void RunOn(fw::RadioButton& radio);
   // Gives the box or field the text and runs its change handler once, also
   // when the text stays as it was.
   static void RunText(fw::ComboBox& box, const QString& text);
