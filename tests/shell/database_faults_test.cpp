@@ -15,12 +15,11 @@
 #include "tallovar/shell/wdw_SetFavorites.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/StatementSweep.h"
 #include "tests/support/TallovarApp.h"
 #include "tests/support/Ui.h"
 
 namespace {
-
-const QString kRefusal = "disk I/O error";
 
 void Pick(fw::Control& list, const QString& row) {
   auto* box = static_cast<QComboBox*>(list.widget());
@@ -31,11 +30,7 @@ wdw_SelectSport& SetUp() { return fw::Single<wdw_SelectSport>(); }
 wdw_SetFavorites& Editor() { return fw::Single<wdw_SetFavorites>(); }
 void Press(fw::Window& window, const char* button) { ui::Click(window.Find(button)); }
 
-struct Action {
-  const char* name;
-  std::function<void(ScriptedDialogs&)> prepare;  // runs with the database healthy
-  std::function<void()> act;
-};
+using sweep::Action;
 
 const Action kActions[] = {
     {"set-up opening", [](ScriptedDialogs&) {}, [] { SetUp(); }},
@@ -76,6 +71,14 @@ const Action kActions[] = {
        dialogs.answerAlert(fw::AlertButton::Alternate);
      },
      [] { Press(Editor(), "btn_removenetwork1"); }},
+    {"adding a sponsor", [](ScriptedDialogs&) { Editor().Get<fw::ComboBox>("cbx_sponsorname").SetText("Brightwell"); },
+     [] { Press(Editor(), "btn_removenetwork11"); }},
+    {"removing a network",
+     [](ScriptedDialogs& dialogs) {
+       Editor().Get<fw::ComboBox>("cbx_networkname").SetListIndex(1);
+       dialogs.answerAlert(fw::AlertButton::Alternate);
+     },
+     [] { Press(Editor(), "btn_removenetwork"); }},
     {"console opening", [](ScriptedDialogs&) { fw::Single<wdw_Scoreboard>(); }, [] { fw::Single<wdw_ScoreControl>(); }},
 };
 
@@ -92,40 +95,12 @@ class DatabaseFaults : public ::testing::TestWithParam<Action> {
     ui::CloseAllWindows();
   }
 
-  // One run of the action from the healthy database, its nth statement refused
-  // (0: none); the statements it ran.
-  int Run(int n, const QByteArray& healthy) {
-    ui::CloseAllWindows();
-    folder.restore(healthy);
-    GetParam().prepare(dialogs);
-    dialogs.clear();
-    fw::testing::FailNthStatement(n, kRefusal);
-    GetParam().act();
-    ui::Settle();
-    const int statements = fw::testing::StatementsSince();
-    fw::testing::FailNthStatement(0);
-    return statements;
-  }
-
   ProgramFolder folder;
   ScriptedDialogs dialogs;
 };
 
 TEST_P(DatabaseFaults, EachRefusedStatementIsToldOnceAndLosesNothing) {
-  const QByteArray healthy = folder.snapshot();
-  const QString before = folder.dump();
-  const int statements = Run(0, healthy);
-  ASSERT_GT(statements, 0);
-  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
-  const QString after = folder.dump();
-
-  for (int n = 1; n <= statements; ++n) {
-    SCOPED_TRACE(QString("statement %1 of %2").arg(n).arg(statements).toStdString());
-    Run(n, healthy);
-    EXPECT_EQ(dialogs.messages(), QStringList({kRefusal}));
-    const QString now = folder.dump();
-    EXPECT_TRUE(now == before || now == after) << "the database holds part of the action";
-  }
+  sweep::EveryStatement(folder, dialogs, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAction, DatabaseFaults, ::testing::ValuesIn(kActions), [](const auto& info) {

@@ -1,0 +1,51 @@
+#include "tests/support/StatementSweep.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/Database.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/Ui.h"
+
+namespace sweep {
+namespace {
+
+// One run of the action from the sound database, its nth statement refused (0: none);
+// the statements it ran.
+int Run(int n, const QByteArray& sound, const ProgramFolder& folder, ScriptedDialogs& dialogs, const Action& action) {
+  ui::CloseAllWindows();
+  folder.restore(sound);
+  action.prepare(dialogs);
+  dialogs.clear();
+  fw::testing::FailNthStatement(n, kRefusal);
+  action.act();
+  ui::Settle();
+  const int statements = fw::testing::StatementsSince();
+  fw::testing::FailNthStatement(0);
+  return statements;
+}
+
+}  // namespace
+
+int EveryStatement(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Action& action) {
+  const QByteArray sound = folder.snapshot();
+  const QString before = folder.dump();
+  const int statements = Run(0, sound, folder, dialogs, action);
+  EXPECT_GT(statements, 0) << action.name << " ran no statement";
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+  const QString after = folder.dump();
+
+  for (int n = 1; n <= statements; ++n) {
+    SCOPED_TRACE(QString("%1: statement %2 of %3").arg(action.name).arg(n).arg(statements).toStdString());
+    Run(n, sound, folder, dialogs, action);
+    EXPECT_EQ(dialogs.messages(), QStringList({kRefusal}));
+    const QString now = folder.dump();
+    EXPECT_TRUE(now == before || now == after) << "the database holds part of the action";
+    if (action.agrees) action.agrees(folder);
+  }
+  ui::CloseAllWindows();
+  folder.restore(sound);
+  return statements;
+}
+
+}  // namespace sweep
