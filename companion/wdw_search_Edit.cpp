@@ -25,13 +25,10 @@ bool ConfirmRemoval() {
   return fw::ShowAlert(alert) == fw::AlertButton::Alternate;
 }
 
-// True when the last statement changed exactly one row; else the user is told.
-bool ChangedOneRow(common::DbAction& action) {
+// The rows the last statement changed; -1 when that cannot be read.
+int ChangedRows(common::DbAction& action) {
   const auto changes = action.Select("SELECT changes()");
-  if (!action.Check()) return false;
-  if (changes->Integer(1) == 1) return true;
-  fw::MsgBox(kPlayerGone);
-  return false;
+  return changes ? changes->Integer(1) : -1;
 }
 
 }  // namespace
@@ -61,8 +58,21 @@ void wdw_search::btn_editdelete_Action() {
   }
   common::DbAction action;
   if (action.Failed()) return;  // the action has told why
-  action.Execute(QString("DELETE FROM %1 WHERE %2").arg(sport_->table, conditions.join(" AND ")), values);
-  if (!action.Check() || !ChangedOneRow(action)) return;
+  // The deletion stands only with its count read as one row, so the list never shows
+  // a player who is gone, nor lacks one who is stored. Nothing is told before the
+  // transaction has ended: a message box must not keep the other program waiting.
+  const bool deleted =
+      action.Begin() &&
+      action.Execute(QString("DELETE FROM %1 WHERE %2").arg(sport_->table, conditions.join(" AND ")), values);
+  const int changed = deleted ? ChangedRows(action) : -1;
+  if (changed != 1 || !action.Commit()) {
+    action.Rollback();
+    if (changed >= 0 && changed != 1)
+      fw::MsgBox(kPlayerGone);
+    else
+      action.Check();
+    return;
+  }
 
   ClearDetails();
   Search();
