@@ -1,0 +1,139 @@
+#include "tests/support/FileFaults.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+
+#include "common/DbAction.h"
+#include "framework/Window.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/Ui.h"
+
+namespace filefault {
+namespace {
+
+const Case kCases[] = {
+    {Fault::Missing, "missing", false},
+    {Fault::Empty, "empty", false},
+    {Fault::NotADatabase, "not_a_database", false},
+    {Fault::TableMissing, "a_table_missing", false},
+    {Fault::ReadOnly, "read_only", false},
+    {Fault::Locked, "locked_by_another_program", true},
+    {Fault::DeletedWhileRunning, "deleted_while_running", true},
+};
+
+constexpr uid_t kNobody = 65534;
+
+}  // namespace
+
+std::span<const Case> Cases() { return kCases; }
+
+QByteArray Bytes(const ProgramFolder& folder) {
+  QFile file(folder.databasePath());
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Another program's connection in the middle of writing: it holds the file's
+// exclusive lock, so every reader and writer waits and then fails as busy.
+struct InForce::Lock {
+  explicit Lock(const QString& path) {
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+      ADD_FAILURE() << "cannot lock the database: " << sqlite3_errmsg(db);
+  }
+  ~Lock() {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  sqlite3* db = nullptr;
+};
+
+InForce::InForce(const ProgramFolder& folder, Fault fault, const QString& table)
+    : folder_(folder), fault_(fault), sound_(Bytes(folder)) {
+  const QString path = folder.databasePath();
+  switch (fault) {
+    case Fault::Missing:
+    case Fault::DeletedWhileRunning:
+      folder.removeDatabase();
+      break;
+    case Fault::Empty:
+      folder.restore({});
+      break;
+    case Fault::NotADatabase:
+      folder.restore(QByteArray("Roster notes\r\nnot a database, just text\r\n").repeated(40));
+      break;
+    case Fault::TableMissing:
+      folder.exec("DROP TABLE " + table);
+      break;
+    case Fault::ReadOnly:
+      // Root writes to any file: the program runs as another user while the fault holds.
+      chmod(folder.path().toUtf8().constData(), 0755);
+      chmod(path.toUtf8().constData(), 0444);
+      previousUser_ = geteuid();
+      if (previousUser_ == 0 && seteuid(kNobody) != 0) ADD_FAILURE() << "cannot act as another user";
+      break;
+    case Fault::Locked:
+      lock_ = std::make_unique<Lock>(path);
+      break;
+  }
+  faulty_ = Bytes(folder);
+}
+
+InForce::~InForce() {
+  lock_.reset();
+  if (fault_ == Fault::ReadOnly) {
+    if (previousUser_ == 0 && seteuid(0) != 0) ADD_FAILURE() << "cannot act as root again";
+    chmod(folder_.databasePath().toUtf8().constData(), 0644);
+  }
+  folder_.restore(sound_);
+}
+
+void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fault, const Action& action) {
+  SCOPED_TRACE(std::string(action.name) + ", the file " + fault.name);
+  const QByteArray sound = Bytes(folder);
+  ui::CloseAllWindows();
+  dialogs.clear();
+  {
+    std::unique_ptr<InForce> inForce;
+    if (!fault.whileRunning) inForce = std::make_unique<InForce>(folder, fault.fault, action.table);
+    action.prepare(dialogs);
+    if (fault.whileRunning) {
+      dialogs.clear();  // what the sound file gave
+      inForce = std::make_unique<InForce>(folder, fault.fault, action.table);
+    }
+    action.act();
+    ui::Settle();
+    const QStringList told = dialogs.messages();
+    for (const QString& message : told) {
+      EXPECT_FALSE(message.startsWith("An unexpected problem")) << message.toStdString();
+      EXPECT_FALSE(message.trimmed().isEmpty());
+    }
+    if (fault.fault != Fault::ReadOnly || action.writes) {
+      EXPECT_FALSE(told.isEmpty()) << "the fault was not told";
+    }
+    if (fault.fault == Fault::Locked) {
+      for (const QString& message : told) EXPECT_EQ(message, common::DatabaseBusyMessage);
+    }
+    if ((fault.fault == Fault::Missing || fault.fault == Fault::DeletedWhileRunning) && !told.isEmpty()) {
+      EXPECT_EQ(told.first(), "The Database is Not Connected");
+    }
+    EXPECT_GT(fw::WindowCount(), 0) << "no window is left to go on with";
+    EXPECT_EQ(Bytes(folder), inForce->faulty()) << "the program changed the faulty file";
+  }
+  // The fault mended: the program goes on as on any day.
+  ui::CloseAllWindows();
+  dialogs.clear();
+  action.prepare(dialogs);
+  action.act();
+  ui::Settle();
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+  ui::CloseAllWindows();
+  dialogs.clear();
+  folder.restore(sound);
+}
+
+}  // namespace filefault

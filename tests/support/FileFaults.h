@@ -1,0 +1,66 @@
+#pragma once
+// What can be wrong with the database file when a program starts or while it runs,
+// made real on a test's program folder: missing, empty, not a database, a table
+// missing, read-only, locked by another program, deleted while running. Each fault
+// is in force while its object lives and is undone when it goes; the file's bytes
+// before and after tell whether the program damaged it.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <span>
+
+class ProgramFolder;
+class ScriptedDialogs;
+
+namespace filefault {
+
+enum class Fault { Missing, Empty, NotADatabase, TableMissing, ReadOnly, Locked, DeletedWhileRunning };
+
+struct Case {
+  Fault fault;
+  const char* name;
+  // When the file changes: before the windows of the action open, or once they are
+  // open (the program already running on a sound file).
+  bool whileRunning;
+};
+std::span<const Case> Cases();
+
+class InForce {
+ public:
+  // `table` is the table a TableMissing fault drops.
+  InForce(const ProgramFolder& folder, Fault fault, const QString& table = "Teams");
+  ~InForce();
+  InForce(const InForce&) = delete;
+  InForce& operator=(const InForce&) = delete;
+  // The file's bytes as the fault left them (empty when there is no file).
+  const QByteArray& faulty() const { return faulty_; }
+
+ private:
+  struct Lock;
+  const ProgramFolder& folder_;
+  Fault fault_;
+  QByteArray sound_, faulty_;
+  std::unique_ptr<Lock> lock_;
+  unsigned previousUser_ = 0;
+};
+
+// The database file's bytes now (empty when there is no file).
+QByteArray Bytes(const ProgramFolder& folder);
+
+struct Action {
+  const char* name;
+  bool writes;  // reading a read-only file is no fault to tell
+  // Opens what the action needs; runs on the faulty file, or on the sound one for a
+  // fault that comes while the program runs. It may queue dialog answers.
+  std::function<void(ScriptedDialogs&)> prepare;
+  std::function<void()> act;
+  const char* table = "Teams";  // the one a missing table is
+};
+
+// The action under the fault: it is told ("The Database is Not Connected", the busy
+// message or the database's reason; no failure report), the file keeps the bytes the
+// fault left, and once the fault is gone the same action runs without a word.
+void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fault, const Action& action);
+
+}  // namespace filefault
