@@ -1,0 +1,110 @@
+// The roster reader under damaged and hostile files: random bytes, sound rosters with
+// random damage (quotes, line ends, NUL bytes, invalid UTF-8, very long fields), and a
+// roster of 100,000 players. It never crashes; a file it cannot take is refused with a
+// message naming a line of the file; one it can take gives every player.
+#include <QRegularExpression>
+
+#include "companion/PlayerFile.h"
+#include "framework/TextFiles.h"
+#include "tests/companion/RostavelFixture.h"
+#include "tests/support/HostileText.h"
+
+namespace {
+
+using rostavel::ReadPlayerFile;
+
+int LinesOf(const QString& text) { return int(text.count(QRegularExpression("\r\n|\r|\n"))) + 1; }
+
+// A refusal names a line that the file has.
+void ExpectLineNamed(const QString& problem, const QString& text) {
+  static const QRegularExpression named("^Line (\\d+) ");
+  const auto match = named.match(problem);
+  ASSERT_TRUE(match.hasMatch()) << problem.left(200).toStdString();
+  const int line = match.captured(1).toInt();
+  EXPECT_GE(line, 1);
+  EXPECT_LE(line, LinesOf(text)) << problem.toStdString();
+}
+
+TEST(CsvFuzz, SoundRostersGiveEveryPlayer) {
+  hostile::Random random(11);
+  for (int round = 0; round < 50; ++round) {
+    const int players = hostile::Pick(random, 1, 400);
+    const auto file = ReadPlayerFile(fw::DecodeUtf8OrWindows1252(hostile::RosterFile(random, players)));
+    ASSERT_TRUE(file.problem.isEmpty()) << file.problem.toStdString();
+    EXPECT_EQ(int(file.players.size()), players);
+  }
+}
+
+TEST(CsvFuzz, DamagedRostersAreReadOrRefusedByLine) {
+  hostile::Random random(12);
+  for (int round = 0; round < 2000; ++round) {
+    SCOPED_TRACE(round);
+    const QByteArray bytes = hostile::Mutate(random, hostile::RosterFile(random, hostile::Pick(random, 1, 60)));
+    const QString text = fw::DecodeUtf8OrWindows1252(bytes);
+    const auto file = ReadPlayerFile(text);
+    if (!file.problem.isEmpty()) ExpectLineNamed(file.problem, text);
+    for (const QStringList& player : file.players) EXPECT_GE(player.size(), 5);
+  }
+}
+
+TEST(CsvFuzz, RandomBytesAreReadOrRefusedByLine) {
+  hostile::Random random(13);
+  for (int round = 0; round < 2000; ++round) {
+    SCOPED_TRACE(round);
+    const QString text = fw::DecodeUtf8OrWindows1252(hostile::NoiseFile(random, hostile::Pick(random, 0, 3000)));
+    const auto file = ReadPlayerFile(text);
+    if (!file.problem.isEmpty()) ExpectLineNamed(file.problem, text);
+  }
+}
+
+TEST(CsvFuzz, AVeryLongFieldAndAMillionLineEndsAreRead) {
+  const QByteArray longField = "Ann,\"" + QByteArray(5'000'000, 'x') + "\",7,T,C\n";
+  auto file = ReadPlayerFile(fw::DecodeUtf8OrWindows1252(longField));
+  ASSERT_TRUE(file.problem.isEmpty());
+  EXPECT_EQ(file.players.at(0).at(1).size(), 5'000'000);
+
+  const QByteArray blankLines = QByteArray(1'000'000, '\n') + "A,B,1,T,C";
+  file = ReadPlayerFile(fw::DecodeUtf8OrWindows1252(blankLines));
+  ASSERT_EQ(file.players.size(), 1u);
+
+  const QByteArray unclosed = QByteArray(1'000'000, '\n') + "A,\"B";
+  file = ReadPlayerFile(fw::DecodeUtf8OrWindows1252(unclosed));
+  EXPECT_EQ(file.problem, "Line 1000001 opens a quoted field that is never closed.");
+}
+
+TEST(CsvFuzz, AHundredThousandPlayersAreReadWhole) {
+  hostile::Random random(14);
+  const auto file = ReadPlayerFile(fw::DecodeUtf8OrWindows1252(hostile::RosterFile(random, 100'000)));
+  ASSERT_TRUE(file.problem.isEmpty()) << file.problem.toStdString();
+  EXPECT_EQ(file.players.size(), 100'000u);
+}
+
+// Through the entry window: a damaged file either fills the queue or is refused by line
+// with the queue kept as it was.
+class CsvFuzzImport : public RostavelTest {};
+
+TEST_F(CsvFuzzImport, ADamagedFileFillsTheQueueOrLeavesItAndNamesTheLine) {
+  auto& entry = OpenEntry();
+  entry.Get<fw::PagePanel>("tab_stats").SetValue(1);
+  auto& bio = entry.Get<fw::ListBox>("lbox_bio");
+  hostile::Random random(15);
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    const QByteArray bytes = hostile::Mutate(random, hostile::RosterFile(random, hostile::Pick(random, 1, 40)));
+    const int before = bio.ListCount();
+    dialogs.answerFile(WriteFile("damaged.csv", bytes));
+    Press(entry, "btn_load");
+    const QStringList shown = TakeMessages();
+    const auto file = ReadPlayerFile(fw::DecodeUtf8OrWindows1252(bytes));
+    if (file.problem.isEmpty()) {
+      EXPECT_TRUE(shown.isEmpty());
+      EXPECT_EQ(bio.ListCount(), int(file.players.size()));
+    } else {
+      ASSERT_EQ(shown.size(), 1);
+      EXPECT_TRUE(shown[0].startsWith("Line ")) << shown[0].left(200).toStdString();
+      EXPECT_EQ(bio.ListCount(), before);
+    }
+  }
+}
+
+}  // namespace
