@@ -1,0 +1,374 @@
+#include "tools/random_operator/Operator.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <fstream>
+#include <sstream>
+
+#include "framework/Application.h"
+#include "framework/Controls.h"
+#include "framework/Dialogs.h"
+#include "framework/Guard.h"
+#include "framework/Keyboard.h"
+#include "framework/Menu.h"
+#include "framework/Window.h"
+
+namespace randomop {
+namespace {
+
+using hostile::Pick;
+
+std::vector<fw::Window*> ShownWindows() {
+  std::vector<fw::Window*> shown;
+  for (int i = 0; i < fw::WindowCount(); ++i)
+    if (fw::Window* window = fw::WindowAt(i); window->Visible() && !window->IsClosing()) shown.push_back(window);
+  return shown;
+}
+
+// What a mouse can reach: shown and enabled, and not a timer or thread.
+std::vector<fw::Control*> Reachable(const fw::Window& window) {
+  std::vector<fw::Control*> controls;
+  for (const auto& control : window.Controls())
+    if (QWidget* widget = control->widget(); widget && widget->isVisible() && widget->isEnabled())
+      controls.push_back(control.get());
+  return controls;
+}
+
+QPoint SomewhereIn(hostile::Random& random, const QWidget& widget) {
+  const QRect area = widget.rect().adjusted(1, 1, -1, -1);
+  if (area.width() <= 0 || area.height() <= 0) return widget.rect().center();
+  return {Pick(random, area.left(), area.right()), Pick(random, area.top(), area.bottom())};
+}
+
+// Every key some window's key map can read (those with a virtual key code), and the rest.
+std::vector<int> MapKeys() {
+  std::vector<int> keys;
+  for (int key = Qt::Key_Space; key <= Qt::Key_AsciiTilde; ++key)
+    if (fw::keyboard::VirtualKeyOf(key) >= 0) keys.push_back(key);
+  for (int key = Qt::Key_Escape; key <= Qt::Key_PageDown; ++key)
+    if (fw::keyboard::VirtualKeyOf(key) >= 0) keys.push_back(key);
+  return keys;
+}
+const int kOtherKeys[] = {Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End,
+                          Qt::Key_PageUp, Qt::Key_PageDown,  Qt::Key_F1,     Qt::Key_F5,   Qt::Key_F12,
+                          Qt::Key_Insert, Qt::Key_Q,         Qt::Key_W,      Qt::Key_1,    Qt::Key_Minus,
+                          Qt::Key_Comma,  Qt::Key_Period,    Qt::Key_Slash,  Qt::Key_Tab,  Qt::Key_Backtab};
+
+Qt::KeyboardModifiers RandomModifiers(hostile::Random& random) {
+  Qt::KeyboardModifiers modifiers;
+  if (Pick(random, 0, 2) == 0) modifiers |= Qt::ControlModifier;
+  if (Pick(random, 0, 3) == 0) modifiers |= Qt::AltModifier;
+  if (Pick(random, 0, 2) == 0) modifiers |= Qt::ShiftModifier;
+  return modifiers;
+}
+
+// Quitting ends the run: the one command the operator never gives.
+bool Quits(int key, Qt::KeyboardModifiers modifiers) {
+  auto* app = fw::Application::Current();
+  if (!app || !app->menuBar()) return false;
+  bool quits = false;
+  app->menuBar()->ForEach([&](fw::MenuItem& item) {
+    if (item.kind() == fw::MenuItem::Kind::Quit &&
+        item.Sequence() == QKeySequence(QKeyCombination(modifiers, Qt::Key(key))))
+      quits = true;
+  });
+  return quits;
+}
+
+QString ModifierNames(Qt::KeyboardModifiers modifiers) {
+  QString names;
+  if (modifiers & Qt::ControlModifier) names += "Ctrl+";
+  if (modifiers & Qt::AltModifier) names += "Alt+";
+  if (modifiers & Qt::ShiftModifier) names += "Shift+";
+  return names;
+}
+
+QWidget* KeyTarget(const fw::Window& window) {
+  QWidget* target = QApplication::focusWidget();
+  return target && target->window() == window.Handle() ? target : window.Content();
+}
+
+void BringToFront(fw::Window& window) {
+  window.Handle()->raise();
+  window.Handle()->activateWindow();
+}
+
+}  // namespace
+
+// A picker's rows are chosen as the mouse chooses them; the press comes first, so a
+// list that keeps its rows closed on the press is left closed.
+QString PickRow(hostile::Random& random, fw::Control& control) {
+  auto* box = static_cast<QComboBox*>(control.widget());
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+  if (QWidget* popup = QApplication::activePopupWidget()) {
+    popup->hide();
+    box->hidePopup();
+    if (box->count() > 0) {
+      const int row = Pick(random, 0, box->count() - 1);
+      emit box->activated(row);
+      return QString(" row %1").arg(row);
+    }
+  }
+  return " (closed)";
+}
+
+void Press(fw::Control& control) {
+  QTest::mouseClick(control.widget(), Qt::LeftButton, Qt::NoModifier, control.widget()->rect().center());
+}
+
+bool RunMenuCommand(const QString& name) {
+  auto* app = fw::Application::Current();
+  app->UpdateMenuEnabling();
+  fw::MenuBar* bar = app->ActiveMenuBar();
+  fw::MenuItem* item = bar ? bar->Find(name) : nullptr;
+  if (!item || !item->Enabled) return false;
+  fw::Guard([&] { app->RunMenuItem(*item); });
+  return true;
+}
+
+namespace {
+
+QString ClickCell(hostile::Random& random, fw::ListBox& list) {
+  auto* table = static_cast<QTableWidget*>(list.widget());
+  if (table->rowCount() == 0 || table->columnCount() == 0) {
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, SomewhereIn(random, *table->viewport()));
+    return " (empty)";
+  }
+  const int row = Pick(random, 0, table->rowCount() - 1), column = Pick(random, 0, table->columnCount() - 1);
+  if (QTableWidgetItem* item = table->item(row, column)) {
+    table->scrollToItem(item);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(item).center());
+  }
+  return QString(" cell %1,%2").arg(row).arg(column);
+}
+
+}  // namespace
+
+Operator::Operator(hostile::Random& random, Figures& figures, std::vector<ProgramAction> own,
+                   std::function<void(const QString&)> about)
+    : random_(random), figures_(figures), about_(std::move(about)), own_(std::move(own)) {}
+
+QString Operator::Step() {
+  ++figures_.actions;
+  const std::vector<fw::Window*> windows = ShownWindows();
+  int total = 0;
+  for (const auto& action : own_) total += action.weight;
+  // Generic actions weigh 100 together; the program's own come on top. With no window
+  // shown only the program's own can be done.
+  int choice = windows.empty() ? 100 + Pick(random_, 0, std::max(0, total - 1)) : Pick(random_, 0, 99 + total);
+  if (choice >= 100) {
+    choice -= 100;
+    for (const auto& action : own_) {
+      if (choice < action.weight) {
+        ++figures_.actionKinds[action.name];
+        About(action.name);
+        action.act(random_);
+        return action.name;
+      }
+      choice -= action.weight;
+    }
+    return "nothing open";
+  }
+  fw::Window& window = *windows[Pick(random_, 0, int(windows.size()) - 1)];
+  BringToFront(window);
+  const QString where = window.Title() + ": ";
+  const auto count = [this](const char* kind) { ++figures_.actionKinds[kind]; };
+  if (choice < 45) return count("click"), where + Click(window);
+  if (choice < 75) return count("key"), where + Key(window);
+  if (choice < 88) return count("typing"), where + TypeText(window);
+  if (choice < 93) return count("paste"), where + Paste(window);
+  if (choice < 99) return count("menu"), MenuItem();
+  return count("close"), where + CloseWindow(window);
+}
+
+QString Operator::Click(fw::Window& window) {
+  const std::vector<fw::Control*> controls = Reachable(window);
+  if (controls.empty() || Pick(random_, 0, 19) == 0) {  // the window's background
+    const QPoint at = SomewhereIn(random_, *window.Content());
+    About(window.Title() + ": click background");
+    QTest::mouseClick(window.Content(), Qt::LeftButton, Qt::NoModifier, at);
+    return QString("click background %1,%2").arg(at.x()).arg(at.y());
+  }
+  const QString name = controls[Pick(random_, 0, int(controls.size()) - 1)]->Name();
+  fw::Control& control = window.Find(name);  // by name, as an operator's eye finds it
+  const QString what = "click " + name;
+  About(window.Title() + ": " + what);
+  if (dynamic_cast<fw::RowList*>(&control)) return what + PickRow(random_, control);
+  if (auto* list = dynamic_cast<fw::ListBox*>(&control)) return what + ClickCell(random_, *list);
+  QWidget* widget = control.widget();
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, SomewhereIn(random_, *widget));
+  return what;
+}
+
+QString Operator::Key(fw::Window& window) {
+  static const std::vector<int> mapKeys = MapKeys();
+  const bool mapKey = Pick(random_, 0, 2) > 0;
+  const int key = mapKey ? mapKeys[Pick(random_, 0, int(mapKeys.size()) - 1)]
+                         : kOtherKeys[Pick(random_, 0, int(std::size(kOtherKeys)) - 1)];
+  const Qt::KeyboardModifiers modifiers = RandomModifiers(random_);
+  const QString name = ModifierNames(modifiers) + QKeySequence(key).toString();
+  if (Quits(key, modifiers)) return "key " + name + " (quit: left out)";
+  About(window.Title() + ": key " + name);
+  QPointer<QWidget> target = KeyTarget(window);
+  const int repeats = Pick(random_, 0, 5) == 0 ? Pick(random_, 1, 5) : 0;  // sometimes held down
+  QTest::keyPress(target, Qt::Key(key), modifiers);
+  for (int i = 0; i < repeats && target; ++i) {
+    QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+    QApplication::sendEvent(target, &repeat);
+  }
+  if (!target) target = KeyTarget(window);  // the press closed what had the focus
+  QTest::keyRelease(target, Qt::Key(key), modifiers);
+  return QString("key %1%2").arg(name, repeats ? QString(" held (%1 repeats)").arg(repeats) : QString());
+}
+
+QString Operator::TypeText(fw::Window& window) {
+  std::vector<fw::Control*> fields;
+  for (fw::Control* control : Reachable(window))
+    if (dynamic_cast<fw::EditField*>(control) || dynamic_cast<fw::ComboBox*>(control) ||
+        dynamic_cast<fw::ListBox*>(control))
+      fields.push_back(control);
+  if (fields.empty()) return Key(window);
+  fw::Control& field = *fields[Pick(random_, 0, int(fields.size()) - 1)];
+  QString what = "type into " + field.Name();
+  About(window.Title() + ": " + what);
+  QWidget* target = field.widget();
+  if (auto* list = dynamic_cast<fw::ListBox*>(&field)) {
+    what += ClickCell(random_, *list);
+    target = QApplication::focusWidget();
+    if (!target || target->window() != window.Handle()) return what + " (no cell editor)";
+  } else {
+    if (auto* box = qobject_cast<QComboBox*>(target); box && box->lineEdit()) target = box->lineEdit();
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    target->setFocus(Qt::MouseFocusReason);
+  }
+  const QString text = hostile::TypedText(random_);
+  QPointer<QWidget> guarded = target;
+  for (QChar c : text) {
+    if (!guarded || !guarded->isVisible()) break;  // a key closed it
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+      QTest::keyClick(guarded, char(c.unicode()));
+    else  // a key of another keyboard layout: no key code, only its character
+      for (auto action : {QTest::Press, QTest::Release})
+        QTest::sendKeyEvent(action, guarded, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  if (guarded && Pick(random_, 0, 2) == 0) QTest::keyClick(guarded, Pick(random_, 0, 1) ? Qt::Key_Tab : Qt::Key_Return);
+  return what + " \"" + text.left(40) + "\"";
+}
+
+QString Operator::Paste(fw::Window& window) {
+  const QString text = Pick(random_, 0, 9) == 0 ? hostile::Text(random_, 20000) : hostile::Text(random_);
+  QApplication::clipboard()->setText(text);
+  About(window.Title() + ": paste");
+  QTest::keyClick(KeyTarget(window), Qt::Key_V, Qt::ControlModifier);
+  return QString("paste %1 characters").arg(text.size());
+}
+
+QString Operator::MenuItem() {
+  auto* app = fw::Application::Current();
+  std::vector<fw::MenuItem*> items;
+  app->UpdateMenuEnabling();
+  if (fw::MenuBar* bar = app->ActiveMenuBar())
+    bar->ForEach([&](fw::MenuItem& item) {
+      if (item.Children().empty() && !item.IsSeparator() && item.kind() != fw::MenuItem::Kind::Quit && item.Enabled)
+        items.push_back(&item);
+    });
+  if (items.empty()) return "menu (none enabled)";
+  fw::MenuItem& item = *items[Pick(random_, 0, int(items.size()) - 1)];
+  const QString name = item.Name;
+  About("menu " + name);
+  fw::Guard([&] { app->RunMenuItem(item); });
+  return "menu " + name;
+}
+
+QString Operator::CloseWindow(fw::Window& window) {
+  About(window.Title() + ": close");
+  window.Handle()->close();  // the close box
+  return "close";
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+class OperatorDialogs : public fw::DialogResponder {
+ public:
+  OperatorDialogs(hostile::Random& random, QString roster, Figures& figures)
+      : random_(random), roster_(std::move(roster)), figures_(figures) {}
+
+  void messageBox(const QString& text) override {
+    const QString first = text.section('\n', 0, 0).left(120);
+    if (first.startsWith("An unexpected problem")) return;  // counted from the failure report itself
+    ++figures_.messageBoxes;
+    ++figures_.messages[first];
+  }
+  fw::AlertButton alert(const fw::AlertSpec& alert) override {
+    std::vector<fw::AlertButton> buttons = {fw::AlertButton::Action};
+    if (alert.alternateVisible) buttons.push_back(fw::AlertButton::Alternate);
+    if (alert.cancelVisible) buttons.push_back(fw::AlertButton::Cancel);
+    return buttons[Pick(random_, 0, int(buttons.size()) - 1)];
+  }
+  QColor selectColor(const QString&, const QColor& preset) override {
+    if (Pick(random_, 0, 3) == 0) return preset;
+    return QColor(Pick(random_, 0, 255), Pick(random_, 0, 255), Pick(random_, 0, 255));
+  }
+  QString openFile(const QString&) override {
+    QByteArray bytes;
+    switch (Pick(random_, 0, 4)) {
+      case 0:
+        return {};
+      case 1:
+        bytes = hostile::RosterFile(random_, Pick(random_, 1, 2000));
+        break;
+      case 2:
+        bytes = hostile::NoiseFile(random_, Pick(random_, 0, 20000));
+        break;
+      default:
+        bytes = hostile::Mutate(random_, hostile::RosterFile(random_, Pick(random_, 1, 300)));
+    }
+    QFile file(roster_);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    return roster_;
+  }
+
+ private:
+  hostile::Random& random_;
+  QString roster_;
+  Figures& figures_;
+};
+
+}  // namespace
+
+void InstallDialogs(hostile::Random& random, const QString& roster, Figures& figures) {
+  static OperatorDialogs* dialogs = nullptr;
+  delete dialogs;
+  dialogs = new OperatorDialogs(random, roster, figures);
+  fw::SetDialogResponder(dialogs);
+  fw::testing::SetDebugLogSink([&figures](const QString& line) {
+    // A failure that repeats at once is shown once and then only counted in the log.
+    if (!line.startsWith("Unhandled failure: ")) return;
+    ++figures.failuresReported;
+    ++figures.failures[line.mid(19).section('\n', 0, 0).left(160)];
+  });
+}
+
+double ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) {
+      std::istringstream fields(line.substr(6));
+      double kib = 0;
+      fields >> kib;
+      return kib / 1024.0;
+    }
+  return 0;
+}
+
+}  // namespace randomop

@@ -1,0 +1,254 @@
+// The random operator: runs Tallovar and Rostavel side by side on one program folder
+// (a fresh demo database, as an operator's first day) and lets a seeded random
+// operator work each of them for a while. Reports actions made, failures reported,
+// message boxes, crashes, hangs and memory at start and end; ends 0 only with no
+// crash, no hang and no failure report.
+//
+//   random_operator [--seed S] [--seconds T] [--actions N] [--program Tallovar|Rostavel] [--log]
+//
+// The same seed makes the same choices; with --actions each program stops after N
+// actions, so the report's counts replay a run.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "framework/Paths.h"
+#include "framework/QtApp.h"
+#include "framework/Window.h"
+#include "tests/support/ProgramFolder.h"
+#include "tools/random_operator/Operator.h"
+#include "tools/random_operator/Programs.h"
+#include "tools/random_operator/Watchdog.h"
+
+namespace {
+
+struct Options {
+  unsigned long long seed = 0;
+  bool seeded = false;
+  int seconds = 60;
+  long actions = 0;  // 0: as many as the time allows
+  QString program;   // empty: both, each in its own process
+  QString folder, report;
+  bool log = false;
+};
+
+Options Parse(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : "";
+    if (arg == "--log") {
+      options.log = true;
+      continue;
+    }
+    if (arg == "--seed")
+      options.seed = std::strtoull(value, nullptr, 10), options.seeded = true;
+    else if (arg == "--seconds")
+      options.seconds = std::atoi(value);
+    else if (arg == "--actions")
+      options.actions = std::atol(value);
+    else if (arg == "--program")
+      options.program = value;
+    else if (arg == "--folder")
+      options.folder = value;
+    else if (arg == "--report")
+      options.report = value;
+    else {
+      std::fprintf(stderr, "unknown option %s\n", argv[i]);
+      std::exit(2);
+    }
+    ++i;
+  }
+  if (!options.seeded) options.seed = static_cast<unsigned long long>(std::time(nullptr));
+  return options;
+}
+
+// --- one program, in this process ------------------------------------------------
+
+char crashNote[600] = "before the first action";  // read by the signal handler
+std::mutex doingLock;
+std::string doing = "starting";
+
+void NoteAction(long number, const QString& what) {
+  const QByteArray text = QString("action %1: %2").arg(number).arg(what).toUtf8();
+  std::snprintf(crashNote, sizeof crashNote, "%s", text.constData());
+  std::lock_guard lock(doingLock);
+  doing = text.toStdString();
+}
+
+void OnCrash(int signal) {
+  const char head[] = "CRASH during ";
+  (void)!write(2, head, sizeof head - 1);
+  (void)!write(2, crashNote, std::strlen(crashNote));
+  (void)!write(2, "\n", 1);
+  ::signal(signal, SIG_DFL);
+  raise(signal);
+}
+
+int RunOne(int argc, char** argv, const Options& options) {
+  const randomop::Program* program = randomop::FindProgram(options.program);
+  if (!program) {
+    std::fprintf(stderr, "no program %s\n", qPrintable(options.program));
+    return 2;
+  }
+  for (int crash : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) signal(crash, OnCrash);
+  fw::QtApp qt(argc, argv);
+  std::optional<ProgramFolder> own;  // a folder of its own when run alone
+  if (options.folder.isEmpty())
+    own.emplace();
+  else
+    fw::SetProgramFolder(options.folder);
+
+  // Each program has its own stream of choices from the one seed.
+  hostile::Random random(options.seed * 2 + (QString(program->name) == "Rostavel"));
+  randomop::Figures figures;
+  const QString roster = fw::ProgramFile(QString("operator-%1.csv").arg(program->name));
+  randomop::InstallDialogs(random, roster, figures);
+  program->start();
+  qt.processEvents();
+  const double memoryAtStart = randomop::ResidentMiB();
+
+  randomop::Operator op(random, figures, program->actions(),
+                        [&figures](const QString& what) { NoteAction(figures.actions, what); });
+  randomop::Watchdog watchdog([] {
+    std::lock_guard lock(doingLock);
+    return doing;
+  });
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
+  std::function<void()> step = [&] {
+    if ((options.actions > 0 && figures.actions >= options.actions) ||
+        (options.actions == 0 && std::chrono::steady_clock::now() >= end)) {
+      qt.exit(0);
+      return;
+    }
+    const QString what = op.Step();
+    NoteAction(figures.actions, what + " (done)");
+    if (options.log) std::printf("%s %ld %s\n", program->name, figures.actions, qPrintable(what));
+    // Sometimes the operator waits long enough for slides and fades to run out.
+    QTimer::singleShot(
+        hostile::Pick(random, 0, 19) == 0 ? hostile::Pick(random, 100, 700) : hostile::Pick(random, 0, 20), step);
+  };
+  QTimer::singleShot(0, step);
+  qt.exec();
+  const double memoryAtEnd = randomop::ResidentMiB();
+  const int hangs = watchdog.hangs();
+  const double longest = watchdog.longestAnswerMs();
+
+  QString text = QString(
+                     "%1: %2 actions, %3 failures reported, %4 message boxes, %5 hangs, longest answer %6 ms, "
+                     "memory %7 MiB at start, %8 MiB at end\n")
+                     .arg(program->name)
+                     .arg(figures.actions)
+                     .arg(figures.failuresReported)
+                     .arg(figures.messageBoxes)
+                     .arg(hangs)
+                     .arg(longest, 0, 'f', 0)
+                     .arg(memoryAtStart, 0, 'f', 1)
+                     .arg(memoryAtEnd, 0, 'f', 1);
+  text += "  actions:";
+  for (const auto& [kind, count] : figures.actionKinds) text += QString(" %1 %2,").arg(kind).arg(count);
+  text.chop(1);
+  text += "\n";
+  for (const auto& [failure, count] : figures.failures) text += QString("  FAILURE x%1: %2\n").arg(count).arg(failure);
+  for (const auto& [message, count] : figures.messages) text += QString("  message x%1: %2\n").arg(count).arg(message);
+  std::fputs(text.toUtf8().constData(), stdout);
+  std::fflush(stdout);
+  if (!options.report.isEmpty()) {
+    QFile report(options.report);
+    if (report.open(QIODevice::WriteOnly))
+      report.write(QString("%1 %2 %3\n").arg(figures.actions).arg(figures.failuresReported).arg(hangs).toUtf8());
+  }
+  fw::CloseAllWindows();
+  return (hangs > 0 || figures.failuresReported > 0) ? 1 : 0;
+}
+
+// --- the supervisor: both programs, each in a process it watches -------------------
+
+int Supervise(const char* self, const Options& options) {
+  ProgramFolder folder;
+  std::printf("random operator, seed %llu, %s\n", options.seed,
+              options.actions ? qPrintable(QString("%1 actions each").arg(options.actions))
+                              : qPrintable(QString("%1 s").arg(options.seconds)));
+  std::fflush(stdout);
+  struct Child {
+    const randomop::Program* program;
+    pid_t pid;
+    QString report;
+  };
+  std::vector<Child> children;
+  for (const randomop::Program* program : randomop::Programs()) {
+    const QString report = folder.path() + "/report-" + program->name;
+    std::vector<std::string> args = {self,
+                                     "--program",
+                                     program->name,
+                                     "--seed",
+                                     std::to_string(options.seed),
+                                     "--seconds",
+                                     std::to_string(options.seconds),
+                                     "--actions",
+                                     std::to_string(options.actions),
+                                     "--folder",
+                                     folder.path().toStdString(),
+                                     "--report",
+                                     report.toStdString()};
+    if (options.log) args.push_back("--log");
+    const pid_t pid = fork();
+    if (pid == 0) {
+      std::vector<char*> argv;
+      for (auto& arg : args) argv.push_back(arg.data());
+      argv.push_back(nullptr);
+      execv("/proc/self/exe", argv.data());
+      _exit(127);
+    }
+    children.push_back({program, pid, report});
+  }
+  int crashes = 0, hangs = 0, failures = 0;
+  long actions = 0;
+  for (const Child& child : children) {
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    if (WIFSIGNALED(status)) {
+      ++crashes;
+      std::printf("%s CRASHED (signal %d); replay: --seed %llu --program %s\n", child.program->name, WTERMSIG(status),
+                  options.seed, child.program->name);
+      continue;
+    }
+    if (WEXITSTATUS(status) == 3) {
+      ++hangs;
+      std::printf("%s stuck for good\n", child.program->name);
+      continue;
+    }
+    QFile report(child.report);
+    if (!report.open(QIODevice::ReadOnly)) {
+      ++crashes;
+      std::printf("%s ended without a report (exit %d)\n", child.program->name, WEXITSTATUS(status));
+      continue;
+    }
+    const QStringList figures = QString::fromUtf8(report.readAll()).split(' ');
+    actions += figures.value(0).toLong();
+    failures += figures.value(1).toInt();
+    hangs += figures.value(2).toInt();
+  }
+  std::printf("total: %ld actions, %d failures reported, %d crashes, %d hangs; seed %llu\n", actions, failures, crashes,
+              hangs, options.seed);
+  return (crashes || hangs || failures) ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  const Options options = Parse(argc, argv);
+  if (options.program.isEmpty()) return Supervise(argv[0], options);
+  return RunOne(argc, argv, options);
+}
