@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
@@ -26,8 +27,9 @@
 namespace {
 
 constexpr double kFrameMs = 16.7;
-constexpr int kGapSteps = 17;  // clicks fall 0..16 ms after the previous repaint, at every
-                               // point of the console's once-a-frame preview timer
+constexpr double kToAirMs = 2;  // click to the on-air window holding the change
+constexpr int kGapSteps = 17;   // clicks fall 0..16 ms after the previous repaint, at every
+                                // point of the console's once-a-frame preview timer
 
 // Runs the event loop until the label's text passes the test; the time it did.
 int64_t WaitForText(const fw::Label& label, const std::function<bool(const QString&)>& shown, const char* what) {
@@ -38,6 +40,42 @@ int64_t WaitForText(const fw::Label& label, const std::function<bool(const QStri
     QCoreApplication::processEvents();
   }
   return bench::MonotonicNanos();
+}
+
+// The typed lower third with its statistics, put up and taken down by btn_stats; each
+// click timed to the on-air lower third shown or gone, and to its repaint.
+void LowerThirdClicks(ScoreConsole& console, int clicks) {
+  console.Get<fw::EditField>("edit_numpos").SetText("23");
+  console.Get<fw::ComboBox>("cbx_toprow").SetText("Tobin Markle");
+  const auto& lowerThird = bench::OnAirWindow().Get<fw::Canvas>("lowerthird");
+  QWidget* button = console.Find("btn_stats").widget();
+  bench::PaintWatch watch(lowerThird.widget());
+  std::vector<double> toAir, toSight;
+  for (int i = 0; i < clicks; ++i) {
+    bench::RunEventLoop(i % kGapSteps);
+    const bool up = !lowerThird.Visible();
+    watch.Forget();
+    const int64_t clicked = bench::MonotonicNanos();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    const auto shown = [&] {
+      while (lowerThird.Visible() != up) {
+        if (bench::MillisSince(clicked, bench::MonotonicNanos()) > bench::kLimitMs)
+          throw std::runtime_error("the lower third never changed");
+        QCoreApplication::processEvents();
+      }
+      return bench::MonotonicNanos();
+    };
+    toAir.push_back(bench::MillisSince(clicked, shown()));
+    if (up) toSight.push_back(bench::MillisSince(clicked, bench::WaitForPaint(watch, "the lower third")));
+    bench::RunEventLoop(30);
+  }
+  std::printf("Statistics lower third: %d clicks on btn_stats, up and down\n", clicks);
+  bench::PrintSpread("click to the lower third on or off air", toAir);
+  bench::PrintSpread("click to the lower third painted on air", toSight);
+  bench::PrintGoal("p99 click to the statistics lower third on air < 2 ms", bench::Percentile(toAir, 0.99), kToAirMs,
+                   false);
+  bench::PrintGoal("p99 click to the lower third painted < 16.7 ms (one frame)", bench::Percentile(toSight, 0.99),
+                   kFrameMs, false);
 }
 
 void ScoreClicks(const QString& sport, int clicks) {
@@ -67,7 +105,9 @@ void ScoreClicks(const QString& sport, int clicks) {
               qPrintable(sport));
   bench::PrintSpread("click to on-air label holding the new score", toText);
   bench::PrintSpread("click to on-air label repainted", toAir);
+  bench::PrintGoal("p99 click to the new score on air < 2 ms", bench::Percentile(toText, 0.99), kToAirMs, false);
   bench::PrintGoal("p99 click to air < 16.7 ms (one frame)", bench::Percentile(toAir, 0.99), kFrameMs, false);
+  if (sport == "Basic") LowerThirdClicks(console, std::max(2, clicks / 5));
 }
 
 // Runs the event loop until the on-air slide or wipe has ended.
@@ -96,7 +136,7 @@ void NextDownClicks(int clicks) {
   bench::PaintWatch wipeWatch(onAir.Find("cvs_yardageswipe").widget());
   bench::RunEventLoop(200);
 
-  std::vector<double> dropToText;
+  std::vector<double> dropToText, dropToAir;
   for (int i = 0; i < clicks; ++i) {
     bench::RunEventLoop(i % kGapSteps);
     expected =
@@ -104,6 +144,9 @@ void NextDownClicks(int clicks) {
     textWatch.Forget();
     const int64_t clicked = bench::MonotonicNanos();
     press(nextDown);
+    dropToAir.push_back(bench::MillisSince(
+        clicked, WaitForText(
+                     yardage, [&](const QString& text) { return text == expected; }, "the next down")));
     dropToText.push_back(bench::MillisSince(clicked, bench::WaitForPaint(textWatch, "the dropping box's text")));
     WaitForRest(drop);
     press(showPlay);  // the box goes back in, emptied, for the next drop
@@ -128,10 +171,13 @@ void NextDownClicks(int clicks) {
   }
 
   std::printf("Operator action to air: Next Down on a football game, the clock running, %d clicks each way\n", clicks);
+  bench::PrintSpread("box in: click to the on-air box holding the next down", dropToAir);
   bench::PrintSpread("box in: click to the dropping box's down and distance repainted on air", dropToText);
   bench::PrintSpread("box out: click to the wipe's first step repainted on air", wipeToSight);
   bench::PrintSpread("box out: click to the next down repainted on air (the wipe swaps it in at its middle)",
                      wipeToText);
+  bench::PrintGoal("p99 Next Down click to the next down on air, box in, < 2 ms", bench::Percentile(dropToAir, 0.99),
+                   kToAirMs, false);
   bench::PrintGoal("p99 click to the down and distance on air, box in, < 16.7 ms (one frame)",
                    bench::Percentile(dropToText, 0.99), kFrameMs, false);
   bench::PrintGoal("p99 click to air, box out, < 16.7 ms (one frame)", bench::Percentile(wipeToSight, 0.99), kFrameMs,

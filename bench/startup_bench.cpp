@@ -186,8 +186,10 @@ int Parent(int argc, char** argv) {
   const int runs = bench::Option(argc, argv, "--runs", 5);
   const ProgramFolder folder;
   const std::string self = OwnPath();
-  Measure({"Tallovar", kTallovarChild, "set-up window"}, runs, self, folder.path());
+  const double tallovar = Measure({"Tallovar", kTallovarChild, "set-up window"}, runs, self, folder.path());
   const double rostavel = Measure({"Rostavel", kRostavelChild, "\"Select Options\" window"}, runs, self, folder.path());
+  bench::PrintGoal("Tallovar start-up to the set-up window shown and filled, median ms, under 100", tallovar, 100,
+                   false);
   bench::PrintGoal("Rostavel start-up to \"Select Options\" shown, median ms, under 500", rostavel, 500, false);
   return 0;
 }
