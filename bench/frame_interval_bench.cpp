@@ -87,9 +87,10 @@ int Main(int argc, char** argv) {
     ScoreConsole& console = bench::StartGame("Basic");
     ui::Click(console.Find("btn_RunClock"));
     bench::RunEventLoop(200);
-    // Each click reverses the last: fade out, fade in; bar out, bar in.
-    Measure(console, {"commercial fade", "btn_fadescore", "CommercialTimer"}, runs);
+    // Each click reverses the last: bar out, bar in; board in, board out. The strip
+    // stays off air after the board, so the bar goes first.
     Measure(console, {"information bar slide", "btn_sponsor", "timer_bar"}, runs);
+    Measure(console, {"commercial fade", "btn_fadescore", "CommercialTimer"}, runs);
   }
   ui::CloseAllWindows();
   {

@@ -10,6 +10,7 @@
 #include "framework/Database.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
+#include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tallovar/shell/wdw_SetFavorites.h"
@@ -80,6 +81,8 @@ const Action kActions[] = {
      },
      [] { Press(Editor(), "btn_removenetwork"); }},
     {"console opening", [](ScriptedDialogs&) { fw::Single<wdw_Scoreboard>(); }, [] { fw::Single<wdw_ScoreControl>(); }},
+    {"basketball console opening", [](ScriptedDialogs&) { fw::Single<wdw_Scoreboard>(); },
+     [] { fw::Single<wdw_ScoreControl_Basketball>(); }},
 };
 
 void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }

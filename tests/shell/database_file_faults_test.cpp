@@ -25,9 +25,15 @@ void Pick(fw::Control& list, const QString& row) {
   emit box->activated(box->findText(row));
 }
 
+// A game start of the sport, from the set-up window.
+filefault::Action GameStart(const char* name, const char* sport) {
+  return {name, false, [sport](ScriptedDialogs&) { Pick(SetUp().Find("pop_selectsport"), sport); },
+          [] { ui::Click(SetUp().Find("btn_selectsport")); }};
+}
+
 const filefault::Action kActions[] = {
-    {"a football game start", false, [](ScriptedDialogs&) { Pick(SetUp().Find("pop_selectsport"), "Football"); },
-     [] { ui::Click(SetUp().Find("btn_selectsport")); }},
+    GameStart("a football game start", "Football"),
+    GameStart("a basketball game start", "Basketball"),
     {"a new network in the team editor", true, [](ScriptedDialogs&) { Editor(); },
      [] {
        Editor().Get<fw::ComboBox>("cbx_networkname").SetText("Apex");

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <fstream>
@@ -135,6 +136,15 @@ bool RunMenuCommand(const QString& name) {
 
 namespace {
 
+// A tab panel's tab, as the mouse finds it.
+QString ClickTab(hostile::Random& random, fw::PagePanel& panel) {
+  auto* tabs = panel.widget()->findChild<QTabBar*>();
+  if (!tabs || tabs->count() == 0) return {};
+  const int tab = Pick(random, 0, tabs->count() - 1);
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(tab).center());
+  return QString(" tab %1").arg(tab);
+}
+
 QString ClickCell(hostile::Random& random, fw::ListBox& list) {
   auto* table = static_cast<QTableWidget*>(list.widget());
   if (table->rowCount() == 0 || table->columnCount() == 0) {
@@ -202,6 +212,9 @@ QString Operator::Click(fw::Window& window) {
   About(window.Title() + ": " + what);
   if (dynamic_cast<fw::RowList*>(&control)) return what + PickRow(random_, control);
   if (auto* list = dynamic_cast<fw::ListBox*>(&control)) return what + ClickCell(random_, *list);
+  if (auto* panel = dynamic_cast<fw::PagePanel*>(&control)) {
+    if (const QString tab = ClickTab(random_, *panel); !tab.isEmpty()) return what + tab;
+  }
   QWidget* widget = control.widget();
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, SomewhereIn(random_, *widget));
   return what;

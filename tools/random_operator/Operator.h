@@ -32,6 +32,7 @@ struct Figures {
   std::map<QString, int> failures;
   std::map<QString, int> messages;
   std::map<QString, int> actionKinds;
+  std::map<QString, int> warnings;  // Qt's own warnings, with the action that drew each first
 };
 
 class Operator {

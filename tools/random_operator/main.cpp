@@ -86,6 +86,18 @@ void NoteAction(long number, const QString& what) {
   doing = text.toStdString();
 }
 
+// Qt's warnings tell of misuse inside the program; the offscreen platform's own
+// notes (no raise, no keyboard grab, no runtime folder) are not about the program.
+randomop::Figures* warningFigures = nullptr;
+void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtDebugMsg || type == QtInfoMsg || text.contains("This plugin does not support") ||
+      text.startsWith("QStandardPaths:"))
+    return;
+  std::lock_guard lock(doingLock);
+  int& count = warningFigures->warnings[text.left(120) + "  (first in " + QString::fromStdString(doing) + ")"];
+  ++count;
+}
+
 void OnCrash(int signal) {
   const char head[] = "CRASH during ";
   (void)!write(2, head, sizeof head - 1);
@@ -114,6 +126,8 @@ int RunOne(int argc, char** argv, const Options& options) {
   randomop::Figures figures;
   const QString roster = fw::ProgramFile(QString("operator-%1.csv").arg(program->name));
   randomop::InstallDialogs(random, roster, figures);
+  warningFigures = &figures;
+  qInstallMessageHandler(OnQtMessage);
   program->start();
   qt.processEvents();
   const double memoryAtStart = randomop::ResidentMiB();
@@ -125,7 +139,13 @@ int RunOne(int argc, char** argv, const Options& options) {
     return doing;
   });
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
+  std::vector<double> memoryByMinute;
+  auto nextMinute = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   std::function<void()> step = [&] {
+    if (std::chrono::steady_clock::now() >= nextMinute) {
+      memoryByMinute.push_back(randomop::ResidentMiB());
+      nextMinute += std::chrono::minutes(1);
+    }
     if ((options.actions > 0 && figures.actions >= options.actions) ||
         (options.actions == 0 && std::chrono::steady_clock::now() >= end)) {
       qt.exit(0);
@@ -159,6 +179,12 @@ int RunOne(int argc, char** argv, const Options& options) {
   for (const auto& [kind, count] : figures.actionKinds) text += QString(" %1 %2,").arg(kind).arg(count);
   text.chop(1);
   text += "\n";
+  if (!memoryByMinute.empty()) {
+    text += "  memory each minute (MiB):";
+    for (double memory : memoryByMinute) text += QString(" %1").arg(memory, 0, 'f', 1);
+    text += "\n";
+  }
+  for (const auto& [warning, count] : figures.warnings) text += QString("  Qt warning x%1: %2\n").arg(count).arg(warning);
   for (const auto& [failure, count] : figures.failures) text += QString("  FAILURE x%1: %2\n").arg(count).arg(failure);
   for (const auto& [message, count] : figures.messages) text += QString("  message x%1: %2\n").arg(count).arg(message);
   std::fputs(text.toUtf8().constData(), stdout);
