@@ -1,6 +1,5 @@
 #include "tools/random_operator/Operator.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>

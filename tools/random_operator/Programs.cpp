@@ -18,6 +18,14 @@ fw::Window* Shown(const QString& title) {
   return nullptr;
 }
 
+// The selection window, brought back with Change Sport when it is not shown; none
+// when the command cannot be given now.
+fw::Window* Selection(const QString& title) {
+  if (fw::Window* shown = Shown(title)) return shown;
+  RunMenuCommand("ChangeSport");
+  return Shown(title);
+}
+
 void StartTallovar() {
   Scoreboard& app = _NewAppInstance();
   _ApplicationAddMenuHandlers(app);
@@ -28,11 +36,8 @@ void StartTallovar() {
 // A game start: a sport chosen on the set-up window and Enter clicked, from wherever
 // the operator is (Change Sport brings the set-up window).
 void GameStart(hostile::Random& random) {
-  fw::Window* setUp = Shown("Select Sport");
-  if (!setUp) {
-    RunMenuCommand("ChangeSport");
-    if (!(setUp = Shown("Select Sport"))) return;
-  }
+  fw::Window* setUp = Selection("Select Sport");
+  if (!setUp) return;
   PickRow(random, setUp->Find("pop_selectsport"));
   if (fw::IfOpen<wdw_SelectSport>() == setUp) Press(setUp->Find("btn_selectsport"));
 }
@@ -50,11 +55,8 @@ void StartRostavel() {
 
 // The entry or search window for a sport, chosen on "Select Options".
 void OpenRosterWindow(hostile::Random& random) {
-  fw::Window* select = Shown("Select Options");
-  if (!select) {
-    RunMenuCommand("ChangeSport");
-    if (!(select = Shown("Select Options"))) return;
-  }
+  fw::Window* select = Selection("Select Options");
+  if (!select) return;
   PickRow(random, select->Find("popm_selectsport"));
   if (fw::IfOpen<rostavel::wdw_selectsport>() == select)
     Press(select->Find(hostile::Pick(random, 0, 1) ? "btn_addplayerinformation" : "BevelButton1"));

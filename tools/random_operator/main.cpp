@@ -184,7 +184,8 @@ int RunOne(int argc, char** argv, const Options& options) {
     for (double memory : memoryByMinute) text += QString(" %1").arg(memory, 0, 'f', 1);
     text += "\n";
   }
-  for (const auto& [warning, count] : figures.warnings) text += QString("  Qt warning x%1: %2\n").arg(count).arg(warning);
+  for (const auto& [warning, count] : figures.warnings)
+    text += QString("  Qt warning x%1: %2\n").arg(count).arg(warning);
   for (const auto& [failure, count] : figures.failures) text += QString("  FAILURE x%1: %2\n").arg(count).arg(failure);
   for (const auto& [message, count] : figures.messages) text += QString("  message x%1: %2\n").arg(count).arg(message);
   std::fputs(text.toUtf8().constData(), stdout);
