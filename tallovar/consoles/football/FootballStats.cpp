@@ -87,11 +87,17 @@ void wdw_ScoreControl_Football::popm_position_Change() {
   ListPlayersOfPosition();
 }
 
+// A player whose position could not be read shows no line: the figures would be
+// laid out for another position, under headings that are not theirs.
 void wdw_ScoreControl_Football::cbx_statsplayer_TextChanged() {
-  const auto key = ReadChosenPlayer(table::Football, {column::Number, column::Position});
+  bool failed = false;
+  const auto key = ReadChosenPlayer(table::Football, {column::Number, column::Position}, &failed);
   Scripts::Number = key ? key->at(0) : QString();
   Scripts::Position = key ? key->at(1) : QString();
-  RerunOption();
+  if (failed)
+    SetPreview(QString());
+  else
+    RerunOption();
 }
 
 // A new player re-runs the option that is on; the lower third's typed Custom
