@@ -11,6 +11,7 @@
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
+#include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tallovar/shell/wdw_SetFavorites.h"
@@ -32,6 +33,17 @@ wdw_SetFavorites& Editor() { return fw::Single<wdw_SetFavorites>(); }
 void Press(fw::Window& window, const char* button) { ui::Click(window.Find(button)); }
 
 using sweep::Action;
+
+// A football game started from the set-up window with the demo teams, its console.
+wdw_ScoreControl_Football& FootballGame() {
+  if (auto* open = fw::IfOpen<wdw_ScoreControl_Football>()) return *open;
+  Pick(SetUp().Find("pop_selectsport"), "Football");
+  Press(SetUp(), "btn_selectsport");
+  return *fw::IfOpen<wdw_ScoreControl_Football>();
+}
+
+// The statistics line the console previews.
+QString Preview() { return FootballGame().Get<fw::Label>("txt_stats").Text(); }
 
 const Action kActions[] = {
     {"set-up opening", [](ScriptedDialogs&) {}, [] { SetUp(); }},
@@ -81,6 +93,31 @@ const Action kActions[] = {
      },
      [] { Press(Editor(), "btn_removenetwork"); }},
     {"console opening", [](ScriptedDialogs&) { fw::Single<wdw_Scoreboard>(); }, [] { fw::Single<wdw_ScoreControl>(); }},
+    {"football player list", [](ScriptedDialogs&) { FootballGame(); },
+     [] { ui::Click(FootballGame().Find("rbtn_statsaway")); }},
+    {"football player choice",
+     [](ScriptedDialogs&) { FootballGame(); },
+     [] { Pick(FootballGame().Find("cbx_statsplayer"), "Dante Whitacre"); },
+     {},
+     Preview},
+    {"football season line",
+     [](ScriptedDialogs&) { FootballGame(); },
+     [] { ui::Click(FootballGame().Find("rbtn_season")); },
+     {},
+     Preview},
+    {"football biography line",
+     [](ScriptedDialogs&) { FootballGame(); },
+     [] { ui::Click(FootballGame().Find("rbtn_bio")); },
+     {},
+     Preview},
+    {"football statistics bar line",
+     [](ScriptedDialogs&) { ui::Click(FootballGame().Find("rbtn_dropdown")); },
+     [] { ui::Click(FootballGame().Find("rbtn_s3")); },
+     {},
+     Preview},
+    {"football statistics on air",
+     [](ScriptedDialogs&) { Pick(FootballGame().Find("cbx_statsplayer"), "Dante Whitacre"); },
+     [] { ui::Click(FootballGame().Find("btn_stats")); }},
     {"basketball console opening", [](ScriptedDialogs&) { fw::Single<wdw_Scoreboard>(); },
      [] { fw::Single<wdw_ScoreControl_Basketball>(); }},
 };

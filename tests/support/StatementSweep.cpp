@@ -10,18 +10,25 @@
 namespace sweep {
 namespace {
 
+struct Shown {
+  QString before, after;
+};
+
 // One run of the action from the sound database, its nth statement refused (0: none);
 // the statements it ran.
-int Run(int n, const QByteArray& sound, const ProgramFolder& folder, ScriptedDialogs& dialogs, const Action& action) {
+int Run(int n, const QByteArray& sound, const ProgramFolder& folder, ScriptedDialogs& dialogs, const Action& action,
+        Shown& shown) {
   ui::CloseAllWindows();
   folder.restore(sound);
   action.prepare(dialogs);
   dialogs.clear();
+  if (action.shown) shown.before = action.shown();
   fw::testing::FailNthStatement(n, kRefusal);
   action.act();
   ui::Settle();
   const int statements = fw::testing::StatementsSince();
   fw::testing::FailNthStatement(0);
+  if (action.shown) shown.after = action.shown();
   return statements;
 }
 
@@ -30,18 +37,23 @@ int Run(int n, const QByteArray& sound, const ProgramFolder& folder, ScriptedDia
 int EveryStatement(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Action& action) {
   const QByteArray sound = folder.snapshot();
   const QString before = folder.dump();
-  const int statements = Run(0, sound, folder, dialogs, action);
+  Shown whole;
+  const int statements = Run(0, sound, folder, dialogs, action, whole);
   EXPECT_GT(statements, 0) << action.name << " ran no statement";
   EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
   const QString after = folder.dump();
 
   for (int n = 1; n <= statements; ++n) {
     SCOPED_TRACE(QString("%1: statement %2 of %3").arg(action.name).arg(n).arg(statements).toStdString());
-    Run(n, sound, folder, dialogs, action);
+    Shown refused;
+    Run(n, sound, folder, dialogs, action, refused);
     EXPECT_EQ(dialogs.messages(), QStringList({kRefusal}));
     const QString now = folder.dump();
     EXPECT_TRUE(now == before || now == after) << "the database holds part of the action";
     if (action.agrees) action.agrees(folder);
+    if (action.shown)
+      EXPECT_TRUE(refused.after.isEmpty() || refused.after == refused.before || refused.after == whole.after)
+          << "shows \"" << refused.after.toStdString() << "\", stored is \"" << whole.after.toStdString() << "\"";
   }
   ui::CloseAllWindows();
   folder.restore(sound);

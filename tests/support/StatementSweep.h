@@ -19,6 +19,10 @@ struct Action {
   // Checked after every refused run: what the windows still show or hold (a queue, a
   // count, a form) agrees with the database. Empty: nothing to check beyond the file.
   std::function<void(const ProgramFolder&)> agrees = {};
+  // What a window shows of the stored data (a count, a statistics line). After a
+  // refusal it shows what it showed before, what the whole action shows, or nothing:
+  // never a figure that is not stored.
+  std::function<QString()> shown = {};
 };
 
 inline const QString kRefusal = QStringLiteral("disk I/O error");
