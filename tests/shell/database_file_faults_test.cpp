@@ -7,6 +7,7 @@
 
 #include "framework/Controls.h"
 #include "tallovar/base/Scripts.h"
+#include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tallovar/shell/wdw_SetFavorites.h"
 #include "tests/support/FileFaults.h"
@@ -31,9 +32,25 @@ filefault::Action GameStart(const char* name, const char* sport) {
           [] { ui::Click(SetUp().Find("btn_selectsport")); }};
 }
 
+// The away team's players listed on a football console (a game started first).
+filefault::Action FootballPlayerList() {
+  return {"a football player list", false,
+          [](ScriptedDialogs& dialogs) {
+            GameStart("", "Football").prepare(dialogs);
+            ui::Click(SetUp().Find("btn_selectsport"));
+          },
+          [] {
+            auto* console = fw::IfOpen<wdw_ScoreControl_Football>();
+            ASSERT_NE(console, nullptr) << "the football game did not start";
+            ui::Click(console->Find("rbtn_statsaway"));
+          },
+          "Football"};
+}
+
 const filefault::Action kActions[] = {
     GameStart("a football game start", "Football"),
     GameStart("a basketball game start", "Basketball"),
+    FootballPlayerList(),
     {"a new network in the team editor", true, [](ScriptedDialogs&) { Editor(); },
      [] {
        Editor().Get<fw::ComboBox>("cbx_networkname").SetText("Apex");
