@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <algorithm>
 #include <functional>
+#include <list>
+#include <string>
+#include <vector>
 
 #include "framework/Controls.h"
 #include "framework/Database.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
-#include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tallovar/shell/wdw_SetFavorites.h"
@@ -34,18 +37,50 @@ void Press(fw::Window& window, const char* button) { ui::Click(window.Find(butto
 
 using sweep::Action;
 
-// A football game started from the set-up window with the demo teams, its console.
-wdw_ScoreControl_Football& FootballGame() {
-  if (auto* open = fw::IfOpen<wdw_ScoreControl_Football>()) return *open;
-  Pick(SetUp().Find("pop_selectsport"), "Football");
+// A game of the sport started from the set-up window with the demo teams; its console.
+fw::Window& Game(const QString& sport) {
+  if (fw::Window* console = Scripts::CurrentWindow.get(); console && Scripts::wdw_control == sport) return *console;
+  Pick(SetUp().Find("pop_selectsport"), sport);
   Press(SetUp(), "btn_selectsport");
-  return *fw::IfOpen<wdw_ScoreControl_Football>();
+  return *Scripts::CurrentWindow.get();
 }
 
-// The statistics line the console previews.
-QString Preview() { return FootballGame().Get<fw::Label>("txt_stats").Text(); }
+// The second player of the list, chosen as the mouse chooses.
+void ChooseAPlayer(const QString& sport) {
+  auto* box = static_cast<QComboBox*>(Game(sport).Find("cbx_statsplayer").widget());
+  emit box->activated(std::min(1, box->count() - 1));
+}
 
-const Action kActions[] = {
+// A name that lives as long as the test program.
+const char* Named(const QString& name) {
+  static std::list<std::string> names;
+  return names.emplace_back(name.toStdString()).c_str();
+}
+
+// What the football and basketball consoles read of a player, each from the game the
+// console runs; the statistics line they preview never shows what is not stored.
+std::vector<Action> StatisticsActions(const QString& sport) {
+  const auto preview = [sport] { return Game(sport).Get<fw::Label>("txt_stats").Text(); };
+  const auto click = [sport](const char* control) {
+    return [sport, control] { ui::Click(Game(sport).Find(control)); };
+  };
+  const auto game = [sport](ScriptedDialogs&) { Game(sport); };
+  const QString of = sport.toLower() + " ";
+  return {
+      {Named(of + "player list"), game, click("rbtn_statsaway")},
+      {Named(of + "player choice"), game, [sport] { ChooseAPlayer(sport); }, {}, preview},
+      {Named(of + "season line"), game, click("rbtn_season"), {}, preview},
+      {Named(of + "biography line"), game, click("rbtn_bio"), {}, preview},
+      {Named(of + "statistics bar line"),
+       [sport](ScriptedDialogs&) { ui::Click(Game(sport).Find("rbtn_dropdown")); },
+       click("rbtn_s3"),
+       {},
+       preview},
+      {Named(of + "statistics on air"), [sport](ScriptedDialogs&) { ChooseAPlayer(sport); }, click("btn_stats")},
+  };
+}
+
+const Action kShellActions[] = {
     {"set-up opening", [](ScriptedDialogs&) {}, [] { SetUp(); }},
     {"home team choice", [](ScriptedDialogs&) { SetUp(); }, [] { Pick(SetUp().Find("edit_home"), "Kestwood Pines"); }},
     {"away team choice", [](ScriptedDialogs&) { SetUp(); },
@@ -93,34 +128,16 @@ const Action kActions[] = {
      },
      [] { Press(Editor(), "btn_removenetwork"); }},
     {"console opening", [](ScriptedDialogs&) { fw::Single<wdw_Scoreboard>(); }, [] { fw::Single<wdw_ScoreControl>(); }},
-    {"football player list", [](ScriptedDialogs&) { FootballGame(); },
-     [] { ui::Click(FootballGame().Find("rbtn_statsaway")); }},
-    {"football player choice",
-     [](ScriptedDialogs&) { FootballGame(); },
-     [] { Pick(FootballGame().Find("cbx_statsplayer"), "Dante Whitacre"); },
-     {},
-     Preview},
-    {"football season line",
-     [](ScriptedDialogs&) { FootballGame(); },
-     [] { ui::Click(FootballGame().Find("rbtn_season")); },
-     {},
-     Preview},
-    {"football biography line",
-     [](ScriptedDialogs&) { FootballGame(); },
-     [] { ui::Click(FootballGame().Find("rbtn_bio")); },
-     {},
-     Preview},
-    {"football statistics bar line",
-     [](ScriptedDialogs&) { ui::Click(FootballGame().Find("rbtn_dropdown")); },
-     [] { ui::Click(FootballGame().Find("rbtn_s3")); },
-     {},
-     Preview},
-    {"football statistics on air",
-     [](ScriptedDialogs&) { Pick(FootballGame().Find("cbx_statsplayer"), "Dante Whitacre"); },
-     [] { ui::Click(FootballGame().Find("btn_stats")); }},
     {"basketball console opening", [](ScriptedDialogs&) { fw::Single<wdw_Scoreboard>(); },
      [] { fw::Single<wdw_ScoreControl_Basketball>(); }},
 };
+
+std::vector<Action> AllActions() {
+  std::vector<Action> all(std::begin(kShellActions), std::end(kShellActions));
+  for (const char* sport : {"Football", "Basketball"})
+    for (Action& action : StatisticsActions(sport)) all.push_back(std::move(action));
+  return all;
+}
 
 void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
 
@@ -143,7 +160,7 @@ TEST_P(DatabaseFaults, EachRefusedStatementIsToldOnceAndLosesNothing) {
   sweep::EveryStatement(folder, dialogs, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryAction, DatabaseFaults, ::testing::ValuesIn(kActions), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(EveryAction, DatabaseFaults, ::testing::ValuesIn(AllActions()), [](const auto& info) {
   QString name = info.param.name;
   return name.replace(' ', '_').replace('-', '_').toStdString();
 });
