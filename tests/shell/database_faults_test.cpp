@@ -67,6 +67,8 @@ std::vector<Action> StatisticsActions(const QString& sport) {
   const auto game = [sport](ScriptedDialogs&) { Game(sport); };
   const QString of = sport.toLower() + " ";
   return {
+      {Named(of + "game start"), [sport](ScriptedDialogs&) { Pick(SetUp().Find("pop_selectsport"), sport); },
+       [] { Press(SetUp(), "btn_selectsport"); }},
       {Named(of + "player list"), game, click("rbtn_statsaway")},
       {Named(of + "player choice"), game, [sport] { ChooseAPlayer(sport); }, {}, preview},
       {Named(of + "season line"), game, click("rbtn_season"), {}, preview},
