@@ -14,7 +14,7 @@ struct Editor {
 };
 
 const Editor kEditors[] = {{"Basketball", "UpDownArrows1", "txt_FGM", "Tobin Markle"},
-                           {"Football", "arw_s1", "txt_s1", "Dante Whitacre"}};
+                           {"Football", "arw_s1", "txt_s1", "Pierce Maddigan"}};
 
 class EditorDatabaseFaults : public EditorTest {
  protected:
@@ -28,8 +28,11 @@ class EditorDatabaseFaults : public EditorTest {
   }
   // The sweep's actions of one editor, with what the editor shows of the stored row.
   static std::vector<sweep::Action> Actions(const Editor& editor) {
-    const auto figure = [editor] {
-      return text(Opened(editor), editor.figure) + "|" + playerBox(Opened(editor)).Text();
+    // Empty while no editor is open or it shows no player's figure.
+    const auto figure = [editor]() -> QString {
+      fw::Window* open = registry::IfOpen(registry::Role::StatsEditor, editor.sport);
+      if (!open || text(*open, editor.figure).isEmpty() || playerBox(*open).Text().isEmpty()) return {};
+      return text(*open, editor.figure) + "|" + playerBox(*open).Text();
     };
     const auto consoleOpen = [editor](ScriptedDialogs&) { Console(editor); };
     const auto editorOpen = [editor](ScriptedDialogs&) { Opened(editor); };

@@ -23,9 +23,11 @@ TEST_P(EditorFileFaults, EachActionTellsItAndTheProgramGoesOn) {
          const int before = text(Editor(), "txt_assists").toInt();
          const qsizetype told = dialogs.messages().size();
          clickArrow(Editor(), "UpDownArrows5", true);
-         // A click that could not be stored is taken back: the figure shown is never ahead of the file.
-         const bool refused = dialogs.messages().size() > told;
-         EXPECT_EQ(text(Editor(), "txt_assists").toInt(), refused ? before : before + 1);
+         // A click that could not be stored is taken back, and one with no player read (the
+         // file was bad when the editor opened) counts nothing: the figure shown is never
+         // ahead of the file.
+         const bool stored = dialogs.messages().size() == told && !playerBox(Editor()).Text().isEmpty();
+         EXPECT_EQ(text(Editor(), "txt_assists").toInt(), stored ? before + 1 : before);
        },
        "Basketball"},
   };

@@ -15,13 +15,15 @@ struct Shown {
 };
 
 // One run of the action from the sound database, its nth statement refused (0: none);
-// the statements it ran.
+// the statements it ran. `stored` is the file as the preparation left it.
 int Run(int n, const QByteArray& sound, const ProgramFolder& folder, ScriptedDialogs& dialogs, const Action& action,
-        Shown& shown) {
+        Shown& shown, QString& stored) {
   ui::CloseAllWindows();
   folder.restore(sound);
   action.prepare(dialogs);
+  ui::Settle();
   dialogs.clear();
+  stored = folder.dump();
   if (action.shown) shown.before = action.shown();
   fw::testing::FailNthStatement(n, kRefusal);
   action.act();
@@ -36,9 +38,9 @@ int Run(int n, const QByteArray& sound, const ProgramFolder& folder, ScriptedDia
 
 int EveryStatement(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Action& action) {
   const QByteArray sound = folder.snapshot();
-  const QString before = folder.dump();
+  QString before;
   Shown whole;
-  const int statements = Run(0, sound, folder, dialogs, action, whole);
+  const int statements = Run(0, sound, folder, dialogs, action, whole, before);
   EXPECT_GT(statements, 0) << action.name << " ran no statement";
   EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
   const QString after = folder.dump();
@@ -46,14 +48,17 @@ int EveryStatement(const ProgramFolder& folder, ScriptedDialogs& dialogs, const 
   for (int n = 1; n <= statements; ++n) {
     SCOPED_TRACE(QString("%1: statement %2 of %3").arg(action.name).arg(n).arg(statements).toStdString());
     Shown refused;
-    Run(n, sound, folder, dialogs, action, refused);
+    QString prepared;
+    Run(n, sound, folder, dialogs, action, refused, prepared);
+    EXPECT_EQ(prepared, before) << "the preparation stores the same each run";
     EXPECT_EQ(dialogs.messages(), QStringList({kRefusal}));
     const QString now = folder.dump();
     EXPECT_TRUE(now == before || now == after) << "the database holds part of the action";
     if (action.agrees) action.agrees(folder);
-    if (action.shown)
+    if (action.shown) {
       EXPECT_TRUE(refused.after.isEmpty() || refused.after == refused.before || refused.after == whole.after)
           << "shows \"" << refused.after.toStdString() << "\", stored is \"" << whole.after.toStdString() << "\"";
+    }
   }
   ui::CloseAllWindows();
   folder.restore(sound);
