@@ -31,6 +31,15 @@ int ChangedRows(common::DbAction& action) {
   return changes ? changes->Integer(1) : -1;
 }
 
+// Ends a change that did not stand: nothing of it is kept, and the user hears why.
+void Abandon(common::DbAction& action, bool playerGone) {
+  action.Rollback();
+  if (playerGone)
+    fw::MsgBox(kPlayerGone);
+  else
+    action.Check();
+}
+
 }  // namespace
 
 fw::ColumnValues wdw_search::StoredRowOf(int row) const {
@@ -66,11 +75,7 @@ void wdw_search::btn_editdelete_Action() {
       action.Execute(QString("DELETE FROM %1 WHERE %2").arg(sport_->table, conditions.join(" AND ")), values);
   const int changed = deleted ? ChangedRows(action) : -1;
   if (changed != 1 || !action.Commit()) {
-    action.Rollback();
-    if (changed >= 0 && changed != 1)
-      fw::MsgBox(kPlayerGone);
-    else
-      action.Check();
+    Abandon(action, changed >= 0 && changed != 1);
     return;
   }
 
@@ -114,11 +119,7 @@ void wdw_search::btn_update_Action() {
     for (int field : changed) stored->Set(FieldColumn(field), StoredValue(field, details.Cell(field, 1), teams));
   }
   if (!found || !stored->Update() || !action.Commit()) {
-    action.Rollback();
-    if (stored && !found)
-      fw::MsgBox(kPlayerGone);
-    else
-      action.Check();
+    Abandon(action, stored && !found);
     return;
   }
   ClearDetails();
