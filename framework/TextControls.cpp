@@ -120,6 +120,8 @@ Label::Label(Window& window, const ControlSpec& row) : Control(window, row, new 
 }
 
 void Label::SetText(const QString& text) {
+  // Copies made every frame mostly write what is there already.
+  if (text == text_) return;
   text_ = text;
   Shows(*this)->setText(Shown(text));
 }
