@@ -11,7 +11,8 @@ class Canvas;
 
 namespace Scripts {
 
-// Makes a new tile the mask's size and makes it the canvas's backdrop. With no
+// Makes the tile of the mask's size (or takes the one made last for this mask and
+// colour) and makes it the canvas's backdrop. With no
 // mask, or an empty one, the canvas keeps its backdrop.
 void ColorItem(const fw::PicturePtr& mask, const QColor& colour, fw::Canvas& canvas);
 
