@@ -88,10 +88,28 @@ LineFit FitLine(QFont font, const QString& shown, int height) {
 // lines is drawn as laid out.
 class LabelWidget : public QLabel {
  public:
+  // The last fit is kept: a label mostly repaints the text it fitted last.
   LineFit Fit(const QString& shown) const {
-    if (wordWrap() && QFontMetrics(font()).horizontalAdvance(shown) > contentsRect().width()) return {font(), 0};
-    return FitLine(font(), shown, contentsRect().height());
+    const QSize room = contentsRect().size();
+    if (!(fitted_.text == shown && fitted_.room == room && fitted_.wrap == wordWrap() && fitted_.font == font()))
+      fitted_ = {shown, room, wordWrap(), font(), Measure(shown, room)};
+    return fitted_.fit;
   }
+
+ private:
+  LineFit Measure(const QString& shown, QSize room) const {
+    if (wordWrap() && QFontMetrics(font()).horizontalAdvance(shown) > room.width()) return {font(), 0};
+    return FitLine(font(), shown, room.height());
+  }
+
+  struct Fitted {
+    QString text;
+    QSize room;
+    bool wrap = false;
+    QFont font;
+    LineFit fit;
+  };
+  mutable Fitted fitted_{{}, {-1, -1}, false, {}, {}};
 
  protected:
   void paintEvent(QPaintEvent* event) override {
