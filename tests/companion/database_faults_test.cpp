@@ -65,8 +65,9 @@ TEST_F(RostavelDatabaseFaults, EachRefusedStatementIsToldOnceAndLosesNothing) {
        [] { ui::Click(fw::IfOpen<rostavel::wdw_search>()->Find("btn_update")); },
        [](const ProgramFolder& folder) {
          const bool stored = folder.value("SELECT Weight FROM Basketball WHERE LastName='Markle'") == "181";
-         if (!stored)  // kept for another try
+         if (!stored) {  // kept for another try
            EXPECT_EQ(fw::IfOpen<rostavel::wdw_search>()->Get<fw::ListBox>("lbox_detail").Cell(Field::Weight, 1), "181");
+         }
        }},
       {"deletion of a player",
        [this](ScriptedDialogs&) { Found("Markle").Get<fw::CheckBox>("ch_confirm").SetValue(false); },
