@@ -141,8 +141,6 @@ std::vector<Action> AllActions() {
   return all;
 }
 
-void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
-
 class DatabaseFaults : public ::testing::TestWithParam<Action> {
  protected:
   void SetUp() override {

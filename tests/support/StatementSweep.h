@@ -5,6 +5,7 @@
 // what the windows show after a refusal agrees with what is stored.
 #include <QString>
 #include <functional>
+#include <ostream>
 
 class ProgramFolder;
 class ScriptedDialogs;
@@ -24,6 +25,9 @@ struct Action {
   // never a figure that is not stored.
   std::function<QString()> shown = {};
 };
+
+// A test parameter that is an action is named by its name.
+inline void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
 
 inline const QString kRefusal = QStringLiteral("disk I/O error");
 
