@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <optional>
+#include <span>
 
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
@@ -85,6 +87,25 @@ class ConsoleTestOf : public ::testing::Test {
 
 using ConsoleTest = ConsoleTestOf<wdw_ScoreControl>;
 using FootballTest = ConsoleTestOf<wdw_ScoreControl_Football>;
+
+// Where a control of a console's table stands: its box, the container it is in,
+// and (where given) whether it shows.
+struct Place {
+  const char* name;
+  QRect box;
+  const char* parent;
+  std::optional<bool> visible = std::nullopt;
+};
+inline void ExpectPlaces(const fw::Window& window, std::span<const Place> places) {
+  for (const Place& p : places) {
+    const fw::Control& control = window.Find(p.name);
+    EXPECT_EQ(QRect(control.Left(), control.Top(), control.Width(), control.Height()), p.box) << p.name;
+    EXPECT_EQ(control.Parent() ? control.Parent()->Name() : QString(), QString(p.parent)) << p.name;
+    if (p.visible) {
+      EXPECT_EQ(control.Visible(), *p.visible) << p.name;
+    }
+  }
+}
 
 // Failure messages show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -59,12 +59,7 @@ TEST_F(WindowTest, OpensWithItsDesignAndPublishesItself) {
 }
 
 TEST_F(WindowTest, PlacesItsControlsInTheirContainers) {
-  struct Place {
-    const char* name;
-    QRect box;
-    const char* parent;
-    bool visible;
-  } places[] = {
+  const Place places[] = {
       {"rect_Scoreboard1", {339, 5, 296, 121}, "", true},
       {"txt_time", {481, 92, 120, 26}, "rect_Scoreboard1", true},
       {"btn_timeup", {591, 95, 10, 10}, "rect_Scoreboard1", true},
@@ -88,12 +83,7 @@ TEST_F(WindowTest, PlacesItsControlsInTheirContainers) {
   };
   auto& c = Open();
   c.Show();
-  for (const Place& p : places) {
-    const fw::Control& control = c.Find(p.name);
-    EXPECT_EQ(QRect(control.Left(), control.Top(), control.Width(), control.Height()), p.box) << p.name;
-    EXPECT_EQ(control.Parent() ? control.Parent()->Name() : QString(), p.parent) << p.name;
-    EXPECT_EQ(control.Visible(), p.visible) << p.name;
-  }
+  ExpectPlaces(c, places);
   // The seven stats-bar options show only with their group.
   EXPECT_FALSE(c.Find("rbtn_s1").widget()->isVisible());
   c.Find("group_ddoptions").SetVisible(true);

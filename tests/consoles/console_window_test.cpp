@@ -122,12 +122,7 @@ TEST_F(WindowTest, BindsEverySharedHandler) {
 }
 
 TEST_F(WindowTest, PlacesItsControlsInTheirContainers) {
-  struct Place {
-    const char* name;
-    QRect box;
-    const char* parent;
-    bool visible;
-  } places[] = {
+  const Place places[] = {
       {"rect_Scoreboard1", {482, 3, 180, 107}, "", true},
       {"txt_time", {507, 72, 120, 26}, "rect_Scoreboard1", true},
       {"edit_minutes", {520, 72, 42, 28}, "rect_Scoreboard1", false},
@@ -145,12 +140,7 @@ TEST_F(WindowTest, PlacesItsControlsInTheirContainers) {
       {"StaticText4", {277, 779, 132, 18}, "", true},
   };
   wdw_ScoreControl& c = Open();
-  for (const Place& p : places) {
-    const fw::Control& control = c.Find(p.name);
-    EXPECT_EQ(QRect(control.Left(), control.Top(), control.Width(), control.Height()), p.box) << p.name;
-    EXPECT_EQ(control.Parent() ? control.Parent()->Name() : QString(), p.parent) << p.name;
-    EXPECT_EQ(control.Visible(), p.visible) << p.name;
-  }
+  ExpectPlaces(c, places);
   EXPECT_FALSE(c.Find("edit_minutes").Enabled());
   EXPECT_EQ(field("edit_numpos").LimitText(), 2);
   EXPECT_EQ(field("edit_seconds").LimitText(), 2);

@@ -109,11 +109,7 @@ TEST_F(FootballWindow, OpensWithItsDesignAndPublishesItself) {
 
 TEST_F(FootballWindow, PlacesItsControlsInTheirContainers) {
   Open();
-  struct Place {
-    const char* name;
-    QRect box;
-    const char* parent;
-  } places[] = {
+  const Place places[] = {
       {"GroupBox6", {454, 234, 91, 73}, ""},
       {"btn_flag", {460, 253, 79, 23}, "GroupBox6"},
       {"cbx_yardline", {319, 253, 51, 20}, "GroupBox5"},
@@ -135,11 +131,7 @@ TEST_F(FootballWindow, PlacesItsControlsInTheirContainers) {
       {"edit_custom", {21, 125, 259, 22}, "GroupBox10"},
       {"btn_ShowPlay", {357, 332, 152, 22}, "GroupBox1"},
   };
-  for (const Place& p : places) {
-    const fw::Control& control = console().Find(p.name);
-    EXPECT_EQ(QRect(control.Left(), control.Top(), control.Width(), control.Height()), p.box) << p.name;
-    EXPECT_EQ(control.Parent() ? control.Parent()->Name() : QString(), QString(p.parent)) << p.name;
-  }
+  ExpectPlaces(console(), places);
   // Every kind in its number.
   std::map<fw::Kind, int> kinds;
   for (const auto& control : console().Controls()) ++kinds[control->kind()];
