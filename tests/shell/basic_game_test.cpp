@@ -31,10 +31,6 @@ class BasicGame : public ::testing::Test {
   static QString OnAir(const char* label) { return fw::IfOpen<wdw_Scoreboard>()->Get<fw::Label>(label).Text(); }
   static QString Caption(fw::Window& w, const char* button) { return w.Get<fw::PushButton>(button).Caption(); }
 
-  static void Pick(fw::Control& list, const QString& row) {
-    auto* box = static_cast<QComboBox*>(list.widget());
-    emit box->activated(box->findText(row));
-  }
 
   // Lets the real clock timer run until the on-air clock shows `text`; the ticks it took.
   static int RunUntil(const QString& text, int limitMs) {
@@ -51,7 +47,7 @@ class BasicGame : public ::testing::Test {
 TEST_F(BasicGame, FromSetUpToChangeSportAndASecondGame) {
   // Set-up: two demo teams, a short name typed in small letters.
   auto& setUp = fw::Single<wdw_SelectSport>();
-  Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
+  ui::Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
   auto& awayShort = setUp.Get<fw::EditField>("edit_awayshort");
   awayShort.SetText("");
   ui::Type(awayShort, "sto");

@@ -37,11 +37,6 @@ class BasketballGame : public ::testing::Test {
     console().SetFocus();
     ui::Key(console(), key, modifiers);
   }
-  static void Pick(fw::Control& list, const QString& row) {
-    auto* box = static_cast<QComboBox*>(list.widget());
-    ASSERT_GE(box->findText(row), 0) << row.toStdString();
-    emit box->activated(box->findText(row));
-  }
   // The information bar's slide runs on its 1 ms timer, a step a frame.
   static void Slide() {
     auto& timer = air().Get<fw::Timer>("timer_bar");
@@ -69,8 +64,8 @@ class BasketballGame : public ::testing::Test {
 TEST_F(BasketballGame, FromSetUpToChangeSport) {
   // Set-up: Basketball, the two demo teams, 20 minutes; Enter.
   auto& setUp = fw::Single<wdw_SelectSport>();
-  Pick(setUp.Find("pop_selectsport"), "Basketball");
-  Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
+  ui::Pick(setUp.Find("pop_selectsport"), "Basketball");
+  ui::Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
   setUp.Get<fw::ComboBox>("cbx_period").SetText("20");
   ui::Click(setUp.Find("btn_selectsport"));
   ui::Settle();
@@ -134,7 +129,7 @@ TEST_F(BasketballGame, FromSetUpToChangeSport) {
   Slide();
 
   // The sponsor bar out and back.
-  Pick(console().Find("cbx_sponsor"), "Quillon's Pizza Barn");
+  ui::Pick(console().Find("cbx_sponsor"), "Quillon's Pizza Barn");
   Click("btn_sponsor");
   Slide();
   EXPECT_EQ(OnAir("txt_bar"), "Quillon's Pizza Barn");
@@ -171,7 +166,7 @@ TEST_F(BasketballGame, FromSetUpToChangeSport) {
 
   // The away player stored as "D^Arcy".
   Click("rbtn_statsaway");
-  Pick(players, "D'Arcy Fennimore");
+  ui::Pick(players, "D'Arcy Fennimore");
   EXPECT_EQ(Text("txt_stats"), "D'Arcy Fennimore: 0 Points");
   Click("btn_stats");
   Slide();

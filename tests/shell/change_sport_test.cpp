@@ -19,10 +19,6 @@ class ChangeSport : public ::testing::Test {
   void SetUp() override { Scripts::testing::Reset(); }
   void TearDown() override { ui::CloseAllWindows(); }
 
-  static void Pick(fw::Control& list, const QString& row) {
-    auto* box = static_cast<QComboBox*>(list.widget());
-    emit box->activated(box->findText(row));
-  }
 
   ProgramFolder folder;
   ScriptedDialogs dialogs;
@@ -30,8 +26,8 @@ class ChangeSport : public ::testing::Test {
 
 TEST_F(ChangeSport, TheNewSetUpShowsTheVenueNetworkNamesAndTheGamesColours) {
   auto& setUp = fw::Single<wdw_SelectSport>();
-  Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
-  Pick(setUp.Find("cbx_venue"), "Marrowfield Civic Center");
+  ui::Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
+  ui::Pick(setUp.Find("cbx_venue"), "Marrowfield Civic Center");
   setUp.Get<fw::EditField>("edit_homeshort").SetText("comets");
   setUp.Get<fw::Shape>("btn_homecolor").SetFillColor(QColor(10, 20, 30));
   setUp.Get<fw::Shape>("btn_awaycolor").SetFillColor(QColor(200, 100, 50));

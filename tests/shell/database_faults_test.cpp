@@ -26,10 +26,6 @@
 
 namespace {
 
-void Pick(fw::Control& list, const QString& row) {
-  auto* box = static_cast<QComboBox*>(list.widget());
-  emit box->activated(box->findText(row));
-}
 
 wdw_SelectSport& SetUp() { return fw::Single<wdw_SelectSport>(); }
 wdw_SetFavorites& Editor() { return fw::Single<wdw_SetFavorites>(); }
@@ -40,7 +36,7 @@ using sweep::Action;
 // A game of the sport started from the set-up window with the demo teams; its console.
 fw::Window& Game(const QString& sport) {
   if (fw::Window* console = Scripts::CurrentWindow.get(); console && Scripts::wdw_control == sport) return *console;
-  Pick(SetUp().Find("pop_selectsport"), sport);
+  ui::Pick(SetUp().Find("pop_selectsport"), sport);
   Press(SetUp(), "btn_selectsport");
   return *Scripts::CurrentWindow.get();
 }
@@ -67,7 +63,7 @@ std::vector<Action> StatisticsActions(const QString& sport) {
   const auto game = [sport](ScriptedDialogs&) { Game(sport); };
   const QString of = sport.toLower() + " ";
   return {
-      {Named(of + "game start"), [sport](ScriptedDialogs&) { Pick(SetUp().Find("pop_selectsport"), sport); },
+      {Named(of + "game start"), [sport](ScriptedDialogs&) { ui::Pick(SetUp().Find("pop_selectsport"), sport); },
        [] { Press(SetUp(), "btn_selectsport"); }},
       {Named(of + "player list"), game, click("rbtn_statsaway")},
       {Named(of + "player choice"), game, [sport] { ChooseAPlayer(sport); }, {}, preview},
@@ -84,19 +80,19 @@ std::vector<Action> StatisticsActions(const QString& sport) {
 
 const Action kShellActions[] = {
     {"set-up opening", [](ScriptedDialogs&) {}, [] { SetUp(); }},
-    {"home team choice", [](ScriptedDialogs&) { SetUp(); }, [] { Pick(SetUp().Find("edit_home"), "Kestwood Pines"); }},
+    {"home team choice", [](ScriptedDialogs&) { SetUp(); }, [] { ui::Pick(SetUp().Find("edit_home"), "Kestwood Pines"); }},
     {"away team choice", [](ScriptedDialogs&) { SetUp(); },
-     [] { Pick(SetUp().Find("edit_away"), "St. Orlan's Harriers"); }},
+     [] { ui::Pick(SetUp().Find("edit_away"), "St. Orlan's Harriers"); }},
     {"statistics reset",
      [](ScriptedDialogs& dialogs) {
-       Pick(SetUp().Find("pop_selectsport"), "Basketball");
+       ui::Pick(SetUp().Find("pop_selectsport"), "Basketball");
        ui::Click(SetUp().Find("chk_resetstats"));
        dialogs.answerAlert(fw::AlertButton::Alternate);
      },
      [] { SetUp().SubmitSport(); }},
     {"team editor opening", [](ScriptedDialogs&) {}, [] { Editor(); }},
     {"team choice in the editor", [](ScriptedDialogs&) { Editor(); },
-     [] { Pick(Editor().Find("cbx_teamname"), "Kestwood Pines"); }},
+     [] { ui::Pick(Editor().Find("cbx_teamname"), "Kestwood Pines"); }},
     {"adding a default team with venues",
      [](ScriptedDialogs&) {
        Editor().Get<fw::ComboBox>("cbx_teamname").SetText("Alder Hollow Owls");
@@ -108,7 +104,7 @@ const Action kShellActions[] = {
      [] { Press(Editor(), "btn_addfavorite"); }},
     {"removing a team with its venues",
      [](ScriptedDialogs& dialogs) {
-       Pick(Editor().Find("cbx_teamname"), "Marrowfield Comets");
+       ui::Pick(Editor().Find("cbx_teamname"), "Marrowfield Comets");
        dialogs.answerAlert(fw::AlertButton::Alternate);
      },
      [] { Press(Editor(), "btn_removenetwork2"); }},

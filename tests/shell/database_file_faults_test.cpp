@@ -21,14 +21,10 @@ namespace {
 wdw_SelectSport& SetUp() { return fw::Single<wdw_SelectSport>(); }
 wdw_SetFavorites& Editor() { return fw::Single<wdw_SetFavorites>(); }
 
-void Pick(fw::Control& list, const QString& row) {
-  auto* box = static_cast<QComboBox*>(list.widget());
-  emit box->activated(box->findText(row));
-}
 
 // A game start of the sport, from the set-up window.
 filefault::Action GameStart(const char* name, const char* sport) {
-  return {name, false, [sport](ScriptedDialogs&) { Pick(SetUp().Find("pop_selectsport"), sport); },
+  return {name, false, [sport](ScriptedDialogs&) { ui::Pick(SetUp().Find("pop_selectsport"), sport); },
           [] { ui::Click(SetUp().Find("btn_selectsport")); }};
 }
 

@@ -39,10 +39,6 @@ class FootballGame : public ::testing::Test {
   // What a label shows on screen: a doubled "&" as one.
   static QString Shown(const fw::Label& label) { return label.widget()->property("text").toString(); }
 
-  static void Pick(fw::Control& list, const QString& row) {
-    auto* box = static_cast<QComboBox*>(list.widget());
-    emit box->activated(box->findText(row));
-  }
   // Lets the real timers run until the on-air slides and wipes have ended.
   static void Slides() {
     QElapsedTimer elapsed;
@@ -66,7 +62,7 @@ class FootballGame : public ::testing::Test {
     return int(elapsed.elapsed());
   }
   static void StartGame(wdw_SelectSport& setUp, const char* period) {
-    Pick(setUp.Find("pop_selectsport"), "Football");
+    ui::Pick(setUp.Find("pop_selectsport"), "Football");
     auto& minutes = setUp.Get<fw::ComboBox>("cbx_period");
     minutes.SetText("");
     ui::Type(minutes, period);
@@ -80,7 +76,7 @@ class FootballGame : public ::testing::Test {
 
 TEST_F(FootballGame, FromSetUpToChangeSportAndASecondGame) {
   auto& setUp = fw::Single<wdw_SelectSport>();
-  Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
+  ui::Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
   StartGame(setUp, "12");
 
   // The game's windows.
@@ -291,7 +287,7 @@ TEST_F(FootballGame, FromSetUpToChangeSportAndASecondGame) {
 TEST_F(FootballGame, PlayersOnAirFromTheRoster) {
   folder.exec("UPDATE Football SET s1=17, s2=21, s3=47 WHERE LastName='Sandoval'");
   auto& setUp = fw::Single<wdw_SelectSport>();
-  Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
+  ui::Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
   StartGame(setUp, "15");
   auto& console = Console();
   auto& players = console.Get<fw::ComboBox>("cbx_statsplayer");

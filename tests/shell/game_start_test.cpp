@@ -25,10 +25,6 @@ class GameStart : public ::testing::Test {
   void TearDown() override { ui::CloseAllWindows(); }
 
   wdw_SelectSport& SetUpWindow() { return fw::Single<wdw_SelectSport>(); }
-  static void Pick(fw::Control& list, const QString& row) {
-    auto* box = static_cast<QComboBox*>(list.widget());
-    emit box->activated(box->findText(row));
-  }
   // Gives every basketball player counts in all nine game columns, and a third team's player too.
   void PlayAFewMinutes() {
     folder.exec("INSERT INTO Basketball (FirstName, LastName, Team) VALUES ('Ona', 'Reyes', 'Kestwood Pines')");
@@ -47,7 +43,7 @@ class GameStart : public ::testing::Test {
 
 TEST_F(GameStart, EnterWritesTheGlobalsOpensTheGameAndClosesTheSetUp) {
   auto& setUp = SetUpWindow();
-  Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
+  ui::Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
   setUp.Get<fw::Shape>("btn_homecolor").SetFillColor(QColor(1, 2, 3));
   setUp.Get<fw::ComboBox>("cbx_period").SetText("20");
   ui::Click(setUp.Find("btn_selectsport"));
@@ -109,8 +105,8 @@ TEST_F(GameStart, StatisticsResetOnlyWhenConfirmed) {
   ASSERT_GT(before, 0);
   auto start = [this](fw::AlertButton answer) {
     auto& setUp = SetUpWindow();
-    Pick(setUp.Find("pop_selectsport"), "Basketball");
-    Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
+    ui::Pick(setUp.Find("pop_selectsport"), "Basketball");
+    ui::Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
     ui::Click(setUp.Find("chk_resetstats"));
     dialogs.answerAlert(answer);
     setUp.SubmitSport();
@@ -136,7 +132,7 @@ TEST_F(GameStart, AFailedStatisticsResetIsToldOnceAndTheGameStillStarts) {
   const QString counted = "SELECT COUNT(*) FROM Football WHERE s1=4 AND s7=2";
   const QString before = folder.value(counted);
   auto& setUp = SetUpWindow();
-  Pick(setUp.Find("pop_selectsport"), "Football");
+  ui::Pick(setUp.Find("pop_selectsport"), "Football");
   ui::Click(setUp.Find("chk_resetstats"));
   dialogs.answerAlert(fw::AlertButton::Alternate);
   fw::testing::FailNthStatement(1, "disk I/O error");

@@ -33,12 +33,6 @@ class SetUp : public ::testing::Test {
   static QColor Swatch(wdw_SelectSport& w, const char* name) { return w.Get<fw::Shape>(name).FillColor(); }
 
   // The operator picks a row of a list with the mouse.
-  static void Pick(fw::Control& list, const QString& row) {
-    auto* box = static_cast<QComboBox*>(list.widget());
-    const int index = box->findText(row);
-    ASSERT_GE(index, 0) << row.toStdString();
-    emit box->activated(index);
-  }
 };
 
 QStringList Rows(const fw::RowList& list) {
@@ -99,18 +93,18 @@ TEST_F(SetUp, SportChangeSetsThePeriodAndTheResetBox) {
   auto& reset = w.Get<fw::CheckBox>("chk_resetstats");
 
   Combo(w, "cbx_period").SetText("45");  // an earlier choice is replaced
-  Pick(sport, "Basketball");
+  ui::Pick(sport, "Basketball");
   EXPECT_EQ(Text(w, "cbx_period"), "20");
   ASSERT_TRUE(reset.Enabled());
   ui::Click(reset);
   EXPECT_TRUE(reset.Value());
 
-  Pick(sport, "Football");
+  ui::Pick(sport, "Football");
   EXPECT_EQ(Text(w, "cbx_period"), "15");
   EXPECT_TRUE(reset.Enabled());
   EXPECT_TRUE(reset.Value());  // kept
 
-  Pick(sport, "Basic");
+  ui::Pick(sport, "Basic");
   EXPECT_EQ(Text(w, "cbx_period"), "15");
   EXPECT_FALSE(reset.Enabled());
   EXPECT_FALSE(reset.Value());
@@ -119,13 +113,13 @@ TEST_F(SetUp, SportChangeSetsThePeriodAndTheResetBox) {
 TEST_F(SetUp, ChoosingTeamsLooksUpShortNameColourAndHomeVenues) {
   ProgramFolder folder;
   auto& w = Open();
-  Pick(Combo(w, "edit_home"), "St. Orlan's Harriers");
+  ui::Pick(Combo(w, "edit_home"), "St. Orlan's Harriers");
   EXPECT_EQ(Text(w, "edit_homeshort"), "STO");
   EXPECT_EQ(Swatch(w, "btn_homecolor"), QColor(0x7A, 0x1F, 0x2B));
   EXPECT_EQ(Rows(Combo(w, "cbx_venue")), QStringList({"Harrier Stadium", "Orlan Hall"}));
   EXPECT_EQ(Text(w, "cbx_venue"), "Harrier Stadium");
 
-  Pick(Combo(w, "edit_away"), "Kestwood Pines");
+  ui::Pick(Combo(w, "edit_away"), "Kestwood Pines");
   EXPECT_EQ(Text(w, "edit_awayshort"), "KEST");
   EXPECT_EQ(Swatch(w, "btn_awaycolor"), QColor(0xED, 0xE6, 0xD0));
   EXPECT_EQ(Text(w, "cbx_venue"), "Harrier Stadium");  // the away side leaves the venues alone
@@ -153,7 +147,7 @@ TEST_F(SetUp, NamesWithApostrophesAndCaretsAreEscapedBothWays) {
       "INSERT INTO Teams VALUES ('Cap^n Hook^s', 'C^H', '&h010203', '&h040506', 0);"
       "INSERT INTO Venues VALUES ('Cap^n Hook^s', 'The Captain^s Deck');");
   auto& w = Open();
-  Pick(Combo(w, "edit_home"), "Cap'n Hook's");
+  ui::Pick(Combo(w, "edit_home"), "Cap'n Hook's");
   EXPECT_EQ(Text(w, "edit_homeshort"), "C'H");
   EXPECT_EQ(Text(w, "cbx_venue"), "The Captain's Deck");
   EXPECT_EQ(Swatch(w, "btn_homecolor"), QColor(1, 2, 3));

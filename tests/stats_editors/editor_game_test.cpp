@@ -29,15 +29,11 @@ class EditorGame : public ::testing::Test {
   }
   void TearDown() override { ui::CloseAllWindows(); }
 
-  static void Pick(fw::Control& list, const QString& row) {
-    auto* box = static_cast<QComboBox*>(list.widget());
-    emit box->activated(box->findText(row));
-  }
   // Enter on the set-up window, the away team chosen.
   static ScoreConsole& StartGame(const char* sport) {
     auto& setUp = fw::Single<wdw_SelectSport>();
-    Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
-    Pick(setUp.Find("pop_selectsport"), sport);
+    ui::Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
+    ui::Pick(setUp.Find("pop_selectsport"), sport);
     ui::Click(setUp.Find("btn_selectsport"));
     ui::Settle();
     return *registry::IfOpenAs<ScoreConsole>(registry::Role::Console, sport);

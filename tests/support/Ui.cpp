@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <vector>
 
@@ -19,6 +20,16 @@ QWidget* KeyTarget(const fw::Control& control) {
   return control.widget();
 }
 }  // namespace
+
+void Pick(const fw::Control& list, const QString& row) {
+  auto* box = static_cast<QComboBox*>(list.widget());
+  const int index = box->findText(row);
+  if (index < 0) {
+    ADD_FAILURE() << "no row " << row.toStdString();
+    return;
+  }
+  emit box->activated(index);
+}
 
 void Click(const fw::Control& control) {
   QWidget* widget = control.widget();

@@ -12,6 +12,9 @@ namespace ui {
 void Click(const fw::Control& control);                      // a real mouse click in its middle
 void ClickArrow(const fw::Control& arrows, bool up);         // the upper or lower arrow of up/down arrows
 void Type(const fw::Control& control, const QString& text);  // real key presses
+// Chooses a row of a combo box or pop-up menu by its text, as a choice from its list
+// does; a row that is not there fails the test.
+void Pick(const fw::Control& list, const QString& row);
 void Key(QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Key(const fw::Window& window, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Settle(int milliseconds = 0);                               // runs the event loop, deferred deletes included
