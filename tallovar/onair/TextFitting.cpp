@@ -4,6 +4,7 @@
 
 #include "framework/Controls.h"
 #include "framework/Picture.h"
+#include "framework/Text.h"
 
 namespace Scripts {
 
@@ -17,9 +18,10 @@ void ResizeText(fw::Label& label, int32_t size) {
   const fw::PicturePtr scratch = fw::Picture::New(1, 1);  // a context to measure in
   fw::Graphics& measure = scratch->Graphics();
   measure.TextFont = label.TextFont();
+  const QString shown = fw::Shown(label.Text());  // an "&" as the label shows it, not as written
   int32_t fitted = std::max(size, kSmallest);
   measure.TextSize = fitted;
-  while (width < measure.StringWidth(label.Text()) && fitted > kSmallest) {
+  while (width < measure.StringWidth(shown) && fitted > kSmallest) {
     --fitted;
     measure.TextSize = fitted;
   }

@@ -1,6 +1,7 @@
 #include <QColor>
 
 #include "framework/Picture.h"
+#include "framework/Text.h"
 #include "tallovar/onair/ColorItem.h"
 #include "tallovar/onair/SyncPopup.h"
 #include "tallovar/onair/TextFitting.h"
@@ -47,6 +48,16 @@ TEST_F(FittingTest, TextGetsTheLargestSizeThatFitsButNeverBelowOnePixel) {
       EXPECT_GT(PlainWidth(home, size + 1), home.Width());
     }
   }
+}
+
+// Typed text is written with every "&" doubled; it is fitted as it shows.
+TEST_F(FittingTest, AnAmpersandIsMeasuredAsShown) {
+  fw::Label& home = label("txt_home");
+  home.SetText("W&W");
+  home.SetWidth(PlainWidth(home, 30));  // "W&W" just fits at 30
+  home.SetText(fw::Literal("W&W"));
+  Scripts::ResizeText(home, 30);
+  EXPECT_EQ(home.TextSize(), 30);
 }
 
 TEST_F(FittingTest, BoldPlaysNoPartInTheFit) {
