@@ -25,12 +25,6 @@ bool ConfirmRemoval() {
   return fw::ShowAlert(alert) == fw::AlertButton::Alternate;
 }
 
-// The rows the last statement changed; -1 when that cannot be read.
-int ChangedRows(common::DbAction& action) {
-  const auto changes = action.Select("SELECT changes()");
-  return changes ? changes->Integer(1) : -1;
-}
-
 // Ends a change that did not stand: nothing of it is kept, and the user hears why.
 void Abandon(common::DbAction& action, bool playerGone) {
   action.Rollback();
@@ -73,7 +67,7 @@ void wdw_search::btn_editdelete_Action() {
   const bool deleted =
       action.Begin() &&
       action.Execute(QString("DELETE FROM %1 WHERE %2").arg(sport_->table, conditions.join(" AND ")), values);
-  const int changed = deleted ? ChangedRows(action) : -1;
+  const int changed = deleted ? action.RowsChanged() : -1;
   if (changed != 1 || !action.Commit()) {
     Abandon(action, changed >= 0 && changed != 1);
     return;

@@ -15,9 +15,20 @@ const QString kOnAirSubstitute = QStringLiteral("Routed Gothic");
 
 bool IsInstalled(const QString& family) { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); }
 
+// The fonts installed do not change while the program runs: each is looked for once,
+// not at every size a text is fitted at.
+bool OnAirFaceInstalled() {
+  static const bool installed = IsInstalled(kOnAirFamily);
+  return installed;
+}
+bool SubstituteInstalled() {
+  static const bool installed = IsInstalled(kOnAirSubstitute);
+  return installed;
+}
+
 // The family is the on-air face and a substitute stands in for it.
 bool StandsIn(const QString& family) {
-  return family.compare(kOnAirFamily, Qt::CaseInsensitive) == 0 && !IsInstalled(family);
+  return family.compare(kOnAirFamily, Qt::CaseInsensitive) == 0 && !OnAirFaceInstalled();
 }
 
 }  // namespace
@@ -26,7 +37,7 @@ QString ResolveFamily(const QString& family) {
   if (family.isEmpty() || family.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0)
     return QGuiApplication::font().family();
   if (!StandsIn(family)) return family;
-  if (IsInstalled(kOnAirSubstitute)) return kOnAirSubstitute;
+  if (SubstituteInstalled()) return kOnAirSubstitute;
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 

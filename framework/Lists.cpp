@@ -28,9 +28,7 @@ class PressFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::MouseButtonPress || !list_.MouseDown) return QObject::eventFilter(watched, event);
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    bool keepClosed = false;
-    Guard([&] { keepClosed = list_.MouseDown(at.x(), at.y()); });
-    return keepClosed;
+    return Offer([&] { return list_.MouseDown(at.x(), at.y()); });  // true keeps the list closed
   }
 
  private:

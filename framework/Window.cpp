@@ -11,6 +11,7 @@
 
 #include "framework/Application.h"
 #include "framework/Guard.h"
+#include "framework/KeyFilter.h"
 #include "framework/Keyboard.h"
 #include "framework/MenuBarView.h"
 #include "framework/Controls.h"
@@ -36,9 +37,7 @@ void PressDefaultButton(Window& window, const QKeyEvent& event) {
 void WindowKey(Window& window, const QKeyEvent& event) {
   if (!IsTypedKey(event)) return;
   const QString key = KeyText(event);
-  bool handled = false;
-  Guard([&] { handled = window.KeyDown(key); });
-  if (!handled) PressDefaultButton(window, event);
+  if (!Offer([&] { return window.KeyDown(key); })) PressDefaultButton(window, event);
 }
 
 void BringToFront(Window* window) {
@@ -177,10 +176,8 @@ void Window::ApplyRecord(const WindowRecord& record) {
     content_->setAutoFillBackground(true);
     frame_->setPalette(palette);
   }
-  if (QWidget* bar = frame_->menuWidget()) bar->setVisible(record.hasMenuBar && record.menuBarVisible);
   frame_->layout()->activate();
   frame_->resize(frame_->sizeHint().expandedTo(QSize(record.width, record.height)));
-  FixSize();
 }
 
 void Window::FixSize() {

@@ -56,8 +56,9 @@ void ScoreConsole::btn_resetclock_Action() {
 }
 
 void ScoreConsole::Timer1_Action() {
+  const wdw_Scoreboard& onAir = OnAir();
   for (const auto& [onAirLabel, preview] : PreviewCopies())
-    Get<fw::Label>(preview).SetText(OnAir().Get<fw::Label>(onAirLabel).Text());
+    Get<fw::Label>(preview).SetText(onAir.Get<fw::Label>(onAirLabel).Text());
 }
 
 bool ScoreConsole::btn_timeup_MouseDown(int, int) {
