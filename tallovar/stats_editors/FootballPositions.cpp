@@ -1,11 +1,11 @@
 #include "tallovar/stats_editors/FootballPositions.h"
 
 #include "framework/Text.h"
+#include "tallovar/consoles/football/FootballRules.h"
 
 namespace football_positions {
 namespace {
 
-const QStringList kDefence = {"D", "CB", "NT", "DT", "DE", "LB", "S"};
 const QStringList kOffence = {"QB", "WR", "TE", "RB", "FB", "K", "P", "OT", "C", "RG", "LG", "RT", "LT"};
 
 // The yards group keeps its place under every position.
@@ -49,7 +49,7 @@ const Arrangement kDefenceArrangement = {{{"FGM", false, 201},
 }  // namespace
 
 QStringList Stored(const QString& text) {
-  if (fw::SameText(text, "All Def.")) return kDefence;
+  if (fw::SameText(text, "All Def.")) return football::kDefencePositions;
   if (fw::SameText(text, "All Off.")) return kOffence;
   return {text};
 }

@@ -5,12 +5,6 @@
 #include "tallovar/onair/SyncPopup.h"
 #include "tallovar/stats_editors/FootballPositions.h"
 
-namespace {
-
-const char* const kOpeningCaptions[] = {"COMP", "ATT", "YDS", "TD", "FUMB", "INT", "SACKS"};
-
-}  // namespace
-
 wdw_Stats_Football::wdw_Stats_Football()
     : StatsEditor("Football", InColumnOrder({"txt_s1", "txt_s2", "txt_s3", "txt_s4", "txt_s5", "txt_s6", "txt_s7"}),
                   Arrows()) {}
@@ -33,8 +27,10 @@ void wdw_Stats_Football::Event_Open() {
     ~Allow() { prohibit = false; }
   } allow{prohibitAction};
   JoinConsole();
+  // The groups open captioned for the quarterback.
+  const auto& opening = *football_positions::ArrangementFor("QB");
   for (size_t i = 0; i < football_positions::kGroups.size(); ++i)
-    Get<fw::GroupBox>(football_positions::kGroups[i]).SetCaption(kOpeningCaptions[i]);
+    Get<fw::GroupBox>(football_positions::kGroups[i]).SetCaption(opening[i].caption);
   auto& positions = Get<fw::PopupMenu>("popm_position");
   for (const QString& position : football_positions::kList) positions.AddRow(position);
   positions.SetListIndex(0);

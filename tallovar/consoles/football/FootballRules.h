@@ -1,8 +1,12 @@
 #pragma once
 // The football console's texts and counts, apart from any window.
 #include <QString>
+#include <QStringList>
 
 namespace football {
+
+// The stored positions that the position lists' "All Def." stands for.
+inline const QStringList kDefencePositions = {"D", "CB", "NT", "DT", "DE", "LB", "S"};
 
 // A console text used as yards: the whole number it begins with, 0 for none
 // ("inches", "GOAL").

@@ -12,6 +12,7 @@
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/core/StatisticLines.h"
 #include "tallovar/consoles/football/FootballLines.h"
+#include "tallovar/consoles/football/FootballRules.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 #include "tallovar/onair/Lowerthird.h"
 #include "tallovar/onair/TextFitting.h"
@@ -60,7 +61,7 @@ void wdw_ScoreControl_Football::BindStatistics() {
 // The list's rows stand for fixed sets of stored codes; any other text stands for none.
 QStringList wdw_ScoreControl_Football::ListedPositions() const {
   const QString chosen = Get<fw::PopupMenu>("popm_position").Text();
-  if (fw::SameText(chosen, "All Def.")) return {"D", "CB", "NT", "DT", "DE", "LB", "S"};
+  if (fw::SameText(chosen, "All Def.")) return football::kDefencePositions;
   for (const char* code : {"QB", "RB", "WR", "TE", "K"})
     if (fw::SameText(chosen, code)) return {code};
   return {};
