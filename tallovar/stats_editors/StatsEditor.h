@@ -57,7 +57,7 @@ class StatsEditor : public AsyncDragWindow {
   // read the box is left without rows and everything else as it was.
   void ListPlayers();
   // The stored positions the list keeps to; none: every player.
-  virtual std::optional<QStringList> Positions() const { return std::nullopt; }
+  virtual QStringList Positions() const { return {}; }
   // Figures shown beyond the stored ones, worked out from them after a load.
   virtual void ShowDerived() {}
   int Figure(const char* text) const;

@@ -41,24 +41,14 @@ void StatsEditor::ListPlayers() {
   fw::ComboBox& box = PlayerBox();
   box.DeleteAllRows();
   listed_.clear();
-  QString sql =
-      QString("SELECT %1, %2 FROM %3 WHERE %4=?").arg(column::FirstName, column::LastName, table_, column::Team);
-  QVariantList values{Team()};
-  if (const std::optional<QStringList> positions = Positions()) {
-    sql += QString(" AND %1 IN (%2)").arg(column::Position, QStringList(positions->size(), "?").join(", "));
-    for (const QString& position : *positions) values << position;
-  }
-  sql += QString(" ORDER BY %1 DESC, %2").arg(column::Starter, column::LastName);
   {
     DbAction action;
-    auto rows = action.Select(sql, values);
+    auto players = ScoreConsole::ReadPlayers(action, table_, Team(), Positions());
     if (action.Connected()) action.Check();
     // Told once: the player, his figures and the row a click writes stay as they were.
-    if (!rows) return;
-    for (; !rows->Eof(); rows->MoveNext()) {
-      listed_.push_back({rows->Text(1), rows->Text(2)});
-      box.AddRow(listed_.back().first + " " + listed_.back().last);
-    }
+    if (!players) return;
+    listed_ = std::move(*players);
+    for (const PlayerKey& player : listed_) box.AddRow(player.first + " " + player.last);
   }
   if (box.ListCount() == 0) {
     if (ScoreConsole* console = Console()) console->Get<fw::ComboBox>("cbx_statsplayer").SetText("");

@@ -39,7 +39,7 @@ void wdw_Stats_Football::Event_Open() {
 }
 
 // The filter stays here: the game-state position is the console's.
-std::optional<QStringList> wdw_Stats_Football::Positions() const {
+QStringList wdw_Stats_Football::Positions() const {
   return football_positions::Stored(Get<fw::PopupMenu>("popm_position").Text());
 }
 

@@ -19,7 +19,7 @@ class wdw_Stats_Football : public StatsEditor, public MenuItemAccessors<wdw_Stat
   void Layout() override;
   void CreateControls() override;
   void Event_Open() override;
-  std::optional<QStringList> Positions() const override;
+  QStringList Positions() const override;
 
  private:
   void _CreateControls0();

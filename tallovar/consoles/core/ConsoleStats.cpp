@@ -18,10 +18,10 @@ QString ScoreConsole::StatsTeamCaption() const {
 
 QString ScoreConsole::ChosenPlayer() const { return Get<fw::ComboBox>("cbx_statsplayer").Text(); }
 
-void ScoreConsole::ListPlayers(const QString& table, const QString& team, const QStringList& positions) {
+std::optional<std::vector<common::PlayerKey>> ScoreConsole::ReadPlayers(common::DbAction& action,
+                                                                        const QString& table, const QString& team,
+                                                                        const QStringList& positions) {
   using namespace common;
-  auto& box = Get<fw::ComboBox>("cbx_statsplayer");
-  box.DeleteAllRows();
   QString sql =
       QString("SELECT %1, %2 FROM %3 WHERE %4=?").arg(column::FirstName, column::LastName, table, column::Team);
   QVariantList values{team};
@@ -31,10 +31,20 @@ void ScoreConsole::ListPlayers(const QString& table, const QString& team, const 
     for (const QString& position : positions) values << position;
   }
   sql += QString(" ORDER BY %1 DESC, %2").arg(column::Starter, column::LastName);
+  auto rows = action.Select(sql, values);
+  if (!rows) return std::nullopt;
+  std::vector<PlayerKey> players;
+  for (; !rows->Eof(); rows->MoveNext()) players.push_back({rows->Text(1), rows->Text(2)});
+  return players;
+}
+
+void ScoreConsole::ListPlayers(const QString& table, const QString& team, const QStringList& positions) {
+  auto& box = Get<fw::ComboBox>("cbx_statsplayer");
+  box.DeleteAllRows();
   {
-    DbAction action;
-    if (auto rows = action.Select(sql, values))
-      for (; !rows->Eof(); rows->MoveNext()) box.AddRow(rows->Text(1) + " " + rows->Text(2));
+    common::DbAction action;
+    if (const auto players = ReadPlayers(action, table, team, positions))
+      for (const common::PlayerKey& player : *players) box.AddRow(player.first + " " + player.last);
     action.Check();
   }
   // Choosing the first row after a refill always counts as a change.

@@ -11,9 +11,11 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "tallovar/base/AsyncDragWindow.h"
 #include "common/DbAction.h"
+#include "common/PlayerKey.h"
 #include "tallovar/base/GameTeams.h"
 
 namespace fw {
@@ -40,6 +42,12 @@ class ScoreConsole : public AsyncDragWindow {
   // already (which fires nothing), by calling it. Also for the statistics
   // editors, which drive a console through its own controls.
   static void RunOn(fw::RadioButton& radio);
+  // The players of a team that ListPlayers lists, in its order: their stored names,
+  // read through `action`; none when the statement failed (the action holds why).
+  // The statistics editors list the same players.
+  static std::optional<std::vector<common::PlayerKey>> ReadPlayers(common::DbAction& action, const QString& table,
+                                                                   const QString& team,
+                                                                   const QStringList& positions = {});
 
  protected:
   // The on-air window, created when none is open.
