@@ -93,8 +93,6 @@ class StatsEditor : public AsyncDragWindow {
   fw::ComboBox& PlayerBox() const;
   QString Team() const;
   common::PlayerKey ChosenKey() const;
-  // Runs the player box's handler once: through the change, or by calling it.
-  void ChoosePlayer(const std::function<void()>& choose);
   void Load(const common::PlayerKey& key, const QString& team);
   void Reload();
   Write WriteRow(const QStringList& columns, const QVariantList& values);
@@ -112,7 +110,6 @@ class StatsEditor : public AsyncDragWindow {
   const std::vector<const char*> shownOnly_;
   std::vector<common::PlayerKey> listed_;  // the stored names of each row of the player box
   QString preferred_;                      // while opening: the console's player
-  int playerRuns_ = 0;
   std::optional<LoadedRow> row_;
   std::optional<Pending> pending_;
   common::LookupOutage loads_;  // a load runs at every keystroke in the player box

@@ -50,24 +50,18 @@ void StatsEditor::ListPlayers() {
     listed_ = std::move(*players);
     for (const PlayerKey& player : listed_) box.AddRow(player.first + " " + player.last);
   }
+  // The player handler runs once either way: choosing a row after a refill always
+  // counts as a change.
   if (box.ListCount() == 0) {
-    if (ScoreConsole* console = Console()) console->Get<fw::ComboBox>("cbx_statsplayer").SetText("");
-    ChoosePlayer([&box] { box.SetText(""); });
+    ScoreConsole::RunText(box, "");
     return;
   }
   int row = 0;
   while (row < box.ListCount() && box.List(row) != preferred_) ++row;
-  ChoosePlayer([&box, row] { box.SetListIndex(row < box.ListCount() ? row : 0); });
-}
-
-void StatsEditor::ChoosePlayer(const std::function<void()>& choose) {
-  const int runs = playerRuns_;
-  choose();
-  if (playerRuns_ == runs) cbx_editstatsplayer_TextChanged();
+  box.SetListIndex(row < box.ListCount() ? row : 0);
 }
 
 void StatsEditor::cbx_editstatsplayer_TextChanged() {
-  ++playerRuns_;
   StorePending();
   if (ScoreConsole* console = Console()) console->Get<fw::ComboBox>("cbx_statsplayer").SetText(PlayerBox().Text());
   Load(ChosenKey(), Team());

@@ -42,6 +42,10 @@ class ScoreConsole : public AsyncDragWindow {
   // already (which fires nothing), by calling it. Also for the statistics
   // editors, which drive a console through its own controls.
   static void RunOn(fw::RadioButton& radio);
+  // Gives the box or field the text and runs its change handler once, also
+  // when the text stays as it was.
+  static void RunText(fw::ComboBox& box, const QString& text);
+  static void RunText(fw::EditField& field, const QString& text);
   // The players of a team that ListPlayers lists, in its order: their stored names,
   // read through `action`; none when the statement failed (the action holds why).
   // The statistics editors list the same players.
@@ -130,10 +134,6 @@ class ScoreConsole : public AsyncDragWindow {
 
   // Opening: publishes the console as the game's console of the sport.
   void Publish(const QString& sport);
-  // Gives the box or field the text and runs its change handler once, also
-  // when the text stays as it was.
-  static void RunText(fw::ComboBox& box, const QString& text);
-  static void RunText(fw::EditField& field, const QString& text);
   // The clock back to the period length, on air and in the preview.
   void ResetClockToPeriod();
   void ShowYardageBox();
