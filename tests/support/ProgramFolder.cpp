@@ -24,6 +24,20 @@ struct Connection {
   sqlite3* db = nullptr;
 };
 
+// The first column of the statement's rows; a statement that fails fails the test.
+QStringList FirstColumn(const Connection& connection, const QString& sql) {
+  QStringList values;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(connection.db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << "SQL failed: " << sqlite3_errmsg(connection.db) << "\n" << sql.toStdString();
+    return values;
+  }
+  while (sqlite3_step(statement) == SQLITE_ROW)
+    values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+  sqlite3_finalize(statement);
+  return values;
+}
+
 }  // namespace
 
 ProgramFolder::ProgramFolder(Rows rows) {
@@ -54,16 +68,7 @@ void ProgramFolder::exec(const QString& sql) const {
 
 QStringList ProgramFolder::column(const QString& sql) const {
   Connection connection(databasePath());
-  QStringList values;
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(connection.db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
-    ADD_FAILURE() << "SQL failed: " << sqlite3_errmsg(connection.db) << "\n" << sql.toStdString();
-    return values;
-  }
-  while (sqlite3_step(statement) == SQLITE_ROW)
-    values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-  sqlite3_finalize(statement);
-  return values;
+  return FirstColumn(connection, sql);
 }
 
 QString ProgramFolder::value(const QString& sql) const {
@@ -75,9 +80,10 @@ void ProgramFolder::removeDatabase() const { QFile::remove(databasePath()); }
 
 QString ProgramFolder::dump() const {
   QString text;
-  for (const QString& table : column("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name")) {
+  Connection connection(databasePath());
+  const QStringList tables = FirstColumn(connection, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
+  for (const QString& table : tables) {
     text += table + ":\n";
-    Connection connection(databasePath());
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(connection.db, ("SELECT * FROM \"" + table + "\" ORDER BY rowid").toUtf8().constData(), -1,
                        &statement, nullptr);
