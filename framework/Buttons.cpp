@@ -19,7 +19,7 @@ const char* const kCaption = "fwCaption";
 
 void ShowCaption(QAbstractButton* button, const QString& caption) {
   button->setProperty(kCaption, caption);
-  button->setText(Literal(Shown(caption)));
+  button->setText(QtCaption(caption));
 }
 
 QString CaptionOf(const Control& control) { return control.widget()->property(kCaption).toString(); }

@@ -14,7 +14,7 @@ GroupBox::GroupBox(Window& window, const ControlSpec& row) : Control(window, row
 
 void GroupBox::SetCaption(const QString& caption) {
   caption_ = caption;
-  static_cast<QGroupBox*>(widget())->setTitle(Literal(Shown(caption)));  // the label rule
+  static_cast<QGroupBox*>(widget())->setTitle(QtCaption(caption));  // the label rule
 }
 
 void GroupBox::Apply(const QString& key, const QVariant& value) {
@@ -95,7 +95,7 @@ void PagePanel::Apply(const QString& key, const QVariant& value) {
   else if (key == "Tabs") {
     const QStringList captions = value.toStringList();
     SetPanelCount(int(captions.size()));
-    for (const QString& caption : captions) Panel(*this)->tabs_->addTab(Literal(Shown(caption)));
+    for (const QString& caption : captions) Panel(*this)->tabs_->addTab(QtCaption(caption));
     Panel(*this)->tabs_->show();
   } else
     Control::Apply(key, value);

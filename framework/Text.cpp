@@ -120,6 +120,8 @@ QString FormatTenths(double value) {
 
 QString Literal(const QString& text) { return QString(text).replace('&', QStringLiteral("&&")); }
 
+QString QtCaption(const QString& caption) { return Literal(Shown(caption)); }
+
 QString Shown(const QString& caption) {
   QString shown;
   shown.reserve(caption.size());

@@ -42,6 +42,9 @@ QString FormatTenths(double value);
 // "&" doubled); Shown is a caption as displayed ("&&" one "&", a single "&" nothing).
 QString Literal(const QString& text);
 QString Shown(const QString& caption);
+// The caption as Qt's buttons, group boxes and tabs are given it: shown as this
+// system shows captions, with no access mark of Qt's own.
+QString QtCaption(const QString& caption);
 
 // Characters (code points) in the text: a surrogate pair counts as one.
 int CharacterCount(const QString& text);
