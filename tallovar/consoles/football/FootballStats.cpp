@@ -133,8 +133,7 @@ void wdw_ScoreControl_Football::rbtn_dropdown_Action() {
 
 void wdw_ScoreControl_Football::rbtn_manual_Action() {
   Get<fw::RadioButton>("rbtn_lowerthird").SetValue(true);
-  RunText(Get<fw::EditField>("edit_custom"), "");
-  Find("edit_custom").SetVisible(true);
+  rbtn_custom_Action();
 }
 
 // The chosen player's game or season figures as a line and as columns, by
