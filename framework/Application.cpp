@@ -47,7 +47,8 @@ void Application::Quit() {
   qApp->quit();
 }
 
-void Application::NoWindowLeft() {
+void Application::NoWindowLeft(const std::type_info& lastClosed) {
+  lastClosed_ = lastClosed;
   if (noWindowPending_) return;
   noWindowPending_ = true;
   QTimer::singleShot(0, this, [this] {

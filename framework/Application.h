@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <typeindex>
 
 #include "framework/Menu.h"
 
@@ -40,7 +41,9 @@ class Application : public QObject {
   // unless a window has opened again by then; without a handler the program
   // quits. Qt's own quitting on the last window is off: this decides.
   void SetLastWindowClosed(std::function<void()> handler) { lastWindowClosed_ = std::move(handler); }
-  void NoWindowLeft();  // called by the framework
+  void NoWindowLeft(const std::type_info& lastClosed);  // called by the framework
+  // The kind of window whose closing left none open, for that handler.
+  std::type_index LastClosed() const { return lastClosed_; }
 
   // The bar in force: the front window's own, else the application's.
   MenuBar* ActiveMenuBar() const;
@@ -62,6 +65,7 @@ class Application : public QObject {
   std::map<QString, std::function<bool()>> handlers_;
   std::function<void()> lastWindowClosed_;
   bool noWindowPending_ = false;
+  std::type_index lastClosed_ = typeid(void);
 };
 
 }  // namespace fw

@@ -259,7 +259,8 @@ void Window::Close() {
       window->life_.reset();
       if (window->frame_) window->frame_->hide();
       window->deleteLater();
-      if (openWindows.empty() && !closingAll && Application::Current()) Application::Current()->NoWindowLeft();
+      if (openWindows.empty() && !closingAll && Application::Current())
+        Application::Current()->NoWindowLeft(typeid(*window));
     }
   } finish{this};
   if (built_) OnClose();

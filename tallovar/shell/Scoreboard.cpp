@@ -1,6 +1,5 @@
 #include "tallovar/shell/Scoreboard.h"
 
-#include <utility>
 
 #include "tallovar/shell/ChangeSport.h"
 #include "tallovar/base/MainMenu.h"
@@ -24,8 +23,7 @@ bool Scoreboard::_SetFavorites_Action() {
 }
 
 void Scoreboard::NoWindowOpen() {
-  const bool quit = std::exchange(setUpClosedLast, false);
-  if (quit)
+  if (LastClosed() == typeid(wdw_SelectSport))
     Quit();
   else
     fw::Single<wdw_SelectSport>().Show();

@@ -13,7 +13,6 @@ class Scoreboard : public fw::Application {
   // killed): when the last one closes the set-up window comes back, unless it
   // was the set-up window itself, which ends the program.
   void NoWindowOpen();
-  bool setUpClosedLast = false;  // set by the set-up window as it closes
 };
 
 // Creates the application object and gives it the menu bar.

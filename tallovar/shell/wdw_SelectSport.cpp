@@ -8,7 +8,6 @@
 #include "framework/Keyboard.h"
 #include "framework/Text.h"
 #include "tallovar/shell/FormPieces.h"
-#include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/Sports.h"
 
 namespace {
@@ -109,11 +108,6 @@ void wdw_SelectSport::Event_Open() {
   SelectFirst(home);
   SelectFirst(away);
   SelectFirst(network);
-}
-
-// Closing the set-up window while nothing else is open ends the program.
-void wdw_SelectSport::Event_Close() {
-  if (auto* app = dynamic_cast<Scoreboard*>(fw::Application::Current())) app->setUpClosedLast = fw::WindowCount() == 1;
 }
 
 void wdw_SelectSport::pop_selectsport_Change() {

@@ -23,7 +23,6 @@ class wdw_SelectSport : public AsyncDragWindow, public MenuItemAccessors<wdw_Sel
   void Layout() override;
   void CreateControls() override;
   void Event_Open() override;
-  void Event_Close() override;
   void OnEnableMenuItems() override;
 
  private:

@@ -9,6 +9,5 @@ inline Scoreboard& TallovarApp() {
     _ApplicationAddMenuHandlers(created);
     return created;
   }();
-  app.setUpClosedLast = false;  // a test's closing of every window is not the operator's
   return app;
 }
