@@ -1,6 +1,5 @@
 #include "tallovar/shell/Scoreboard.h"
 
-
 #include "tallovar/shell/ChangeSport.h"
 #include "tallovar/base/MainMenu.h"
 #include "tallovar/shell/wdw_SelectSport.h"
