@@ -14,16 +14,6 @@
 #include "tallovar/base/WindowRegistry.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 
-namespace {
-
-// The console's statistic options whose preview reads the database, in the
-// order they are tested: the lower-third ones, then the statistics-bar ones.
-// The typed "Custom" texts are never rebuilt.
-const char* const kLowerThirdOptions[] = {"rbtn_game", "rbtn_season", "rbtn_bio"};
-const char* const kBarOptions[] = {"rbtn_s1", "rbtn_s2", "rbtn_s3", "rbtn_s4", "rbtn_s5", "rbtn_s6"};
-
-}  // namespace
-
 StatsEditor::StatsEditor(const QString& sport, std::vector<Counter> counters,
                          std::span<const stats_editors::ArrowRule> arrows, std::vector<const char*> shownOnly)
     : sport_(sport),
@@ -117,11 +107,7 @@ void StatsEditor::ScheduleRefresh() {
 // its chosen option runs again.
 void StatsEditor::RefreshConsole() {
   ScoreConsole* console = Console();
-  if (!console || !Visible() || IsClosing()) return;
-  const bool lowerThird = console->Get<fw::RadioButton>("rbtn_lowerthird").Value();
-  for (const char* name :
-       lowerThird ? std::span<const char* const>(kLowerThirdOptions) : std::span<const char* const>(kBarOptions))
-    if (auto& option = console->Get<fw::RadioButton>(name); option.Value()) return ScoreConsole::RunOn(option);
+  if (console && Visible() && !IsClosing()) console->RerunStoredOption();
 }
 
 void StatsEditor::Event_Close() {

@@ -38,6 +38,18 @@ std::optional<std::vector<common::PlayerKey>> ScoreConsole::ReadPlayers(common::
   return players;
 }
 
+void ScoreConsole::RerunStoredOption() {
+  static const char* const kLowerThird[] = {"rbtn_game", "rbtn_season", "rbtn_bio"};
+  static const char* const kBar[] = {"rbtn_s1", "rbtn_s2", "rbtn_s3", "rbtn_s4", "rbtn_s5", "rbtn_s6"};
+  const bool lowerThird = Get<fw::RadioButton>("rbtn_lowerthird").Value();
+  for (const char* name : lowerThird ? std::span<const char* const>(kLowerThird) : std::span<const char* const>(kBar)) {
+    if (auto& option = Get<fw::RadioButton>(name); option.Value()) {
+      RunOn(option);
+      return;
+    }
+  }
+}
+
 void ScoreConsole::ListPlayers(const QString& table, const QString& team, const QStringList& positions) {
   auto& box = Get<fw::ComboBox>("cbx_statsplayer");
   box.DeleteAllRows();

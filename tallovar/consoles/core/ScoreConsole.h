@@ -52,6 +52,9 @@ class ScoreConsole : public AsyncDragWindow {
   static std::optional<std::vector<common::PlayerKey>> ReadPlayers(common::DbAction& action, const QString& table,
                                                                    const QString& team,
                                                                    const QStringList& positions = {});
+  // Runs again the statistic option that is on and reads the stored figures: the
+  // lower third's game, season or bio, or one of the bar's six; never a typed line.
+  void RerunStoredOption();
 
  protected:
   // The on-air window, created when none is open.

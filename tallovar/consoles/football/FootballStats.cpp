@@ -102,19 +102,13 @@ void wdw_ScoreControl_Football::cbx_statsplayer_TextChanged() {
 }
 
 // A new player re-runs the option that is on; the lower third's typed Custom
-// keeps its text.
+// keeps its text, the bar's Custom starts again with an empty one.
 void wdw_ScoreControl_Football::RerunOption() {
-  const auto firstOn = [this](std::initializer_list<const char*> options) -> fw::RadioButton* {
-    for (const char* option : options)
-      if (auto& radio = Get<fw::RadioButton>(option); radio.Value()) return &radio;
-    return nullptr;
-  };
-  fw::RadioButton* option = nullptr;
-  if (Get<fw::RadioButton>("rbtn_lowerthird").Value())
-    option = firstOn({"rbtn_game", "rbtn_season", "rbtn_bio"});
-  else if (Get<fw::RadioButton>("rbtn_dropdown").Value())
-    option = firstOn({"rbtn_custom", "rbtn_s1", "rbtn_s2", "rbtn_s3", "rbtn_s4", "rbtn_s5", "rbtn_s6"});
-  if (option) RunOn(*option);
+  auto& custom = Get<fw::RadioButton>("rbtn_custom");
+  if (custom.Value() && Get<fw::RadioButton>("rbtn_dropdown").Value())
+    RunOn(custom);
+  else
+    RerunStoredOption();
 }
 
 void wdw_ScoreControl_Football::rbtn_lowerthird_Action() {
