@@ -51,7 +51,7 @@ QStringList ResultRow(const common::Rows& row, int fields) {
   for (int field = 0; field < fields; ++field) {
     const int position = field + 2;
     if (field == Field::Starter)
-      cells << StarterText(row.Stored(FieldColumn(field)).BooleanValue());
+      cells << StarterText(row.Boolean(FieldColumn(field)));
     else if (IsNumberField(field))
       cells << fw::Str(row.Double(position));
     else

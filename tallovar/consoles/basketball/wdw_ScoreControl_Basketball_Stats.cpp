@@ -149,9 +149,7 @@ void wdw_ScoreControl_Basketball::PreviewBar(BarStatistic statistic) {
 // Ends the boards first; with "Hide" it takes down what it put up, whatever
 // the form radios now say.
 void wdw_ScoreControl_Basketball::Stats() {
-  if (Reads("btn_fadescore", caption::FadeOut)) FadeScore();
-  if (Reads("btn_deadtime", caption::DeadTimeOff)) DeadTime();
-  ShowPage(kStripPage);
+  EndBoardsForStatistic();
   if (Reads("btn_stats", caption::Hide))
     TakeDownStatistic();
   else if (On("rbtn_lowerthird"))

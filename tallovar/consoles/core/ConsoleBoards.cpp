@@ -21,6 +21,12 @@ const char* const kStrip[] = {"cvs_scoreboard", "cvs_yardage", "cvs_bar"};
 
 void ScoreConsole::ShowPage(int page) { OnAir().Get<fw::PagePanel>("pg_scoreboard").SetValue(page); }
 
+void ScoreConsole::EndBoardsForStatistic() {
+  if (Reads("btn_fadescore", caption::FadeOut)) FadeScore();
+  if (Reads("btn_deadtime", caption::DeadTimeOff)) DeadTime();
+  ShowPage(kStripPage);
+}
+
 void ScoreConsole::ShowStrip(bool visible) {
   for (const char* canvas : kStrip) OnAir().Get<fw::Canvas>(canvas).SetVisible(visible);
 }

@@ -183,6 +183,9 @@ class ScoreConsole : public AsyncDragWindow {
   static void ShowStrip(bool visible);
   // The score strip with its bar and box off air; the caption records it.
   void HideStrip();
+  // Before a statistic goes up or down: the commercial and dead-time boards end and
+  // the strip's page is on air.
+  void EndBoardsForStatistic();
 
   bool Reads(const char* button, const QString& caption) const;
   void SetCaption(const char* button, const QString& caption);

@@ -167,9 +167,7 @@ void wdw_ScoreControl_Football::BarOption(int option) {
 }
 
 void wdw_ScoreControl_Football::Stats() {
-  if (Reads("btn_fadescore", caption::FadeOut)) FadeScore();
-  if (Reads("btn_deadtime", caption::DeadTimeOff)) DeadTime();
-  ShowPage(kStripPage);
+  EndBoardsForStatistic();
   if (Get<fw::RadioButton>("rbtn_lowerthird").Value())
     LowerThirdStats();
   else
