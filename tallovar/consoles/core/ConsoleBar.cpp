@@ -31,10 +31,14 @@ bool ScoreConsole::BarInUse() const {
 }
 
 void ScoreConsole::TakeInBar() {
+  BarCaptionsIn();
+  SlideBar();
+}
+
+void ScoreConsole::BarCaptionsIn() {
   if (StatisticInBar()) SetCaption("btn_stats", caption::Show);
   SetCaption("btn_sponsor", caption::Show);
   if (TimeoutsInBar()) SetCaption("btn_to", caption::TimeoutsOn);
-  SlideBar();
 }
 
 // While a typed lower third is on air the sponsor waits.

@@ -1,6 +1,8 @@
 // Where the score strip stands on air. Its side is the on-air
 // ScoreboardPosition; nudges shift it off its seat, and top, bottom and
 // re-seat put it back on one, taking the bar and the box in behind it.
+#include <vector>
+
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "framework/Controls.h"
@@ -12,9 +14,9 @@ constexpr int kNudge = 2;
 }  // namespace
 
 void ScoreConsole::NudgeStrip(bool vertical, int pixels, bool up) {
-  std::initializer_list<const char*> canvases = {"cvs_scoreboard", "cvs_yardage", "cvs_bar"};
+  std::vector<const char*> canvases = {"cvs_scoreboard", "cvs_yardage"};
+  if (NudgeTakesBar(up)) canvases.push_back("cvs_bar");
   for (const char* name : canvases) {
-    if (QString(name) == "cvs_bar" && !NudgeTakesBar(up)) continue;
     auto& canvas = OnAir().Get<fw::Canvas>(name);
     if (vertical)
       canvas.SetTop(canvas.Top() + pixels);

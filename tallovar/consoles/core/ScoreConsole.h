@@ -100,6 +100,8 @@ class ScoreConsole : public AsyncDragWindow {
   bool BarInUse() const;
   // Takes whatever is in the bar back, and every caption says so.
   void TakeInBar();
+  // The captions say every bar graphic is in.
+  void BarCaptionsIn();
   void SlideBar();
   // Starts an on-air slide or wipe: its first step goes on air with the
   // press, the rest follow once a frame. One under way runs on as it goes.

@@ -99,9 +99,7 @@ bool wdw_ScoreControl_Football::ClearRoomForBar() {
 void wdw_ScoreControl_Football::StripSeated() {
   for (const char* slide : {"timer_bar", "timer_dropdown"}) OnAir().Get<fw::Timer>(slide).SetMode(0);
   RestPlayCaptions();
-  if (StatisticInBar()) SetCaption("btn_stats", caption::Show);
-  SetCaption("btn_sponsor", caption::Show);
-  SetCaption("btn_to", caption::TimeoutsOn);
+  BarCaptionsIn();
 }
 
 QString wdw_ScoreControl_Football::TimeoutsText() const {
