@@ -19,6 +19,7 @@
 #include "framework/Keyboard.h"
 #include "framework/Menu.h"
 #include "framework/Window.h"
+#include "tests/support/Ui.h"
 
 namespace randomop {
 namespace {
@@ -106,7 +107,7 @@ void BringToFront(fw::Window& window) {
 // list that keeps its rows closed on the press is left closed.
 QString PickRow(hostile::Random& random, fw::Control& control) {
   auto* box = static_cast<QComboBox*>(control.widget());
-  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+  ui::Click(control);
   if (QWidget* popup = QApplication::activePopupWidget()) {
     popup->hide();
     box->hidePopup();
@@ -117,10 +118,6 @@ QString PickRow(hostile::Random& random, fw::Control& control) {
     }
   }
   return " (closed)";
-}
-
-void Press(fw::Control& control) {
-  QTest::mouseClick(control.widget(), Qt::LeftButton, Qt::NoModifier, control.widget()->rect().center());
 }
 
 bool RunMenuCommand(const QString& name) {

@@ -59,10 +59,10 @@ class Operator {
   std::vector<ProgramAction> own_;
 };
 
-// What the program's own actions are made of: a row of a picker chosen with the mouse,
-// a real click, a menu command given as the menu bar gives it (nothing when disabled).
+// What the program's own actions are made of (with ui::Click, a real click): a row of
+// a picker chosen with the mouse, a menu command given as the menu bar gives it
+// (nothing when disabled).
 QString PickRow(hostile::Random& random, fw::Control& picker);
-void Press(fw::Control& control);
 bool RunMenuCommand(const QString& name);
 
 // Answers every dialog as an operator might (alerts and pickers at random, open-file

@@ -7,6 +7,7 @@
 #include "framework/Window.h"
 #include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
+#include "tests/support/Ui.h"
 
 namespace randomop {
 namespace {
@@ -39,7 +40,7 @@ void GameStart(hostile::Random& random) {
   fw::Window* setUp = Selection("Select Sport");
   if (!setUp) return;
   PickRow(random, setUp->Find("pop_selectsport"));
-  if (fw::IfOpen<wdw_SelectSport>() == setUp) Press(setUp->Find("btn_selectsport"));
+  if (fw::IfOpen<wdw_SelectSport>() == setUp) ui::Click(setUp->Find("btn_selectsport"));
 }
 
 std::vector<ProgramAction> TallovarActions() {
@@ -59,7 +60,7 @@ void OpenRosterWindow(hostile::Random& random) {
   if (!select) return;
   PickRow(random, select->Find("popm_selectsport"));
   if (fw::IfOpen<rostavel::wdw_selectsport>() == select)
-    Press(select->Find(hostile::Pick(random, 0, 1) ? "btn_addplayerinformation" : "BevelButton1"));
+    ui::Click(select->Find(hostile::Pick(random, 0, 1) ? "btn_addplayerinformation" : "BevelButton1"));
 }
 
 std::vector<ProgramAction> RostavelActions() {
