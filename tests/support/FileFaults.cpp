@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <memory>
 
 #include "common/DbAction.h"
 #include "framework/Window.h"
@@ -28,14 +29,30 @@ const Case kCases[] = {
 
 constexpr uid_t kNobody = 65534;
 
-}  // namespace
-
-std::span<const Case> Cases() { return kCases; }
-
+// The database file's bytes now (empty when there is no file).
 QByteArray Bytes(const ProgramFolder& folder) {
   QFile file(folder.databasePath());
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+class InForce {
+ public:
+  // `table` is the table a TableMissing fault drops.
+  InForce(const ProgramFolder& folder, Fault fault, const QString& table);
+  ~InForce();
+  InForce(const InForce&) = delete;
+  InForce& operator=(const InForce&) = delete;
+  // The file's bytes as the fault left them (empty when there is no file).
+  const QByteArray& faulty() const { return faulty_; }
+
+ private:
+  struct Lock;
+  const ProgramFolder& folder_;
+  Fault fault_;
+  QByteArray sound_, faulty_;
+  std::unique_ptr<Lock> lock_;
+  unsigned previousUser_ = 0;
+};
 
 // Another program's connection in the middle of writing: it holds the file's
 // exclusive lock, so every reader and writer waits and then fails as busy.
@@ -91,6 +108,10 @@ InForce::~InForce() {
   }
   folder_.restore(sound_);
 }
+
+}  // namespace
+
+std::span<const Case> Cases() { return kCases; }
 
 void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fault, const Action& action) {
   SCOPED_TRACE(std::string(action.name) + ", the file " + fault.name);

@@ -2,12 +2,10 @@
 // What can be wrong with the database file when a program starts or while it runs,
 // made real on a test's program folder: missing, empty, not a database, a table
 // missing, read-only, locked by another program, deleted while running. Each fault
-// is in force while its object lives and is undone when it goes; the file's bytes
-// before and after tell whether the program damaged it.
-#include <QByteArray>
+// is in force for its check and undone after it; the file's bytes before and after
+// tell whether the program damaged it.
 #include <QString>
 #include <functional>
-#include <memory>
 #include <span>
 
 class ProgramFolder;
@@ -25,28 +23,6 @@ struct Case {
   bool whileRunning;
 };
 std::span<const Case> Cases();
-
-class InForce {
- public:
-  // `table` is the table a TableMissing fault drops.
-  InForce(const ProgramFolder& folder, Fault fault, const QString& table = "Teams");
-  ~InForce();
-  InForce(const InForce&) = delete;
-  InForce& operator=(const InForce&) = delete;
-  // The file's bytes as the fault left them (empty when there is no file).
-  const QByteArray& faulty() const { return faulty_; }
-
- private:
-  struct Lock;
-  const ProgramFolder& folder_;
-  Fault fault_;
-  QByteArray sound_, faulty_;
-  std::unique_ptr<Lock> lock_;
-  unsigned previousUser_ = 0;
-};
-
-// The database file's bytes now (empty when there is no file).
-QByteArray Bytes(const ProgramFolder& folder);
 
 struct Action {
   const char* name;
