@@ -101,8 +101,11 @@ class RowList : public Control {
  protected:
   // Puts the box back to the state last reported.
   void Restore();
+  // A row the operator chose from the list is chosen through `choose`.
+  void ChooseWhenActivated(std::function<void(int index)> choose);
   int lastIndex_ = -1;  // the state last reported, so a write that changes nothing fires nothing
   QString shownText_;
+  EventGate changing_;  // inside Change
 };
 
 class ComboBox final : public RowList {
@@ -116,7 +119,6 @@ class ComboBox final : public RowList {
 
  private:
   void Update(int index, const QString& text);
-  EventGate changing_;
 };
 
 class PopupMenu final : public RowList {
@@ -128,9 +130,6 @@ class PopupMenu final : public RowList {
   // The mouse went down on the list, before its rows open; true keeps them closed.
   std::function<bool(int x, int y)> MouseDown;
   void Apply(const QString& key, const QVariant& value) override;
-
- private:
-  EventGate changing_;
 };
 
 class ListBox final : public Control {

@@ -77,6 +77,16 @@ void RowList::Restore() {
   if (box->isEditable()) box->setEditText(shownText_);
 }
 
+void RowList::ChooseWhenActivated(std::function<void(int index)> choose) {
+  QObject::connect(Box(*this), &QComboBox::activated, Box(*this), [this, choose](int index) {
+    // Qt has already shown the row: put the old state back and choose it our way,
+    // unless this is Qt choosing again inside a dialog that Change itself opened
+    // (the dialog took the focus and Qt chose the row matching the typed text).
+    Restore();
+    if (!changing_.Inside()) Guard([&choose, index] { choose(index); });
+  });
+}
+
 int RowList::ListCount() const { return Box(*this)->count(); }
 
 QString RowList::List(int index) const {
@@ -98,13 +108,7 @@ ComboBox::ComboBox(Window& window, const ControlSpec& row) : RowList(window, row
     shownText_ = text;  // so that writing the typed text again changes nothing
     Guard([this] { changing_.Run(Change); });
   });
-  QObject::connect(box, &QComboBox::activated, box, [this](int index) {
-    // Qt has already shown the row: put the old state back and choose it our way,
-    // unless this is Qt choosing again inside a dialog that Change itself opened
-    // (the dialog took the focus and Qt chose the row matching the typed text).
-    Restore();
-    if (!changing_.Inside()) Guard([this, index] { SetListIndex(index); });
-  });
+  ChooseWhenActivated([this](int index) { SetListIndex(index); });
   // Keys typed into a combo box reach the box, which hands them to its line
   // edit without filters; keys sent to the line edit itself go there directly.
   new KeyFilter(box, &KeyDown);
@@ -150,10 +154,7 @@ void ComboBox::Apply(const QString& key, const QVariant& value) {
 PopupMenu::PopupMenu(Window& window, const ControlSpec& row) : RowList(window, row, new QComboBox) {
   QComboBox* box = Box(*this);
   box->setFocusPolicy(Qt::NoFocus);
-  QObject::connect(box, &QComboBox::activated, box, [this](int index) {
-    Restore();
-    if (!changing_.Inside()) Guard([this, index] { SetListIndex(index); });  // as for the combo box
-  });
+  ChooseWhenActivated([this](int index) { SetListIndex(index); });
   new KeyFilter(box, &KeyDown);
   new PressFilter(box, *this);
   Seat(row);
