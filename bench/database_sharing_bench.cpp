@@ -50,7 +50,7 @@ int Export(int players, int exports) {
     const int64_t start = bench::MonotonicNanos();
     const bool stored = rostavel::ExportQueue(sport, roster);
     std::printf("  export %d of %d players: %.0f ms%s\n", round + 1, players,
-                double(bench::MonotonicNanos() - start) / 1e6, stored ? "" : " (FAILED)");
+                bench::MillisSince(start, bench::MonotonicNanos()), stored ? "" : " (FAILED)");
     usleep(300'000);
   }
   return 0;
@@ -74,7 +74,7 @@ double Timed(const QString& sql, const QVariantList& params, bool& failed) {
       failed = !db.SQLExecute(sql, params);
     }
   }
-  return double(bench::MonotonicNanos() - start) / 1e6;
+  return bench::MillisSince(start, bench::MonotonicNanos());
 }
 
 void Run(const char* journal, int players, int exports) {

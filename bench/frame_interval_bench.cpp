@@ -62,7 +62,7 @@ std::vector<double> Intervals(ScoreConsole& console, const Movement& movement) {
   std::vector<double> intervals;
   int64_t last = clicked;
   for (int64_t frame : watch.frames) {
-    intervals.push_back(double(frame - last) / 1e6);
+    intervals.push_back(bench::MillisSince(last, frame));
     last = frame;
   }
   return intervals;

@@ -58,7 +58,7 @@ double ClickMs(const fw::Window& window, const char* button, Check check) {
   const int64_t start = bench::MonotonicNanos();
   ui::Click(window.Get<fw::PushButton>(button));
   window.Handle()->repaint();
-  const double ms = double(bench::MonotonicNanos() - start) / 1e6;
+  const double ms = bench::MillisSince(start, bench::MonotonicNanos());
   check();
   return ms;
 }
