@@ -95,8 +95,5 @@ void wdw_ScoreControl::Stats() {
   if (fw::SameText(type, "Blank")) lowerThird.SetBackdrop(Pictures::lt_basic());
   Scripts::Lowerthird(lowerThird);
 
-  // At the bottom the strip would lie over the lower third.
-  if (onAir.ScoreboardPosition == 1) HideStrip();
-  lowerThird.SetVisible(true);
-  SetCaption("btn_stats", caption::Hide);
+  PutLowerThirdUp();
 }

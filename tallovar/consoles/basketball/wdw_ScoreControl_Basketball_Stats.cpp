@@ -208,10 +208,7 @@ void wdw_ScoreControl_Basketball::PutUpLowerThird() {
   for (int i = 0; i < values.size(); ++i) write("txt_s" + QString::number(i + 1), values[i], true);
   if (headings.isEmpty()) write("txt_bot", line, true);
 
-  // At the bottom the lower third covers the strip.
-  if (onAir.ScoreboardPosition == 1) HideStrip();
-  lowerThird.SetVisible(true);
-  SetCaption("btn_stats", caption::Hide);
+  PutLowerThirdUp();
   statistic_ = OnAirForm::LowerThird;
 }
 

@@ -2,6 +2,7 @@
 // position box and the team box over two bands in the team's colour.
 #include "framework/Controls.h"
 #include "framework/Text.h"
+#include "tallovar/base/Captions.h"
 #include "tallovar/base/Pictures.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
@@ -21,4 +22,12 @@ void ScoreConsole::DressLowerThird(const QString& position, const QString& topRo
   auto& top = onAir.Get<fw::Label>("txt_top");
   top.SetText(fw::Literal(topRow));
   Scripts::ResizeText(top, 26);
+}
+
+void ScoreConsole::PutLowerThirdUp() {
+  wdw_Scoreboard& onAir = OnAir();
+  // At the bottom the strip would lie over the lower third.
+  if (onAir.ScoreboardPosition == 1) HideStrip();
+  onAir.Get<fw::Canvas>("lowerthird").SetVisible(true);
+  SetCaption("btn_stats", caption::Hide);
 }

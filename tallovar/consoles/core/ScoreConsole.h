@@ -129,6 +129,8 @@ class ScoreConsole : public AsyncDragWindow {
   // The lower third's top row, position box, team box and both colour bands,
   // in the colour of the chosen team; the texts shown exactly.
   void DressLowerThird(const QString& position, const QString& topRow);
+  // Puts the dressed lower third on air; at the bottom it takes the strip's place.
+  void PutLowerThirdUp();
   // The preview line in txt_stats, shown exactly as built.
   void SetPreview(const QString& line);
   QString Preview() const;

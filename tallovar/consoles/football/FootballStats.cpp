@@ -211,10 +211,7 @@ void wdw_ScoreControl_Football::LowerThirdStats() {
     SetCaption("btn_stats", caption::Show);
     return;
   }
-  // At the bottom the strip would lie over the lower third.
-  if (onAir.ScoreboardPosition == 1 && Reads("btn_hidescoreboard", caption::HideScoreboard)) ShowScoreboard();
-  lowerThird.SetVisible(true);
-  SetCaption("btn_stats", caption::Hide);
+  PutLowerThirdUp();
 }
 
 // One text in the bar at a time, and a press never reverses a slide under way.
