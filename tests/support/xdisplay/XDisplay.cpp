@@ -1,0 +1,253 @@
+#include "tests/support/xdisplay/XDisplay.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "framework/Control.h"
+#include "framework/Window.h"
+
+// Xlib last: its macros (Status, Bool, KeyPress) would clash with Qt's names.
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace xdisplay {
+namespace {
+
+pid_t serverPid = 0;
+Display* display = nullptr;  // the tests' own connection: XTest input and the sync message
+
+// Far beyond any normal wait on a busy machine: it only turns a hang into a failure.
+constexpr int kDeadlineMs = 60000;
+
+// Watches the program's own X connection: counts key presses as they arrive and
+// sees the sync messages, which the program never gets.
+class Watcher : public QAbstractNativeEventFilter {
+ public:
+  std::map<unsigned, int> presses;  // by key code
+  unsigned long syncSeen = 0;
+  Atom syncAtom = 0;
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    switch (event->response_type & 0x7f) {
+      case XCB_KEY_PRESS:
+        ++presses[static_cast<xcb_key_press_event_t*>(message)->detail];
+        return false;
+      case XCB_CLIENT_MESSAGE: {
+        auto* client = static_cast<xcb_client_message_event_t*>(message);
+        if (client->type != syncAtom) return false;
+        syncSeen = client->data.data32[0];
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+};
+
+Watcher& watcher() {
+  static Watcher* watcher = [] {
+    auto* made = new Watcher;
+    made->syncAtom = XInternAtom(display, "XDISPLAY_TEST_SYNC", False);
+    qApp->installNativeEventFilter(made);
+    return made;
+  }();
+  return *watcher;
+}
+
+// A window of the program's that lives as long as the binary: sync messages go to it.
+unsigned long SyncWindow() {
+  static QWindow* window = [] {
+    auto* made = new QWindow;
+    made->create();
+    return made;
+  }();
+  return window->winId();
+}
+
+unsigned KeyCode(unsigned long keysym) {
+  const unsigned code = XKeysymToKeycode(display, keysym);
+  if (code == 0) ADD_FAILURE() << "no key gives keysym " << keysym;
+  return code;
+}
+
+void Send(unsigned long keysym, bool down) {
+  XTestFakeKeyEvent(display, KeyCode(keysym), down ? True : False, CurrentTime);
+}
+
+void Modifiers(unsigned modifiers, bool down) {
+  const std::pair<unsigned, unsigned long> keys[] = {{Shift, XK_Shift_L}, {Ctrl, XK_Control_L}, {Alt, XK_Alt_L}};
+  for (const auto& [mask, keysym] : keys)
+    if (modifiers & mask) Send(keysym, down);
+}
+
+QWidget* TopLevel(const fw::Window& window) { return window.Handle(); }
+
+}  // namespace
+
+bool Await(const std::function<bool()>& done, const QString& what) {
+  QDeadlineTimer deadline(kDeadlineMs);
+  while (!done()) {
+    if (deadline.hasExpired()) {
+      ADD_FAILURE() << "still waiting for " << what.toStdString();
+      return false;
+    }
+    QTest::qWait(2);
+  }
+  return true;
+}
+
+void Sync() {
+  static unsigned long serial = 0;
+  Watcher& watch = watcher();
+  XClientMessageEvent message{};
+  message.type = ClientMessage;
+  message.window = SyncWindow();
+  message.message_type = watch.syncAtom;
+  message.format = 32;
+  message.data.l[0] = long(++serial);
+  // Sent after the input: the server hands the program every event that input made first.
+  XSendEvent(display, message.window, False, NoEventMask, reinterpret_cast<XEvent*>(&message));
+  XSync(display, False);
+  const unsigned long awaited = serial;
+  Await([&] { return watch.syncSeen >= awaited; }, "the program to take the events sent");
+  // What the events posted runs as well.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+void Focus(const fw::Window& window) {
+  QWidget* top = TopLevel(window);
+  if (QApplication::activeWindow() == top) return;
+  XRaiseWindow(display, top->winId());
+  XSetInputFocus(display, top->winId(), RevertToPointerRoot, CurrentTime);
+  XSync(display, False);
+  Await([top] { return QApplication::activeWindow() == top; }, "the input focus on " + window.Title());
+}
+
+void ClickAt(QWidget* widget, int x, int y) {
+  QWidget* top = widget->window();
+  if (QApplication::activeWindow() != top) {
+    XRaiseWindow(display, top->winId());
+    XSetInputFocus(display, top->winId(), RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+    Await([top] { return QApplication::activeWindow() == top; }, "the input focus on " + top->windowTitle());
+  }
+  const QPoint at = widget->mapToGlobal(QPoint(x, y));
+  XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  Sync();
+}
+
+void Click(const fw::Control& control) {
+  QWidget* widget = control.widget();
+  ClickAt(widget, widget->width() / 2, widget->height() / 2);
+}
+
+void Tap(unsigned long keysym, unsigned modifiers) {
+  Modifiers(modifiers, true);
+  Send(keysym, true);
+  Send(keysym, false);
+  Modifiers(modifiers, false);
+  Sync();
+}
+
+void Type(const QString& text) {
+  for (const QChar c : text) {
+    const unsigned long keysym = c.unicode();  // Latin-1 keysyms are their characters
+    const bool shifted = XkbKeycodeToKeysym(display, KeyCode(keysym), 0, 0) != keysym;
+    Tap(keysym, shifted ? unsigned(Shift) : 0u);
+  }
+}
+
+void Hold(unsigned long keysym, int repeats, unsigned modifiers) {
+  Watcher& watch = watcher();
+  const unsigned code = KeyCode(keysym);
+  const int wanted = watch.presses[code] + 1 + repeats;
+  Modifiers(modifiers, true);
+  Send(keysym, true);
+  XSync(display, False);
+  Await([&] { return watch.presses[code] >= wanted; }, "the server's repeats of a held key");
+  Send(keysym, false);
+  Modifiers(modifiers, false);
+  Sync();
+}
+
+int PressesOf(unsigned long keysym) { return watcher().presses[KeyCode(keysym)]; }
+
+namespace server {
+
+void Start() {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) std::abort();
+  serverPid = fork();
+  if (serverPid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);  // the server goes with the test, however it ends
+    close(pipeFds[0]);
+    if (FILE* quiet = std::freopen("/dev/null", "w", stderr); !quiet) _exit(127);
+    const std::string fd = std::to_string(pipeFds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+           "-ardelay", "250", "-arinterval", "30", nullptr);
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  // The server writes its display number once it takes connections.
+  std::string number;
+  pollfd ready{pipeFds[0], POLLIN, 0};
+  char c = 0;
+  while (poll(&ready, 1, kDeadlineMs) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(pipeFds[0]);
+  if (number.empty()) {
+    std::fprintf(stderr, "Xvfb did not start (is it installed? tools/setup installs it)\n");
+    std::exit(1);
+  }
+  const std::string name = ":" + number;
+  setenv("DISPLAY", name.c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  display = XOpenDisplay(name.c_str());
+  int event, error, major, minor;
+  if (!display || !XTestQueryExtension(display, &event, &error, &major, &minor)) {
+    std::fprintf(stderr, "no XTest on the display %s\n", name.c_str());
+    std::exit(1);
+  }
+  // The server repeats a held key itself, as a keyboard on a desktop does.
+  XAutoRepeatOn(display);
+  XkbSetAutoRepeatRate(display, XkbUseCoreKbd, 250, 30);
+  XKeyboardState state;
+  XGetKeyboardControl(display, &state);
+  if (state.global_auto_repeat != AutoRepeatModeOn) {
+    std::fprintf(stderr, "the display %s does not repeat held keys\n", name.c_str());
+    std::exit(1);
+  }
+}
+
+void Stop() {
+  if (display) XCloseDisplay(display);
+  display = nullptr;
+  if (serverPid > 0) {
+    kill(serverPid, SIGTERM);
+    waitpid(serverPid, nullptr, 0);
+  }
+  serverPid = 0;
+}
+
+}  // namespace server
+}  // namespace xdisplay

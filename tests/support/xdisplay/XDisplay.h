@@ -1,0 +1,60 @@
+#pragma once
+// Tests on a real X display: what the offscreen platform cannot show (the X
+// server's own key auto-repeat, where the keyboard focus goes, clicks that travel
+// the window system).
+//
+// A test binary in tests/xdisplay/ links `xdisplaysupport`, whose main starts a
+// private Xvfb on a free display number (auto-repeat on) before the Qt
+// application, runs the Qt application on the xcb platform there, and stops the
+// server at exit. A test opens its windows as any test does, then acts as the
+// operator through the X server (XTest), for example:
+//   xdisplay::Click(console.Find("btn_nextdown"));   // the pointer moves there, button 1
+//   xdisplay::Tap(XK_space);                          // to the window with the focus
+//   xdisplay::Hold(XK_Up, 5, xdisplay::Ctrl);         // down until 5 repeats came, then up
+//   xdisplay::Await([&] { return label.Text() == "1"; }, "the home score");
+// Each call returns once the program has handled every event it caused, so the
+// next line reads the result; Await's deadline only bounds a hang.
+#define XK_MISCELLANY
+#define XK_LATIN1
+#include <X11/keysymdef.h>  // the keys by name (XK_space); only these macros, no X11 types
+
+#include <QString>
+#include <functional>
+
+namespace fw {
+class Control;
+class Window;
+}  // namespace fw
+class QWidget;
+
+namespace xdisplay {
+
+// A real click of button 1 in the middle of the control (or at `at`, in its own
+// coordinates). Its window is given the input focus first, as a click-to-focus
+// window manager does.
+void Click(const fw::Control& control);
+void ClickAt(QWidget* widget, int x, int y);
+// The input focus to the window, as a click on its title would.
+void Focus(const fw::Window& window);
+enum Modifier : unsigned { Shift = 1, Ctrl = 2, Alt = 4 };
+// A key press and release, with the modifier keys (a mask of Modifier) held around it.
+void Tap(unsigned long keysym, unsigned modifiers = 0);
+// Typed text, one tap per character.
+void Type(const QString& text);
+// A key held down until the server has repeated it `repeats` times, then released.
+void Hold(unsigned long keysym, int repeats, unsigned modifiers = 0);
+// Runs the event loop until `done` holds; false (and a test failure naming `what`)
+// when it has not within a deadline far beyond any normal wait.
+bool Await(const std::function<bool()>& done, const QString& what);
+// Every event sent so far has reached the program and been handled.
+void Sync();
+// The presses of the key (repeats included) the program received so far.
+int PressesOf(unsigned long keysym);
+
+namespace server {
+// Called by the binary's main, before and after the Qt application.
+void Start();
+void Stop();
+}  // namespace server
+
+}  // namespace xdisplay

@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "framework/QtApp.h"
+#include "tests/support/UnexpectedDialogs.h"
+#include "tests/support/xdisplay/XDisplay.h"
+
+// As the other test binaries' main, on a private X server started first.
+int main(int argc, char** argv) {
+  xdisplay::server::Start();
+  int result = 0;
+  {
+    fw::QtApp app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    InstallTestDefaults();
+    result = RUN_ALL_TESTS();
+  }
+  xdisplay::server::Stop();
+  return result;
+}
