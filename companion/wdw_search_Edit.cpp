@@ -46,7 +46,7 @@ fw::ColumnValues wdw_search::StoredRowOf(int row) const {
 }
 
 // Cancel leaves the list, the choice and the details as they are. After a deletion the
-// row above the deleted one is chosen, and the details show it.
+// row above the deleted one is chosen, when the list has that row, and the details show it.
 void wdw_search::btn_editdelete_Action() {
   auto& results = Get<fw::ListBox>("lbox_statsquery");
   const int row = results.ListIndex();
@@ -75,7 +75,8 @@ void wdw_search::btn_editdelete_Action() {
 
   ClearDetails();
   Search();
-  if (results.ListCount() > 0) results.SetListIndex(std::max(row - 1, 0));
+  // The search may find fewer players than before (its term can have changed since).
+  if (const int above = std::max(row - 1, 0); above < results.ListCount()) results.SetListIndex(above);
 }
 
 // Writes the details that differ from the chosen row, after checking them; then the

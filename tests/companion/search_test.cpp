@@ -231,21 +231,48 @@ TEST_F(Search, DeleteWithoutConfirmationAndOfTheLastMatch) {
 }
 
 TEST_F(Search, AfterADeletionTheListStaysInAscendingOrderWithTheRowAboveChosen) {
-  auto& search = Searched("Team", "Is", "Kestwood Pines");
+  const struct {
+    int deleted, chosen;
+  } cases[] = {{1, 0}, {4, 3}, {0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.deleted);
+    auto& search = Searched("Team", "Is", "Marrowfield Comets");
+    auto& results = Results(search);
+    const QStringList before = Column(results, Field::LastName);
+    ClickCell(results, c.deleted, 0);
+    dialogs.answerAlert(fw::AlertButton::Alternate);
+    Press(search, "btn_editdelete");
+    const fw::AlertSpec alert = dialogs.calls().back().alert;
+    EXPECT_EQ(alert.message, "Are you sure you want to remove this player from the database? ");
+    EXPECT_EQ(alert.icon, 1);
+    EXPECT_EQ(alert.actionCaption, "Cancel");
+    QStringList after = before;
+    after.removeAt(c.deleted);
+    EXPECT_EQ(Column(results, Field::LastName), after);
+    EXPECT_EQ(results.ListIndex(), c.chosen);
+    EXPECT_EQ(Column(Details(search), 1), Row(results, c.chosen));
+  }
+}
+
+// The term typed since the last search finds fewer players: the row above the deleted
+// one is no longer there, and no row is chosen.
+TEST_F(Search, ADeletionWhoseSearchFindsFewerRowsChoosesNone) {
+  auto& search = Searched("Last Name", "Contains", "%");
   auto& results = Results(search);
-  const QStringList before = Column(results, Field::LastName);
-  ClickCell(results, 1, 0);
-  dialogs.answerAlert(fw::AlertButton::Alternate);
+  const int deleted = 10;
+  ASSERT_GT(results.ListCount(), deleted);
+  const QString lastName = results.Cell(deleted, Field::LastName);
+  ASSERT_FALSE(lastName.contains("ow"));
+  ClickCell(results, deleted, 0);
+  ui::Type(search.Get<fw::ComboBox>("cbx_searchterm"), "ow");
+  ui::Click(search.Get<fw::CheckBox>("ch_confirm"));
   Press(search, "btn_editdelete");
-  const fw::AlertSpec alert = dialogs.calls().back().alert;
-  EXPECT_EQ(alert.message, "Are you sure you want to remove this player from the database? ");
-  EXPECT_EQ(alert.icon, 1);
-  EXPECT_EQ(alert.actionCaption, "Cancel");
-  QStringList after = before;
-  after.removeAt(1);
-  EXPECT_EQ(Column(results, Field::LastName), after);
-  EXPECT_EQ(results.ListIndex(), 0);
-  EXPECT_EQ(Column(Details(search), 1), Row(results, 0));
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("\n").toStdString();
+  EXPECT_EQ(folder.value("SELECT count(*) FROM Basketball WHERE LastName='" + common::EscapeCaret(lastName) + "'"), "0");
+  EXPECT_EQ(Column(results, Field::FirstName), FirstNames("LastName LIKE '%ow%'"));
+  EXPECT_LT(results.ListCount(), deleted);
+  EXPECT_EQ(results.ListIndex(), -1);
+  EXPECT_EQ(Column(Details(search), 1), QStringList(16, QString()));
 }
 
 }  // namespace
