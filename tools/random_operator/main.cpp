@@ -7,12 +7,14 @@
 //   random_operator [--seed S] [--seconds T] [--actions N] [--program Tallovar|Rostavel] [--log]
 //
 // The same seed makes the same choices; with --actions each program stops after N
-// actions, so the report's counts replay a run.
+// actions, and a program run alone (--program) replays the same actions: its time is
+// its own clock's, not the wall clock's.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <QHashSeed>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -24,9 +26,11 @@
 
 #include "framework/Paths.h"
 #include "framework/QtApp.h"
+#include "framework/Ticks.h"
 #include "framework/Window.h"
 #include "tests/support/ProgramFolder.h"
 #include "tools/random_operator/Operator.h"
+#include "tools/random_operator/ProgramTime.h"
 #include "tools/random_operator/Programs.h"
 #include "tools/random_operator/Watchdog.h"
 
@@ -114,6 +118,13 @@ int RunOne(int argc, char** argv, const Options& options) {
     return 2;
   }
   for (int crash : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) signal(crash, OnCrash);
+  // The same seed makes the same run: the programs keep time by their own clock (the
+  // event loop's), on the offscreen platform, with Qt's hashes in a fixed order.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QHashSeed::setDeterministicGlobalSeed();
+  auto* time = new randomop::ProgramTime;  // the application owns it
+  QCoreApplication::setEventDispatcher(time);
+  fw::testing::SetTicksSource([time] { return time->NowMs() * 60 / 1000; });
   fw::QtApp qt(argc, argv);
   std::optional<ProgramFolder> own;  // a folder of its own when run alone
   if (options.folder.isEmpty())
@@ -165,14 +176,15 @@ int RunOne(int argc, char** argv, const Options& options) {
   const double longest = watchdog.longestAnswerMs();
 
   QString text = QString(
-                     "%1: %2 actions, %3 failures reported, %4 message boxes, %5 hangs, longest answer %6 ms, "
-                     "memory %7 MiB at start, %8 MiB at end\n")
+                     "%1: %2 actions, %3 failures reported, %4 message boxes, %5 hangs, longest answer %6 ms "
+                     "(%7 ms of processor), memory %8 MiB at start, %9 MiB at end\n")
                      .arg(program->name)
                      .arg(figures.actions)
                      .arg(figures.failuresReported)
                      .arg(figures.messageBoxes)
                      .arg(hangs)
                      .arg(longest, 0, 'f', 0)
+                     .arg(watchdog.longestProcessorMs(), 0, 'f', 0)
                      .arg(memoryAtStart, 0, 'f', 1)
                      .arg(memoryAtEnd, 0, 'f', 1);
   text += "  actions:";
