@@ -28,12 +28,7 @@ QString StatsEditor::Team() const {
 
 // A row of the list stands for the names it was built from; only typed text
 // is split at the blank.
-common::PlayerKey StatsEditor::ChosenKey() const {
-  const fw::ComboBox& box = PlayerBox();
-  for (int row = 0; row < box.ListCount(); ++row)
-    if (box.List(row) == box.Text()) return listed_[size_t(row)];
-  return common::SplitPlayerName(box.Text());
-}
+common::PlayerKey StatsEditor::ChosenKey() const { return common::ChosenPlayerKey(PlayerBox(), listed_); }
 
 void StatsEditor::ListPlayers() {
   using namespace common;

@@ -313,4 +313,31 @@ TEST_F(StatsTest, StoredTextIsFoundAndShownExactly) {
   EXPECT_EQ(folder.value("SELECT COUNT(*) FROM Basketball"), before);
 }
 
+// A name holding a blank is found by the stored names its row was listed
+// from; only typed text is split at the blank.
+TEST_F(StatsTest, NamesWithBlanksGoOnAirFromTheRowsTheyWereListedFrom) {
+  folder.exec(
+      "INSERT INTO Basketball (FirstName, LastName, Number, Team, Position, Starter, s1, s2, s7) VALUES "
+      "('Mary Ann', 'Smith', '24', 'Marrowfield Comets', 'PF', 'False', 3, 5, 2), "
+      "('Anna', 'Van Dyke', '25', 'Marrowfield Comets', 'C', 'False', 1, 1, 6)");
+  click("rbtn_statsaway");
+  click("rbtn_statshome");
+  ui::Pick(box("cbx_statsplayer"), "Mary Ann Smith");
+  EXPECT_EQ(Scripts::Number, "24");
+  EXPECT_EQ(preview(), "FG: 3-5; PTS: 6; Assists: 2; REB: 0");
+  click("btn_stats");
+  EXPECT_TRUE(lowerThirdUp());
+  EXPECT_EQ(onAirText("txt_top"), "Mary Ann Smith");
+  EXPECT_EQ(onAirText("txt_s2"), "6");
+  click("btn_stats");
+
+  choose("rbtn_dropdown");
+  choose("rbtn_s4");
+  ui::Pick(box("cbx_statsplayer"), "Anna Van Dyke");
+  EXPECT_EQ(preview(), "Anna Van Dyke: 6 Assists");
+  click("btn_stats");
+  finishSlides();
+  EXPECT_EQ(onAirText("txt_bar"), "#25 Anna Van Dyke (MARR): 6 Assists");
+}
+
 }  // namespace

@@ -273,4 +273,38 @@ TEST_F(StatsTest, StoredTextsWithSqlFragmentsAreFoundAndShownExactly) {
   EXPECT_EQ(folder.value("SELECT COUNT(*) FROM Football"), "67");
 }
 
+// A name holding a blank is found by the stored names its row was listed
+// from; only typed text is split at the blank.
+TEST_F(StatsTest, NamesWithBlanksGoOnAirFromTheRowsTheyWereListedFrom) {
+  folder.exec(
+      "INSERT INTO Football (FirstName, LastName, Number, Team, Position, Starter, s1, s2, s3) VALUES "
+      "('Mary Ann', 'Smith', '21', 'Marrowfield Comets', 'QB', 'True', 12, 20, 187), "
+      "('Dirk', 'Van Dyke', '22', 'Marrowfield Comets', 'QB', 'False', 3, 4, 30)");
+  position("RB");
+  position("QB");
+  EXPECT_EQ(listed(), QStringList({"Brody Keswick", "Mary Ann Smith", "Pierce Maddigan", "Dirk Van Dyke"}));
+  ui::Pick(players(), "Mary Ann Smith");
+  EXPECT_EQ(Scripts::Number, "21");
+  EXPECT_EQ(Scripts::Position, "QB");
+  EXPECT_EQ(preview(), "COMP-ATT: 12-20; Yards: 187; TD: 0; INT: 0");
+  click("btn_stats");
+  EXPECT_EQ(onAirTexts({"txt_top", "txt_s1", "txt_s2"}), QStringList({"Mary Ann Smith", "12-20", "187"}));
+  click("btn_stats");
+
+  click("rbtn_dropdown");
+  ui::Pick(players(), "Dirk Van Dyke");
+  EXPECT_EQ(Scripts::Number, "22");
+  EXPECT_EQ(preview(), "Dirk Van Dyke: 3-4, 30 Yards");
+  click("btn_stats");
+  finishSlides();
+  EXPECT_EQ(onAirText("txt_bar"), "QB Dirk Van Dyke (MARR): 3-4, 30 Yards");
+  click("btn_stats");
+  finishSlides();
+
+  // Typed text that no row reads is split at its blanks.
+  players().SetText("");
+  ui::Type(players(), "Dirk Van");
+  EXPECT_EQ(Scripts::Number, "");
+}
+
 }  // namespace

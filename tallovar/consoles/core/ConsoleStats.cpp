@@ -53,10 +53,11 @@ void ScoreConsole::RerunStoredOption() {
 void ScoreConsole::ListPlayers(const QString& table, const QString& team, const QStringList& positions) {
   auto& box = Get<fw::ComboBox>("cbx_statsplayer");
   box.DeleteAllRows();
+  listed_.clear();
   {
     common::DbAction action;
-    if (const auto players = ReadPlayers(action, table, team, positions))
-      for (const common::PlayerKey& player : *players) box.AddRow(player.first + " " + player.last);
+    if (auto players = ReadPlayers(action, table, team, positions)) listed_ = std::move(*players);
+    for (const common::PlayerKey& player : listed_) box.AddRow(player.first + " " + player.last);
     action.Check();
   }
   // Choosing the first row after a refill always counts as a change.
@@ -66,10 +67,17 @@ void ScoreConsole::ListPlayers(const QString& table, const QString& team, const 
     RunText(box, "");
 }
 
+void ScoreConsole::ListNoPlayers() {
+  auto& box = Get<fw::ComboBox>("cbx_statsplayer");
+  box.DeleteAllRows();
+  listed_.clear();
+  RunText(box, "");
+}
+
 std::optional<QStringList> ScoreConsole::ReadChosenPlayer(const QString& table, const QStringList& columns,
                                                           bool* failed) {
   using namespace common;
-  const PlayerKey key = SplitPlayerName(ChosenPlayer());
+  const PlayerKey key = ChosenPlayerKey(Get<fw::ComboBox>("cbx_statsplayer"), listed_);
   DbAction action(statsLookups_);
   auto rows = action.Select(QString("SELECT %1 FROM %2 WHERE %3=? AND %4=? AND %5=?")
                                 .arg(columns.join(", "), table, column::FirstName, column::LastName, column::Team),

@@ -120,7 +120,10 @@ class ScoreConsole : public AsyncDragWindow {
   // chooses the first (none when there is none) and runs the player handler
   // once, also when the box shows what it showed before.
   void ListPlayers(const QString& table, const QString& team, const QStringList& positions = {});
-  // The chosen player's row of the table: the columns asked for, in their
+  // An empty list and no player; the player handler runs once.
+  void ListNoPlayers();
+  // The chosen player's row of the table, found by the stored names the chosen
+  // row of the list was built from (typed text by its first two words): the columns asked for, in their
   // order, texts as shown (caret undone); none when no row matches or the
   // statement failed, which `failed` tells apart when given. A failure is told
   // once until a look-up succeeds again: the look-ups run at every keystroke
@@ -243,5 +246,6 @@ class ScoreConsole : public AsyncDragWindow {
   void CommitClockEditor();
 
   QString sport_;  // as published
+  std::vector<common::PlayerKey> listed_;  // the stored names of each row of cbx_statsplayer
   common::LookupOutage statsLookups_;
 };

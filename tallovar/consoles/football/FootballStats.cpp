@@ -69,10 +69,10 @@ QStringList wdw_ScoreControl_Football::ListedPositions() const {
 
 void wdw_ScoreControl_Football::ListPlayersOfPosition() {
   const QStringList positions = ListedPositions();
-  if (!positions.isEmpty()) return ListPlayers(table::Football, StatsTeam(), positions);
-  auto& players = Get<fw::ComboBox>("cbx_statsplayer");
-  players.DeleteAllRows();
-  RunText(players, "");
+  if (positions.isEmpty())
+    ListNoPlayers();
+  else
+    ListPlayers(table::Football, StatsTeam(), positions);
 }
 
 // Choosing the home team also brings back the game lower third.
