@@ -46,11 +46,19 @@ class CellEditorDelegate : public QStyledItemDelegate {
   }
 
   bool eventFilter(QObject* editor, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && list_.CellKeyDown && IsTypedKey(*static_cast<QKeyEvent*>(event))) {
-      const QString key = KeyText(*static_cast<QKeyEvent*>(event));
+    if (event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(editor, event);
+    const auto& press = *static_cast<QKeyEvent*>(event);
+    if (list_.CellKeyDown && IsTypedKey(press)) {
+      const QString key = KeyText(press);
       const int row = editor->property("row").toInt();
       const int column = editor->property("column").toInt();
       if (Offer([&] { return list_.CellKeyDown(row, column, key); })) return true;
+    }
+    // Return ends the edit at once. Qt would end it at the loop's next turn, once per
+    // press: the repeats of a held Return would end an editor that is already gone.
+    if (press.key() == Qt::Key_Return || press.key() == Qt::Key_Enter) {
+      if (editor == open_) Finish();
+      return true;
     }
     return QStyledItemDelegate::eventFilter(editor, event);
   }

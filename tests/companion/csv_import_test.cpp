@@ -109,7 +109,7 @@ TEST_F(CsvImport, TabWalksDownAColumnAndNumberColumnsTakeOnlyDigits) {
   ClickCell(bio, 1, rostavel::Field::Team);  // any key in a text column
   TypeIntoFocus("Pines 9");
   KeyIntoFocus(Qt::Key_Return);
-  ui::Settle();  // the list takes the value at the next turn of the event loop
+  ui::Settle();
   EXPECT_EQ(bio.Cell(1, rostavel::Field::Team), "Pines 9");
 
   auto& stats = Stats(entry);

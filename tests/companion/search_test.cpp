@@ -7,6 +7,7 @@
 #include "companion/PlayerFields.h"
 #include "framework/Database.h"
 #include "tests/companion/RostavelFixture.h"
+#include "tests/support/QtWarnings.h"
 
 namespace {
 
@@ -163,6 +164,39 @@ TEST_F(Search, UpdateWritesOnlyTheChangedFieldsOfTheChosenRow) {
   EXPECT_EQ(Column(Details(search), 1), QStringList(16, QString()));
   EXPECT_EQ(Results(search).ListIndex(), -1);
   EXPECT_EQ(Results(search).ListCount(), 0);  // the search for O'Hara runs again
+}
+
+// Return held down in a detail value: its repeats arrive before the event loop has
+// turned, and the edit ends once, keeping what was typed, with no warning from Qt.
+TEST_F(Search, ReturnHeldInADetailEndsItsEditOnceAndKeepsWhatWasTyped) {
+  auto& search = Searched("Last Name", "Is", "Lowe_ry");
+  ClickCell(Results(search), 0, 0);
+  ui::Settle();
+  QtWarnings warnings;
+  const auto holdReturn = [] {
+    for (int repeat = 0; repeat < 4; ++repeat) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", repeat > 0);
+      QApplication::sendEvent(QApplication::focusWidget(), &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+  };
+  EditDetail(search, Field::City, "Vale");
+  holdReturn();
+  ui::Settle();
+  EXPECT_EQ(warnings.Take(), QStringList());
+  EditDetail(search, Field::School, "Bay");
+  holdReturn();
+  EditDetail(search, Field::Year, "Jr.");  // at once, before the loop turns
+  holdReturn();
+  ui::Settle();
+  EXPECT_EQ(warnings.Take(), QStringList());
+  EXPECT_EQ(Details(search).Cell(Field::City, 1), "Vale");
+  EXPECT_EQ(Details(search).Cell(Field::School, 1), "Bay");
+  EXPECT_EQ(Details(search).Cell(Field::Year, 1), "Jr.");
+  Press(search, "btn_update");
+  EXPECT_EQ(folder.value("SELECT City||'|'||School||'|'||Year FROM Basketball WHERE LastName='Lowe_ry'"),
+            "Vale|Bay|Jr.");
 }
 
 TEST_F(Search, AFootballUpdateReachesItsEightFigures) {

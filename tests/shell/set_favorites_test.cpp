@@ -508,7 +508,7 @@ TEST_F(Favorites, TabWalksDownThroughEmptyVenueCells) {
   EXPECT_EQ(EditedRow(), 5);
   TypeIntoFocus("Dome");
   ui::Key(QApplication::focusWidget(), Qt::Key_Return);
-  ui::Settle();  // the cell editor commits on its next turn
+  ui::Settle();
   EXPECT_EQ(venues.Cell(5, 0), "Dome");
   EXPECT_EQ(EditedRow(), -1);
 
