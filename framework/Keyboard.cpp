@@ -9,6 +9,23 @@ namespace {
 std::set<int> downKeys;
 Qt::KeyboardModifiers modifiers;
 bool repeating = false;
+// The last key that came up, and when (the window system's time; 0 when unknown).
+struct Release {
+  int code = -1;
+  quint64 time = 0;
+};
+Release lastRelease;
+
+// The window system does not always mark a held key's repeats (on X it marks
+// them only when the next event is already queued), so a repeat is also told from
+// the key state: a press of a key that is down, or a press that comes at the very
+// time its key came up (the release and press pair X repeats with).
+bool Repeats(const QKeyEvent& event, int code) {
+  if (event.isAutoRepeat()) return true;
+  if (event.type() != QEvent::KeyPress || code < 0) return false;
+  if (downKeys.count(code)) return true;
+  return lastRelease.code == code && event.timestamp() != 0 && lastRelease.time == event.timestamp();
+}
 
 }  // namespace
 
@@ -54,20 +71,22 @@ void Track(const QKeyEvent& event) {
   // A modifier key's own press and release carry the state from before them.
   if (const Qt::KeyboardModifier own = ModifierOf(event.key()); own != Qt::NoModifier)
     modifiers.setFlag(own, event.type() == QEvent::KeyPress);
-  repeating = event.isAutoRepeat();
-  if (event.isAutoRepeat()) return;
   const int code = VirtualKeyOf(event.key());
-  if (code < 0) return;
-  if (event.type() == QEvent::KeyPress)
+  repeating = Repeats(event, code);
+  if (code < 0 || event.isAutoRepeat()) return;
+  if (event.type() == QEvent::KeyPress) {
     downKeys.insert(code);
-  else if (event.type() == QEvent::KeyRelease)
+  } else if (event.type() == QEvent::KeyRelease) {
     downKeys.erase(code);
+    lastRelease = {code, event.timestamp()};
+  }
 }
 
 void Done() { repeating = false; }
 
 void Release() {
   downKeys.clear();
+  lastRelease = {};
   modifiers = Qt::NoModifier;
 }
 

@@ -18,7 +18,8 @@ bool CommandKey();  // Ctrl on Linux
 bool ShiftKey();
 bool ControlKey();  // Alt on Linux
 // True while the key event being handled is an auto-repeat of a held key, so a
-// key handler can let a held key act once.
+// key handler can let a held key act once; also where the window system did not
+// mark the repeat (a press of a key already down, or one at the time it came up).
 bool IsAutoRepeat();
 
 // The key as the programs' key handlers see it: the typed character, or a

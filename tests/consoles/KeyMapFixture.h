@@ -52,19 +52,29 @@ class KeysTestOf : public ConsoleTestOf<Console> {
     for (auto* change : {GlobalScoreboardControls::HomeP, GlobalScoreboardControls::AwayP}) change(10);
     return now();
   }
-  // A key held down: its press, then auto-repeats, then its release.
+  // A key held down as X gives it: its press, then auto-repeats as release and
+  // press pairs at one time, marked as repeats only now and then (the platform
+  // marks one only when it sees the next event already queued), then its release.
   static void hold(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats) {
     QWidget* target = Base::console().Content();
     Base::console().Show();
     Base::console().SetFocus();
-    QTest::sendKeyEvent(QTest::Press, target, key, QString(), modifiers);
+    static quint64 time = 1000;  // the window system's clock goes on from hold to hold
+    const auto send = [&](QEvent::Type type, bool marked) {
+      QKeyEvent event(type, key, modifiers, QString(), marked);
+      event.setTimestamp(time);
+      QApplication::sendEvent(target, &event);
+    };
+    time += 100;
+    send(QEvent::KeyPress, false);
     for (int i = 0; i < repeats; ++i) {
-      QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), true);
-      QApplication::sendEvent(target, &release);
-      QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), true);
-      QApplication::sendEvent(target, &press);
+      time += 30;
+      const bool marked = i % 2 == 1;
+      send(QEvent::KeyRelease, marked);
+      send(QEvent::KeyPress, marked);
     }
-    QTest::sendKeyEvent(QTest::Release, target, key, QString(), modifiers);
+    time += 5;
+    send(QEvent::KeyRelease, false);
   }
   // Each key on a fresh console: exactly the listed changes happen.
   void runKeyMap(std::span<const KeyCase> keys) {

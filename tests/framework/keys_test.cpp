@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <tuple>
+#include <vector>
 
 #include "framework/Controls.h"
 #include "framework/Keyboard.h"
@@ -331,22 +332,47 @@ TEST_F(DefaultButtonTest, AReturnTheWindowKeepsOrHoldsDownPressesNothing) {
   EXPECT_EQ(window->log, QStringList({"window:13", "window:13 (held)", "window:13"}));
 }
 
+// However the window system gives a held key's repeats, marked or not, with or
+// without releases between them, the handlers see one press and then repeats;
+// two taps are two presses.
 TEST_F(DefaultButtonTest, KeyHandlersCanTellAHeldKeyFromAPress) {
-  window->SetFocus();
-  const auto send = [this](QEvent::Type type, bool repeat) {
-    QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, " ", repeat);
-    QApplication::sendEvent(window->Content(), &event);
+  struct Event {
+    QEvent::Type type;
+    bool marked;
+    quint64 time;
   };
-  send(QEvent::KeyPress, false);
-  for (int i = 0; i < 3; ++i) {
-    send(QEvent::KeyRelease, true);  // the window system repeats with release and press pairs
-    send(QEvent::KeyPress, true);
-    EXPECT_TRUE(fw::AsyncKeyDown(fw::vk::Space)) << "held all the while";
+  using enum QEvent::Type;
+  struct Case {
+    const char* name;
+    std::vector<Event> events;
+    QStringList log;
+  };
+  const QStringList held = {"window:32", "window:32 (held)", "window:32 (held)"};
+  const Case cases[] = {
+      {"marked pairs", {{KeyPress, false, 100}, {KeyRelease, true, 350}, {KeyPress, true, 350},
+                        {KeyRelease, true, 380}, {KeyPress, true, 380}, {KeyRelease, false, 390}}, held},
+      {"unmarked pairs at one time", {{KeyPress, false, 100}, {KeyRelease, false, 350}, {KeyPress, false, 350},
+                                      {KeyRelease, true, 380}, {KeyPress, true, 380}, {KeyRelease, false, 390}}, held},
+      {"presses only, unmarked", {{KeyPress, false, 100}, {KeyPress, false, 350}, {KeyPress, false, 380},
+                                  {KeyRelease, false, 390}}, held},
+      {"two taps", {{KeyPress, false, 100}, {KeyRelease, false, 150}, {KeyPress, false, 300},
+                    {KeyRelease, false, 350}}, {"window:32", "window:32"}},
+      {"two taps without times", {{KeyPress, false, 0}, {KeyRelease, false, 0}, {KeyPress, false, 0},
+                                  {KeyRelease, false, 0}}, {"window:32", "window:32"}},
+  };
+  window->SetFocus();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->log.clear();
+    for (const Event& e : c.events) {
+      QKeyEvent event(e.type, Qt::Key_Space, Qt::NoModifier, " ", e.marked);
+      event.setTimestamp(e.time);
+      QApplication::sendEvent(window->Content(), &event);
+      EXPECT_EQ(fw::AsyncKeyDown(fw::vk::Space), e.type == KeyPress || e.marked) << "down from press to release";
+    }
+    EXPECT_EQ(window->log, c.log);
+    EXPECT_FALSE(fw::IsAutoRepeat()) << "only while the repeated key is handled";
   }
-  send(QEvent::KeyRelease, false);
-  EXPECT_FALSE(fw::AsyncKeyDown(fw::vk::Space));
-  EXPECT_EQ(window->log, QStringList({"window:32", "window:32 (held)", "window:32 (held)", "window:32 (held)"}));
-  EXPECT_FALSE(fw::IsAutoRepeat()) << "only while the repeated key is handled";
 }
 
 }  // namespace

@@ -259,8 +259,8 @@ TEST_F(FootballEditor, TheSpaceBarRunsTheClockWhileCounting) {
   // A held space bar's repeats leave the clock as its press set it.
   QWidget* window = editor.Content();
   QTest::sendKeyEvent(QTest::Press, window, Qt::Key_Space, QString(" "), Qt::NoModifier);
-  for (int i = 0; i < 3; ++i) {
-    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+  for (const bool marked : {false, true}) {  // a press of a key that is down repeats, marked or not
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", marked);
     QApplication::sendEvent(window, &repeat);
   }
   QTest::sendKeyEvent(QTest::Release, window, Qt::Key_Space, QString(" "), Qt::NoModifier);
