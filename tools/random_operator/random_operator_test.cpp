@@ -33,7 +33,7 @@ TEST(ProgramTime, TimersFireByTheProgramsClockAloneInTheOrderTheyStarted) {
   EXPECT_EQ(programTime->NowMs() - start, 1000);
 }
 
-randomop::HangLimits Brief() { return {.hang = 200ms, .stuck = 1s}; }
+randomop::HangLimits Brief() { return {.hang = 200ms}; }
 
 // A loop that spins without answering is caught, with the action it was doing.
 TEST(Watchdog, ReportsALoopThatSpinsWithoutAnswering) {
@@ -63,7 +63,7 @@ TEST(Watchdog, DoesNotCountTimeTheLoopWasNotGivenTheProcessor) {
 TEST(WatchdogDeathTest, EndsAProgramWhoseLoopIsStuckForGood) {
   EXPECT_EXIT(
       {
-        randomop::Watchdog watchdog([] { return std::string("waiting forever"); }, Brief());
+        randomop::Watchdog watchdog([] { return std::string("waiting forever"); }, {.hang = 200ms, .stuck = 1s});
         std::this_thread::sleep_for(600s);
       },
       testing::ExitedWithCode(3), "STUCK: no answer for 1 s, during: waiting forever");
