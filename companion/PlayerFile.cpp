@@ -2,6 +2,7 @@
 
 #include "companion/CSVParser.h"
 #include "companion/PlayerFields.h"
+#include "companion/PlayerValues.h"
 
 namespace rostavel {
 namespace {
@@ -33,8 +34,7 @@ PlayerFile ReadPlayerFile(const QString& text) {
                          .arg(kKeyFields);
       return file;
     }
-    for (int field = 0; field < kKeyFields; ++field) fields[field] = fields[field].trimmed();
-    file.players.push_back(fields);
+    file.players.push_back(QueuedPlayer(fields));
   }
   file.problem = parser.Error();
   return file;

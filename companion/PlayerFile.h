@@ -9,7 +9,7 @@
 namespace rostavel {
 
 struct PlayerFile {
-  std::vector<QStringList> players;  // names, number, team and position trimmed
+  std::vector<QStringList> players;  // as queued (QueuedPlayer)
   QString problem;                   // why the file cannot be imported; empty when it can
 };
 

@@ -5,11 +5,20 @@
 #include "common/DbAction.h"
 #include "common/Schema.h"
 #include "companion/PlayerFields.h"
+#include "framework/OneLine.h"
 #include "framework/Text.h"
 
 namespace rostavel {
 
 bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }
+
+QStringList QueuedPlayer(QStringList player) {
+  for (int field = 0; field < player.size(); ++field) {
+    player[field] = fw::OneLineText(player[field]);
+    if (field <= Field::Position) player[field] = player[field].trimmed();
+  }
+  return player;
+}
 
 QString StarterText(bool starter) { return starter ? QStringLiteral("True") : QStringLiteral("False"); }
 
@@ -30,7 +39,8 @@ QString ProblemWithPlayer(const QStringList& player, const QStringList& headings
   return {};
 }
 
-QVariant StoredValue(int field, const QString& text, const QStringList& storedTeams) {
+QVariant StoredValue(int field, const QString& cell, const QStringList& storedTeams) {
+  const QString text = fw::OneLineText(cell);
   if (IsNumberField(field)) return fw::Val(text.trimmed());
   if (field == Field::Starter) return StarterText(fw::SameText(text.trimmed(), "True"));
   if (field == Field::Position) return fw::Uppercase(text);

@@ -13,6 +13,10 @@ namespace rostavel {
 
 // Empty, or nothing but blanks.
 bool IsBlank(const QString& text);
+// A player's texts as they are queued, from a file or the form: each on one line (a tab
+// or line break a blank, other control characters dropped), and the names, number,
+// team and position without blanks around them.
+QStringList QueuedPlayer(QStringList player);
 QString StarterText(bool starter);  // "True" or "False"
 // Height, Weight and the season figures are stored as numbers.
 bool IsNumberField(int field);
@@ -26,7 +30,8 @@ QString ProblemWithPlayer(const QStringList& player, const QStringList& headings
 
 // The value stored for a field's text: number fields as numbers (0 when empty), the
 // starter as "True" or "False", the position in capitals, a team named like a stored
-// team (letter case aside) as the stored name, every other text as it is.
+// team (letter case aside) as the stored name, every other text as it is; every text
+// on one line, whichever way it came into its cell.
 QVariant StoredValue(int field, const QString& text, const QStringList& storedTeams);
 // The stored team names, as shown.
 QStringList StoredTeamNames(common::DbAction& action);

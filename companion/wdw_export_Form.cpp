@@ -57,19 +57,12 @@ bool wdw_export::lbox_snstats_CellKeyDown(int row, int column, const QString& ke
 void wdw_export::PushButton1_Action() { AddToManStats(); }
 
 void wdw_export::AddToManStats() {
-  auto& first = Get<fw::EditField>("edit_impfirstname");
-  const QString last = Get<fw::EditField>("edit_implastname").Text();
-  const QString team = Get<fw::ComboBox>("cbx_impteam").Text();
-  if (IsBlank(first.Text()) || IsBlank(last) || IsBlank(team)) {
-    fw::MsgBox("You must enter a First, Last, and Team name!");
-    return;
-  }
   auto& stats = Get<fw::ListBox>("lbox_snstats");
   stats.CommitEdit();
-  QStringList player = {first.Text(),
-                        last,
+  QStringList player = {Get<fw::EditField>("edit_impfirstname").Text(),
+                        Get<fw::EditField>("edit_implastname").Text(),
                         Get<fw::EditField>("edit_impnum").Text(),
-                        team,
+                        Get<fw::ComboBox>("cbx_impteam").Text(),
                         Get<fw::PopupMenu>("popm_impposition").Text(),
                         Get<fw::EditField>("edit_impheight").Text(),
                         Get<fw::EditField>("edit_impweight").Text(),
@@ -79,8 +72,16 @@ void wdw_export::AddToManStats() {
                         Get<fw::EditField>("edit_impschool").Text(),
                         StarterText(Get<fw::CheckBox>("ch_starter").Value())};
   for (int row = 0; row < stats.ListCount(); ++row) player << stats.Cell(row, 1);
+  // Queued as an imported player is, so a team typed with a blank after it is still
+  // the stored team.
+  player = QueuedPlayer(player);
+  if (player[Field::FirstName].isEmpty() || player[Field::LastName].isEmpty() || player[Field::Team].isEmpty()) {
+    fw::MsgBox("You must enter a First, Last, and Team name!");
+    return;
+  }
   Get<fw::ListBox>("lbox_manstats").AddRow(player);
 
+  auto& first = Get<fw::EditField>("edit_impfirstname");
   if (Get<fw::CheckBox>("ch_clearform").Value()) ClearForm(false);
   first.SetFocus();
   first.SetSelection(0, int(first.Text().size()));

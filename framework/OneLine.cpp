@@ -57,4 +57,11 @@ QValidator::State OneLineRules::validate(QString& text, int& cursor) const {
   return Acceptable;
 }
 
+QString OneLineText(QString text) {
+  int cursor = 0;
+  Flatten(text, cursor);
+  text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+  return text;
+}
+
 }  // namespace fw

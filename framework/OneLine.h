@@ -18,4 +18,8 @@ class OneLineRules : public QValidator {
   int limit_ = 0;
 };
 
+// Text from elsewhere (a file, a list cell) made one line as a field keeps it: a tab or
+// line break becomes a blank, and any other control character is dropped.
+QString OneLineText(QString text);
+
 }  // namespace fw

@@ -1,5 +1,7 @@
 // The "CSV Import" page: a roster file read whole into the two lists of the CSV queue,
 // the cells edited in place, the two lists scrolled together.
+#include <QClipboard>
+
 #include "companion/PlayerFields.h"
 #include "framework/ControlTools.h"
 #include "tests/companion/RostavelFixture.h"
@@ -81,6 +83,29 @@ TEST_F(CsvImport, AHeaderLineIsPassedOverAndTheKeyFieldsAreTrimmed) {
   ASSERT_EQ(Bio(entry).ListCount(), 1);
   EXPECT_EQ(Row(Bio(entry), 0), QStringList({"Ann", "Lee", "7", "Kestwood Pines", "g"}));
   EXPECT_EQ(Stats(entry).Cell(0, 0), "70");
+}
+
+// A roster file's fields, and what is pasted into a queue cell, reach the database on
+// one line: a tab or line break is a blank, any other control character is dropped.
+TEST_F(CsvImport, TabsLineBreaksAndControlCharactersInFieldsAreStoredOnOneLine) {
+  auto& entry = Entry();
+  Import(entry,
+         "\"Multi\nLine\",\"Line\r\nNewline\",7,\"Kestwood\tPines\",g\x01,70,180,Fr.,\"Saint\x07 Ives\",OR,"
+         "\"Bay\x1b\x7f School\",True,1\x02,2,3,4\n");
+  ASSERT_EQ(Bio(entry).ListCount(), 1);
+  EXPECT_EQ(Row(Bio(entry), 0), QStringList({"Multi Line", "Line Newline", "7", "Kestwood Pines", "g"}));
+  EXPECT_EQ(Row(Stats(entry), 0),
+            QStringList({"70", "180", "Fr.", "Saint Ives", "OR", "Bay School", "True", "1", "2", "3", "4"}));
+
+  ClickCell(Stats(entry), 0, 2);  // "Year" takes any key, and a paste
+  QApplication::clipboard()->setText("Jr.\x08\tTwo");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  KeyIntoFocus(Qt::Key_Return);
+  Press(entry, "btn_export");
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("\n").toStdString();
+  EXPECT_EQ(folder.value("SELECT FirstName||'|'||LastName||'|'||Team||'|'||Position||'|'||Year||'|'||City||'|'||"
+                         "School||'|'||sn1 FROM Basketball WHERE Number='7' AND State='OR'"),
+            "Multi Line|Line Newline|Kestwood Pines|G|Jr. Two|Saint Ives|Bay School|1.0");
 }
 
 TEST_F(CsvImport, AFileThatIsNotUtf8IsReadAsWindows1252) {

@@ -112,6 +112,37 @@ TEST_F(EntryForm, EachFieldTakesOnlyItsCharactersAndItsLength) {
   EXPECT_EQ(first.Text(), "ac");
 }
 
+// What is pasted passes no filter: a tab, a line break or a control character in it
+// reaches the queue (and so the database) as one line, and the names and the team are
+// queued without blanks around them, as an imported player is.
+TEST_F(EntryForm, PastedControlCharactersAndBlanksAroundNamesAreNotQueued) {
+  auto& entry = OpenActive();
+  const auto paste = [&entry](const char* field, const QString& clip) {
+    ui::Type(entry.Get<fw::Control>(field), "");  // the field, empty, takes the focus
+    QApplication::clipboard()->setText(clip);
+    ui::Key(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  };
+  paste("edit_impfirstname", " Mary\tAnn\x07 ");
+  paste("edit_implastname", "Van\r\nDyke\x1b");
+  paste("cbx_impteam", "kestwood pines\x01 ");
+  paste("edit_imphometown", "Saint\x7f Ives\u0085Town");
+  paste("edit_impschool", "Bay\x0b\x02School");
+  auto& stats = entry.Get<fw::ListBox>("lbox_snstats");
+  stats.EditCell(0, 1);
+  QApplication::clipboard()->setText("3\x00");
+  ui::Key(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  Press(entry, "PushButton1");
+  auto& queue = entry.Get<fw::ListBox>("lbox_manstats");
+  ASSERT_EQ(queue.ListCount(), 1);
+  EXPECT_EQ(Row(queue, 0), QStringList({"Mary Ann", "Van Dyke", "", "kestwood pines", "F", "", "", "Fr.",
+                                        "Saint Ives Town", "AL", "Bay School", "True", "3", "", "", ""}));
+  Press(entry, "btn_import");
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("\n").toStdString();
+  EXPECT_EQ(folder.value("SELECT FirstName||'|'||LastName||'|'||Team||'|'||City||'|'||School FROM Basketball "
+                         "WHERE sn1=3"),
+            "Mary Ann|Van Dyke|Kestwood Pines|Saint Ives Town|Bay School");
+}
+
 TEST_F(EntryForm, TheStateIsTypedInCapitalsAndTakesShiftedCharacters) {
   auto& entry = OpenActive();
   auto& state = entry.Get<fw::ComboBox>("cbx_impstate");

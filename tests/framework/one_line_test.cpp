@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include "framework/Controls.h"
+#include "framework/OneLine.h"
 #include "framework/Window.h"
 #include "tests/support/Ui.h"
 
@@ -102,6 +103,18 @@ TEST_F(OneLineTest, LimitsCountCharactersAndNeverSplitOne) {
   // Code is held to the limit too.
   field.SetText(kLeaf + kLeaf + kLeaf + kLeaf + kLeaf + kLeaf);
   EXPECT_EQ(field.Text(), kLeaf + kLeaf + kLeaf + kLeaf + kLeaf);
+}
+
+}  // namespace
+
+namespace {
+
+// Text from a file or a list cell is made one line by the same rule, and loses its
+// other control characters.
+TEST(OneLineText, BlanksForBreaksAndNoControlCharacters) {
+  EXPECT_EQ(fw::OneLineText("a\tb\r\nc\rd\ne\u2028f"), "a b c d e f");
+  EXPECT_EQ(fw::OneLineText(QString("N\x01u\x1bl\x7fl") + QChar(0) + "\u0090" + kGrin), "Null" + kGrin);
+  EXPECT_EQ(fw::OneLineText(" kept  as is "), " kept  as is ");
 }
 
 }  // namespace
