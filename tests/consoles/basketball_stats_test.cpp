@@ -340,4 +340,19 @@ TEST_F(StatsTest, NamesWithBlanksGoOnAirFromTheRowsTheyWereListedFrom) {
   EXPECT_EQ(onAirText("txt_bar"), "#25 Anna Van Dyke (MARR): 6 Assists");
 }
 
+// The bar is built from the player and the figure: a colon in a name is the name's.
+TEST_F(StatsTest, AColonInANameStaysInTheName) {
+  folder.exec(
+      "INSERT INTO Basketball (FirstName, LastName, Number, Team, Starter, s1) VALUES "
+      "('Jo:Ann', 'Lee', '5', 'Marrowfield Comets', 'False', 3)");
+  click("rbtn_statsaway");
+  click("rbtn_statshome");
+  ui::Pick(box("cbx_statsplayer"), "Jo:Ann Lee");
+  choose("rbtn_dropdown");
+  EXPECT_EQ(preview(), "Jo:Ann Lee: 6 Points");
+  click("btn_stats");
+  finishSlides();
+  EXPECT_EQ(onAirText("txt_bar"), "#5 Jo:Ann Lee (MARR): 6 Points");
+}
+
 }  // namespace

@@ -20,8 +20,13 @@ void PrintTo(const State& s, std::ostream* out) {
     *out << " | " << part.toStdString();
 }
 
+// On the demo game, so that Shift-S has a player to put on air.
 class FootballKeys : public KeysTestOf<wdw_ScoreControl_Football> {
  protected:
+  void SetUp() override {
+    KeysTestOf::SetUp();
+    Scripts::Home = "Marrowfield Comets";
+  }
   static State now() {
     return {KeysTestOf::now(),   caption("btn_ShowPlay"),  caption("btn_downrefresh"),
             caption("btn_flag"), caption("btn_challenge"), onAir().swipetext};

@@ -58,31 +58,31 @@ TEST(FootballLines, StatisticsBarLines) {
     int option;
     const char* position;
     GameFigures figures;
-    const char* line;
+    const char* figure;
   } rows[] = {
-      {4, "QB", {0, 0, 0, 0, 2, 0, 0}, "Sam Lee: 2 Fumbles"},
-      {4, "QB", {0, 0, 0, 0, 1, 0, 0}, "Sam Lee: 1 Fumble"},
-      {4, "", kNoRow, "Sam Lee: 0 Fumbles"},
-      {3, "RB", {0, 0, 0, 3, 0, 0, 0}, "Sam Lee: 3 Touchdowns"},
-      {3, "RB", {0, 0, 0, 1, 0, 0, 0}, "Sam Lee: 1 Touchdown"},
-      {5, "LB", {0, 0, 0, 0, 0, 1, 0}, "Sam Lee: 1 Interception"},
-      {5, "LB", {0, 0, 0, 0, 0, 2, 0}, "Sam Lee: 2 Interceptions"},
-      {6, "DE", {0, 0, 0, 0, 0, 0, 4}, "Sam Lee: 4 Sacks"},
-      {6, "DE", {0, 0, 0, 0, 0, 0, 1}, "Sam Lee: 1 Sack"},
-      {1, "QB", {12, 20, 187, 0, 0, 0, 0}, "Sam Lee: 12-20, 187 Yards"},
-      {1, "qb", {12, 20, 187, 0, 0, 0, 0}, "Sam Lee: 12-20, 187 Yards"},
-      {1, "RB", {0, 1, 6, 0, 0, 0, 0}, "Sam Lee: 1 Rushes, 6 Yards"},
-      {1, "TE", {0, 5, 61, 0, 0, 0, 0}, "Sam Lee: 5 Receptions, 61 Yards"},
-      {1, "K", {2, 3, 47, 0, 0, 0, 0}, "Sam Lee: 2-3, Long:47 Yards"},
-      {1, "LB", kNoRow, "Sam Lee: 0 Attempts, 0 Yards"},
-      {1, "FB", {0, 4, 9, 0, 0, 0, 0}, "Sam Lee: 4 Attempts, 9 Yards"},
-      {2, "QB", {0, 0, 187, 0, 0, 0, 0}, "Sam Lee: 187 Passing Yards"},
-      {2, "RB", {0, 0, 1, 0, 0, 0, 0}, "Sam Lee: 1 Rushing Yards"},
-      {2, "WR", {0, 0, 94, 0, 0, 0, 0}, "Sam Lee: 94 Recieving Yards"},
-      {2, "K", {0, 0, 47, 0, 0, 0, 0}, "Sam Lee: 47 Yards"},
+      {4, "QB", {0, 0, 0, 0, 2, 0, 0}, "2 Fumbles"},
+      {4, "QB", {0, 0, 0, 0, 1, 0, 0}, "1 Fumble"},
+      {4, "", kNoRow, "0 Fumbles"},
+      {3, "RB", {0, 0, 0, 3, 0, 0, 0}, "3 Touchdowns"},
+      {3, "RB", {0, 0, 0, 1, 0, 0, 0}, "1 Touchdown"},
+      {5, "LB", {0, 0, 0, 0, 0, 1, 0}, "1 Interception"},
+      {5, "LB", {0, 0, 0, 0, 0, 2, 0}, "2 Interceptions"},
+      {6, "DE", {0, 0, 0, 0, 0, 0, 4}, "4 Sacks"},
+      {6, "DE", {0, 0, 0, 0, 0, 0, 1}, "1 Sack"},
+      {1, "QB", {12, 20, 187, 0, 0, 0, 0}, "12-20, 187 Yards"},
+      {1, "qb", {12, 20, 187, 0, 0, 0, 0}, "12-20, 187 Yards"},
+      {1, "RB", {0, 1, 6, 0, 0, 0, 0}, "1 Rushes, 6 Yards"},
+      {1, "TE", {0, 5, 61, 0, 0, 0, 0}, "5 Receptions, 61 Yards"},
+      {1, "K", {2, 3, 47, 0, 0, 0, 0}, "2-3, Long:47 Yards"},
+      {1, "LB", kNoRow, "0 Attempts, 0 Yards"},
+      {1, "FB", {0, 4, 9, 0, 0, 0, 0}, "4 Attempts, 9 Yards"},
+      {2, "QB", {0, 0, 187, 0, 0, 0, 0}, "187 Passing Yards"},
+      {2, "RB", {0, 0, 1, 0, 0, 0, 0}, "1 Rushing Yards"},
+      {2, "WR", {0, 0, 94, 0, 0, 0, 0}, "94 Recieving Yards"},
+      {2, "K", {0, 0, 47, 0, 0, 0, 0}, "47 Yards"},
   };
   for (const Row& r : rows)
-    EXPECT_EQ(BarLine(r.option, r.position, "Sam Lee", r.figures).toStdString(), r.line)
+    EXPECT_EQ(BarFigure(r.option, r.position, r.figures).toStdString(), r.figure)
         << r.option << " " << r.position;
 }
 

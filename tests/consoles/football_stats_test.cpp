@@ -224,10 +224,76 @@ TEST_F(StatsTest, APlayerWithoutARowShowsNoFigures) {
   EXPECT_EQ(preview(), "GP: 0; INT: 0; FUM: 0; Sacks: 0");
   click("btn_stats");
   EXPECT_EQ(onAirTexts({"txt_s1", "txt_s2", "txt_s3", "txt_s4"}), QStringList({"0", "0", "0", "0"}));
-  position("TE");
+}
+
+// No player (a team without players at the position), no line: no option
+// previews figures of nobody, and nothing of nobody goes on air.
+TEST_F(StatsTest, NoPlayerNoLine) {
+  Scripts::Away = "Kestwood Pines";
+  position("K");
   click("rbtn_statsaway");
-  players().SetText("");
-  EXPECT_EQ(preview(), "GP: 0; INT: 0; FUM: 0; Sacks: 0");
+  ASSERT_EQ(players().Text(), "");
+  for (const char* option : {"rbtn_game", "rbtn_season", "rbtn_bio"}) {
+    click(option);
+    EXPECT_EQ(preview(), "") << option;
+    click("btn_stats");
+    EXPECT_FALSE(onAirCanvas("lowerthird").Visible()) << option;
+    EXPECT_EQ(caption("btn_stats"), "Show") << option;
+  }
+  click("rbtn_dropdown");
+  for (const char* option : {"rbtn_s1", "rbtn_s2", "rbtn_s3", "rbtn_s4", "rbtn_s5", "rbtn_s6"}) {
+    click(option);
+    EXPECT_EQ(preview(), "") << option;
+  }
+  click("btn_stats");
+  finishSlides();
+  EXPECT_FALSE(onAir().BarOn);
+  EXPECT_EQ(caption("btn_stats"), "Show");
+  // A typed lower third still goes up.
+  click("rbtn_manual");
+  ui::Type(console().Find("edit_custom"), "Welcome back");
+  click("btn_stats");
+  EXPECT_TRUE(onAirCanvas("lowerthird").Visible());
+  EXPECT_EQ(onAirText("txt_bot"), "Welcome back");
+}
+
+// Game, Season and Bio show their line where the typed custom text stood.
+TEST_F(StatsTest, ALineOptionHidesTheTypedCustomText) {
+  for (const char* option : {"rbtn_game", "rbtn_season", "rbtn_bio"}) {
+    click("rbtn_manual");
+    ui::Type(console().Find("edit_custom"), "Welcome back");
+    click(option);
+    EXPECT_FALSE(console().Find("edit_custom").Visible()) << option;
+    EXPECT_NE(preview(), "Welcome back") << option;
+  }
+}
+
+// One text in the bar at a time: a lower-third press with a statistic in the
+// bar takes the statistic in first, and the captions keep saying what is on air.
+TEST_F(StatsTest, ALowerThirdPressTakesAStatisticInTheBarInFirst) {
+  console().Get<fw::ComboBox>("cbx_sponsor").SetListIndex(1);
+  click("rbtn_dropdown");
+  click("btn_stats");
+  finishSlides();
+  ASSERT_TRUE(onAir().BarOn);
+  click("rbtn_lowerthird");
+  click("btn_stats");
+  finishSlides();
+  EXPECT_FALSE(onAir().BarOn);
+  EXPECT_FALSE(onAirCanvas("lowerthird").Visible());
+  EXPECT_EQ(caption("btn_stats"), "Show");
+  click("btn_stats");
+  EXPECT_TRUE(onAirCanvas("lowerthird").Visible());
+  EXPECT_EQ(caption("btn_stats"), "Hide");
+  click("btn_stats");
+  EXPECT_FALSE(onAirCanvas("lowerthird").Visible());
+  EXPECT_EQ(caption("btn_stats"), "Show");
+  // The bar is free: the sponsor goes out with its name.
+  click("btn_sponsor");
+  finishSlides();
+  EXPECT_TRUE(onAir().BarOn);
+  EXPECT_EQ(caption("btn_sponsor"), "Hide");
+  EXPECT_EQ(onAirText("txt_bar"), "Halvard Motors");
 }
 
 // A failed statement is told once and leaves nothing of the player before.
@@ -305,6 +371,22 @@ TEST_F(StatsTest, NamesWithBlanksGoOnAirFromTheRowsTheyWereListedFrom) {
   players().SetText("");
   ui::Type(players(), "Dirk Van");
   EXPECT_EQ(Scripts::Number, "");
+}
+
+// The bar is built from the player and the figure: a colon in a name is the name's.
+TEST_F(StatsTest, AColonInANameStaysInTheName) {
+  folder.exec(
+      "INSERT INTO Football (FirstName, LastName, Number, Team, Position, Starter, s4) VALUES "
+      "('Jo:Ann', 'Lee', '5', 'Marrowfield Comets', 'QB', 'True', 2)");
+  position("RB");
+  position("QB");
+  ui::Pick(players(), "Jo:Ann Lee");
+  click("rbtn_dropdown");
+  click("rbtn_s3");
+  EXPECT_EQ(preview(), "Jo:Ann Lee: 2 Touchdowns");
+  click("btn_stats");
+  finishSlides();
+  EXPECT_EQ(onAirText("txt_bar"), "QB Jo:Ann Lee (MARR): 2 Touchdowns");
 }
 
 }  // namespace

@@ -14,18 +14,19 @@ TEST(StatisticLines, ACountTakesItsUnitSingularForOneOnly) {
   EXPECT_EQ(Counted(-1, "Yard", "Yards"), "-1 Yards");
 }
 
-TEST(StatisticLines, TheBarTextKeepsEverythingAfterTheFirstColon) {
+// Colons in the player or the figure are theirs: nothing is split.
+TEST(StatisticLines, TheBarTextIsThePlayerAndTheFigureWhole) {
   struct Case {
-    const char *lead, *line, *team, *bar;
+    const char *lead, *player, *team, *figure, *bar;
   } cases[] = {
-      {"#11", "Desmond Achterberg: 0 Points", "MARR", "#11 Desmond Achterberg (MARR): 0 Points"},
-      {"", "Kim Lee: 12 Points", "EAGLES", "Kim Lee (EAGLES): 12 Points"},
-      {"#23", "Kim Lee: Career high: 30", "EAGLES", "#23 Kim Lee (EAGLES): Career high: 30"},
-      {"K", "Leif Sandoval: 17-21, Long:47 Yards", "MARR", "K Leif Sandoval (MARR): 17-21, Long:47 Yards"},
-      {"#2", "No colon here", "STO", "#2 No colon here (STO):"},
-      {"", ": typed", "STO", " (STO): typed"},
+      {"#11", "Desmond Achterberg", "MARR", "0 Points", "#11 Desmond Achterberg (MARR): 0 Points"},
+      {"", "Kim Lee", "EAGLES", "12 Points", "Kim Lee (EAGLES): 12 Points"},
+      {"#23", "Kim Lee", "EAGLES", "Career high: 30", "#23 Kim Lee (EAGLES): Career high: 30"},
+      {"K", "Leif Sandoval", "MARR", "17-21, Long:47 Yards", "K Leif Sandoval (MARR): 17-21, Long:47 Yards"},
+      {"#5", "Jo:Ann Lee", "MARR", "6 Points", "#5 Jo:Ann Lee (MARR): 6 Points"},
+      {"", "", "STO", "typed", " (STO): typed"},
   };
-  for (const Case& c : cases) EXPECT_EQ(BarText(c.lead, c.line, c.team), c.bar) << c.line;
+  for (const Case& c : cases) EXPECT_EQ(BarText(c.lead, c.player, c.team, c.figure), c.bar) << c.bar;
 }
 
 // Heights as feet and inches when they are plain inches; one point after the year.

@@ -10,7 +10,6 @@
 #include "tallovar/base/Pictures.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
-#include "tallovar/consoles/core/StatisticLines.h"
 #include "tallovar/onair/Lowerthird.h"
 #include "tallovar/onair/TextFitting.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
@@ -143,7 +142,10 @@ void wdw_ScoreControl_Basketball::PreviewBio() {
 
 void wdw_ScoreControl_Basketball::PreviewBar(BarStatistic statistic) {
   const auto counts = ReadGameCounts();
-  SetPreview(counts ? ChosenPlayer() + ": " + basketball::BarValue(statistic, *counts) : QString());
+  if (counts)
+    SetBarPreview(basketball::BarValue(statistic, *counts));
+  else
+    SetPreview(QString());
 }
 
 // Ends the boards first; with "Hide" it takes down what it put up, whatever
@@ -216,12 +218,12 @@ void wdw_ScoreControl_Basketball::PutUpLowerThird() {
 // unless the sponsor or the timeouts hold the bar, or there is no line.
 void wdw_ScoreControl_Basketball::SendStatisticBar() {
   if (Reads("btn_sponsor", caption::Hide) || TimeoutsInBar() || Sliding("timer_bar")) return;
-  const QString line = Preview();
-  if (line.isEmpty()) return;
+  const std::optional<QString> text =
+      BarStatisticText(Scripts::Number.isEmpty() ? QString() : "#" + Scripts::Number);
+  if (!text) return;
   if (Reads("btn_hidescoreboard", caption::ShowScoreboard)) ShowScoreboard();
   ClearRoomForBar();
-  const QString number = Scripts::Number.isEmpty() ? QString() : "#" + Scripts::Number;
-  OnAir().bartext = fw::Literal(statistic_lines::BarText(number, line, StatsTeamCaption()));
+  OnAir().bartext = fw::Literal(*text);
   SetCaption("btn_stats", caption::Hide);
   statistic_ = OnAirForm::Bar;
   SlideBar();

@@ -7,6 +7,7 @@
 #include "framework/Text.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
+#include "tallovar/consoles/core/StatisticLines.h"
 
 bool ScoreConsole::HomeStatsChosen() const { return Get<fw::RadioButton>("rbtn_statshome").Value(); }
 
@@ -90,7 +91,21 @@ std::optional<QStringList> ScoreConsole::ReadChosenPlayer(const QString& table, 
   return texts;
 }
 
-void ScoreConsole::SetPreview(const QString& line) { Get<fw::Label>("txt_stats").SetText(fw::Literal(line)); }
+void ScoreConsole::SetPreview(const QString& line) {
+  barPreview_.reset();
+  Get<fw::Label>("txt_stats").SetText(fw::Literal(line));
+}
+
+void ScoreConsole::SetBarPreview(const QString& figure) {
+  const QString player = ChosenPlayer();
+  SetPreview(player + ": " + figure);
+  barPreview_ = BarPreview{player, figure};
+}
+
+std::optional<QString> ScoreConsole::BarStatisticText(const QString& lead) const {
+  if (!barPreview_) return std::nullopt;
+  return statistic_lines::BarText(lead, barPreview_->player, StatsTeamCaption(), barPreview_->figure);
+}
 
 QString ScoreConsole::Preview() const { return fw::Shown(Get<fw::Label>("txt_stats").Text()); }
 
@@ -102,5 +117,8 @@ void ScoreConsole::rbtn_custom_Action() {
 void ScoreConsole::edit_custom_TextChange() {
   const QString typed = Get<fw::EditField>("edit_custom").Text();
   const bool barLine = Get<fw::RadioButton>("rbtn_custom").Value() && Get<fw::RadioButton>("rbtn_dropdown").Value();
-  SetPreview(barLine ? ChosenPlayer() + ": " + typed : typed);
+  if (barLine)
+    SetBarPreview(typed);
+  else
+    SetPreview(typed);
 }

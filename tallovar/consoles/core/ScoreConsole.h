@@ -137,6 +137,12 @@ class ScoreConsole : public AsyncDragWindow {
   // The preview line in txt_stats, shown exactly as built.
   void SetPreview(const QString& line);
   QString Preview() const;
+  // A statistic's preview for the bar: the chosen player, ": " and the figure.
+  void SetBarPreview(const QString& figure);
+  // The bar's text of the statistic previewed, led by `lead` (none when
+  // empty), built from its player and figure whatever colons they hold; none
+  // when the preview holds no statistic for the bar.
+  std::optional<QString> BarStatisticText(const QString& lead) const;
   // The custom line (edit_custom): the typed text, after the player's name
   // in the statistics bar. Choosing the bar's Custom empties it for a new text.
   void rbtn_custom_Action();
@@ -248,4 +254,8 @@ class ScoreConsole : public AsyncDragWindow {
   QString sport_;  // as published
   std::vector<common::PlayerKey> listed_;  // the stored names of each row of cbx_statsplayer
   common::LookupOutage statsLookups_;
+  struct BarPreview {
+    QString player, figure;
+  };
+  std::optional<BarPreview> barPreview_;  // what the preview line was built from, for the bar
 };

@@ -18,11 +18,8 @@ QString Height(const QString& stored) {
 
 QString YearWithPoint(const QString& year) { return year.endsWith('.') ? year : year + "."; }
 
-QString BarText(const QString& lead, const QString& previewLine, const QString& team) {
-  const qsizetype colon = previewLine.indexOf(':');
-  const QString name = colon < 0 ? previewLine : previewLine.left(colon);
-  const QString value = colon < 0 ? QString() : previewLine.mid(colon + 1);
-  return (lead.isEmpty() ? "" : lead + " ") + name + " (" + team + "):" + value;
+QString BarText(const QString& lead, const QString& player, const QString& team, const QString& figure) {
+  return (lead.isEmpty() ? "" : lead + " ") + player + " (" + team + "): " + figure;
 }
 
 }  // namespace statistic_lines

@@ -15,10 +15,9 @@ QString Height(const QString& stored);
 // The school year with one closing point: "Sr." stays "Sr.", "Jr" becomes "Jr.".
 QString YearWithPoint(const QString& year);
 
-// The statistics bar's text from a preview line "Name: value": the lead (a
-// jersey number "#11" or a position code, none when empty), the name, the
-// team in brackets, then everything after the line's first colon, whole.
-// "#11 Desmond Achterberg (MARR): 0 Points".
-QString BarText(const QString& lead, const QString& previewLine, const QString& team);
+// The statistics bar's text: the lead (a jersey number "#11" or a position
+// code, none when empty), the player, the team in brackets, a colon and the
+// figure, each as it stands: "#11 Desmond Achterberg (MARR): 0 Points".
+QString BarText(const QString& lead, const QString& player, const QString& team, const QString& figure);
 
 }  // namespace statistic_lines

@@ -82,7 +82,7 @@ QString GameLine(const QString& position, const GameFigures& g) {
   return "INT: " + N(g[5]) + "; FUM: " + N(g[4]) + "; Sacks: " + N(g[6]) + "; TD: " + N(g[3]);
 }
 
-QString BarLine(int option, const QString& position, const QString& player, const GameFigures& g) {
+QString BarFigure(int option, const QString& position, const GameFigures& g) {
   using statistic_lines::Counted;
   QString figures;
   switch (option) {
@@ -117,7 +117,7 @@ QString BarLine(int option, const QString& position, const QString& player, cons
       figures = Counted(g[6], "Sack", "Sacks");
       break;
   }
-  return player + ": " + figures;
+  return figures;
 }
 
 Columns GameColumns(const QString& position, const GameFigures& g) {

@@ -17,8 +17,8 @@ QString BioLine(const QString& height, int32_t weight, const QString& year, cons
                 const QString& school);
 QString SeasonLine(const QString& position, const SeasonFigures& season);
 QString GameLine(const QString& position, const GameFigures& game);
-// The statistics bar's six figure options: "Sam Lee: 12-20, 187 Yards".
-QString BarLine(int option, const QString& position, const QString& player, const GameFigures& game);
+// The figure of the statistics bar's six options: "12-20, 187 Yards".
+QString BarFigure(int option, const QString& position, const GameFigures& game);
 
 // A lower third's statistic columns: three or four headings with their values.
 struct Columns {

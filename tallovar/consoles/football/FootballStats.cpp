@@ -10,7 +10,6 @@
 #include "tallovar/base/Captions.h"
 #include "tallovar/base/Pictures.h"
 #include "tallovar/base/Scripts.h"
-#include "tallovar/consoles/core/StatisticLines.h"
 #include "tallovar/consoles/football/FootballLines.h"
 #include "tallovar/consoles/football/FootballRules.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
@@ -142,15 +141,31 @@ wdw_ScoreControl_Football::Figures wdw_ScoreControl_Football::ReadFigures(bool s
   return {failed, football::GameLine(position, figures), football::GameColumns(position, figures)};
 }
 
-void wdw_ScoreControl_Football::FiguresPreview(bool season) {
+// Game, Season and Bio choose the lower third and show their line where the
+// custom field stood, as on every console.
+void wdw_ScoreControl_Football::LowerThirdLineChosen() {
   Get<fw::RadioButton>("rbtn_lowerthird").SetValue(true);
+  Find("edit_custom").SetVisible(false);
+}
+
+// No player, no line: no figures of nobody.
+bool wdw_ScoreControl_Football::NoPlayerLine() {
+  if (!ChosenPlayer().isEmpty()) return false;
+  SetPreview(QString());
+  return true;
+}
+
+void wdw_ScoreControl_Football::FiguresPreview(bool season) {
+  LowerThirdLineChosen();
   position = Scripts::Position;
+  if (NoPlayerLine()) return;
   const Figures figures = ReadFigures(season);
   SetPreview(figures.failed ? QString() : figures.line);
 }
 
 void wdw_ScoreControl_Football::rbtn_bio_Action() {
-  Get<fw::RadioButton>("rbtn_lowerthird").SetValue(true);
+  LowerThirdLineChosen();
+  if (NoPlayerLine()) return;
   bool failed = false;
   const QStringList columns = {column::Height, column::Weight, column::Year,
                                column::City,   column::State,  column::School};
@@ -161,9 +176,13 @@ void wdw_ScoreControl_Football::rbtn_bio_Action() {
 
 void wdw_ScoreControl_Football::BarOption(int option) {
   Find("edit_custom").SetVisible(false);
+  if (NoPlayerLine()) return;
   bool failed = false;
   const auto figures = Whole<7>(ReadChosenPlayer(table::Football, First(GameStatColumns, 7), &failed));
-  SetPreview(failed ? QString() : football::BarLine(option, Scripts::Position, ChosenPlayer(), figures));
+  if (failed)
+    SetPreview(QString());
+  else
+    SetBarPreview(football::BarFigure(option, Scripts::Position, figures));
 }
 
 void wdw_ScoreControl_Football::Stats() {
@@ -186,15 +205,30 @@ void wdw_ScoreControl_Football::ShowColumns(const QStringList& headings, const s
   for (const char* value : kValues) Scripts::ResizeText(onAir.Get<fw::Label>(value), 24);
 }
 
-// Rebuilt on every press, also the one that takes it down.
+// A statistic in the bar goes back first, as a bar press takes a lower third
+// down first; the next press puts up the other. A press never reverses a
+// slide under way: it waits.
+bool wdw_ScoreControl_Football::TookStatisticBarIn() {
+  if (!StatisticInBar()) return false;
+  if (!Sliding("timer_bar")) {
+    SlideBar();
+    SetCaption("btn_stats", caption::Show);
+  }
+  return true;
+}
+
+// Rebuilt on every press, also the one that takes it down. No player puts
+// up nothing but a typed line.
 void wdw_ScoreControl_Football::LowerThirdStats() {
+  if (TookStatisticBarIn()) return;
   wdw_Scoreboard& onAir = OnAir();
+  auto& lowerThird = onAir.Get<fw::Canvas>("lowerthird");
   const bool game = Get<fw::RadioButton>("rbtn_game").Value();
   const bool season = Get<fw::RadioButton>("rbtn_season").Value();
+  if (!lowerThird.Visible() && ChosenPlayer().isEmpty() && !Get<fw::RadioButton>("rbtn_manual").Value()) return;
   // A line of text shows the chosen player's own position, as the figures do.
   if (!game && !season) position = Scripts::Position;
   DressLowerThird(position, ChosenPlayer());
-  auto& lowerThird = onAir.Get<fw::Canvas>("lowerthird");
   if (game || season) {
     const Figures figures = ReadFigures(season);
     ShowColumns(figures.columns.headings, figures.failed ? std::nullopt : std::optional(figures.columns.values));
@@ -222,15 +256,12 @@ void wdw_ScoreControl_Football::BarStats() {
     SetCaption("btn_stats", caption::Show);
     return;
   }
-  if (Sliding("timer_bar")) return;
-  if (Reads("btn_stats", caption::Hide)) {
-    SlideBar();
-    SetCaption("btn_stats", caption::Show);
-    return;
-  }
+  if (Sliding("timer_bar") || TookStatisticBarIn()) return;
+  const std::optional<QString> text = BarStatisticText(Scripts::Position);
+  if (!text) return;  // no statistic previewed: nothing goes out
   if (Reads("btn_hidescoreboard", caption::ShowScoreboard)) ShowScoreboard();
   if (!ClearRoomForBar()) return;
-  OnAir().bartext = fw::Literal(statistic_lines::BarText(Scripts::Position, Preview(), StatsTeamCaption()));
+  OnAir().bartext = fw::Literal(*text);
   if (BarInUse()) {
     TakeInBar();  // another text goes back; the statistic comes at the next press
     return;

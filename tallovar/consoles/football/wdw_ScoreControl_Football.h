@@ -92,6 +92,8 @@ class wdw_ScoreControl_Football : public ScoreConsole, public MenuItemAccessors<
   void rbtn_lowerthird_Action();
   void rbtn_dropdown_Action();
   void rbtn_manual_Action();
+  void LowerThirdLineChosen();
+  bool NoPlayerLine();  // empties the preview when no player is chosen
   void rbtn_game_Action() { FiguresPreview(false); }
   void rbtn_season_Action() { FiguresPreview(true); }
   void rbtn_bio_Action();
@@ -103,6 +105,7 @@ class wdw_ScoreControl_Football : public ScoreConsole, public MenuItemAccessors<
   Figures ReadFigures(bool season);
   void FiguresPreview(bool season);
   void BarOption(int option);
+  bool TookStatisticBarIn();
   void LowerThirdStats();
   void BarStats();
   void ShowColumns(const QStringList& headings, const std::optional<QStringList>& values);
