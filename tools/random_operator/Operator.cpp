@@ -260,6 +260,9 @@ QString Operator::TypeText(fw::Window& window) {
   const QString text = hostile::TypedText(random_);
   QPointer<QWidget> guarded = target;
   for (QChar c : text) {
+    // Keystrokes come one at a time: what each posted (the watchdog's question too) is
+    // delivered before the next, as between an operator's keys.
+    QCoreApplication::sendPostedEvents();
     if (!guarded || !guarded->isVisible()) break;  // a key closed it
     if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
       QTest::keyClick(guarded, char(c.unicode()));
