@@ -22,7 +22,7 @@ QStringList QueuedPlayer(QStringList player) {
 
 QString StarterText(bool starter) { return starter ? QStringLiteral("True") : QStringLiteral("False"); }
 
-bool IsNumberField(int field) { return field == Field::Height || field == Field::Weight || field >= Field::FirstStat; }
+bool IsNumberField(int field) { return field >= Field::FirstStat; }
 
 QString ProblemWithField(int field, const QString& text, const QString& heading) {
   if ((field == Field::FirstName || field == Field::LastName || field == Field::Team) && IsBlank(text))
@@ -42,7 +42,7 @@ QString ProblemWithPlayer(const QStringList& player, const QStringList& headings
 QVariant StoredValue(int field, const QString& cell, const QStringList& storedTeams) {
   const QString text = fw::OneLineText(cell);
   if (IsNumberField(field)) return fw::Val(text.trimmed());
-  if (field == Field::Starter) return StarterText(fw::SameText(text.trimmed(), "True"));
+  if (field == Field::Starter) return fw::SameText(text.trimmed(), "True") ? text.trimmed() : StarterText(false);
   if (field == Field::Position) return fw::Uppercase(text);
   if (field == Field::Team)
     for (const QString& stored : storedTeams)

@@ -18,7 +18,8 @@ bool IsBlank(const QString& text);
 // team and position without blanks around them.
 QStringList QueuedPlayer(QStringList player);
 QString StarterText(bool starter);  // "True" or "False"
-// Height, Weight and the season figures are stored as numbers.
+// The season figures are stored as numbers. Height and Weight are stored as written
+// ("6-0" is how rosters give a height): digits alone read back as numbers.
 bool IsNumberField(int field);
 
 // Why a field's text cannot be stored, naming the field by its heading; empty when it
@@ -29,7 +30,8 @@ QString ProblemWithField(int field, const QString& text, const QString& heading)
 QString ProblemWithPlayer(const QStringList& player, const QStringList& headings);
 
 // The value stored for a field's text: number fields as numbers (0 when empty), the
-// starter as "True" or "False", the position in capitals, a team named like a stored
+// starter as its own text when it reads "True" in any letter case, else "False", the
+// position in capitals, a team named like a stored
 // team (letter case aside) as the stored name, every other text as it is; every text
 // on one line, whichever way it came into its cell.
 QVariant StoredValue(int field, const QString& text, const QStringList& storedTeams);

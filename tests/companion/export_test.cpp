@@ -34,10 +34,10 @@ TEST_F(Export, StoresTheSportsFiguresAndTheSafeFormsOfItsTexts) {
   EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("\n").toStdString();
   EXPECT_EQ(Queue(entry), 0);
   EXPECT_EQ(Row("LastName||'|'||Team||'|'||Position||'|'||Starter||'|'||Height||'|'||sn4||'|'||School", "Ann"),
-            "O^Neil|Kestwood Pines|PG|True|70|4.5|St. Ives");
+            "O^Neil|Kestwood Pines|PG|TRUE|70|4.5|St. Ives");
   EXPECT_EQ(Row("typeof(Height)||'|'||typeof(Weight)||'|'||typeof(sn1)", "Ann"), "integer|integer|real");
-  EXPECT_EQ(Row("Team||'|'||Position||'|'||Starter||'|'||Height||'|'||Weight||'|'||sn1", "Bo"),
-            "Newcomers|C|False|0|200|0.0");
+  EXPECT_EQ(Row("Team||'|'||Position||'|'||Starter||'|'||Height||'|'||typeof(Height)||'|'||Weight||'|'||sn1", "Bo"),
+            "Newcomers|C|False||text|200|0.0");  // an empty height stays empty
   EXPECT_EQ(Row("s1+s9+sn5+sn8", "Ann"), "0.0");  // columns the sport does not fill keep their defaults
 }
 
@@ -47,6 +47,31 @@ TEST_F(Export, AFootballQueueWritesItsEightFigures) {
                        "Football");
   Press(entry, "btn_import");
   EXPECT_EQ(Row("sn1||'|'||sn5||'|'||sn6||'|'||sn7||'|'||sn8", "Cal", "Football"), "11.0|21.0|7.0|3.0|0.0");
+}
+
+// A roster's height and weight are stored as written, and its starter cell as it
+// reads when it says "True"; the search shows them as stored.
+TEST_F(Export, HeightsWeightsAndStartersOfARosterFileAreStoredAsWritten) {
+  auto& entry = OpenEntry();
+  entry.Get<fw::PagePanel>("tab_stats").SetValue(1);
+  dialogs.answerFile(WriteFile("heights.csv",
+                               "Ann,Lee,7,Kestwood Pines,G,6-0,,Fr.,,,,tRuE,1,2,3,4\n"
+                               "Bo,Ng,8,Kestwood Pines,F,\"6'2\"\"\",190 lbs,So.,,,,yes,0,0,0,0\n"));
+  Press(entry, "btn_load");
+  Press(entry, "btn_export");
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("\n").toStdString();
+  EXPECT_EQ(entry.Get<fw::ListBox>("lbox_bio").ListCount(), 0);
+  EXPECT_EQ(Row("Height||'|'||Weight||'|'||typeof(Weight)||'|'||Starter", "Ann"), "6-0||text|tRuE");
+  EXPECT_EQ(Row("Height||'|'||Weight||'|'||Starter", "Bo"), "6^2\"|190 lbs|False");
+
+  auto& search = OpenSearch();
+  Pick(search.Get<fw::PopupMenu>("popm_searchtype"), "Is");
+  search.Get<fw::ComboBox>("cbx_searchterm").SetText("Ng");
+  Press(search, "btn_search");
+  auto& results = search.Get<fw::ListBox>("lbox_statsquery");
+  ASSERT_EQ(results.ListCount(), 1);
+  EXPECT_EQ(results.Cell(0, 5), "6'2\"");
+  EXPECT_EQ(results.Cell(0, 6), "190 lbs");
 }
 
 TEST_F(Export, ABadRowIsToldWithItsColumnAndNothingIsStored) {
@@ -59,9 +84,9 @@ TEST_F(Export, ABadRowIsToldWithItsColumnAndNothingIsStored) {
        {"Bo", "Ng", "8", " "},
        "Row 2: \"Team\" is empty: every player needs a first name, a last name and a team.\nNothing was exported; the "
        "queue is kept."},
-      {"a malformed weight",
-       {"Bo", "Ng", "8", "T", "C", "70", "6'2"},
-       "Row 2: \"Weight\" must be a plain number such as 72, not \"6'2\".\nNothing was exported; the queue is kept."},
+      {"a figure that is no number",
+       {"Bo", "Ng", "8", "T", "C", "70", "180", "", "", "", "", "", "6'2"},
+       "Row 2: \"GP\" must be a plain number such as 72, not \"6'2\".\nNothing was exported; the queue is kept."},
       {"a negative figure",
        {"Bo", "Ng", "8", "T", "C", "", "", "", "", "", "", "", "", "-3"},
        "Row 2: \"Points\" must be a plain number such as 72, not \"-3\".\nNothing was exported; the queue is kept."},

@@ -104,7 +104,7 @@ TEST_F(Scenario, AddTypedAndImportedPlayersThenFindUpdateAndDeleteThem) {
   EXPECT_EQ(folder.column("SELECT LastName || '|' || Team || '|' || Position || '|' || City || '|' || School || '|' || "
                           "Starter || '|' || Height || '|' || sn4 FROM Basketball WHERE FirstName IN ('Dara', 'Eli') "
                           "ORDER BY FirstName"),
-            QStringList({"O^Connell|Brenmoor Tide|SF|Fenwick, Falls|The \"Prep\" School|True|72|30.0",
+            QStringList({"O^Connell|Brenmoor Tide|SF|Fenwick, Falls|The \"Prep\" School|true|72|30.0",
                          "Mossberg|St. Orlan^s Harriers|C|Larkmoor|Westmarch|False|80|80.0"}));
   EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("\n").toStdString();
 

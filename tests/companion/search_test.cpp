@@ -154,13 +154,14 @@ TEST_F(Search, UpdateWritesOnlyTheChangedFieldsOfTheChosenRow) {
   EditDetail(search, Field::Position, "sg");
   EditDetail(search, Field::Starter, "yes");
   EditDetail(search, Field::Weight, "185");
+  EditDetail(search, Field::Height, "6-1");
   EditDetail(search, Field::Team, "kestwood pines");
   Press(search, "btn_update");
   EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("\n").toStdString();
   EXPECT_EQ(
-      folder.value("SELECT LastName||'|'||Position||'|'||Starter||'|'||Weight||'|'||typeof(Weight)||'|'||City||'|'||"
-                   "Team FROM Basketball WHERE FirstName='D^Arcy' AND Number='6'"),
-      "O^Brien|SG|False|185|integer|Moved|Kestwood Pines");
+      folder.value("SELECT LastName||'|'||Position||'|'||Starter||'|'||Weight||'|'||typeof(Weight)||'|'||Height||'|'||"
+                   "City||'|'||Team FROM Basketball WHERE FirstName='D^Arcy' AND Number='6'"),
+      "O^Brien|SG|False|185|integer|6-1|Moved|Kestwood Pines");
   EXPECT_EQ(Column(Details(search), 1), QStringList(16, QString()));
   EXPECT_EQ(Results(search).ListIndex(), -1);
   EXPECT_EQ(Results(search).ListCount(), 0);  // the search for O'Hara runs again
@@ -213,7 +214,7 @@ TEST_F(Search, BadDetailsAreToldAndNothingIsChanged) {
     int field;
     QString text, message;
   } cases[] = {
-      {Field::Weight, "6'2", "\"Weight\" must be a plain number such as 72, not \"6'2\". Nothing was changed."},
+      {Field::FirstStat, "6'2", "\"GP\" must be a plain number such as 72, not \"6'2\". Nothing was changed."},
       {Field::FirstName, "",
        "\"First Name\" is empty: every player needs a first name, a last name and a team. "
        "Nothing was changed."},
