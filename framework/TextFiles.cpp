@@ -24,8 +24,11 @@ QString DecodeWindows1252(const QByteArray& bytes) {
 
 }  // namespace
 
-QString DecodeUtf8OrWindows1252(const QByteArray& bytes) {
-  // Stateless: bytes cut short at the end are an error too, not kept for more input.
+QString DecodeTextAnyEncoding(const QByteArray& bytes) {
+  // A byte-order mark names UTF-16 or UTF-32. Stateless: bytes cut short at the end are
+  // an error too, not kept for more input.
+  if (const auto marked = QStringConverter::encodingForData(bytes); marked && *marked != QStringConverter::Utf8)
+    return QStringDecoder(*marked, QStringDecoder::Flag::Stateless).decode(bytes);
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString text = utf8.decode(bytes);
   return utf8.hasError() ? DecodeWindows1252(bytes) : text;
@@ -34,7 +37,7 @@ QString DecodeUtf8OrWindows1252(const QByteArray& bytes) {
 std::optional<QString> ReadTextFileAnyEncoding(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return DecodeUtf8OrWindows1252(file.readAll());
+  return DecodeTextAnyEncoding(file.readAll());
 }
 
 }  // namespace fw

@@ -29,7 +29,7 @@ TEST(CsvFuzz, SoundRostersGiveEveryPlayer) {
   hostile::Random random(11);
   for (int round = 0; round < 50; ++round) {
     const int players = hostile::Pick(random, 1, 400);
-    const auto file = ReadPlayerFile(fw::DecodeUtf8OrWindows1252(hostile::RosterFile(random, players)));
+    const auto file = ReadPlayerFile(fw::DecodeTextAnyEncoding(hostile::RosterFile(random, players)));
     ASSERT_TRUE(file.problem.isEmpty()) << file.problem.toStdString();
     EXPECT_EQ(int(file.players.size()), players);
   }
@@ -40,7 +40,7 @@ TEST(CsvFuzz, DamagedRostersAreReadOrRefusedByLine) {
   for (int round = 0; round < 2000; ++round) {
     SCOPED_TRACE(round);
     const QByteArray bytes = hostile::Mutate(random, hostile::RosterFile(random, hostile::Pick(random, 1, 60)));
-    const QString text = fw::DecodeUtf8OrWindows1252(bytes);
+    const QString text = fw::DecodeTextAnyEncoding(bytes);
     const auto file = ReadPlayerFile(text);
     if (!file.problem.isEmpty()) ExpectLineNamed(file.problem, text);
     for (const QStringList& player : file.players) EXPECT_GE(player.size(), 5);
@@ -51,7 +51,7 @@ TEST(CsvFuzz, RandomBytesAreReadOrRefusedByLine) {
   hostile::Random random(13);
   for (int round = 0; round < 2000; ++round) {
     SCOPED_TRACE(round);
-    const QString text = fw::DecodeUtf8OrWindows1252(hostile::NoiseFile(random, hostile::Pick(random, 0, 3000)));
+    const QString text = fw::DecodeTextAnyEncoding(hostile::NoiseFile(random, hostile::Pick(random, 0, 3000)));
     const auto file = ReadPlayerFile(text);
     if (!file.problem.isEmpty()) ExpectLineNamed(file.problem, text);
   }
@@ -59,22 +59,22 @@ TEST(CsvFuzz, RandomBytesAreReadOrRefusedByLine) {
 
 TEST(CsvFuzz, AVeryLongFieldAndAMillionLineEndsAreRead) {
   const QByteArray longField = "Ann,\"" + QByteArray(5'000'000, 'x') + "\",7,T,C\n";
-  auto file = ReadPlayerFile(fw::DecodeUtf8OrWindows1252(longField));
+  auto file = ReadPlayerFile(fw::DecodeTextAnyEncoding(longField));
   ASSERT_TRUE(file.problem.isEmpty());
   EXPECT_EQ(file.players.at(0).at(1).size(), 5'000'000);
 
   const QByteArray blankLines = QByteArray(1'000'000, '\n') + "A,B,1,T,C";
-  file = ReadPlayerFile(fw::DecodeUtf8OrWindows1252(blankLines));
+  file = ReadPlayerFile(fw::DecodeTextAnyEncoding(blankLines));
   ASSERT_EQ(file.players.size(), 1u);
 
   const QByteArray unclosed = QByteArray(1'000'000, '\n') + "A,\"B";
-  file = ReadPlayerFile(fw::DecodeUtf8OrWindows1252(unclosed));
+  file = ReadPlayerFile(fw::DecodeTextAnyEncoding(unclosed));
   EXPECT_EQ(file.problem, "Line 1000001 opens a quoted field that is never closed.");
 }
 
 TEST(CsvFuzz, AHundredThousandPlayersAreReadWhole) {
   hostile::Random random(14);
-  const auto file = ReadPlayerFile(fw::DecodeUtf8OrWindows1252(hostile::RosterFile(random, 100'000)));
+  const auto file = ReadPlayerFile(fw::DecodeTextAnyEncoding(hostile::RosterFile(random, 100'000)));
   ASSERT_TRUE(file.problem.isEmpty()) << file.problem.toStdString();
   EXPECT_EQ(file.players.size(), 100'000u);
 }
@@ -95,7 +95,7 @@ TEST_F(CsvFuzzImport, ADamagedFileFillsTheQueueOrLeavesItAndNamesTheLine) {
     dialogs.answerFile(WriteFile("damaged.csv", bytes));
     Press(entry, "btn_load");
     const QStringList shown = TakeMessages();
-    const auto file = ReadPlayerFile(fw::DecodeUtf8OrWindows1252(bytes));
+    const auto file = ReadPlayerFile(fw::DecodeTextAnyEncoding(bytes));
     if (file.problem.isEmpty()) {
       EXPECT_TRUE(shown.isEmpty());
       EXPECT_EQ(bio.ListCount(), int(file.players.size()));

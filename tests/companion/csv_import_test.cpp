@@ -1,6 +1,7 @@
 // The "CSV Import" page: a roster file read whole into the two lists of the CSV queue,
 // the cells edited in place, the two lists scrolled together.
 #include <QClipboard>
+#include <QStringEncoder>
 
 #include "companion/PlayerFields.h"
 #include "framework/ControlTools.h"
@@ -114,6 +115,21 @@ TEST_F(CsvImport, AFileThatIsNotUtf8IsReadAsWindows1252) {
   EXPECT_EQ(Row(Bio(entry), 0).mid(0, 2), QStringList({"Zo\u00eb", "Br\u00fbe"}));
   Import(entry, "\xef\xbb\xbfZo\xc3\xab,Lee,1,T,C\n");  // UTF-8 with a byte-order mark
   EXPECT_EQ(Bio(entry).Cell(0, 0), "Zo\u00eb");
+}
+
+// Spreadsheets also save UTF-16, which starts with a byte-order mark saying so.
+TEST_F(CsvImport, AFileInUtf16IsReadByItsByteOrderMark) {
+  auto& entry = Entry();
+  const QString roster = "Zo\u00eb,Br\u00fbe,1,T,C\r\nBo,Ng,2,T,F\r\n";
+  for (const bool bigEndFirst : {false, true}) {
+    SCOPED_TRACE(bigEndFirst ? "big end first" : "little end first");
+    QStringEncoder encoder(bigEndFirst ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE,
+                           QStringEncoder::Flag::WriteBom);
+    Import(entry, encoder.encode(roster));
+    EXPECT_TRUE(TakeMessages().isEmpty());
+    EXPECT_EQ(Column(Bio(entry), 0), QStringList({"Zo\u00eb", "Bo"}));
+    EXPECT_EQ(Column(Bio(entry), 4), QStringList({"C", "F"}));
+  }
 }
 
 TEST_F(CsvImport, TabWalksDownAColumnAndNumberColumnsTakeOnlyDigits) {

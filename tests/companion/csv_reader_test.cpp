@@ -64,6 +64,9 @@ const Case kCases[] = {
     {"a quote inside a quoted field stays", "\"ab\"c\",d", {{"ab\"c", "d"}}},
     {"a comma ending the text adds no field", "a,b,", {{"a", "b"}}},
     {"a comma before a line end adds an empty field", "a,b,\nc", {{"a", "b", ""}, {"c"}}},
+    // Spreadsheets write such lines for rows that are empty but formatted.
+    {"a line of only commas is a record of empty fields", ",,,,\nb", {{"", "", "", "", ""}, {"b"}}, {1, 2}},
+    {"only commas ending the text", "a\n,,,,", {{"a"}, {"", "", "", ""}}, {1, 2}},
     {"an unclosed quote is an error naming its line",
      "x\n\"a,b\nc",
      {{"x"}},
@@ -140,6 +143,15 @@ TEST(PlayerFile, PassesOverAHeaderLineAndTrimsTheKeyFields) {
   ASSERT_EQ(file.players.size(), 1u);
   EXPECT_EQ(file.players[0],
             QStringList({"Ann", "O'Neil", "7", "Kestwood Pines", "pg", "70 ", "150 ", "Fr."}));  // leading blanks drop
+}
+
+// A line of only commas is a player of empty fields, whom the export then refuses by
+// row: nothing is passed over unseen.
+TEST(PlayerFile, ALineOfOnlyCommasIsAPlayerOfEmptyFields) {
+  const auto file = rostavel::ReadPlayerFile("A,B,1,T,C\n,,,,\n");
+  EXPECT_EQ(file.problem, "");
+  ASSERT_EQ(file.players.size(), 2u);
+  EXPECT_EQ(file.players[1], QStringList(5, QString()));
 }
 
 TEST(PlayerFile, AFirstPlayerLineIsNoHeader) {

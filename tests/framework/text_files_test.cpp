@@ -1,4 +1,5 @@
-// Files from other programs: UTF-8 when they are valid UTF-8, else Windows-1252.
+// Files from other programs: UTF-16 or UTF-32 by their byte-order mark, UTF-8 when they
+// are valid UTF-8, else Windows-1252.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -8,7 +9,7 @@
 
 namespace {
 
-TEST(TextFiles, DecodesUtf8OrElseWindows1252) {
+TEST(TextFiles, DecodesByTheMarkOrAsUtf8OrElseWindows1252) {
   const struct {
     QByteArray bytes;
     QString text;
@@ -18,8 +19,11 @@ TEST(TextFiles, DecodesUtf8OrElseWindows1252) {
       {"\xef\xbb\xbfZo\xc3\xab", "Zo\u00eb"},                            // its byte-order mark dropped
       {"Zo\xeb", "Zo\u00eb"},                                            // Windows-1252
       {"\x93Quoted\x94 \x80 \x81", "\u201cQuoted\u201d \u20ac \u0081"},  // its own characters, unused codes kept
+      {QByteArray("\xff\xfeZ\0o\0\xeb\0,\0\r\0\n\0", 14), "Zo\u00eb,\r\n"},        // UTF-16, little end first
+      {QByteArray("\xfe\xff\0Z\0o\0\xeb", 8), "Zo\u00eb"},                          // UTF-16, big end first
+      {QByteArray("\xff\xfe\0\0Z\0\0\0", 8), "Z"},                                  // UTF-32
   };
-  for (const auto& c : cases) EXPECT_EQ(fw::DecodeUtf8OrWindows1252(c.bytes), c.text) << c.bytes.toHex().constData();
+  for (const auto& c : cases) EXPECT_EQ(fw::DecodeTextAnyEncoding(c.bytes), c.text) << c.bytes.toHex().constData();
 }
 
 TEST(TextFiles, ReadsAWholeFileOrSaysItCannot) {
