@@ -3,7 +3,8 @@
 // the main thread and waits for the answer. What counts is the time the main thread
 // was given the processor meanwhile, not the wall clock, so a busy machine that
 // keeps the program waiting for a core is never a hang:
-// - a loop that spends 2 s of processor time without answering is a hang;
+// - a loop that spends 2 s of processor time without answering is a hang (10 s in
+//   the sanitizers' build);
 // - a loop that does not answer for a minute while it was not waiting for a core
 //   (running, or blocked in a wait that never ends) is stuck for good, and the
 //   program ends (exit 3) after saying during which action it stuck.
@@ -18,8 +19,16 @@
 
 namespace randomop {
 
+// The sanitizers make the same loop several times slower (every allocation is
+// recorded), so their build allows it that much more processor time.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kBuildSlowness = 5;
+#else
+inline constexpr int kBuildSlowness = 1;
+#endif
+
 struct HangLimits {
-  std::chrono::nanoseconds hang = std::chrono::seconds(2);    // of the main thread's processor time
+  std::chrono::nanoseconds hang = std::chrono::seconds(2) * kBuildSlowness;  // of the main thread's processor time
   std::chrono::nanoseconds stuck = std::chrono::seconds(60);  // not counting waits for a core
 };
 
