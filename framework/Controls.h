@@ -23,7 +23,11 @@ class Label final : public Control {
   void SetTextAlign(int align);
   // The width of the text as shown ("&&" one "&"), in the font actually drawn.
   int TextWidth(const QString& text) const;
+  // Told after each change of the text, and when the window closes and takes
+  // the text with it: a copy elsewhere follows the label without polling it.
+  std::function<void()> TextChanged;
   void Apply(const QString& key, const QVariant& value) override;
+  void WindowClosing() override;
 
  private:
   QString text_;
@@ -255,6 +259,11 @@ class Timer final : public Control {
   void Apply(const QString& key, const QVariant& value) override;
   void WindowClosing() override { SetMode(0); }
   void Fire();  // one firing, as the timer does
+  // A running timer on demand sleeps between firings until Wake(), then fires
+  // once a period later: work that only follows changes costs nothing while
+  // nothing changes, and a burst of changes is one firing.
+  void SetOnDemand(bool on);
+  void Wake();
 
  private:
   QTimer* timer_;

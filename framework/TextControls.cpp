@@ -142,6 +142,11 @@ void Label::SetText(const QString& text) {
   if (text == text_) return;
   text_ = text;
   Shows(*this)->setText(Shown(text));
+  if (TextChanged) TextChanged();
+}
+
+void Label::WindowClosing() {
+  if (TextChanged) TextChanged();
 }
 
 void Label::SetTextAlign(int align) {

@@ -46,6 +46,12 @@ void Timer::SetPeriod(int milliseconds) {
   timer_->setInterval(std::max(period_, kFrameMs));
 }
 
+void Timer::SetOnDemand(bool on) { timer_->setSingleShot(on); }
+
+void Timer::Wake() {
+  if (mode_ != 0 && !timer_->isActive()) timer_->start();
+}
+
 void Timer::Apply(const QString& key, const QVariant& value) {
   if (key == "Period")
     SetPeriod(value.toInt());

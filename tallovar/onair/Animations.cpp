@@ -86,12 +86,22 @@ void DropDown() {
   // odd distance away, so the slide always ends.
   const bool home = below ? box.Top() <= strip : box.Top() >= strip;
   if (home) {
-    window.DropDownOn = false;
-    window.Get<fw::Label>("txt_yardage").SetText("");
+    YardageBoxIn();
     Arrived(window, "timer_dropdown");
   } else {
     box.SetTop(box.Top() + (below ? -kSlideStep : kSlideStep));
   }
+}
+
+void YardageBoxIn() {
+  wdw_Scoreboard& window = OnAir();
+  window.DropDownOn = false;
+  if (window.Get<fw::Timer>("timer_swipe").Mode() != 0) {
+    refresh = 0;
+    window.Get<fw::Canvas>("cvs_yardageswipe").SetWidth(0);
+    Arrived(window, "timer_swipe");
+  }
+  window.Get<fw::Label>("txt_yardage").SetText("");
 }
 
 void Swipe(const QString& text) {

@@ -14,6 +14,11 @@ void Bar();
 // the bottom), or back behind it.
 void DropDown();
 
+// The yardage box at rest behind the strip, as the slide home leaves it: no
+// text (nothing is on air for a preview to show) and no wipe under way that
+// would write one.
+void YardageBoxIn();
+
 // The yardage wipe: the strip widens over the box, the box takes the new text
 // and picture, and the strip narrows again.
 void Swipe(const QString& text);

@@ -316,4 +316,47 @@ TEST_F(PlayTest, APressDuringTheBoxsOwnSlideDoesNothing) {
   EXPECT_FALSE(boxOutOnAir());
 }
 
+// The preview's down and distance shows what the box carries on air: once the
+// box is in, by a seat or by a flag taken off while its wipe still ran, it
+// reads nothing, and stays so when the wipe would have ended.
+TEST_F(PlayTest, ThePreviewDistanceIsEmptyOnceTheBoxIsIn) {
+  struct Row {
+    const char* what;
+    void (*takeIn)();
+  } rows[] = {
+      {"Top", [] { click("btn_top"); }},
+      {"Bottom", [] { click("btn_bottom"); }},
+      {"re-seat", [] { click("btn_resetscoreboardpos"); }},
+      {"flag on and off during its wipe",
+       [] {
+         click("btn_flag");
+         for (int step = 0; step < 40; ++step) onAir().Get<fw::Timer>("timer_swipe").Fire();  // "FLAG" written
+         click("btn_flag");
+       }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Open();
+    box("cbx_distance").SetText("7");
+    click("btn_downrefresh");
+    finishSlides();
+    firePreview();
+    ASSERT_EQ(text("txt_distance"), "1ST && 7");
+    r.takeIn();
+    finishSlides();
+    firePreview();
+    EXPECT_FALSE(boxOutOnAir());
+    EXPECT_EQ(onAirText("txt_yardage"), "");
+    EXPECT_EQ(text("txt_distance"), "");
+    // The next press puts the down on air and in the preview again.
+    click("btn_downrefresh");
+    finishSlides();
+    firePreview();
+    EXPECT_TRUE(boxOutOnAir());
+    EXPECT_EQ(text("txt_distance"), onAirText("txt_yardage"));
+    EXPECT_NE(text("txt_distance"), "");
+    ui::CloseAllWindows();
+  }
+}
+
 }  // namespace

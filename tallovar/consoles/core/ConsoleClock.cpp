@@ -55,10 +55,20 @@ void ScoreConsole::btn_resetclock_Action() {
   Scripts::ResetTime(Get<fw::PushButton>("btn_RunClock"), Scripts::PeriodTime);
 }
 
+// Each copied on-air label wakes the preview timer when it changes or its
+// window closes (the next firing then opens a new on-air window, as the
+// accessor does). Watching again at every firing follows a new on-air window.
 void ScoreConsole::Timer1_Action() {
   const wdw_Scoreboard& onAir = OnAir();
-  for (const auto& [onAirLabel, preview] : PreviewCopies())
-    Get<fw::Label>(preview).SetText(onAir.Get<fw::Label>(onAirLabel).Text());
+  fw::Timer* timer = &Get<fw::Timer>("Timer1");
+  const auto wake = [console = LifeToken(), timer] {
+    if (!console.expired()) timer->Wake();
+  };
+  for (const auto& [onAirLabel, preview] : PreviewCopies()) {
+    auto& source = onAir.Get<fw::Label>(onAirLabel);
+    source.TextChanged = wake;
+    Get<fw::Label>(preview).SetText(source.Text());
+  }
 }
 
 bool ScoreConsole::btn_timeup_MouseDown(int, int) {

@@ -137,7 +137,9 @@ void ScoreConsole::BindCore() {
 
   action("btn_RunClock", &S::btn_RunClock_Action);
   action("btn_resetclock", &S::btn_resetclock_Action);
-  BindIfPresent(&fw::Timer::Action, "Timer1", this, &S::Timer1_Action);
+  // The preview copies the air when the air has changed (its first firing
+  // copies it whole and starts watching), not at every period.
+  if (BindIfPresent(&fw::Timer::Action, "Timer1", this, &S::Timer1_Action)) Get<fw::Timer>("Timer1").SetOnDemand(true);
   mouseDown("btn_timeup", &S::btn_timeup_MouseDown);
   mouseDown("btn_timedown", &S::btn_timedown_MouseDown);
   BindIfPresent(&fw::EditField::KeyDown, "edit_minutes", this, &S::edit_minutes_KeyDown);

@@ -7,6 +7,7 @@
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/football/FootballRules.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
+#include "tallovar/onair/Animations.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 
 namespace {
@@ -98,6 +99,7 @@ bool wdw_ScoreControl_Football::ClearRoomForBar() {
 // again, and every caption says the graphic is in.
 void wdw_ScoreControl_Football::StripSeated() {
   for (const char* slide : {"timer_bar", "timer_dropdown"}) OnAir().Get<fw::Timer>(slide).SetMode(0);
+  Scripts::YardageBoxIn();
   RestPlayCaptions();
   BarCaptionsIn();
 }
