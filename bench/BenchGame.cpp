@@ -1,6 +1,9 @@
 #include "bench/BenchGame.h"
 
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QEvent>
 #include <QEventLoop>
@@ -10,10 +13,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 #include <QComboBox>
 
@@ -29,6 +34,84 @@
 #include "tests/support/Ui.h"
 
 namespace bench {
+
+namespace {
+
+// An X server of the benchmark's own on a display number it picks free.
+class XServer {
+ public:
+  XServer() {
+    int numbers[2];
+    if (pipe(numbers) != 0) throw std::runtime_error("no pipe");
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(numbers[0]);
+      const std::string fd = std::to_string(numbers[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "2560x1440x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(numbers[1]);
+    char text[32] = {};
+    const ssize_t n = pid_ > 0 ? read(numbers[0], text, sizeof text - 1) : -1;
+    close(numbers[0]);
+    if (n <= 0) throw std::runtime_error("Xvfb did not start (is it installed?)");
+    display_ = ":" + std::to_string(std::atoi(text));
+  }
+  ~XServer() {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  const std::string& Display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+// This program again, with the same arguments, on the platform (and display).
+bool RunAgainOn(char** argv, const char* platform, const std::string& display) {
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("QT_QPA_PLATFORM", platform, 1);
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    execv("/proc/self/exe", argv);
+    _exit(127);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+int OnEachDisplay(int, char** argv, const std::function<int()>& run) {
+  if (std::getenv("QT_QPA_PLATFORM")) return run();
+  std::fflush(stdout);
+  bool ran = RunAgainOn(argv, "offscreen", "");
+  try {
+    const XServer x;
+    ran = RunAgainOn(argv, "xcb", x.Display()) && ran;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "benchmark failed on an X display: %s\n", failure.what());
+    ran = false;
+  }
+  return ran ? 0 : 1;
+}
+
+QString DisplayName() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  return platform && std::strcmp(platform, "xcb") == 0 ? "X display" : "offscreen";
+}
+
+double LoadAverage() {
+  double load = -1;
+  if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(file, "%lf", &load) != 1) load = -1;
+    std::fclose(file);
+  }
+  return load;
+}
 
 int RunInProgramFolder(int argc, char** argv, int (*body)(int, char**)) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // figures show as they come, even into a file
@@ -156,8 +239,8 @@ int64_t WaitForPaint(PaintWatch& watch, const char* what) {
 
 void PrintGoal(const QString& goal, double value, double limit, bool limitMeets) {
   const bool met = limitMeets ? value <= limit : value < limit;
-  std::printf("goal %s: %.2f, ratio to goal %.2f (%s)\n", qPrintable(goal), value, value / limit,
-              met ? "met" : "MISSED");
+  std::printf("goal %s: %.2f, ratio to goal %.2f (%s) on %s, load %.1f\n", qPrintable(goal), value, value / limit,
+              met ? "met" : "MISSED", qPrintable(DisplayName()), LoadAverage());
 }
 
 }  // namespace bench

@@ -23,6 +23,16 @@ namespace bench {
 // answers 0 once its figures are printed, whether or not a goal was met.
 int RunInProgramFolder(int argc, char** argv, int (*body)(int argc, char** argv));
 
+// Runs the benchmark on each kind of display, each in a process of its own
+// (this program started again): offscreen, which draws to memory, then on an
+// X display of its own (an Xvfb started here and stopped after). With
+// QT_QPA_PLATFORM set it runs `run` here, on that platform alone.
+int OnEachDisplay(int argc, char** argv, const std::function<int()>& run);
+// "offscreen" or "X display": where this process draws.
+QString DisplayName();
+// The system's load average over the last minute.
+double LoadAverage();
+
 // The application object with its menu handlers, once per process.
 Scoreboard& App();
 
@@ -82,8 +92,9 @@ class PaintWatch : public QObject {
 // The time the widget had repainted itself; throws when it never did.
 int64_t WaitForPaint(PaintWatch& watch, const char* what);
 
-// One line: the goal, the figure, its ratio to the limit and whether it is met.
-// Lower is better; `limitMeets` says whether a figure equal to the limit meets it.
+// One line: the goal, the figure, its ratio to the limit and whether it is met,
+// then the display it was taken on and the load average at the time. Lower is
+// better; `limitMeets` says whether a figure equal to the limit meets it.
 void PrintGoal(const QString& goal, double value, double limit, bool limitMeets);
 
 }  // namespace bench

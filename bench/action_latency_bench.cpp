@@ -2,6 +2,8 @@
 // timed to the on-air window showing what it did.
 //   Basic and Basketball: the console's home +1 button, timed to the on-air
 //   score label holding the new text and to that label having been repainted.
+//   On an X display the same score clicks also go through the X server and are
+//   timed to the new score's pixels on the screen (bench/ScreenProbe.h).
 //   Football: Next Down with the yardage box out, timed to the wipe's first
 //   step on air and to the new down and distance in the box.
 //   action_latency_bench [--clicks N] [--sport Basic|Basketball|Football]
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
+#include "bench/ScreenProbe.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "framework/Controls.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
@@ -28,6 +31,7 @@ namespace {
 
 constexpr double kFrameMs = 16.7;
 constexpr double kToAirMs = 2;  // click to the on-air window holding the change
+constexpr double kToPixelsMs = 8;  // click through the X server to the changed pixels on the screen
 constexpr int kGapSteps = 17;   // clicks fall 0..16 ms after the previous repaint, at every
                                 // point of the console's once-a-frame preview timer
 
@@ -78,6 +82,63 @@ void LowerThirdClicks(ScoreConsole& console, int clicks) {
                    kFrameMs, false);
 }
 
+// Notes when the widget got a mouse release: the click has reached the program.
+class ReleaseWatch : public QObject {
+ public:
+  explicit ReleaseWatch(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  ~ReleaseWatch() override { widget_->removeEventFilter(this); }
+  int64_t releasedAt = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) releasedAt = bench::MonotonicNanos();
+    return false;
+  }
+
+ private:
+  QWidget* const widget_;
+};
+
+// The score clicks once more, through the X server, each timed to the on-air
+// score's pixels changing on the screen; with the moments the click reached the
+// program and the label had painted itself, to show where the time goes.
+void PixelClicks(ScoreConsole& console, wdw_Scoreboard& onAir, int clicks) {
+  bench::ScreenProbe probe;
+  // Side by side, so that nothing covers the watched label.
+  console.SetLeft(0);
+  console.SetTop(0);
+  onAir.SetLeft(console.Width() + 50);
+  onAir.SetTop(0);
+  bench::RunEventLoop(300);
+  const auto& score = onAir.Get<fw::Label>("txt_homescore");
+  QWidget* button = console.Find("btn_homep1").widget();
+  const QRect watched(score.widget()->mapToGlobal(QPoint(0, 0)), score.widget()->size());
+  const QPoint at = button->mapToGlobal(button->rect().center());
+  bench::PaintWatch painted(score.widget());
+  ReleaseWatch released(button);
+
+  std::vector<double> toProgram, toPainted, toPixels;
+  for (int i = 0; i < clicks; ++i) {
+    bench::RunEventLoop(i % kGapSteps + 20);  // past the last click's repaint, at every point of the clock's
+    painted.Forget();
+    released.releasedAt = 0;
+    const int before = onAir.HomeScore;
+    const bench::ScreenProbe::Click click = probe.ClickAndWatch(at, watched);
+    if (click.changed == 0 || onAir.HomeScore != before + 1)
+      throw std::runtime_error("a click on the X display never changed the on-air score's pixels");
+    toPixels.push_back(bench::MillisSince(click.sent, click.changed));
+    toProgram.push_back(bench::MillisSince(click.sent, released.releasedAt));
+    toPainted.push_back(bench::MillisSince(click.sent, bench::WaitForPaint(painted, "the on-air score label")));
+  }
+  std::printf("Through the X server: %d clicks on btn_homep1 sent with XTest, the screen read back with XGetImage\n",
+              clicks);
+  bench::PrintSpread("click sent to the release reaching the console", toProgram);
+  bench::PrintSpread("click sent to the on-air label painted by the program", toPainted);
+  bench::PrintSpread("click sent to the new score's pixels on the screen", toPixels);
+  bench::PrintGoal("p99 click to the new score's pixels on the screen < 8 ms", bench::Percentile(toPixels, 0.99),
+                   kToPixelsMs, false);
+}
+
 void ScoreClicks(const QString& sport, int clicks) {
   ScoreConsole& console = bench::StartGame(sport);
   ui::Click(console.Find("btn_RunClock"));
@@ -107,6 +168,7 @@ void ScoreClicks(const QString& sport, int clicks) {
   bench::PrintSpread("click to on-air label repainted", toAir);
   bench::PrintGoal("p99 click to the new score on air < 2 ms", bench::Percentile(toText, 0.99), kToAirMs, false);
   bench::PrintGoal("p99 click to air < 16.7 ms (one frame)", bench::Percentile(toAir, 0.99), kFrameMs, false);
+  if (bench::DisplayName() == "X display") PixelClicks(console, onAir, std::max(2, clicks / 2));
   if (sport == "Basic") LowerThirdClicks(console, std::max(2, clicks / 5));
 }
 
@@ -197,4 +259,6 @@ int Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunInProgramFolder(argc, argv, Main); }
+int main(int argc, char** argv) {
+  return bench::OnEachDisplay(argc, argv, [&] { return bench::RunInProgramFolder(argc, argv, Main); });
+}

@@ -1,7 +1,8 @@
 // Frames on air while something moves: the commercial fade (in and out), the
 // information bar's slide with the sponsor, and, in a football game, the yardage
-// box's drop and the down-and-distance wipe. The game clock runs throughout. Every
-// paint of the on-air window is timed; paints less than 2 ms apart are one frame.
+// box's drop and the down-and-distance wipe. The game clock runs throughout. A frame
+// is the first paint of the on-air window after a step of the movement: the clock's
+// own repaints between two steps change nothing of what moves and are not counted.
 // For each kind of movement it prints the frame intervals from the click to the
 // movement's end (p50, p99, max). Goal: no interval over two frames (33 ms).
 //   frame_interval_bench [--runs N]   (default 20 of each)
@@ -9,6 +10,7 @@
 #include <QEvent>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "bench/BenchGame.h"
@@ -21,25 +23,38 @@ namespace {
 
 constexpr double kTwoFramesMs = 33.4;
 
-// The times at which the on-air window drew a frame.
+// The times at which the on-air window drew a frame that showed a step of the
+// movement whose timer it watches.
 class FrameWatch : public QObject {
  public:
-  explicit FrameWatch(QWidget* onAir) : onAir_(onAir) { qApp->installEventFilter(this); }
-  ~FrameWatch() override { qApp->removeEventFilter(this); }
+  FrameWatch(QWidget* onAir, fw::Timer& movement) : onAir_(onAir), movement_(movement), step_(movement.Action) {
+    movement.Action = [this] {
+      step_();
+      stepped_ = true;
+    };
+    qApp->installEventFilter(this);
+  }
+  ~FrameWatch() override {
+    qApp->removeEventFilter(this);
+    movement_.Action = step_;
+  }
   std::vector<int64_t> frames;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint) return false;
+    if (event->type() != QEvent::Paint || !stepped_) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != onAir_) return false;
-    const int64_t now = bench::MonotonicNanos();
-    if (frames.empty() || now - frames.back() > 2'000'000) frames.push_back(now);
+    stepped_ = false;
+    frames.push_back(bench::MonotonicNanos());
     return false;
   }
 
  private:
   QWidget* onAir_;
+  fw::Timer& movement_;
+  const std::function<void()> step_;
+  bool stepped_ = false;
 };
 
 struct Movement {
@@ -52,8 +67,8 @@ struct Movement {
 // the click on.
 std::vector<double> Intervals(ScoreConsole& console, const Movement& movement) {
   wdw_Scoreboard& onAir = bench::OnAirWindow();
-  const auto& timer = onAir.Get<fw::Timer>(movement.timer);
-  FrameWatch watch(onAir.Handle());
+  auto& timer = onAir.Get<fw::Timer>(movement.timer);
+  FrameWatch watch(onAir.Handle(), timer);
   QWidget* button = console.Find(movement.button).widget();
   const int64_t clicked = bench::MonotonicNanos();
   QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
@@ -107,4 +122,6 @@ int Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunInProgramFolder(argc, argv, Main); }
+int main(int argc, char** argv) {
+  return bench::OnEachDisplay(argc, argv, [&] { return bench::RunInProgramFolder(argc, argv, Main); });
+}

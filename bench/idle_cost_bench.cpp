@@ -87,4 +87,6 @@ int Main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunInProgramFolder(argc, argv, Main); }
+int main(int argc, char** argv) {
+  return bench::OnEachDisplay(argc, argv, [&] { return bench::RunInProgramFolder(argc, argv, Main); });
+}

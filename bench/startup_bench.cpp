@@ -40,7 +40,15 @@ constexpr const char* kRostavelChild = "--rostavel-child";
 // filled, prints both (nanoseconds since the start) and ends the program.
 class FirstWindowWatch : public QObject {
  public:
-  explicit FirstWindowWatch(int64_t start) : start_(start) { QCoreApplication::instance()->installEventFilter(this); }
+  explicit FirstWindowWatch(int64_t start) : start_(start) {
+    QCoreApplication::instance()->installEventFilter(this);
+    Mark("Qt application and display connection");
+  }
+
+  // A step of the start-up done: where the time goes before the first paint.
+  void Mark(const char* step) {
+    steps_ += QString(", %1 %2 ms").arg(step).arg(double(bench::MonotonicNanos() - start_) / 1e6, 0, 'f', 1);
+  }
 
   void Opened(fw::Window& first, bool filled) {
     setUp_ = &first;
@@ -50,10 +58,14 @@ class FirstWindowWatch : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
-      exposed_.try_emplace(watched, bench::MonotonicNanos());
+    if (event->type() != QEvent::Expose || !static_cast<QWindow*>(watched)->isExposed()) return false;
+    if (!exposed_.try_emplace(watched, bench::MonotonicNanos()).second) return false;
+    // The first expose paints the window and hands its pixels to the display;
+    // handled here, its end is the window painted.
+    watched->event(event);
+    painted_.try_emplace(watched, bench::MonotonicNanos());
     ReportWhenDone();
-    return false;
+    return true;
   }
 
  private:
@@ -62,17 +74,20 @@ class FirstWindowWatch : public QObject {
     const auto exposed = exposed_.find(setUp_->Handle()->windowHandle());
     if (exposed == exposed_.end()) return;
     reported_ = true;
-    std::printf("%lld %lld\n", static_cast<long long>(exposed->second - start_),
-                static_cast<long long>(filled_ - start_));
+    std::printf("%lld %lld %lld\n", static_cast<long long>(exposed->second - start_),
+                static_cast<long long>(filled_ - start_),
+                static_cast<long long>(painted_[exposed->first] - start_));
+    std::printf("%s\n", qPrintable(steps_));
     std::fflush(stdout);
     QTimer::singleShot(0, [] { fw::Application::Current()->Quit(); });
   }
 
   const int64_t start_;
   fw::Window* setUp_ = nullptr;
-  std::map<QObject*, int64_t> exposed_;
+  std::map<QObject*, int64_t> exposed_, painted_;
   int64_t filled_ = 0;
   bool reported_ = false;
+  QString steps_;
 };
 
 // Tallovar's main, watched: startup_bench --child START FOLDER.
@@ -84,7 +99,9 @@ int TallovarChild(int argc, char** argv) {
   FirstWindowWatch watch(std::atoll(argv[2]));
   Scoreboard& app = _NewAppInstance();
   _ApplicationAddMenuHandlers(app);
+  watch.Mark("application object");
   auto& setUp = fw::Single<wdw_SelectSport>();
+  watch.Mark("set-up window built and filled");
   watch.Opened(setUp, setUp.Get<fw::ComboBox>("edit_home").ListCount() > 0);
   return app.Run();
 }
@@ -99,7 +116,9 @@ int RostavelChild(int argc, char** argv) {
   rostavel::Rostavel& app = rostavel::_NewAppInstance();
   rostavel::_ApplicationAddMenuHandlers(app);
   rostavel::_MakeDefaultView();
+  watch.Mark("application object");
   auto& select = fw::Single<rostavel::wdw_selectsport>();
+  watch.Mark("window built and filled");
   watch.Opened(select, select.Get<fw::PopupMenu>("popm_selectsport").ListCount() == 2);
   return app.Run();
 }
@@ -107,8 +126,11 @@ int RostavelChild(int argc, char** argv) {
 struct StartUp {
   double exposedMs = 0;
   double filledMs = 0;
+  double paintedMs = 0;
   double peakMiB = 0;
+  std::string steps;  // where the time went, as the program reported it
   double ShownAndFilledMs() const { return std::max(exposedMs, filledMs); }
+  double PaintedAndFilledMs() const { return std::max(paintedMs, filledMs); }
 };
 
 std::string OwnPath() {
@@ -141,11 +163,14 @@ StartUp StartOnce(const std::string& self, const char* childFlag, const QString&
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  long long exposed = 0, filled = 0;
+  long long exposed = 0, filled = 0, painted = 0;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-      std::sscanf(report.c_str(), "%lld %lld", &exposed, &filled) != 2)
+      std::sscanf(report.c_str(), "%lld %lld %lld", &exposed, &filled, &painted) != 3)
     throw std::runtime_error("the program did not start and report: " + report);
-  return {double(exposed) / 1e6, double(filled) / 1e6, double(usage.ru_maxrss) / 1024.0};
+  const size_t stepsAt = report.find('\n');
+  std::string steps = stepsAt == std::string::npos ? "" : report.substr(stepsAt + 1);
+  while (!steps.empty() && steps.back() == '\n') steps.pop_back();
+  return {double(exposed) / 1e6, double(filled) / 1e6, double(painted) / 1e6, double(usage.ru_maxrss) / 1024.0, steps};
 }
 
 struct Program {
@@ -154,19 +179,26 @@ struct Program {
   const char* firstWindow;
 };
 
+struct Medians {
+  double shownAndFilled = 0;
+  double paintedAndFilled = 0;
+};
+
 // Starts the program `runs` times; prints each run and the summary, and gives back
-// the median of shown and filled.
-double Measure(const Program& program, int runs, const std::string& self, const QString& folder) {
+// the medians.
+Medians Measure(const Program& program, int runs, const std::string& self, const QString& folder) {
   std::printf("Start-up of %s, %d runs, from process start (fork and exec) to the %s\n", program.name, runs,
               program.firstWindow);
-  std::vector<double> exposed, filled, shown, memory;
+  std::vector<double> exposed, filled, shown, painted, memory;
   for (int i = 1; i <= runs; ++i) {
     const StartUp run = StartOnce(self, program.childFlag, folder);
-    std::printf("run %d: exposed %.1f ms, filled %.1f ms, shown and filled %.1f ms, peak memory %.1f MiB\n", i,
-                run.exposedMs, run.filledMs, run.ShownAndFilledMs(), run.peakMiB);
+    std::printf("run %d: exposed %.1f ms, filled %.1f ms, shown and filled %.1f ms, painted %.1f ms, peak memory %.1f "
+                "MiB (steps%s)\n",
+                i, run.exposedMs, run.filledMs, run.ShownAndFilledMs(), run.paintedMs, run.peakMiB, run.steps.c_str());
     exposed.push_back(run.exposedMs);
     filled.push_back(run.filledMs);
     shown.push_back(run.ShownAndFilledMs());
+    painted.push_back(run.PaintedAndFilledMs());
     memory.push_back(run.peakMiB);
   }
   const auto minMedian = [&](const char* what, const std::vector<double>& ms) {
@@ -176,9 +208,10 @@ double Measure(const Program& program, int runs, const std::string& self, const 
   minMedian("exposed", exposed);
   minMedian("filled", filled);
   minMedian("shown and filled", shown);
+  minMedian("painted and filled", painted);
   std::printf("%s peak memory by the %s: median %.1f MiB, max %.1f MiB\n", program.name, program.firstWindow,
               bench::Percentile(memory, 0.5), bench::Percentile(memory, 1.0));
-  return bench::Percentile(shown, 0.5);
+  return {bench::Percentile(shown, 0.5), bench::Percentile(painted, 0.5)};
 }
 
 int Parent(int argc, char** argv) {
@@ -186,11 +219,14 @@ int Parent(int argc, char** argv) {
   const int runs = bench::Option(argc, argv, "--runs", 5);
   const ProgramFolder folder;
   const std::string self = OwnPath();
-  const double tallovar = Measure({"Tallovar", kTallovarChild, "set-up window"}, runs, self, folder.path());
-  const double rostavel = Measure({"Rostavel", kRostavelChild, "\"Select Options\" window"}, runs, self, folder.path());
-  bench::PrintGoal("Tallovar start-up to the set-up window shown and filled, median ms, under 100", tallovar, 100,
+  const Medians tallovar = Measure({"Tallovar", kTallovarChild, "set-up window"}, runs, self, folder.path());
+  const Medians rostavel = Measure({"Rostavel", kRostavelChild, "\"Select Options\" window"}, runs, self, folder.path());
+  bench::PrintGoal("Tallovar start-up to the set-up window shown and filled, median ms, under 100",
+                   tallovar.shownAndFilled, 100, false);
+  bench::PrintGoal("Tallovar start-up to the set-up window painted and filled, median ms, under 150",
+                   tallovar.paintedAndFilled, 150, false);
+  bench::PrintGoal("Rostavel start-up to \"Select Options\" shown, median ms, under 500", rostavel.shownAndFilled, 500,
                    false);
-  bench::PrintGoal("Rostavel start-up to \"Select Options\" shown, median ms, under 500", rostavel, 500, false);
   return 0;
 }
 
@@ -199,10 +235,12 @@ int Parent(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], kTallovarChild) == 0) return TallovarChild(argc, argv);
   if (argc == 4 && std::strcmp(argv[1], kRostavelChild) == 0) return RostavelChild(argc, argv);
-  try {
-    return Parent(argc, argv);
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "benchmark failed: %s\n", failure.what());
-    return 1;
-  }
+  return bench::OnEachDisplay(argc, argv, [&] {
+    try {
+      return Parent(argc, argv);
+    } catch (const std::exception& failure) {
+      std::fprintf(stderr, "benchmark failed: %s\n", failure.what());
+      return 1;
+    }
+  });
 }

@@ -1,0 +1,34 @@
+#pragma once
+// Clicks sent through the X server, as a mouse sends them, each timed to the
+// pixels of a screen rectangle changing. A thread with a connection of its own
+// sends the click (XTest) and reads the rectangle back from the X server
+// (XGetImage) until it differs, while the program's event loop runs on the
+// main thread as it always does: the time is what a viewer of that display
+// sees, the program's whole path and the X server's included.
+#include <QPoint>
+#include <QRect>
+#include <cstdint>
+
+namespace bench {
+
+class ScreenProbe {
+ public:
+  ScreenProbe();  // connects to $DISPLAY; throws when it cannot, or lacks XTest
+  ~ScreenProbe();
+  ScreenProbe(const ScreenProbe&) = delete;
+  ScreenProbe& operator=(const ScreenProbe&) = delete;
+
+  struct Click {
+    int64_t sent = 0;     // monotonic nanoseconds: the press and release flushed to the server
+    int64_t changed = 0;  // the first read that differed from before; 0 if none within the limit
+  };
+  // Moves the pointer to `at`, clicks there and waits for `watched` (screen
+  // coordinates) to change, running the event loop meanwhile.
+  Click ClickAndWatch(QPoint at, QRect watched);
+
+ private:
+  struct Connection;
+  Connection* x_;
+};
+
+}  // namespace bench
