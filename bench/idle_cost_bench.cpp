@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kGoalPercent = 1.0;
+constexpr double kGoalPercent = 0.5;
 constexpr int kWarmUpMs = 1000;
 
 // Counts timer firings and repaints, the repaints by top-level window.
@@ -71,7 +71,7 @@ int Main(int argc, char** argv) {
   for (const auto& [window, paints] : game.paintsByWindow)
     std::printf("widget repaints in \"%s\" %.1f a second\n", qPrintable(window), game.PerSecond(paints));
   std::printf("peak memory %.1f MiB\n", bench::PeakMemoryMiB());
-  bench::PrintGoal(QString("%1 console, idle running game, CPU % of one core, under 1").arg(sport), game.Percent(),
+  bench::PrintGoal(QString("%1 console, idle running game, CPU % of one core, under 0.5").arg(sport), game.Percent(),
                    kGoalPercent, false);
 
   // Where the time goes: the same game without the console's preview timer
