@@ -32,18 +32,30 @@ QString Rows::Text(int oneBased) const { return Unescaped(rows_->IdxField(oneBas
 QString Rows::Text(const QString& column) const { return Unescaped(rows_->Field(column)); }
 void Rows::Set(const QString& column, const QVariant& value) { rows_->SetField(column, Escaped(value)); }
 
-DbAction::DbAction(LookupOutage* outage)
+QString NotConnectedMessage(const QString& reason) {
+  return QStringLiteral("The Database is Not Connected: %1").arg(reason);
+}
+
+DbAction::DbAction(Untold untold) : DbAction(nullptr, true, untold.wait) {}
+
+DbAction::DbAction(LookupOutage* outage, bool untold, bool wait)
     : database_(std::make_unique<fw::Database>(fw::ProgramFile(DatabaseFileName))),
       outage_(outage),
-      quiet_(outage && outage->failing) {
-  if (quiet_) database_->SetBusyTimeout(0);
+      quiet_(untold || (outage && outage->failing)),
+      oneMessage_(untold || (outage && outage->onAir)) {
+  if (!wait)
+    database_->SetBusyTimeout(0);
+  else if (outage && outage->onAir)
+    database_->SetBusyTimeout(OnAirWaitMs);
   connected_ = database_->Connect();
-  if (connected_) return;
+  // In one message the failure is told by Check, once the caller has cleared what
+  // would be stale beside it.
+  if (connected_ || oneMessage_) return;
   if (database_->Busy()) {
     busyTold_ = true;
     Tell(DatabaseBusyMessage);
   } else {
-    Tell(QStringLiteral("The Database is Not Connected"));
+    Tell(oneMessage_ ? FailureMessage() : QStringLiteral("The Database is Not Connected"));
   }
 }
 
@@ -73,14 +85,17 @@ bool DbAction::Insert(const QString& table, const fw::ColumnValues& columns) {
   return database_->InsertRecord(table, record);
 }
 
-QString DbAction::FailureMessage() const { return database_->Busy() ? DatabaseBusyMessage : database_->ErrorMessage(); }
+QString DbAction::FailureMessage() const {
+  if (database_->Busy()) return DatabaseBusyMessage;
+  return oneMessage_ && !connected_ ? NotConnectedMessage(database_->ErrorMessage()) : database_->ErrorMessage();
+}
 
 bool DbAction::Check() {
   if (!database_->Error()) {
     if (outage_) outage_->failing = quiet_ = false;
     return true;
   }
-  if (database_->Busy()) {
+  if (database_->Busy() || (oneMessage_ && !connected_)) {
     if (busyTold_) return false;
     busyTold_ = true;
   }

@@ -3,6 +3,7 @@
 #include "framework/Database.h"
 
 #include <memory>
+#include <utility>
 
 namespace common {
 
@@ -43,7 +44,19 @@ class Rows {
 // statements succeeds again: a held database never stacks boxes or freezes typing.
 struct LookupOutage {
   bool failing = false;
+  // Runs on the event loop while a game is on air: a file another program holds is
+  // waited for only a few milliseconds, and a file that cannot be opened is told in
+  // one message with the database's reason.
+  bool onAir = false;
+  // The failure just met is to be told: only the first of an outage is.
+  bool Tells() { return !std::exchange(failing, true); }
 };
+
+// How long an on-air look-up waits for another program's lock: well inside a frame.
+inline constexpr int OnAirWaitMs = 10;
+
+// The one message of an action whose database file could not be opened.
+QString NotConnectedMessage(const QString& reason);
 
 // The database connection of one action: opens "Tallovar.rsd" in the program folder
 // and drops it when the action ends. A failed connection is reported once and the
@@ -53,6 +66,13 @@ class DbAction {
  public:
   DbAction() : DbAction(nullptr) {}
   explicit DbAction(LookupOutage& outage) : DbAction(&outage) {}
+  // Off the event loop, on the database's work queue: tells nothing, and the event
+  // loop tells FailureMessage() once the answer is back. Without `wait` a held file
+  // fails at once.
+  struct Untold {
+    bool wait = true;
+  };
+  explicit DbAction(Untold untold);
   DbAction(const DbAction&) = delete;
   DbAction& operator=(const DbAction&) = delete;
 
@@ -68,7 +88,8 @@ class DbAction {
   bool Commit() { return database_->Commit(); }
   void Rollback() { database_->Rollback(); }
 
-  // Whether the file was opened: when not, the operator has been told already.
+  // Whether the file was opened: when not, the operator has been told already (in
+  // one message, Check tells it).
   bool Connected() const { return connected_; }
   bool Failed() const { return database_->Error(); }
   // The rows the last Execute changed.
@@ -80,14 +101,16 @@ class DbAction {
   bool Check();
 
  private:
-  explicit DbAction(LookupOutage* outage);
+  DbAction(LookupOutage* outage, bool untold, bool wait);
+  explicit DbAction(LookupOutage* outage) : DbAction(outage, false, !(outage && outage->failing)) {}
   void Tell(const QString& message);
 
   std::unique_ptr<fw::Database> database_;
   LookupOutage* outage_;
-  bool quiet_;  // an earlier run of the look-up has told the failure
+  bool quiet_;  // an earlier run of the look-up has told the failure, or the caller tells
+  bool oneMessage_;  // a file that cannot be opened is told with its reason, once
   bool connected_ = false;
-  bool busyTold_ = false;
+  bool busyTold_ = false;  // also a file that would not open, in one message
 };
 
 // Text values caret-escaped, the others as they are.

@@ -119,6 +119,7 @@ class ComboBox final : public RowList {
   void SetText(const QString& text);
   void SetListIndex(int index);
   std::function<void()> Change;  // the text or the chosen row changed
+  std::function<void()> ChosenAgain;  // the operator chose from the list the row already chosen
   void Apply(const QString& key, const QVariant& value) override;
 
  private:

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace fw {
 
@@ -40,6 +41,9 @@ struct DatabaseConnection {
 };
 
 namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+std::atomic<int> busyTimeoutMs{kBusyTimeoutMs};  // set by tests; read on the database's work queue too
 
 struct InjectedFailure {
   int countdown = 0;  // the statement that fails; 0: none
@@ -304,7 +308,8 @@ const std::vector<std::pair<QString, QVariant>>& DatabaseRecord::columns() const
 
 // ---- Database ----
 
-Database::Database(QString path) : path_(std::move(path)), connection_(std::make_shared<DatabaseConnection>()) {}
+Database::Database(QString path)
+    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs), connection_(std::make_shared<DatabaseConnection>()) {}
 
 Database::~Database() = default;
 
@@ -423,6 +428,8 @@ bool Database::Commit() { return SQLExecute(QStringLiteral("COMMIT")); }
 void testing::FailNthStatement(int n, const QString& message) { injected = {std::max(n, 0), 0, message}; }
 
 int testing::StatementsSince() { return injected.prepared; }
+
+void testing::SetBusyTimeout(int milliseconds) { busyTimeoutMs = milliseconds < 0 ? kBusyTimeoutMs : milliseconds; }
 
 void Database::Rollback() {
   if (connection_->handle && !sqlite3_get_autocommit(connection_->handle))

@@ -136,7 +136,7 @@ class Database {
 
  private:
   QString path_;
-  int busyTimeoutMs_ = 2000;
+  int busyTimeoutMs_;
   std::shared_ptr<DatabaseConnection> connection_;
 };
 
@@ -147,6 +147,10 @@ namespace testing {
 void FailNthStatement(int n, const QString& message = QStringLiteral("disk I/O error"));
 // The statements prepared since the last FailNthStatement call.
 int StatementsSince();
+// The busy timeout of the connections made from now on, in ms; below 0 puts back
+// the 2000 ms of the programs. Tests that watch work wait on a held file set it long,
+// so that what they watch cannot end by itself on a slow machine.
+void SetBusyTimeout(int milliseconds);
 }  // namespace testing
 
 }  // namespace fw

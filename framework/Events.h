@@ -13,6 +13,7 @@ inline const auto kControlEvents =
                     std::pair{&EditField::LostFocus, "LostFocus"}, std::pair{&PushButton::Action, "Action"},
                     std::pair{&RadioButton::Action, "Action"}, std::pair{&CheckBox::Action, "Action"},
                     std::pair{&RowList::KeyDown, "KeyDown"}, std::pair{&ComboBox::Change, "Change"},
+                    std::pair{&ComboBox::ChosenAgain, "ChosenAgain"},
                     std::pair{&PopupMenu::Change, "Change"}, std::pair{&ListBox::Change, "Change"},
                     std::pair{&ListBox::CellKeyDown, "CellKeyDown"}, std::pair{&ListBox::CellClick, "CellClick"},
                     std::pair{&ListBox::CellAction, "CellAction"}, std::pair{&PagePanel::Change, "Change"},

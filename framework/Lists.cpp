@@ -108,7 +108,11 @@ ComboBox::ComboBox(Window& window, const ControlSpec& row) : RowList(window, row
     shownText_ = text;  // so that writing the typed text again changes nothing
     Guard([this] { changing_.Run(Change); });
   });
-  ChooseWhenActivated([this](int index) { SetListIndex(index); });
+  ChooseWhenActivated([this](int index) {
+    const bool again = index == lastIndex_ && Text() == List(index);
+    SetListIndex(index);
+    if (again && ChosenAgain) ChosenAgain();
+  });
   // Keys typed into a combo box reach the box, which hands them to its line
   // edit without filters; keys sent to the line edit itself go there directly.
   new KeyFilter(box, &KeyDown);

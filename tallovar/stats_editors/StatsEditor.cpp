@@ -65,6 +65,7 @@ void StatsEditor::BindEditor() {
   Bind(&fw::RadioButton::Action, "rbtn_editstatshome", this, &E::rbtn_editstatshome_Action);
   Bind(&fw::RadioButton::Action, "rbtn_editstatsaway", this, &E::rbtn_editstatsaway_Action);
   Bind(&fw::ComboBox::Change, "cbx_editstatsplayer", this, &E::cbx_editstatsplayer_TextChanged);
+  Bind(&fw::ComboBox::ChosenAgain, "cbx_editstatsplayer", this, &E::cbx_editstatsplayer_TextChanged);
   Bind(&fw::PushButton::Action, "btn_reset", this, &E::btn_reset_Action);
   for (const stats_editors::ArrowRule& rule : arrows_) {
     auto slot = rule.up ? &fw::UpDownArrows::Up : &fw::UpDownArrows::Down;
@@ -107,7 +108,8 @@ void StatsEditor::ScheduleRefresh() {
 // its chosen option runs again.
 void StatsEditor::RefreshConsole() {
   ScoreConsole* console = Console();
-  if (console && Visible() && !IsClosing()) console->RerunStoredOption();
+  // Stores still out refresh it once answered: it shows stored figures only.
+  if (console && Visible() && !IsClosing() && sending_ == 0) console->RerunStoredOption();
 }
 
 void StatsEditor::Event_Close() {

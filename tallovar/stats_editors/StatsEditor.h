@@ -4,9 +4,13 @@
 // console's own controls), the player's row loaded by key and then written by
 // its rowid, the arrows that change the figures at once and store them right
 // after, the reset, and the console's preview refreshed after every stored
-// change. The console is only ever looked up, never created from here.
+// or refused change. Loads and stores run in the order made on the database's
+// work queue, so a file another program holds never holds the event loop. The
+// console is only ever looked up, never created from here.
 #include <QStringList>
 #include <QTimer>
+#include <atomic>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <span>
@@ -32,7 +36,8 @@ class StatsEditor : public AsyncDragWindow {
 
   // The sport's console while it is open.
   ScoreConsole* Console() const;
-  // Stores the clicks not stored yet, now rather than on the next turn of the event loop.
+  // Sends the clicks not sent yet to be stored, now rather than on the next turn of
+  // the event loop.
   void StorePending();
 
  protected:
@@ -75,13 +80,27 @@ class StatsEditor : public AsyncDragWindow {
     common::PlayerKey key;
     QString team;
   };
-  // The clicks not stored yet: every value text as it was before the first
-  // of them, and the texts whose columns wait.
+  // Clicks on one loaded row, sent together: every value text as it was before
+  // the first of them, and the texts whose columns they change.
   struct Pending {
     std::vector<std::pair<const char*, QString>> before;
     std::vector<const char*> stored;
+    bool reset = false;  // every game column goes to 0
+    void Add(const char* text);
   };
-  enum class Write { Stored, NotConnected, Refused };
+  // What a store on the work queue met.
+  struct Stored {
+    enum Outcome { Done, Dropped, RowGone, Failed } outcome = Done;
+    QString message;  // why it failed, as the operator is told it
+    bool busy = false;
+  };
+  // What a load on the work queue read.
+  struct Loaded {
+    bool read = false;
+    std::optional<qint64> rowid;  // none: no such row
+    std::vector<int> figures;     // in the order of the counters
+    QString message;
+  };
 
   void rbtn_editstatshome_Action() { ChooseSide(true); }
   void rbtn_editstatsaway_Action() { ChooseSide(false); }
@@ -95,7 +114,12 @@ class StatsEditor : public AsyncDragWindow {
   common::PlayerKey ChosenKey() const;
   void Load(const common::PlayerKey& key, const QString& team);
   void Reload();
-  Write WriteRow(const QStringList& columns, const QVariantList& values);
+  void ShowLoaded(const common::PlayerKey& key, const QString& team, const Loaded& loaded);
+  void StoreAnswered(int ticket, const Pending& sent, const Stored& stored);
+  void SayWhyNotLoaded();
+  Pending& PendingClicks();  // the clicks of this turn, begun when none
+  // The look-ups' state: the console's while it is open.
+  common::LookupOutage& Lookups();
   QString ColumnOf(const char* text) const;
   std::vector<const char*> ValueTexts() const;
   stats_editors::Figures ReadFigures() const;  // every value text's figure
@@ -112,7 +136,14 @@ class StatsEditor : public AsyncDragWindow {
   QString preferred_;                      // while opening: the console's player
   std::optional<LoadedRow> row_;
   std::optional<Pending> pending_;
-  common::LookupOutage loads_;  // a load runs at every keystroke in the player box
+  int ticket_ = 0;     // the newest load asked for; answers to older ones are dropped
+  bool loading_ = false;
+  QString unread_;     // why the chosen player's figures could not be read
+  int sending_ = 0;    // stores sent and not answered
+  // Set on the work queue when a store of the loaded row is refused: the stores sent
+  // after it carry the refused figures, so they are dropped, not stored.
+  std::shared_ptr<std::atomic<bool>> refused_ = std::make_shared<std::atomic<bool>>(false);
+  common::LookupOutage loads_{.onAir = true};  // a load runs at every keystroke in the player box
   QTimer storeTimer_;
   QTimer refreshTimer_;
 };

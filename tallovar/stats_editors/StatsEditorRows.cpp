@@ -2,6 +2,7 @@
 // chosen player's row loaded by key, the figures counted and stored into
 // exactly that row, and the reset. Every value is bound; the table comes from
 // the sport whitelist and the columns from the fixed game columns.
+#include <QPointer>
 #include <QVariantList>
 #include <algorithm>
 
@@ -9,6 +10,7 @@
 #include "framework/Controls.h"
 #include "framework/Dialogs.h"
 #include "framework/Text.h"
+#include "framework/WorkQueue.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "tallovar/stats_editors/StatsEditor.h"
@@ -17,6 +19,9 @@ namespace {
 
 const QString kRowGone =
     QStringLiteral("This player is no longer in the database as loaded, so the change was not stored.");
+const QString kNotInDatabase = QStringLiteral("Nothing was counted: this player is not in the database.");
+const QString kNotRead =
+    QStringLiteral("Nothing was counted: this player's figures could not be read.\n%1\nChoose the player again to read them.");
 
 }  // namespace
 
@@ -37,9 +42,9 @@ void StatsEditor::ListPlayers() {
   box.DeleteAllRows();
   listed_.clear();
   {
-    DbAction action;
+    DbAction action(Lookups());
     auto players = ScoreConsole::ReadPlayers(action, table_, Team(), Positions());
-    if (action.Connected()) action.Check();
+    action.Check();
     // Told once: the player, his figures and the row a click writes stay as they were.
     if (!players) return;
     listed_ = std::move(*players);
@@ -56,33 +61,69 @@ void StatsEditor::ListPlayers() {
   box.SetListIndex(row < box.ListCount() ? row : 0);
 }
 
+// Also when the player is chosen again: that reads his figures anew.
 void StatsEditor::cbx_editstatsplayer_TextChanged() {
   StorePending();
-  if (ScoreConsole* console = Console()) console->Get<fw::ComboBox>("cbx_statsplayer").SetText(PlayerBox().Text());
+  // The figures go blank before the console reads: no name stands beside another
+  // player's figures while a failure is told.
   Load(ChosenKey(), Team());
+  if (ScoreConsole* console = Console()) console->Get<fw::ComboBox>("cbx_statsplayer").SetText(PlayerBox().Text());
   ScheduleRefresh();
 }
 
-// The first row of the key, by rowid. With no such row the figures read 0;
-// when the row could not be read they show nothing rather than figures of
-// another player. Either way no row is loaded, and arrows and reset change
-// nothing.
+common::LookupOutage& StatsEditor::Lookups() {
+  ScoreConsole* console = Console();
+  return console ? console->StatsLookups() : loads_;
+}
+
+// The first row of the key, by rowid, read on the work queue after every store
+// sent before. Until it is read the figures show nothing, and no row is loaded,
+// so arrows and reset change nothing.
 void StatsEditor::Load(const common::PlayerKey& key, const QString& team) {
   using namespace common;
   row_.reset();
+  unread_.clear();
+  loading_ = true;
+  refused_ = std::make_shared<std::atomic<bool>>(false);
+  ShowAll("");
   QStringList columns;
   for (const Counter& counter : counters_) columns << counter.column;
-  DbAction action(loads_);
-  auto rows = action.Select(QString("SELECT rowid, %1 FROM %2 WHERE %3=? AND %4=? AND %5=? ORDER BY rowid LIMIT 1")
-                                .arg(columns.join(", "), table_, column::FirstName, column::LastName, column::Team),
-                            {key.first, key.last, team});
-  if (action.Connected()) action.Check();
-  if (!rows || rows->Eof()) {
-    ShowAll(rows ? "0" : "");
+  const QString sql = QString("SELECT rowid, %1 FROM %2 WHERE %3=? AND %4=? AND %5=? ORDER BY rowid LIMIT 1")
+                          .arg(columns.join(", "), table_, column::FirstName, column::LastName, column::Team);
+  const bool wait = !Lookups().failing;  // an outage already told is not waited for again
+  fw::WorkQueue::Database().Post([self = QPointer<StatsEditor>(this), ticket = ++ticket_, sql, key, team, wait,
+                                  count = int(columns.size())] {
+    Loaded loaded;
+    DbAction action(DbAction::Untold{wait});
+    auto rows = action.Select(sql, {key.first, key.last, team});
+    loaded.read = rows && !action.Failed();
+    if (!loaded.read) loaded.message = action.FailureMessage();
+    if (loaded.read && !rows->Eof()) {
+      loaded.rowid = rows->Stored("rowid").Value().toLongLong();
+      for (int column = 2; column <= count + 1; ++column) loaded.figures.push_back(rows->Integer(column));
+    }
+    return fw::WorkQueue::Then([self, ticket, key, team, loaded] {
+      if (self && ticket == self->ticket_) self->ShowLoaded(key, team, loaded);
+    });
+  });
+}
+
+// With no such row the figures read 0; when the row could not be read they show
+// nothing rather than figures of another player, and the failure is told once.
+void StatsEditor::ShowLoaded(const common::PlayerKey& key, const QString& team, const Loaded& loaded) {
+  loading_ = false;
+  if (!loaded.read) {
+    unread_ = loaded.message;
+    if (Lookups().Tells()) fw::MsgBox(loaded.message);
     return;
   }
-  row_ = LoadedRow{rows->Stored("rowid").Value().toLongLong(), key, team};
-  for (const Counter& counter : counters_) ShowFigure(counter.text, rows->Integer(counter.column));
+  Lookups().failing = false;
+  if (!loaded.rowid) {
+    ShowAll("0");
+    return;
+  }
+  row_ = LoadedRow{*loaded.rowid, key, team};
+  for (size_t i = 0; i < counters_.size(); ++i) ShowFigure(counters_[i].text, loaded.figures[i]);
   ShowDerived();
 }
 
@@ -92,83 +133,121 @@ void StatsEditor::Reload() {
   Load(row.key, row.team);
 }
 
-StatsEditor::Write StatsEditor::WriteRow(const QStringList& columns, const QVariantList& values) {
-  using namespace common;
-  DbAction action;
-  if (!action.Connected()) return Write::NotConnected;  // the operator has been told
-  QStringList assignments;
-  for (const QString& column : columns) assignments << column + "=?";
-  QVariantList bound = values;
-  bound << row_->rowid << row_->key.first << row_->key.last << row_->team;
-  const bool done =
-      action.Execute(QString("UPDATE %1 SET %2 WHERE rowid=? AND %3=? AND %4=? AND %5=?")
-                         .arg(table_, assignments.join(", "), column::FirstName, column::LastName, column::Team),
-                     bound);
-  if (done && action.RowsChanged() == 1) return Write::Stored;
-  if (done)
-    fw::MsgBox(kRowGone);
-  else
-    action.Check();
-  return Write::Refused;
+// An arrow on an editor without a loaded row tells why nothing was counted.
+void StatsEditor::SayWhyNotLoaded() {
+  if (loading_ || PlayerBox().Text().isEmpty()) return;
+  fw::MsgBox(unread_.isEmpty() ? kNotInDatabase : kNotRead.arg(unread_));
 }
 
 void StatsEditor::Click(const stats_editors::ArrowRule& rule) {
   SetFocus();  // the space bar runs the clock while counting
-  if (!row_) return;
+  if (!row_) return SayWhyNotLoaded();
+  const stats_editors::Figures before = ReadFigures();
+  Pending& pending = PendingClicks();
+  for (const auto& [text, value] : stats_editors::Count(before, rule))
+    if (before.at(text) != value) Get<fw::Label>(text).SetText(QString::number(value));
+  for (const char* text : rule.stored) pending.Add(text);
+  storeTimer_.start();
+}
+
+StatsEditor::Pending& StatsEditor::PendingClicks() {
   if (!pending_) {
     pending_.emplace();
     for (const char* text : ValueTexts()) pending_->before.emplace_back(text, Get<fw::Label>(text).Text());
   }
-  const stats_editors::Figures before = ReadFigures();
-  for (const auto& [text, value] : stats_editors::Count(before, rule))
-    if (before.at(text) != value) Get<fw::Label>(text).SetText(QString::number(value));
-  for (const char* text : rule.stored)
-    if (std::find(pending_->stored.begin(), pending_->stored.end(), text) == pending_->stored.end())
-      pending_->stored.push_back(text);
-  storeTimer_.start();
+  return *pending_;
 }
 
+void StatsEditor::Pending::Add(const char* text) {
+  if (std::find(stored.begin(), stored.end(), text) == stored.end()) stored.push_back(text);
+}
+
+// The figures shown are stored into the loaded row, by rowid and the names it was
+// loaded by, after every store and load sent before.
 void StatsEditor::StorePending() {
+  using namespace common;
   storeTimer_.stop();
   if (!pending_) return;
-  const Pending pending = std::move(*pending_);
+  const Pending sent = std::move(*pending_);
   pending_.reset();
   if (!row_) return;
-  QStringList columns;
+  QStringList assignments;
   QVariantList values;
-  for (const char* text : pending.stored) {
-    columns << ColumnOf(text);
+  for (const char* text : sent.stored) {
+    assignments << ColumnOf(text) + "=?";
     values << Figure(text);
   }
-  switch (WriteRow(columns, values)) {
-    case Write::Stored:
-      ScheduleRefresh();
-      break;
-    case Write::NotConnected:
-      for (const auto& [text, shown] : pending.before) Get<fw::Label>(text).SetText(shown);
-      break;
-    case Write::Refused:
-      Reload();
-      break;
+  if (sent.reset)  // also the game columns no figure shows
+    for (const QString& column : common::GameStatColumns)
+      if (!assignments.contains(column + "=?")) {
+        assignments << column + "=?";
+        values << 0;
+      }
+  values << row_->rowid << row_->key.first << row_->key.last << row_->team;
+  const QString sql = QString("UPDATE %1 SET %2 WHERE rowid=? AND %3=? AND %4=? AND %5=?")
+                          .arg(table_, assignments.join(", "), column::FirstName, column::LastName, column::Team);
+  ++sending_;
+  fw::WorkQueue::Database().Post(
+      [self = QPointer<StatsEditor>(this), ticket = ticket_, refused = refused_, sql, values, sent] {
+        Stored stored;
+        if (*refused) {
+          stored.outcome = Stored::Dropped;
+        } else {
+          DbAction action(DbAction::Untold{});
+          const bool done = action.Execute(sql, values);
+          if (!done || action.RowsChanged() != 1) {
+            *refused = true;
+            stored.outcome = done ? Stored::RowGone : Stored::Failed;
+            stored.message = done ? kRowGone : action.FailureMessage();
+            stored.busy = stored.message == DatabaseBusyMessage;
+          }
+        }
+        return fw::WorkQueue::Then([self, ticket, sent, stored] {
+          if (self)
+            self->StoreAnswered(ticket, sent, stored);
+          else if (stored.outcome == Stored::Failed || stored.outcome == Stored::RowGone)
+            fw::MsgBox(stored.message);
+        });
+      });
+}
+
+void StatsEditor::StoreAnswered(int ticket, const Pending& sent, const Stored& stored) {
+  --sending_;
+  if (stored.outcome == Stored::Dropped) return;  // taken back with the refused store before it
+  if (stored.outcome == Stored::Done) {
+    Lookups().failing = false;
+    ScheduleRefresh();
+    return;
+  }
+  // Refused: the figures go back to what is stored before the operator is told,
+  // with the clicks made since, which carried the refused ones.
+  const bool loaded = row_ && ticket == ticket_;
+  if (loaded) {
+    refused_ = std::make_shared<std::atomic<bool>>(false);
+    storeTimer_.stop();
+    pending_.reset();
+    for (const auto& [text, shown] : sent.before) Get<fw::Label>(text).SetText(shown);
+  }
+  // A held file is told once, by a store or a look-up, until the file is free again;
+  // the look-ups that meet a failure just told stay quiet: one action, one message.
+  if (!stored.busy || Lookups().Tells()) fw::MsgBox(stored.message);
+  if (stored.outcome == Stored::Failed) Lookups().failing = true;
+  // The row changed from outside: the editor and the console's preview show it
+  // as it is now stored.
+  if (stored.outcome == Stored::RowGone) {
+    if (loaded) Reload();
+    ScheduleRefresh();
   }
 }
 
 void StatsEditor::btn_reset_Action() {
   SetFocus();
-  StorePending();
   if (PlayerBox().Text().isEmpty() || !row_) return;
-  const QStringList columns(common::GameStatColumns.begin(), common::GameStatColumns.end());
-  switch (WriteRow(columns, QVariantList(columns.size(), 0))) {
-    case Write::Stored:
-      ShowAll("0");
-      ScheduleRefresh();
-      break;
-    case Write::NotConnected:
-      break;
-    case Write::Refused:
-      Reload();
-      break;
-  }
+  Pending& pending = PendingClicks();
+  ShowAll("0");
+  for (const Counter& counter : counters_) pending.Add(counter.text);
+  pending.reset = true;
+  StorePending();
 }
 
 QString StatsEditor::ColumnOf(const char* text) const {

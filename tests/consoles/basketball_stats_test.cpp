@@ -153,8 +153,8 @@ TEST_F(StatsTest, AFailedLookUpIsToldOnceAndLeavesNoFigures) {
   ui::Type(box("cbx_statsplayer"), "x");
   ui::Type(box("cbx_statsplayer"), "y");
   EXPECT_EQ(preview(), "");
-  // Told once, with the database's own reason, for all the look-ups of both keys.
-  EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected", "unable to open database file"}));
+  // Told once, in one message with the database's own reason, for all the look-ups of both keys.
+  EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected: unable to open database file"}));
   dialogs.clear();
 }
 

@@ -45,7 +45,7 @@ class EditorTest : public ConsoleTestOf<ScoreConsole> {
   static fw::Window& ShowEditorFrom(fw::Window& console, const char* sport) {
     ui::Click(console.Find("btn_editstats"));
     ui::Settle();
-    ui::Settle();
+    ui::AwaitDatabase();
     fw::Window* editor = registry::IfOpen(registry::Role::StatsEditor, sport);
     if (!editor) throw std::runtime_error("no editor came up");
     return *editor;
@@ -61,12 +61,11 @@ class EditorTest : public ConsoleTestOf<ScoreConsole> {
     for (int i = 0; i < list.ListCount(); ++i) all << list.List(i);
     return all;
   }
-  // A real click on an arrow, then the turns of the event loop that store it
-  // and refresh the console.
+  // A real click on an arrow, then its store and the console's refresh.
   static void clickArrow(const fw::Window& editor, const char* arrows, bool up) {
     ui::ClickArrow(editor.Find(arrows), up);
     ui::Settle();
-    ui::Settle();
+    ui::AwaitDatabase();
   }
   static void clickArrow(const fw::Window& editor, const char* arrows, bool up, int times) {
     for (int i = 0; i < times; ++i) clickArrow(editor, arrows, up);
@@ -78,7 +77,7 @@ class EditorTest : public ConsoleTestOf<ScoreConsole> {
     if (row < 0) throw std::runtime_error("no such player in the list: " + player.toStdString());
     box.SetListIndex(row);
     ui::Settle();
-    ui::Settle();
+    ui::AwaitDatabase();
   }
 
   // The game figures s1..s9 of a stored row, joined by "|".

@@ -36,8 +36,8 @@ TEST_F(BasketballEditor, IsBuiltFromItsTable) {
   EXPECT_EQ(caption(editor, "group_s11"), "Assists");
   EXPECT_EQ(caption(editor, "group_s21"), "Reb.");
   const QStringList bound = editor.BoundHandlers();
-  EXPECT_EQ(bound.size(), 4 + 18);
-  EXPECT_EQ(bound.mid(4, 3), QStringList({"UpDownArrows1_Up", "UpDownArrows1_Down", "UpDownArrows2_Up"}));
+  EXPECT_EQ(bound.size(), 5 + 18);
+  EXPECT_EQ(bound.mid(5, 3), QStringList({"UpDownArrows1_Up", "UpDownArrows1_Down", "UpDownArrows2_Up"}));
   EXPECT_EQ(bound.last(), "UpDownArrows9_Down");
 }
 
@@ -98,7 +98,7 @@ TEST_F(BasketballEditor, ResetZeroesTheLoadedRowOnly) {
   auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
   EXPECT_EQ(text(editor, "txt_points"), "11");
   ui::Click(editor.Find("btn_reset"));
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(Figures(editor), QStringList(10, "0"));
   EXPECT_EQ(figures("Basketball", "Desmond", "Achterberg", kComets), "0|0|0|0|0|0|0|0|0");
   EXPECT_EQ(folder.value("SELECT sn2 FROM Basketball WHERE LastName='Achterberg'"), season);
@@ -109,7 +109,7 @@ TEST_F(BasketballEditor, TheAwayPlayerStoredWithCaretsGetsTheClick) {
   auto& console = OpenBasketballConsole();
   auto& editor = ShowEditorFrom(console, "Basketball");
   ui::Click(editor.Find("rbtn_editstatsaway"));
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_TRUE(console.Get<fw::RadioButton>("rbtn_statsaway").Value());
   EXPECT_EQ(playerBox(editor).Text(), "Quentin Aldcroft");
   choosePlayer(editor, "D'Arcy Fennimore");
@@ -142,15 +142,20 @@ TEST_F(BasketballEditor, AListedNameWithABlankIsFoundTypedNamesAreSplit) {
   // Typed text is split at its blanks: the first two words are the names.
   playerBox(editor).SetText("");
   ui::Type(playerBox(editor), "Tobin Markle Jr");
+  ui::AwaitDatabase();
   clickArrow(editor, "UpDownArrows5", true);
   EXPECT_EQ(figures("Basketball", "Tobin", "Markle", kComets), "0|0|0|0|0|0|1|0|0");
 
-  // A name that is no row: the figures read 0, and arrows and reset change nothing.
+  // A name that is no row: the figures read 0, and arrows and reset change nothing;
+  // an arrow says why.
   const QString before = folder.dump();
   playerBox(editor).SetText("Nobody Here");
+  ui::AwaitDatabase();
   clickArrow(editor, "UpDownArrows5", true);
+  EXPECT_EQ(dialogs.messages(), QStringList({"Nothing was counted: this player is not in the database."}));
+  dialogs.clear();
   ui::Click(editor.Find("btn_reset"));
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(text(editor, "txt_assists"), "0");
   EXPECT_EQ(folder.dump(), before);
 }
@@ -160,7 +165,7 @@ TEST_F(BasketballEditor, ClosingTheConsoleClosesTheEditorAndStoresWhatWasCounted
   auto& editor = ShowEditorFrom(console, "Basketball");
   ui::ClickArrow(editor.Find("UpDownArrows8"), true);  // not yet stored when the console closes
   console.Close();
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(fw::IfOpen<wdw_Stats_Basketball>(), nullptr);
   EXPECT_EQ(figures("Basketball", "Desmond", "Achterberg", kComets), "0|0|0|0|0|1|0|0|0");
 }

@@ -10,7 +10,8 @@ namespace {
 using EditorFailures = EditorTest;
 
 const QString kComets = "Marrowfield Comets";
-const QString kNotConnected = "The Database is Not Connected";
+// One message, with the database's reason.
+const QString kNotConnected = "The Database is Not Connected: unable to open database file";
 
 TEST_F(EditorFailures, TheFileGoneAClickIsToldOnceAndTakenBack) {
   auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
@@ -26,7 +27,7 @@ TEST_F(EditorFailures, TheFileGoneAClickIsToldOnceAndTakenBack) {
   // Drawing the editor again tells nothing and reads nothing.
   fw::testing::FailNthStatement(0);
   ui::Grab(editor);
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(fw::testing::StatementsSince(), 0);
   EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
   // Each click is told once.
@@ -42,19 +43,21 @@ TEST_F(EditorFailures, APlayerThatCannotBeReadShowsNoFigures) {
   EXPECT_EQ(text(editor, "txt_assists"), "5");
   folder.removeDatabase();
   // Typing a name looks it up at every key, in the editor and on the console:
-  // each tells the failure at the first key only.
+  // one failure, told once at the first key only.
   playerBox(editor).SetText("");
   ui::Type(playerBox(editor), "T");
-  ui::Settle();
-  const QStringList told = dialogs.messages();
-  EXPECT_EQ(told.count(kNotConnected), 2) << told.join(" | ").toStdString();
+  ui::AwaitDatabase();
+  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
   ui::Type(playerBox(editor), "obin");
-  ui::Settle();
-  EXPECT_EQ(dialogs.messages(), told);
+  ui::AwaitDatabase();
+  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
   EXPECT_EQ(text(editor, "txt_assists"), "");
+  // An arrow counts nothing, and says why.
   clickArrow(editor, "UpDownArrows5", true);
   EXPECT_EQ(text(editor, "txt_assists"), "");
-  EXPECT_EQ(dialogs.messages(), told);
+  ASSERT_EQ(dialogs.messages().size(), 2);
+  EXPECT_EQ(dialogs.messages()[1], "Nothing was counted: this player's figures could not be read.\n" + kNotConnected +
+                                       "\nChoose the player again to read them.");
   dialogs.clear();
 }
 
@@ -63,9 +66,9 @@ TEST_F(EditorFailures, TheFootballEditorOpenedWithoutItsFileTellsOnceAndItsPosit
   const QByteArray file = folder.snapshot();
   folder.removeDatabase();
   auto& editor = ShowEditorFrom(console, "Football");
-  // The editor's list tells it once; so does the console's preview, refreshed
-  // as the editor shows, with the database's reason.
-  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected, kNotConnected, "unable to open database file"}));
+  // The editor's list tells it once, with the database's reason; the console's
+  // preview, refreshed as the editor shows, meets the same failure and is quiet.
+  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
   dialogs.clear();
   EXPECT_FALSE(registry::IfOpenAs<wdw_Stats_Football>(registry::Role::StatsEditor, "Football")->prohibitAction);
   EXPECT_EQ(playerBox(editor).ListCount(), 0);
@@ -73,7 +76,7 @@ TEST_F(EditorFailures, TheFootballEditorOpenedWithoutItsFileTellsOnceAndItsPosit
   folder.restore(file);
   auto& positions = editor.Get<fw::PopupMenu>("popm_position");
   positions.SetListIndex(rows(positions).indexOf("K"));
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(rows(playerBox(editor)), QStringList({"Leif Sandoval"}));
   EXPECT_EQ(caption(editor, "group_s3"), "Long FG");
   dialogs.clear();  // the console tells when its look-ups work again, or not
@@ -84,7 +87,7 @@ TEST_F(EditorFailures, TheFileGoneResetChangesNothing) {
   auto& editor = ShowEditorFrom(OpenFootballConsole(), "Football");
   folder.removeDatabase();
   ui::Click(editor.Find("btn_reset"));
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
   EXPECT_EQ(text(editor, "txt_s4"), "2");
   dialogs.clear();
@@ -103,18 +106,37 @@ TEST_F(EditorFailures, ThePlayerDeletedMeanwhileIsToldAndNoOtherRowIsTouched) {
       << dialogs.messages().first().toStdString();
   EXPECT_EQ(text(editor, "txt_s4"), "0");  // reloaded: there is no row to show
   EXPECT_EQ(folder.dump(), before);
-  // With no row loaded the arrows and reset change nothing and tell nothing more.
+  // With no row loaded the arrows and reset change nothing; an arrow says why.
   clickArrow(editor, "arw_s4", true);
   ui::Click(editor.Find("btn_reset"));
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(text(editor, "txt_s4"), "0");
-  EXPECT_EQ(dialogs.messages().size(), 1);
+  EXPECT_EQ(dialogs.messages().size(), 2);
+  EXPECT_EQ(dialogs.messages().last(), "Nothing was counted: this player is not in the database.");
+  EXPECT_EQ(folder.dump(), before);
+  dialogs.clear();
+}
+
+// Rostavel moved the loaded player to another team: his row is no longer the
+// one loaded, and the click is neither stored there nor anywhere else.
+TEST_F(EditorFailures, APlayerMovedToAnotherTeamMeanwhileIsToldAndNotWritten) {
+  folder.exec("UPDATE Football SET s4=3 WHERE LastName='Keswick'");
+  auto& editor = ShowEditorFrom(OpenFootballConsole(), "Football");
+  ASSERT_EQ(playerBox(editor).Text(), "Brody Keswick");
+  folder.exec("UPDATE Football SET Team='Kestwood Pines' WHERE LastName='Keswick'");
+  const QString before = folder.dump();
+
+  clickArrow(editor, "arw_s4", true);
+  ASSERT_EQ(dialogs.messages().size(), 1);
+  EXPECT_TRUE(dialogs.messages().first().contains("no longer in the database"))
+      << dialogs.messages().first().toStdString();
   EXPECT_EQ(folder.dump(), before);
   dialogs.clear();
 }
 
 TEST_F(EditorFailures, AReplacedRowOfTheSameNameIsNotWrittenByMistake) {
-  auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+  auto& console = OpenBasketballConsole();
+  auto& editor = ShowEditorFrom(console, "Basketball");
   // Another program deletes the row and adds the player again: a new rowid.
   folder.exec("DELETE FROM Basketball WHERE LastName='Achterberg'");
   folder.exec(
@@ -122,8 +144,10 @@ TEST_F(EditorFailures, AReplacedRowOfTheSameNameIsNotWrittenByMistake) {
       "VALUES ('Desmond', 'Achterberg', 'Marrowfield Comets', 'True', 6)");
   clickArrow(editor, "UpDownArrows5", true);
   EXPECT_EQ(dialogs.messages().size(), 1);
-  // The texts now show the row that is stored, and the next click counts into it.
+  // The texts now show the row that is stored, and so does the console's
+  // preview; the next click counts into it.
   EXPECT_EQ(text(editor, "txt_assists"), "6");
+  EXPECT_EQ(console.Get<fw::Label>("txt_stats").Text(), "FG: 0-0; PTS: 0; Assists: 6; REB: 0");
   clickArrow(editor, "UpDownArrows5", true);
   EXPECT_EQ(figures("Basketball", "Desmond", "Achterberg", kComets), "0|0|0|0|0|0|7|0|0");
   dialogs.clear();
@@ -143,7 +167,7 @@ TEST_F(EditorFailures, ARefusedWriteShowsTheDatabasesMessageAndTheStoredFigures)
   // A refused reset leaves the figures as stored, and the operator is told.
   fw::testing::FailNthStatement(1, "database is locked");
   ui::Click(editor.Find("btn_reset"));
-  ui::Settle();
+  ui::AwaitDatabase();
   fw::testing::FailNthStatement(0);
   EXPECT_EQ(dialogs.messages(), QStringList({"disk I/O error", "database is locked"}));
   EXPECT_EQ(text(editor, "txt_s1"), "4");
@@ -159,7 +183,7 @@ TEST_F(EditorFailures, ADuplicateNameOnTheTeamChangesOnlyTheLoadedRow) {
   EXPECT_EQ(text(editor, "txt_assists"), "0");  // the first row of the name
   clickArrow(editor, "UpDownArrows5", true);
   ui::Click(editor.Find("btn_reset"));
-  ui::Settle();
+  ui::AwaitDatabase();
   clickArrow(editor, "UpDownArrows6", true);
   EXPECT_EQ(folder.column("SELECT s7||'/'||s8 FROM Basketball WHERE LastName='Achterberg' ORDER BY rowid"),
             QStringList({"0/1", "9/9"}));

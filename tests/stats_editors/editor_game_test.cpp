@@ -35,12 +35,12 @@ class EditorGame : public ::testing::Test {
     ui::Pick(setUp.Find("edit_away"), "St. Orlan's Harriers");
     ui::Pick(setUp.Find("pop_selectsport"), sport);
     ui::Click(setUp.Find("btn_selectsport"));
-    ui::Settle();
+    ui::AwaitDatabase();
     return *registry::IfOpenAs<ScoreConsole>(registry::Role::Console, sport);
   }
   static fw::Window& ShowEditor(ScoreConsole& console, const char* sport) {
     ui::Click(console.Find("btn_editstats"));
-    ui::Settle();
+    ui::AwaitDatabase();
     return *registry::IfOpen(registry::Role::StatsEditor, sport);
   }
 
@@ -54,10 +54,10 @@ TEST_F(EditorGame, EachSportsConsoleShowsItsEditorAndChangeSportClosesBoth) {
   EXPECT_EQ(editor.Title(), "Basketball Stats Editor");
   EXPECT_EQ(editor.Get<fw::RadioButton>("rbtn_editstatsaway").Caption(), "STO");
   ui::Click(editor.Find("rbtn_editstatsaway"));
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(editor.Get<fw::ComboBox>("cbx_editstatsplayer").Text(), "Quentin Aldcroft");
   ui::ClickArrow(editor.Find("UpDownArrows6"), true);
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(folder.value("SELECT s8 FROM Basketball WHERE LastName='Aldcroft' AND Team='St. Orlan^s Harriers'"), "1");
 
   // Change Sport from the console, answered OK: nothing of the game stays open.
@@ -65,7 +65,7 @@ TEST_F(EditorGame, EachSportsConsoleShowsItsEditorAndChangeSportClosesBoth) {
   basketball.Show();  // in front of its editor
   basketball.SetFocus();
   ui::Key(basketball, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(registry::IfOpen(registry::Role::StatsEditor, "Basketball"), nullptr);
   EXPECT_EQ(fw::IfOpen<wdw_Stats_Basketball>(), nullptr);
   EXPECT_EQ(fw::IfOpen<wdw_Scoreboard>(), nullptr);

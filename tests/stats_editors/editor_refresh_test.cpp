@@ -31,8 +31,8 @@ TEST_F(EditorRefresh, OnePerTurnAfterStoredChangesAndOnShowing) {
   // Three clicks before the event loop turns: one store, one refresh.
   for (int i = 0; i < 3; ++i) ui::ClickArrow(editor.Find("UpDownArrows5"), true);
   EXPECT_TRUE(options.runs.isEmpty());
-  ui::Settle();
-  ui::Settle();
+  ui::AwaitDatabase();
+  ui::AwaitDatabase();
   EXPECT_EQ(options.runs, QStringList({"rbtn_game"}));
   EXPECT_EQ(folder.value("SELECT s7 FROM Basketball WHERE LastName='Achterberg'"), "3");
 
@@ -42,24 +42,24 @@ TEST_F(EditorRefresh, OnePerTurnAfterStoredChangesAndOnShowing) {
   console.Get<fw::RadioButton>("rbtn_s4").SetValue(true);
   options.runs.clear();
   clickArrow(editor, "UpDownArrows5", true);
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(options.runs, QStringList({"rbtn_s4"}));
   options.runs.clear();
   console.Get<fw::RadioButton>("rbtn_custom").SetValue(true);
   options.runs.clear();
   clickArrow(editor, "UpDownArrows5", true);
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_TRUE(options.runs.isEmpty());
 
   // A new player is a stored change too; so is a reset.
   console.Get<fw::RadioButton>("rbtn_lowerthird").SetValue(true);
   choosePlayer(editor, "Tobin Markle");
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(options.runs, QStringList({"rbtn_game"}));
   options.runs.clear();
   ui::Click(editor.Find("btn_reset"));
-  ui::Settle();
-  ui::Settle();
+  ui::AwaitDatabase();
+  ui::AwaitDatabase();
   EXPECT_EQ(options.runs, QStringList({"rbtn_game"}));
 }
 
@@ -72,19 +72,19 @@ TEST_F(EditorRefresh, NoneWhileHiddenNoneAfterAFailedStoreNoneFromPainting) {
 
   ui::ClickArrow(editor.Find("arw_s6"), true);
   ui::Click(console.Find("btn_editstats"));  // hidden before the store's turn
-  ui::Settle();
-  ui::Settle();
+  ui::AwaitDatabase();
+  ui::AwaitDatabase();
   EXPECT_FALSE(editor.Visible());
   EXPECT_TRUE(options.runs.isEmpty());
   EXPECT_EQ(folder.value("SELECT s6 FROM Football WHERE LastName='Keswick'"), "1");
   ui::Click(console.Find("btn_editstats"));
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(options.runs, QStringList({"rbtn_season"}));
 
   options.runs.clear();
   fw::testing::FailNthStatement(1, "disk I/O error");
   clickArrow(editor, "arw_s6", true);
-  ui::Settle();
+  ui::AwaitDatabase();
   fw::testing::FailNthStatement(0);
   EXPECT_EQ(dialogs.messages(), QStringList({"disk I/O error"}));
   EXPECT_TRUE(options.runs.isEmpty());
@@ -94,7 +94,7 @@ TEST_F(EditorRefresh, NoneWhileHiddenNoneAfterAFailedStoreNoneFromPainting) {
     ui::Grab(editor);
     editor.Handle()->repaint();
   }
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_TRUE(options.runs.isEmpty());
   EXPECT_EQ(fw::testing::StatementsSince(), 0);
 }

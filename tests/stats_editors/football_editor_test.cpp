@@ -45,11 +45,12 @@ TEST_F(FootballEditor, IsBuiltFromItsTable) {
   EXPECT_EQ(editor.Find("arw_s3_3").Parent(), &editor.Find("group_s3"));
   EXPECT_EQ(text(editor, "txt_y12"), "10");
   const QStringList bound = editor.BoundHandlers();
-  EXPECT_EQ(bound.mid(0, 5), QStringList({"rbtn_editstatshome_Action", "rbtn_editstatsaway_Action",
-                                          "cbx_editstatsplayer_Change", "btn_reset_Action", "arw_s1_Up"}));
+  EXPECT_EQ(bound.mid(0, 6),
+            QStringList({"rbtn_editstatshome_Action", "rbtn_editstatsaway_Action", "cbx_editstatsplayer_Change",
+                         "cbx_editstatsplayer_ChosenAgain", "btn_reset_Action", "arw_s1_Up"}));
   EXPECT_TRUE(bound.contains("arw_s3_3_Down"));
   EXPECT_EQ(bound.last(), "popm_position_Change");
-  EXPECT_EQ(bound.size(), 4 + 18 + 1);
+  EXPECT_EQ(bound.size(), 5 + 18 + 1);
 }
 
 TEST_F(FootballEditor, OpensOnTheConsolesPositionSideAndPlayer) {
@@ -116,7 +117,7 @@ TEST_F(FootballEditor, TheConsolesPreviewAndTheBarOnAirFollowTheStoredCounts) {
   ui::Click(console.Find("rbtn_dropdown"));
   EXPECT_EQ(preview(), "Brody Keswick: 1-1, 20 Yards");
   clickArrow(editor, "arw_s3_2", false);
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(preview(), "Brody Keswick: 1-1, 15 Yards");
   ui::Click(console.Find("btn_stats"));
   finishSlides();
@@ -184,7 +185,7 @@ TEST_F(FootballEditor, EachPositionLaysTheCountersOut) {
     SCOPED_TRACE(c.position);
     ui::Click(positions);  // the operator's choice: the list opens, then a row is chosen
     positions.SetListIndex(rows(positions).indexOf(c.position));
-    ui::Settle();
+    ui::AwaitDatabase();
     EXPECT_EQ(layout(), c.groups);
     EXPECT_EQ(rows(playerBox(editor)), c.players);
     EXPECT_EQ(playerBox(editor).Text(), c.players.first());
@@ -211,7 +212,7 @@ TEST_F(FootballEditor, OpensOnTheAwaySideWhenTheConsoleShowsIt) {
 
   // Home lists the home team at the editor's position and turns the console's side.
   ui::Click(editor.Find("rbtn_editstatshome"));
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_TRUE(console.Get<fw::RadioButton>("rbtn_statshome").Value());
   EXPECT_EQ(rows(playerBox(editor)), QStringList({"Leif Sandoval"}));
   EXPECT_EQ(text(editor, "txt_s3"), "0");
@@ -230,7 +231,7 @@ TEST_F(FootballEditor, ResetClearsAllNineFiguresOfThePlayer) {
   auto& editor = ShowEditorFrom(OpenFootballConsole(), "Football");
   EXPECT_EQ(Figures(editor), QStringList({"3", "4", "5", "6", "7", "8", "9"}));
   ui::Click(editor.Find("btn_reset"));
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(Figures(editor), QStringList(7, "0"));
   EXPECT_EQ(figures("Football", "Brody", "Keswick", kComets), "0|0|0|0|0|0|0|0|0");
   EXPECT_EQ(figures("Football", "Pierce", "Maddigan", kComets), "3|4|5|6|7|8|9|10|11");
@@ -272,7 +273,7 @@ TEST_F(FootballEditor, HidesShowsAndClosesWithTheConsole) {
   auto& editor = ShowEditorFrom(console, "Football");
   clickArrow(editor, "arw_s5", true);
   ui::Click(console.Find("btn_editstats"));
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_FALSE(editor.Visible());
   EXPECT_EQ(console.Get<fw::PushButton>("btn_editstats").Caption(), "Show Stats Editor");
   // Shown again, it is the same window with its player and figures.
@@ -281,7 +282,7 @@ TEST_F(FootballEditor, HidesShowsAndClosesWithTheConsole) {
 
   // Its close box: the console's button says so, and the next show builds a new one.
   editor.Handle()->close();
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(registry::IfOpen(registry::Role::StatsEditor, "Football"), nullptr);
   EXPECT_EQ(console.Get<fw::PushButton>("btn_editstats").Caption(), "Show Stats Editor");
   auto& again = ShowEditorFrom(console, "Football");
@@ -290,7 +291,7 @@ TEST_F(FootballEditor, HidesShowsAndClosesWithTheConsole) {
 
   // Closing the console closes its editor, and nothing comes back.
   console.Close();
-  ui::Settle();
+  ui::AwaitDatabase();
   EXPECT_EQ(registry::IfOpen(registry::Role::StatsEditor, "Football"), nullptr);
   EXPECT_EQ(fw::IfOpen<wdw_ScoreControl_Football>(), nullptr);
   EXPECT_EQ(fw::IfOpen<wdw_Stats_Football>(), nullptr);

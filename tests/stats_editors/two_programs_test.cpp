@@ -75,7 +75,7 @@ TEST_F(TwoPrograms, EveryClickAndEveryPlayerIsStoredOnceWhileBothWork) {
   }
   EXPECT_EQ(ExitCode(exporter), 0);
   EXPECT_EQ(ExitCode(searcher), 0);
-  ui::Settle(100);  // the last click's store
+  ui::AwaitDatabase();  // the last clicks are stored
 
   EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
   EXPECT_EQ(folder.value(assists).toInt(), before + kClicks);

@@ -32,7 +32,10 @@ int ScriptedDialogs::count(Kind kind) const {
 
 void ScriptedDialogs::clear() { calls_.clear(); }
 
-void ScriptedDialogs::messageBox(const QString& text) { calls_.push_back({Kind::MessageBox, text, {}, {}, {}}); }
+void ScriptedDialogs::messageBox(const QString& text) {
+  calls_.push_back({Kind::MessageBox, text, {}, {}, {}});
+  if (whileShown) whileShown(text);
+}
 
 fw::AlertButton ScriptedDialogs::alert(const fw::AlertSpec& alert) {
   calls_.push_back({Kind::Alert, alert.message, alert.explanation, alert, {}});

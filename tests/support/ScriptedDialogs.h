@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Answers the program's dialogs in tests. Installs itself as the dialog responder while it
@@ -42,6 +43,8 @@ class ScriptedDialogs : public fw::DialogResponder {
   QStringList messages() const;
   int count(Kind kind) const;
   void clear();
+  // Runs while each message box is shown, to look at the windows behind it.
+  std::function<void(const QString& text)> whileShown;
 
   void messageBox(const QString& text) override;
   fw::AlertButton alert(const fw::AlertSpec& alert) override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <vector>
+
+#include "framework/WorkQueue.h"
 
 namespace ui {
 
@@ -63,6 +66,21 @@ void Settle(int milliseconds) {
   if (milliseconds > 0) QTest::qWait(milliseconds);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
+}
+
+void AwaitDatabase() {
+  const QDeadlineTimer deadline(120'000);  // bounds a hang only
+  auto& queue = fw::WorkQueue::Database();
+  do {
+    while (!queue.Drained()) {
+      if (deadline.hasExpired()) {
+        ADD_FAILURE() << "the database's work queue never drained";
+        return;
+      }
+      QTest::qWait(1);
+    }
+    Settle();  // the refreshes and reloads the answers started
+  } while (!queue.Drained());
 }
 
 QImage Grab(const fw::Window& window) { return window.Content()->grab().toImage(); }

@@ -18,6 +18,9 @@ void Pick(const fw::Control& list, const QString& row);
 void Key(QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Key(const fw::Window& window, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Settle(int milliseconds = 0);                               // runs the event loop, deferred deletes included
+// Runs the event loop until the database's work queue has run every job and handed
+// back every answer, and what the answers started has run too; a hang fails the test.
+void AwaitDatabase();
 QImage Grab(const fw::Window& window);                           // the content area as drawn
 void Screenshot(const fw::Window& window, const QString& name);  // PNG into the build folder
 // The windows side by side, left to right, in one PNG into the build folder.

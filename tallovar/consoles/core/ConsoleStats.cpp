@@ -56,7 +56,7 @@ void ScoreConsole::ListPlayers(const QString& table, const QString& team, const 
   box.DeleteAllRows();
   listed_.clear();
   {
-    common::DbAction action;
+    common::DbAction action(statsLookups_);
     if (auto players = ReadPlayers(action, table, team, positions)) listed_ = std::move(*players);
     for (const common::PlayerKey& player : listed_) box.AddRow(player.first + " " + player.last);
     action.Check();
@@ -83,7 +83,10 @@ std::optional<QStringList> ScoreConsole::ReadChosenPlayer(const QString& table, 
   auto rows = action.Select(QString("SELECT %1 FROM %2 WHERE %3=? AND %4=? AND %5=?")
                                 .arg(columns.join(", "), table, column::FirstName, column::LastName, column::Team),
                             {key.first, key.last, StatsTeam()});
-  const bool read = action.Check() && rows;
+  const bool read = rows && !action.Failed() && action.Connected();
+  // Nothing stale stands beside the failure while it is told.
+  if (!read) SetPreview(QString());
+  action.Check();
   if (failed) *failed = !read;
   if (!read || rows->Eof()) return std::nullopt;
   QStringList texts;

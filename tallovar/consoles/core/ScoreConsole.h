@@ -55,6 +55,9 @@ class ScoreConsole : public AsyncDragWindow {
   // Runs again the statistic option that is on and reads the stored figures: the
   // lower third's game, season or bio, or one of the bar's six; never a typed line.
   void RerunStoredOption();
+  // The state of the statistics look-ups, shared with the statistics editor: one
+  // operator action that fails in both is told once.
+  common::LookupOutage& StatsLookups() { return statsLookups_; }
 
  protected:
   // The on-air window, created when none is open.
@@ -253,7 +256,7 @@ class ScoreConsole : public AsyncDragWindow {
 
   QString sport_;  // as published
   std::vector<common::PlayerKey> listed_;  // the stored names of each row of cbx_statsplayer
-  common::LookupOutage statsLookups_;
+  common::LookupOutage statsLookups_{.onAir = true};
   struct BarPreview {
     QString player, figure;
   };

@@ -1,0 +1,67 @@
+#include "framework/WorkQueue.h"
+
+#include <QObject>
+#include <QString>
+
+#include <exception>
+
+#include "framework/Failure.h"
+#include "framework/Guard.h"
+
+namespace fw {
+
+WorkQueue& WorkQueue::Database() {
+  static WorkQueue queue;
+  return queue;
+}
+
+WorkQueue::WorkQueue() : thread_([this] { Run(); }) {}
+
+WorkQueue::~WorkQueue() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+  delete home_;
+}
+
+void WorkQueue::Post(Job job) {
+  if (!home_) home_ = new QObject;
+  ++outstanding_;
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void WorkQueue::Run() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;  // stopping, with nothing left to do
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    Then then;
+    try {
+      then = job();
+    } catch (const std::exception& failure) {
+      // Told on the event loop, as a failure of a handler is.
+      then = [text = QString::fromUtf8(failure.what())] { throw Failure(text); };
+    }
+    QMetaObject::invokeMethod(
+        home_,
+        [this, then = std::move(then)] {
+          --outstanding_;
+          if (then) Guard(then);
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+}  // namespace fw

@@ -1,0 +1,134 @@
+// Another program holds the database file while a game is on air. The air
+// never waits: the clock counts on, clicks show at once and are stored in the
+// order made once the file is free, or taken back with one message when the
+// file stays held past the busy timeout; a player chosen meanwhile shows
+// nothing rather than another player's figures, and is told once.
+#include <QTest>
+
+#include "common/DbAction.h"
+#include "framework/Database.h"
+#include "framework/Text.h"
+#include "framework/WorkQueue.h"
+#include "tests/support/FileHolder.h"
+#include "tests/stats_editors/EditorFixture.h"
+
+namespace {
+
+class HeldFile : public EditorTest {
+ protected:
+  void TearDown() override {
+    fw::testing::SetBusyTimeout(-1);
+    EditorTest::TearDown();
+  }
+  QString file() const { return folder.path() + "/Tallovar.rsd"; }
+  QString assists(const QString& last) const {
+    return folder.value("SELECT s7 FROM Basketball WHERE LastName='" + last + "'");
+  }
+  static QString preview(const fw::Window& console) { return fw::Shown(console.Get<fw::Label>("txt_stats").Text()); }
+  static QString airClock() { return onAir().Get<fw::Label>("txt_time").Text(); }
+  static void click(const fw::Window& editor, const char* arrows) {
+    ui::ClickArrow(editor.Find(arrows), true);
+    ui::Settle();
+  }
+};
+
+TEST_F(HeldFile, TheClockCountsOnAirWhileClicksWaitAndTheyAreStoredInOrderOnceTheFileIsFree) {
+  // The stores wait as long as it takes here: what is watched cannot end on its own.
+  fw::testing::SetBusyTimeout(600'000);
+  auto& console = OpenBasketballConsole();
+  auto& editor = ShowEditorFrom(console, "Basketball");
+  ASSERT_EQ(playerBox(editor).Text(), "Desmond Achterberg");
+  ui::Click(console.Find("btn_RunClock"));
+  {
+    FileHolder holder(file());
+    click(editor, "UpDownArrows5");
+    click(editor, "UpDownArrows5");
+    click(editor, "UpDownArrows6");
+    EXPECT_EQ(text(editor, "txt_assists"), "2");  // shown at once
+    EXPECT_EQ(text(editor, "txt_reb"), "1");
+    // The clock's tenths go on while the stores wait; the console shows stored figures only.
+    QString shown = airClock();
+    for (int tenth = 0; tenth < 5; ++tenth) {
+      const QDeadlineTimer deadline(60'000);
+      while (airClock() == shown && !deadline.hasExpired()) QTest::qWait(5);
+      ASSERT_NE(airClock(), shown) << "the clock stood still on air";
+      shown = airClock();
+      EXPECT_FALSE(fw::WorkQueue::Database().Drained());
+    }
+    EXPECT_FALSE(preview(console).contains("Assists: 2")) << preview(console).toStdString();
+  }
+  ui::AwaitDatabase();
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+  EXPECT_EQ(figures("Basketball", "Desmond", "Achterberg", "Marrowfield Comets"), "0|0|0|0|0|0|2|1|0");
+  EXPECT_EQ(preview(console), "FG: 0-0; PTS: 0; Assists: 2; REB: 1");
+}
+
+TEST_F(HeldFile, ClicksPastTheBusyTimeoutAreTakenBackWithOneMessageAndStoreAgainOnceFree) {
+  auto& console = OpenBasketballConsole();
+  auto& editor = ShowEditorFrom(console, "Basketball");
+  clickArrow(editor, "UpDownArrows5", true);
+  ui::Click(console.Find("btn_RunClock"));
+  const QString clockBefore = airClock();
+  {
+    FileHolder holder(file());
+    // The figure goes back to what is stored before the operator is told.
+    dialogs.whileShown = [&](const QString&) { EXPECT_EQ(text(editor, "txt_assists"), "1"); };
+    click(editor, "UpDownArrows5");
+    click(editor, "UpDownArrows5");
+    EXPECT_EQ(text(editor, "txt_assists"), "3");
+    ui::AwaitDatabase();
+    EXPECT_EQ(dialogs.messages(), QStringList({common::DatabaseBusyMessage}));
+    EXPECT_EQ(text(editor, "txt_assists"), "1");
+    // Still held: taken back again, and not told again.
+    clickArrow(editor, "UpDownArrows5", true);
+    EXPECT_EQ(text(editor, "txt_assists"), "1");
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    dialogs.whileShown = nullptr;
+  }
+  EXPECT_NE(airClock(), clockBefore);
+  clickArrow(editor, "UpDownArrows5", true);
+  EXPECT_EQ(text(editor, "txt_assists"), "2");
+  EXPECT_EQ(assists("Achterberg"), "2");
+  EXPECT_EQ(preview(console), "FG: 0-0; PTS: 0; Assists: 2; REB: 0");
+  EXPECT_EQ(dialogs.messages().size(), 1);
+  dialogs.clear();
+}
+
+// One pick while the file is held: one message, and while it shows no name
+// stands beside another player's figures, in the console or the editor.
+TEST_F(HeldFile, APickWhileTheFileIsHeldIsToldOnceAndShowsNothingStale) {
+  folder.exec("UPDATE Basketball SET s1=4, s2=9, s7=7 WHERE LastName='Achterberg'");
+  auto& console = OpenBasketballConsole();
+  auto& editor = ShowEditorFrom(console, "Basketball");
+  ASSERT_EQ(text(editor, "txt_assists"), "7");
+  {
+    FileHolder holder(file());
+    dialogs.whileShown = [&](const QString&) {
+      EXPECT_EQ(preview(console), "");
+      EXPECT_EQ(text(editor, "txt_assists"), "");
+    };
+    ui::Pick(playerBox(editor), "Tobin Markle");
+    ui::Settle();
+    ui::AwaitDatabase();
+    dialogs.whileShown = nullptr;
+    EXPECT_EQ(dialogs.messages(), QStringList({common::DatabaseBusyMessage}));
+    EXPECT_EQ(text(editor, "txt_assists"), "");
+    // An arrow on the unloaded editor says why nothing was counted.
+    clickArrow(editor, "UpDownArrows5", true);
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_TRUE(dialogs.messages()[1].startsWith("Nothing was counted")) << dialogs.messages()[1].toStdString();
+    EXPECT_EQ(text(editor, "txt_assists"), "");
+  }
+  // Once the file is free, picking the same player again reads him.
+  ui::Pick(playerBox(editor), "Tobin Markle");
+  ui::Settle();
+  ui::AwaitDatabase();
+  EXPECT_EQ(text(editor, "txt_assists"), "0");
+  EXPECT_EQ(preview(console), "FG: 0-0; PTS: 0; Assists: 0; REB: 0");
+  clickArrow(editor, "UpDownArrows5", true);
+  EXPECT_EQ(assists("Markle"), "1");
+  EXPECT_EQ(dialogs.messages().size(), 2);
+  dialogs.clear();
+}
+
+}  // namespace
