@@ -9,6 +9,8 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include "framework/WorkQueue.h"
+
 // The platform's window events (expose, activation, focus) wait in Qt's own queue
 // until the event loop hands them out through this exported call of Qt's platform
 // layer, whose header is not among the public ones.
@@ -32,6 +34,12 @@ bool ProgramTime::processEvents(QEventLoop::ProcessEventsFlags flags) {
   const bool timers = !(flags & QEventLoop::X11ExcludeTimers);
   if (timers) done |= FireDue();
   if (!(flags & QEventLoop::WaitForMoreEvents) || done || woken_ || interrupted_.exchange(false)) return done;
+  // Database work still out is left to do: its answer comes before the clock moves,
+  // however long the machine takes for it.
+  if (!fw::WorkQueue::Database().Drained()) {
+    emit aboutToBlock();
+    return PollSockets(-1);
+  }
   // Nothing is left to do at this moment: the clock moves on to the next timer.
   qint64 next = LLONG_MAX;
   for (const Timer& timer : timers_)
