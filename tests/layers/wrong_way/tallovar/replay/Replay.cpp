@@ -1,0 +1,2 @@
+// A folder that is no layer.
+#include "framework/Controls.h"
