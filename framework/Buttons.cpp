@@ -8,6 +8,7 @@
 #include "framework/Controls.h"
 #include "framework/Guard.h"
 #include "framework/Text.h"
+#include "framework/Window.h"
 
 namespace fw {
 namespace {
@@ -39,7 +40,13 @@ PushButton::PushButton(Window& window, const ControlSpec& row) : Control(window,
   button->setFocusPolicy(Qt::NoFocus);
   button->setAutoDefault(false);
   QObject::connect(button, &QPushButton::clicked, button, [this] {
-    if (Action) Guard(Action);
+    if (!Action) return;
+    const int given = Window::FocusGiven();
+    const std::weak_ptr<void> open = this->window().LifeToken();
+    Guard(Action);
+    // After a press the keys go to the window's map, as after a click on its
+    // background, unless the handler placed the focus itself.
+    if (!open.expired() && Window::FocusGiven() == given) this->window().KeysToMap();
   });
   Seat(row);
 }

@@ -93,17 +93,30 @@ void Control::SetHeight(int height) {
 bool Control::Visible() const { return visible_; }
 void Control::SetVisible(bool visible) {
   visible_ = visible;
-  if (widget_) widget_->setVisible(visible);
+  if (!widget_) return;
+  if (!visible) KeysToWindow();
+  widget_->setVisible(visible);
 }
 
 bool Control::Enabled() const { return enabled_; }
 void Control::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  if (widget_) widget_->setEnabled(enabled);
+  if (!widget_) return;
+  if (!enabled) KeysToWindow();
+  widget_->setEnabled(enabled);
+}
+
+// A control that can no longer take keys hands them to its window's map; Qt
+// would pass them on to the next field in the window.
+void Control::KeysToWindow() {
+  QWidget* focus = widget_->window()->focusWidget();
+  if (focus && (focus == widget_ || widget_->isAncestorOf(focus))) window_.KeysToMap();
 }
 
 void Control::SetFocus() {
-  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+  if (!widget_) return;
+  Window::NoteFocusGiven();
+  widget_->setFocus(Qt::OtherFocusReason);
 }
 
 void Control::SetTextFont(const QString& family) {

@@ -108,6 +108,8 @@ class Control {
   void Seat(const ControlSpec& row);
 
  private:
+  void KeysToWindow();
+
   Window& window_;
   QString name_;
   Kind kind_;

@@ -77,8 +77,9 @@ class FrameWidget : public QMainWindow {
 // The content area: the window's own key and mouse handlers.
 class ContentWidget : public QWidget {
  public:
-  // The window takes the focus only from code (SetFocus): a click on a button
-  // or on the background leaves the focus where it was, and Tab passes it by.
+  // The window takes the focus only from code (SetFocus, and after a button
+  // press): a click on the background leaves the focus where it was, and Tab
+  // passes it by.
   explicit ContentWidget(Window& window) : window_(window) { setFocusPolicy(Qt::NoFocus); }
 
  protected:
@@ -238,9 +239,13 @@ void Window::Show() {
   else
     frame_->show();
   frame_->raise();
-  frame_->activateWindow();
+  // A floating window is a palette: shown, it leaves the keyboard with the
+  // program's window that has it.
+  QWidget* active = QApplication::activeWindow();
+  if (record_.frame != 3 || !active || active == frame_) frame_->activateWindow();
   BringToFront(this);
-  if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != frame_) SetFocus();
+  if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != frame_)
+    content_->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::Hide() { frame_->hide(); }
@@ -300,7 +305,22 @@ void Window::SetMenuBar(MenuBar* bar) { menuBar_ = bar; }
 
 QWidget* Window::Handle() const { return frame_; }
 QWidget* Window::Content() const { return content_; }
-void Window::SetFocus() { content_->setFocus(Qt::OtherFocusReason); }
+namespace {
+int focusGiven = 0;
+}  // namespace
+
+void Window::SetFocus() {
+  NoteFocusGiven();
+  content_->setFocus(Qt::OtherFocusReason);
+}
+
+int Window::FocusGiven() { return focusGiven; }
+void Window::NoteFocusGiven() { ++focusGiven; }
+
+void Window::KeysToMap() {
+  QWidget* focus = frame_->focusWidget();
+  if (focus && content_->isAncestorOf(focus)) content_->setFocus(Qt::OtherFocusReason);
+}
 
 Control* Window::FindOrNull(const QString& name) const {
   for (const auto& control : controls_)

@@ -88,6 +88,13 @@ class Window : public QObject {
   QWidget* Handle() const;   // the top-level widget (what the operating system sees)
   QWidget* Content() const;  // the content area; control coordinates start at its corner
   void SetFocus();           // keyboard focus to the window itself
+  // How many times code gave a window or control the focus: a button press tells by
+  // it whether its handler placed the focus.
+  static int FocusGiven();
+  static void NoteFocusGiven();
+  // The keys to the window's own map, taken from any control of it that holds the
+  // focus (also while the window is not the active one), without counting as given.
+  void KeysToMap();
 
   // Control look-up by name, letter case ignored; a missing name is a failure.
   Control& Find(const QString& name) const;
