@@ -22,11 +22,13 @@ namespace {
 std::vector<Window*> openWindows;  // front to back
 bool closingAll = false;
 
-// Return and keypad Enter press the window's default button, unless held down.
+// Return and keypad Enter press the window's default button, unless held down, while
+// the operator can see it and press it: not on a hidden page, not disabled.
 void PressDefaultButton(Window& window, const QKeyEvent& event) {
-  if ((event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) || event.isAutoRepeat()) return;
+  if ((event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) || IsAutoRepeat()) return;
   for (const auto& control : window.Controls())
-    if (auto* button = dynamic_cast<PushButton*>(control.get()); button && button->IsDefault() && button->Enabled()) {
+    if (auto* button = dynamic_cast<PushButton*>(control.get());
+        button && button->IsDefault() && button->widget()->isEnabled() && button->widget()->isVisibleTo(window.Content())) {
       Guard([button] { button->Push(); });
       return;
     }

@@ -294,4 +294,31 @@ TEST_F(EntryForm, TheEditMenuCutsCopiesPastesAndUndoesInTheForm) {
   EXPECT_EQ(last.Text(), "Zo\u00eb 2");
 }
 
+// Return presses "Add to Queue" only while it can be seen: on the "CSV Import" page
+// it reaches neither the hidden form's queue nor its message.
+TEST_F(EntryForm, ReturnOnTheCsvPagePressesNoHiddenButton) {
+  auto& entry = OpenActive();
+  auto& bio = entry.Get<fw::ListBox>("lbox_bio");
+  for (const auto& [first, last, team] : {std::tuple{"Ann", "Lee", "Kestwood Pines"}, std::tuple{"", "", ""}}) {
+    SCOPED_TRACE(first);
+    entry.Get<fw::PagePanel>("tab_stats").SetValue(0);
+    Fill(entry, first, last, team);
+    entry.Get<fw::PagePanel>("tab_stats").SetValue(1);
+    dialogs.answerFile(WriteFile("players.csv", "A,One,1,T,C\nB,Two,2,T,F\n"));
+    Press(entry, "btn_load");
+    bio.SetListIndex(1);
+    bio.SetFocus();
+    for (int i = 0; i < 2; ++i) ui::Key(entry, Qt::Key_Return);
+    EXPECT_EQ(entry.Get<fw::ListBox>("lbox_manstats").ListCount(), 0) << "nothing queued unseen";
+    EXPECT_EQ(entry.Get<fw::EditField>("edit_impfirstname").Text(), first) << "the form kept";
+    EXPECT_EQ(TakeMessages(), QStringList());
+  }
+  // Back on its page, Return presses it again.
+  entry.Get<fw::PagePanel>("tab_stats").SetValue(0);
+  Fill(entry, "Ann", "Lee", "Kestwood Pines");
+  entry.SetFocus();
+  ui::Key(entry, Qt::Key_Return);
+  EXPECT_EQ(entry.Get<fw::ListBox>("lbox_manstats").ListCount(), 1);
+}
+
 }  // namespace
