@@ -1,5 +1,7 @@
 #include "tallovar/shell/ChangeSport.h"
 
+#include <QScopeGuard>
+
 #include "framework/Controls.h"
 #include "framework/Text.h"
 #include "tallovar/base/Scripts.h"
@@ -34,6 +36,12 @@ void CopyGameInto(wdw_SelectSport& setUp) {
 }  // namespace
 
 void RunChangeSport() {
+  // One at a time: the command given again while its confirmation is open does nothing.
+  static bool running = false;
+  if (running) return;
+  running = true;
+  const auto done = qScopeGuard([] { running = false; });
+
   fw::Window* favorites = nullptr;
   bool setUpOpen = false;
   for (int i = 0; i < fw::WindowCount(); ++i) {

@@ -50,4 +50,31 @@ TEST_F(ChangeSport, TheNewSetUpShowsTheVenueNetworkNamesAndTheGamesColours) {
   EXPECT_EQ(again->Get<fw::Shape>("btn_awaycolor").FillColor(), QColor(200, 100, 50));
 }
 
+// The command given again while its confirmation is open (the shortcut pressed
+// over the console) opens no second box: one Change Sport at a time.
+TEST_F(ChangeSport, TheCommandGivenAgainWhileItsConfirmationIsOpenDoesNothing) {
+  struct AgainWhileOpen : ScriptedDialogs {
+    fw::AlertButton alert(const fw::AlertSpec& spec) override {
+      if (++open == 1) RunChangeSport();
+      return ScriptedDialogs::alert(spec);
+    }
+    int open = 0;
+  };
+  fw::Single<wdw_SelectSport>().SubmitSport();
+  ASSERT_TRUE(fw::IfOpen<wdw_ScoreControl>());
+  AgainWhileOpen again;
+  again.answerAlert(fw::AlertButton::Alternate);  // "OK"
+  RunChangeSport();
+  ui::Settle();
+  EXPECT_EQ(again.count(ScriptedDialogs::Kind::Alert), 1);
+  EXPECT_TRUE(fw::IfOpen<wdw_SelectSport>());
+  EXPECT_FALSE(fw::IfOpen<wdw_ScoreControl>());
+
+  // Done, the command works again.
+  again.answerAlert(fw::AlertButton::Alternate);
+  fw::IfOpen<wdw_SelectSport>()->SubmitSport();
+  RunChangeSport();
+  EXPECT_EQ(again.count(ScriptedDialogs::Kind::Alert), 2);
+}
+
 }  // namespace
