@@ -21,20 +21,17 @@ bool IsLineBreak(QChar c) {
   }
 }
 
-// Blanks for tabs and line breaks ("\r\n" is one break), keeping the cursor on the same character.
-void Flatten(QString& text, int& cursor) {
-  QString flat;
-  flat.reserve(text.size());
-  int flatCursor = cursor;
-  for (qsizetype i = 0; i < text.size(); ++i) {
+// Blanks for tabs and line breaks ("\r\n" is one break) in text[from, to), keeping the
+// cursor on the same character; `to` follows what is removed.
+void Flatten(QString& text, qsizetype from, qsizetype& to, int& cursor) {
+  for (qsizetype i = from; i < to; ++i) {
     if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-      if (i + 1 < cursor) --flatCursor;
-      continue;  // the "\n" that follows becomes the blank
+      text.remove(i, 1);  // the "\n" that follows becomes the blank
+      if (i + 1 < cursor) --cursor;
+      if (i < to) --to;
     }
-    flat += IsLineBreak(text[i]) ? QChar(u' ') : text[i];
+    if (IsLineBreak(text[i])) text[i] = u' ';
   }
-  text = flat;
-  cursor = flatCursor;
 }
 
 // The UTF-16 length of the character that ends at `end`.
@@ -42,24 +39,58 @@ int LengthBefore(const QString& text, int end) {
   return end >= 2 && text[end - 1].isLowSurrogate() && text[end - 2].isHighSurrogate() ? 2 : 1;
 }
 
+// Where `text` differs from `before` when something was put in, or taken out, just
+// before the cursor: [from, to) of `text`, or of `before` when it shrank. False when
+// the change is of another shape (the whole text is then new).
+bool ChangedSpan(const QString& before, const QString& text, int cursor, qsizetype& from, qsizetype& to) {
+  const qsizetype grown = text.size() - before.size();
+  from = grown >= 0 ? cursor - grown : cursor;
+  to = grown >= 0 ? cursor : cursor - grown;
+  const qsizetype tail = text.size() - (grown >= 0 ? to : from);
+  if (from < 0 || tail < 0 || cursor > text.size()) return false;
+  // Compared whole, as memory: the rules need not look at these characters again.
+  return QStringView(text).first(from) == QStringView(before).first(from) &&
+         QStringView(text).last(tail) == QStringView(before).last(tail);
+}
+
 }  // namespace
 
 QValidator::State OneLineRules::validate(QString& text, int& cursor) const {
-  Flatten(text, cursor);
-  int excess = limit_ > 0 ? CharacterCount(text) - limit_ : 0;
+  qsizetype from = 0, to = 0;
+  qsizetype characters = 0;
+  if (!accepted_.isNull() && ChangedSpan(accepted_, text, cursor, from, to)) {
+    const bool shrank = text.size() < accepted_.size();
+    const QString& spanText = shrank ? accepted_ : text;
+    examined_ += to - from;
+    const qsizetype spanCharacters = CharacterCount(QStringView(spanText).sliced(from, to - from).toString());
+    characters = acceptedCharacters_ + (shrank ? -spanCharacters : spanCharacters);
+    if (shrank) to = from;  // nothing new to flatten
+  } else {
+    from = 0;
+    to = text.size();
+    examined_ += to;
+    characters = CharacterCount(text);
+  }
+  const qsizetype before = to;
+  Flatten(text, from, to, cursor);
+  characters -= before - to;  // each "\r\n" became one blank
+  int excess = limit_ > 0 ? int(characters) - limit_ : 0;
   // What was just put in ends at the cursor: the excess goes from there, then from the end.
-  for (; excess > 0 && cursor > 0; --excess) {
+  for (; excess > 0 && cursor > 0; --excess, --characters) {
     const int length = LengthBefore(text, cursor);
     text.remove(cursor - length, length);
     cursor -= length;
   }
-  for (; excess > 0; --excess) text.chop(LengthBefore(text, int(text.size())));
+  for (; excess > 0; --excess, --characters) text.chop(LengthBefore(text, int(text.size())));
+  accepted_ = text;
+  acceptedCharacters_ = characters;
   return Acceptable;
 }
 
 QString OneLineText(QString text) {
   int cursor = 0;
-  Flatten(text, cursor);
+  qsizetype end = text.size();
+  Flatten(text, 0, end, cursor);
   text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
   return text;
 }

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
+
+#include "framework/OneLine.h"
 
 #include "framework/Controls.h"
 #include "framework/OneLine.h"
@@ -103,6 +107,56 @@ TEST_F(OneLineTest, LimitsCountCharactersAndNeverSplitOne) {
   // Code is held to the limit too.
   field.SetText(kLeaf + kLeaf + kLeaf + kLeaf + kLeaf + kLeaf);
   EXPECT_EQ(field.Text(), kLeaf + kLeaf + kLeaf + kLeaf + kLeaf);
+}
+
+// A burst of typing costs the same at every key: the rules look at what each
+// key put in, not at the whole line again.
+TEST_F(OneLineTest, TypingIntoALongLineLooksOnlyAtWhatEachKeyPutIn) {
+  constexpr int kKeys = 2000;
+  for (const char* name : {"fld_name", "cbx_team"}) {
+    SCOPED_TRACE(name);
+    fw::Control& control = window->Find(name);
+    auto* box = qobject_cast<QComboBox*>(control.widget());
+    QLineEdit* line = box ? box->lineEdit() : static_cast<QLineEdit*>(control.widget());
+    const auto* rules = dynamic_cast<const fw::OneLineRules*>(line->validator());
+    ASSERT_TRUE(rules);
+    ui::Click(control);
+    line->clear();
+    const qint64 before = rules->Examined();
+    ui::Type(control, QString(kKeys, QChar(u'x')));
+    EXPECT_EQ(Text(*window, name).size(), kKeys);
+    EXPECT_LT(rules->Examined() - before, 4 * kKeys) << "a few characters a key, not the line";
+  }
+}
+
+// Whatever the edit (typed at the end or within, pasted, taken out, replaced by
+// code), the text is what the rules give a text met for the first time.
+TEST(OneLineRules, LookingAtTheChangeGivesWhatTheWholeTextGives) {
+  struct Edit {
+    QString text;
+    int cursor;
+  };
+  const QString grin = kGrin;
+  const Edit edits[] = {
+      {"a", 1},          {"ab", 2},         {"a\tb", 2},       {"a \r\nb", 4},   {"a  b", 3},
+      {"a b", 2},        {"x\ny", 3},       {"abcdefg", 7},    {"abc" + grin + "defg", 5},
+      {"abc" + grin + "d\u2028efg", 7},    {"", 0},           {"q\r", 2},        {"\n", 1},
+  };
+  for (const int limit : {0, 6}) {
+    fw::OneLineRules rules;
+    rules.SetLimit(limit);
+    for (const Edit& edit : edits) {
+      SCOPED_TRACE(edit.text.toStdString() + " limit " + std::to_string(limit));
+      QString text = edit.text, fresh = edit.text;
+      int cursor = edit.cursor, freshCursor = edit.cursor;
+      fw::OneLineRules first;
+      first.SetLimit(limit);
+      first.validate(fresh, freshCursor);
+      rules.validate(text, cursor);
+      EXPECT_EQ(text, fresh);
+      EXPECT_EQ(cursor, freshCursor);
+    }
+  }
 }
 
 }  // namespace
