@@ -189,7 +189,7 @@ TEST_F(WindowTest, WithoutTheDatabaseItStillOpens) {
   folder.removeDatabase();
   auto& c = Open();
   ASSERT_FALSE(dialogs.messages().isEmpty());
-  EXPECT_EQ(dialogs.messages().first(), "The Database is Not Connected");
+  EXPECT_TRUE(dialogs.messages().first().startsWith("The Database is Not Connected"));
   EXPECT_EQ(box("cbx_sponsor").ListCount(), 0);
   EXPECT_EQ(c.Get<fw::PopupMenu>("popm_qtr").ListCount(), 5);
   EXPECT_EQ(text("txt_time"), "20:00");

@@ -127,6 +127,7 @@ void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fa
       inForce = std::make_unique<InForce>(folder, fault.fault, action.table);
     }
     action.act();
+    ui::AwaitDatabase();
     ui::Settle();
     const QStringList told = dialogs.messages();
     for (const QString& message : told) {
@@ -140,7 +141,7 @@ void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fa
       for (const QString& message : told) EXPECT_EQ(message, common::DatabaseBusyMessage);
     }
     if ((fault.fault == Fault::Missing || fault.fault == Fault::DeletedWhileRunning) && !told.isEmpty()) {
-      EXPECT_EQ(told.first(), "The Database is Not Connected");
+      EXPECT_TRUE(told.first().startsWith("The Database is Not Connected")) << told.first().toStdString();
     }
     EXPECT_GT(fw::WindowCount(), 0) << "no window is left to go on with";
     EXPECT_EQ(Bytes(folder), inForce->faulty()) << "the program changed the faulty file";

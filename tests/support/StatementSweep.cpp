@@ -21,12 +21,14 @@ int Run(int n, const QByteArray& sound, const ProgramFolder& folder, ScriptedDia
   ui::CloseAllWindows();
   folder.restore(sound);
   action.prepare(dialogs);
+  ui::AwaitDatabase();
   ui::Settle();
   dialogs.clear();
   stored = folder.dump();
   if (action.shown) shown.before = action.shown();
   fw::testing::FailNthStatement(n, kRefusal);
   action.act();
+  ui::AwaitDatabase();
   ui::Settle();
   const int statements = fw::testing::StatementsSince();
   fw::testing::FailNthStatement(0);
