@@ -64,6 +64,8 @@ TEST_F(BarTest, CountersStepWithinZeroToFiveAndReset) {
   click("PopupArrow3");
   click("PopupArrow4");
   EXPECT_EQ(text("to_away"), "4");
+  click("PopupArrow4");  // a mistaken down click taken back up to full
+  EXPECT_EQ(text("to_away"), "5");
   click("BevelButton1");
   EXPECT_EQ(text("to_home"), "5");
   EXPECT_EQ(caption("btn_to"), "TO On");
