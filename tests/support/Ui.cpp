@@ -83,6 +83,11 @@ void AwaitDatabase() {
   } while (!queue.Drained());
 }
 
+bool Await(const std::function<bool()>& done) {
+  constexpr int kHangMs = 60'000;
+  return QTest::qWaitFor(done, kHangMs);
+}
+
 QImage Grab(const fw::Window& window) { return window.Content()->grab().toImage(); }
 
 namespace {
