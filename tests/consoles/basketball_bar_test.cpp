@@ -98,7 +98,7 @@ TEST_F(BarTest, ATimeoutShowsTheStripAndItsBar) {
     EXPECT_EQ(caption("btn_to"), "TO On") << board;
     EXPECT_EQ(text("to_home"), "4") << board;
     click("btn_hidescoreboard");
-    ui::Settle(600);
+    EXPECT_TRUE(ui::Await([] { return onAir().Get<fw::Timer>("CommercialTimer").Mode() == 0; }));
   }
 }
 
