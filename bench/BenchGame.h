@@ -64,8 +64,9 @@ double MillisSince(int64_t start, int64_t end);
 // One line: p50, p99 and max of the samples in milliseconds.
 void PrintSpread(const char* what, const std::vector<double>& ms);
 
-// What has not happened by then counts as a failure to run.
-constexpr int kLimitMs = 1000;
+// What has not happened by then counts as a failure to run: a hang, never a
+// slow figure, which the benchmark prints (a busy machine is slow, not broken).
+constexpr int kLimitMs = 60'000;
 
 // Notes when the widget has drawn itself (while `when` holds, if given), and
 // ends a wait for that.

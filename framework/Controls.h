@@ -265,6 +265,7 @@ class Timer final : public Control {
   // nothing changes, and a burst of changes is one firing.
   void SetOnDemand(bool on);
   void Wake();
+  int RemainingMs() const;  // until the next firing is due; -1 while stopped
 
  private:
   QTimer* timer_;

@@ -27,6 +27,8 @@ void Timer::Fire() {
   if (Action) Action();
 }
 
+int Timer::RemainingMs() const { return timer_->remainingTime(); }
+
 void Timer::SetMode(int mode) {
   if (mode == mode_) return;
   mode_ = mode;

@@ -75,7 +75,7 @@ TEST_F(WindowBase, DragEventsAndMovedOnlyWhenThePlaceChanged) {
   // window has been still for a moment, its end.
   window.events.clear();
   window.Handle()->windowHandle()->setPosition(window.Handle()->pos() + QPoint(40, 30));
-  ui::Settle(400);
+  EXPECT_TRUE(ui::Await([&] { return window.events.size() >= 3; }));
   EXPECT_EQ(window.events, (std::vector<std::string>{"MoveStarted", "MoveCompleted", "Moved"}));
 
   window.events.clear();

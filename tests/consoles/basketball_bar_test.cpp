@@ -64,6 +64,8 @@ TEST_F(BarTest, CountersStepWithinZeroToFiveAndReset) {
   click("PopupArrow3");
   click("PopupArrow4");
   EXPECT_EQ(text("to_away"), "4");
+  click("PopupArrow4");  // a mistaken down click taken back up to full
+  EXPECT_EQ(text("to_away"), "5");
   click("BevelButton1");
   EXPECT_EQ(text("to_home"), "5");
   EXPECT_EQ(caption("btn_to"), "TO On");
@@ -96,7 +98,7 @@ TEST_F(BarTest, ATimeoutShowsTheStripAndItsBar) {
     EXPECT_EQ(caption("btn_to"), "TO On") << board;
     EXPECT_EQ(text("to_home"), "4") << board;
     click("btn_hidescoreboard");
-    ui::Settle(600);
+    EXPECT_TRUE(ui::Await([] { return onAir().Get<fw::Timer>("CommercialTimer").Mode() == 0; }));
   }
 }
 

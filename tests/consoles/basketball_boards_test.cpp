@@ -107,7 +107,7 @@ TEST_F(BoardsTest, EachButtonAndKeyFromEachState) {
 TEST_F(BoardsTest, AButtonEndingAFadeStartsTheFadeOut) {
   Open();
   click("btn_fadescore");
-  ui::Settle(700);
+  EXPECT_TRUE(ui::Await([] { return onAir().Get<fw::Timer>("CommercialTimer").Mode() == 0; }));
   click("btn_hidescoreboard");
   EXPECT_EQ(onAir().fade, 1);
   EXPECT_EQ(onAir().Get<fw::Timer>("CommercialTimer").Mode(), 2);

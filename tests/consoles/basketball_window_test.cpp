@@ -148,7 +148,7 @@ TEST_F(WindowTest, ThePreviewTimerCopiesTheOnAirClockAndScores) {
   onAir().Get<fw::Label>("txt_homescore").SetText("41");
   onAir().Get<fw::Label>("txt_awayscore").SetText("39");
   Scripts::ShowClock("3:21");
-  ui::Settle(60);
+  EXPECT_TRUE(ui::Await([] { return text("txt_time") == "3:21"; }));  // the preview timer runs
   EXPECT_EQ(text("txt_HomeScore"), "41");
   EXPECT_EQ(text("txt_AwayScore"), "39");
   EXPECT_EQ(text("txt_time"), "3:21");

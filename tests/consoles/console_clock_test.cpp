@@ -7,6 +7,7 @@
 #include "tallovar/onair/Clock.h"
 #include "platform/EventLoopTimer.h"
 #include "tests/consoles/ConsoleFixture.h"
+#include "tests/support/OnAirClock.h"
 
 namespace {
 
@@ -50,14 +51,10 @@ TEST_F(ClockTest, AClockNeverRunsTwice) {
   Open();
   const int32_t leftOver = CarbonEventTimerModule::AttachTimer(0.1, Scripts::Clock);
   Scripts::TimerRef = leftOver;
-  click("btn_RunClock");
+  const ui::Stalled stalled = ui::StartThenStall([] { click("btn_RunClock"); }, 1000);
   EXPECT_FALSE(StillAttached(leftOver));
   ASSERT_NE(Scripts::TimerRef, leftOver);
-
-  ui::Settle(1050);
-  const double elapsed = 20 * 60 - (onAir().Minutes * 60 + onAir().Seconds);
-  EXPECT_GE(elapsed, 0.8);
-  EXPECT_LE(elapsed, 1.3);
+  ExpectClockCountedTheStall(stalled, 20 * 60);
 }
 
 TEST_F(ClockTest, ResetClockStopsARunningClockAtThePeriodLength) {

@@ -84,7 +84,8 @@ TEST_F(BarTest, TimeoutCountersStayWithinNoneAndThree) {
       {"PopupArrow1", "to_home", "0", "0"},  {"PopupArrow1", "to_home", "2", "1"},
       {"PopupArrow2", "to_home", "3", "3"},  {"PopupArrow2", "to_home", "1", "2"},
       {"PopupArrow3", "to_away", "1", "0"},  {"PopupArrow4", "to_away", "3", "3"},
-      {"PopupArrow4", "to_away", "0", "1"},  {"BevelButton1", "to_home", "0", "3"},
+      {"PopupArrow4", "to_away", "0", "1"},  {"PopupArrow2", "to_home", "2", "3"},
+      {"PopupArrow4", "to_away", "2", "3"},  {"BevelButton1", "to_home", "0", "3"},
       {"BevelButton2", "to_away", "3", "3"},
   };
   for (const Row& r : rows) {

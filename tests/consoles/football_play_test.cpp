@@ -118,6 +118,14 @@ TEST_F(PlayTest, DownAndDistanceTextsFollowTheControlsWhileTheBoxIsIn) {
   EXPECT_EQ(caption("btn_downrefresh"), "Refresh");  // goal to go started from first down
   firePreview();
   EXPECT_EQ(console().Get<fw::Label>("txt_distance").widget()->property("text").toString(), "1ST & GOAL");
+  // The down's arrows step back to first down, and no further.
+  list("popm_down").SetListIndex(1);
+  box("cbx_distance").SetText("6");
+  ui::Click(console().Find("arw_downup"));
+  EXPECT_EQ(list("popm_down").Text(), "1ST");
+  EXPECT_EQ(onAirText("txt_yardage"), "1ST && 6");
+  ui::Click(console().Find("arw_downup"));
+  EXPECT_EQ(list("popm_down").Text(), "1ST");
 }
 
 TEST_F(PlayTest, DistanceArrowsAndTheTypingFilter) {

@@ -388,9 +388,8 @@ TEST(ChangeEvents, AreNeverDeliveredAgainFromInsideADialogTheirHandlerOpened) {
   // A timer that comes due while its own box is open waits for the next period.
   window.log.clear();
   window.Get<fw::Timer>("tmr_poll").SetMode(2);
-  ui::Settle(150);
+  EXPECT_TRUE(ui::Await([&] { return window.log.size() >= 2; }));
   window.Get<fw::Timer>("tmr_poll").SetMode(0);
-  EXPECT_GE(window.log.size(), 1);
   EXPECT_EQ(window.deepest, 1);
   ui::CloseAllWindows();
 }

@@ -101,8 +101,9 @@ const Case kCases[] = {
      "default broke"},
     {"timer",
      [](FailWindow& w) {
-       w.Get<fw::Timer>("tmr_break").SetMode(1);
-       ui::Settle(80);
+       auto& timer = w.Get<fw::Timer>("tmr_break");
+       timer.SetMode(1);
+       EXPECT_TRUE(ui::Await([&] { return timer.Mode() == 0; }));  // it fired
      },
      "timer broke"},
     {"menu shortcut",
@@ -185,7 +186,8 @@ TEST(Failures, ARepeatingTimerThatFailsStopsAtItsFirstFailure) {
   auto& timer = window.Get<fw::Timer>("tmr_break");
   timer.SetPeriod(10);
   timer.SetMode(2);
-  ui::Settle(150);
+  EXPECT_TRUE(ui::Await([&] { return timer.Mode() == 0; }));
+  ui::Settle(50);  // five periods more
   EXPECT_EQ(dialogs.messages(), QStringList({"An unexpected problem occurred:\ntimer broke"}));
   EXPECT_EQ(timer.Mode(), 0);
   EXPECT_EQ(logged, QStringList({"Unhandled failure: timer broke", "Timer tmr_break stopped after a failure"}));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include "framework/Controls.h"
 #include "framework/Ticks.h"
@@ -51,45 +52,48 @@ class TimersTest : public ::testing::Test {
   TimerWindow* window = nullptr;
 };
 
-TEST_F(TimersTest, ModeZeroStopsOneFiresOnceTwoRepeats) {
-  struct Case {
-    int mode, period, waitMs;
-    size_t fewest, most;
-    int modeAfter;
-  };
-  const Case cases[] = {
-      {0, 20, 200, 0, 0, 0},
-      {1, 30, 250, 1, 1, 0},
-      {2, 50, 330, 4, 7, 2},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode);
-    fired.clear();
-    Start(c.period, c.mode);
-    ui::Settle(c.waitMs);
-    EXPECT_GE(fired.size(), c.fewest);
-    EXPECT_LE(fired.size(), c.most);
-    if (!fired.empty()) {
-      EXPECT_GE(fired.front(), c.period - 2) << "the first firing waits a period";
-    }
-    EXPECT_EQ(window->timer().Mode(), c.modeAfter);
-    window->timer().SetMode(0);
-  }
+// The k-th firing (from 0) comes no earlier than k + 1 periods after the start:
+// a timer may be late on a busy machine, never early.
+void ExpectNoFiringEarly(int period) {
+  for (size_t k = 0; k < fired.size(); ++k) EXPECT_GE(fired[k], qint64(k + 1) * period - 2) << "firing " << k;
 }
 
+TEST_F(TimersTest, ModeZeroStopsOneFiresOnceTwoRepeats) {
+  fired.clear();
+  Start(20, 0);
+  ui::Settle(200);
+  EXPECT_TRUE(fired.empty());
+  EXPECT_EQ(window->timer().Mode(), 0);
+
+  Start(30, 1);
+  EXPECT_TRUE(ui::Await([] { return !fired.empty(); }));
+  ui::Settle(150);  // five periods more
+  EXPECT_EQ(fired.size(), 1u);
+  EXPECT_EQ(window->timer().Mode(), 0);
+  ExpectNoFiringEarly(30);
+
+  fired.clear();
+  Start(50, 2);
+  EXPECT_TRUE(ui::Await([] { return fired.size() >= 4; }));
+  EXPECT_EQ(window->timer().Mode(), 2);
+  window->timer().SetMode(0);
+  ExpectNoFiringEarly(50);
+}
+
+// Restarting would put the next firing a whole period away again. The loop is
+// not run between the start and the change, so the timer cannot have fired.
 TEST_F(TimersTest, SettingModeTwoOnARunningTimerKeepsItRunning) {
-  // Restarting at 200 ms would put the first firing at 500 ms or later.
   for (int first : {2, 1}) {
     SCOPED_TRACE(first);
     fired.clear();
     Start(300, first);
-    ui::Settle(200);
+    QThread::msleep(20);
+    const int remaining = window->timer().RemainingMs();
+    ASSERT_LE(remaining, 280);
     window->timer().SetMode(2);
-    ui::Settle(250);
-    ASSERT_FALSE(fired.empty());
-    EXPECT_LT(fired.front(), 440);
-    ui::Settle(300);
-    EXPECT_GE(fired.size(), 2u) << "and it goes on repeating";
+    EXPECT_LE(window->timer().RemainingMs(), remaining);
+    EXPECT_TRUE(ui::Await([] { return fired.size() >= 2; })) << "and it goes on repeating";
+    ExpectNoFiringEarly(300);
     window->timer().SetMode(0);
   }
 }
@@ -99,18 +103,16 @@ TEST_F(TimersTest, PeriodsShorterThanAFrameFireOnceAFrame) {
     SCOPED_TRACE(period);
     fired.clear();
     Start(period, 2);
-    ui::Settle(400);
+    EXPECT_TRUE(ui::Await([] { return fired.size() >= 8; }));
     window->timer().SetMode(0);
-    EXPECT_LE(fired.size(), 400u / 16 + 2);
-    EXPECT_GE(fired.size(), 8u);
+    ExpectNoFiringEarly(16);
   }
 }
 
 TEST_F(TimersTest, ATimerStopsWhenItsWindowCloses) {
   fired.clear();
   Start(20, 2);
-  ui::Settle(70);
-  ASSERT_FALSE(fired.empty());
+  ASSERT_TRUE(ui::Await([] { return !fired.empty(); }));
   window->Close();
   EXPECT_EQ(window->timer().Mode(), 0);
   const size_t before = fired.size();
@@ -123,18 +125,28 @@ TEST_F(TimersTest, ATimerThatClosesItsWindowFiresOnce) {
   const fw::WeakWindow weak(window);
   window->closeOnFire = true;
   Start(20, 2);
-  ui::Settle(150);
+  EXPECT_TRUE(ui::Await([] { return !fired.empty(); }));
+  ui::Settle(100);  // five periods more
   EXPECT_EQ(fired.size(), 1u);
   EXPECT_FALSE(weak);
   EXPECT_EQ(fw::IfOpen<TimerWindow>(), nullptr);
 }
 
+// The ticks are read between two clocks started before and after the first
+// reading and read before and after the last, so a preemption between the
+// readings cannot put them apart.
 TEST(Ticks, CountSixtiethsOfASecondUnlessATestSetsThem) {
-  QElapsedTimer elapsed;
-  elapsed.start();
+  QElapsedTimer outer;
+  outer.start();
   const int64_t start = fw::Ticks();
+  QElapsedTimer inner;
+  inner.start();
   ui::Settle(500);
-  EXPECT_NEAR(double(fw::Ticks() - start), elapsed.elapsed() * 60 / 1000.0, 1.5);
+  const double innerTicks = inner.elapsed() * 60 / 1000.0;
+  const double ticks = double(fw::Ticks() - start);
+  const double outerTicks = outer.elapsed() * 60 / 1000.0;
+  EXPECT_GE(ticks, innerTicks - 1.5);
+  EXPECT_LE(ticks, outerTicks + 1.5);
 
   fw::testing::SetTicksSource([] { return int64_t(7); });
   EXPECT_EQ(fw::Ticks(), 7);

@@ -1,4 +1,6 @@
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "tallovar/onair/Placement.h"
 #include "tests/onair/OnAirFixture.h"
@@ -160,11 +162,20 @@ TEST_F(SlidesTest, SeatingTakesBothGraphicsOffAirAtEitherSide) {
 
 TEST_F(SlidesTest, TheRunningTimerSlidesTheBarOutOnItsOwn) {
   Scripts::MoveScoreboard(true);
-  timer("timer_bar").SetMode(2);
-  QTRY_VERIFY_WITH_TIMEOUT(canvas("cvs_bar").Top() < 55 && canvas("cvs_bar").Top() > 25, 2000);  // seen mid-slide
-  QTRY_COMPARE_WITH_TIMEOUT(timer("timer_bar").Mode(), 0, 3000);
+  // Where the bar stood after each firing: a slide passes through the places between.
+  std::vector<int> tops;
+  auto& bar = timer("timer_bar");
+  const auto step = bar.Action;
+  bar.Action = [&] {
+    step();
+    tops.push_back(canvas("cvs_bar").Top());
+  };
+  bar.SetMode(2);
+  EXPECT_TRUE(ui::Await([&] { return bar.Mode() == 0; }));
+  EXPECT_TRUE(std::any_of(tops.begin(), tops.end(), [](int top) { return top < 55 && top > 25; }));  // seen mid-slide
   EXPECT_EQ(canvas("cvs_bar").Top(), 25);
   EXPECT_TRUE(onAir().BarOn);
+  bar.Action = step;
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Ui.h"
+
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -43,6 +46,16 @@ int callsDue(qint64 elapsedNanos, double delay, double interval) {
   return static_cast<int>((elapsedNanos - nanos(delay)) / nanos(interval)) + 1;
 }
 
+// Holds the loop up for a while, then gives it one chance; answers when the stall
+// ended. Every call due by then is owed in that chance, however slowly the machine
+// came back: the timer's wake-up was due long before, so the chance cannot miss it.
+qint64 stallThenOneChance(const Firings& firings, int stallMillis) {
+  QThread::msleep(stallMillis);
+  const qint64 stalledUntil = firings.clock.nsecsElapsed();
+  QCoreApplication::processEvents();
+  return stalledUntil;
+}
+
 class EventLoopTimerTest : public ::testing::Test {
  protected:
   void install(Firings& firings, double delay, double interval) {
@@ -70,14 +83,19 @@ struct Schedule {
 
 class TimerScheduleTest : public EventLoopTimerTest, public ::testing::WithParamInterface<Schedule> {};
 
+// No call comes before it is due, and none is missed: at any chance the loop
+// gets, every call due by then is made. Which chances a busy machine gives is
+// its own business, so the count is read after a stall, not after a wait.
 TEST_P(TimerScheduleTest, CallsComeNoEarlierThanDueAndKeepTheAverageRate) {
   const Schedule schedule = GetParam();
   Firings firings;
   install(firings, schedule.delay, schedule.interval);
   QTest::qWait(schedule.runMillis);
 
-  const qint64 elapsed = firings.clock.nsecsElapsed();
-  EXPECT_NEAR(firings.count(), callsDue(elapsed, schedule.delay, schedule.interval), 1);
+  const int stallMillis = static_cast<int>(std::max(schedule.delay, schedule.interval) * 2000);
+  const qint64 stalledUntil = stallThenOneChance(firings, stallMillis);
+  EXPECT_GE(firings.count(), callsDue(stalledUntil, schedule.delay, schedule.interval));
+  EXPECT_LE(firings.count(), callsDue(firings.clock.nsecsElapsed(), schedule.delay, schedule.interval));
   ASSERT_GE(firings.count(), 1);
   for (int call = 0; call < firings.count(); ++call) {
     EXPECT_GE(firings.callNanos[call], nanos(schedule.delay + call * schedule.interval)) << "call " << call;
@@ -95,12 +113,15 @@ TEST_F(EventLoopTimerTest, CatchesUpEveryMissedCallAtTheFirstChanceAfterAStall) 
   QTest::qWait(100);
   const int beforeStall = firings.count();
 
-  QThread::msleep(200);
-  QCoreApplication::processEvents();
+  const qint64 stalledUntil = stallThenOneChance(firings, 200);
+  EXPECT_GE(firings.count(), callsDue(stalledUntil, 0.02, 0.02));
   EXPECT_GE(firings.count() - beforeStall, 9);
 
+  // And after catching up, the calls keep their due times.
   QTest::qWait(100);
-  EXPECT_NEAR(firings.count(), callsDue(firings.clock.nsecsElapsed(), 0.02, 0.02), 1);
+  EXPECT_GE(firings.count(), callsDue(stallThenOneChance(firings, 50), 0.02, 0.02));
+  for (int call = 0; call < firings.count(); ++call)
+    EXPECT_GE(firings.callNanos[call], nanos(0.02 + call * 0.02)) << "call " << call;
 }
 
 TEST_F(EventLoopTimerTest, ATimerRemovedByItsCallbackIsNeverCalledAgainEvenWhileCatchingUp) {
@@ -110,7 +131,8 @@ TEST_F(EventLoopTimerTest, ATimerRemovedByItsCallbackIsNeverCalledAgainEvenWhile
     firings.removeAtCall = 3;
     install(firings, 0.02, 0.02);
     QThread::msleep(stallMillis);
-    QTest::qWait(200);
+    EXPECT_TRUE(ui::Await([&] { return firings.count() >= 3; }));
+    stallThenOneChance(firings, 100);  // five more calls would be due
     EXPECT_EQ(firings.count(), 3);
     EXPECT_NE(RemoveEventLoopTimer(firings.timer), noErr);
   }
@@ -127,9 +149,8 @@ TEST_F(EventLoopTimerTest, RemovingTwiceOrNothingIsHarmlessAndNeverReachesANewer
   install(second, 0.02, 0.02);
   EXPECT_NE(second.timer, first.timer);
   EXPECT_NE(RemoveEventLoopTimer(first.timer), noErr);
-  QTest::qWait(100);
+  EXPECT_TRUE(ui::Await([&] { return second.count() >= 3; }));
   EXPECT_EQ(first.count(), 0);
-  EXPECT_GE(second.count(), 3);
 }
 
 TEST_F(EventLoopTimerTest, ARefusedInstallAnswersTheStatusAndInstallsNothing) {
@@ -144,9 +165,8 @@ TEST_F(EventLoopTimerTest, ARefusedInstallAnswersTheStatusAndInstallsNothing) {
 
   Firings next;
   install(next, 0.01, 0.01);
-  QTest::qWait(100);
+  EXPECT_TRUE(ui::Await([&] { return next.count() >= 1; }));
   EXPECT_EQ(refused.count(), 0);
-  EXPECT_GE(next.count(), 1);
 }
 
 }  // namespace

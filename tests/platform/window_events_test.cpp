@@ -1,10 +1,14 @@
 #include "platform/WindowEvents.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/Ui.h"
 
 #include <functional>
 #include <memory>
@@ -20,17 +24,25 @@ struct Delivery {
   bool operator==(const Delivery&) const = default;
 };
 
-// A handler's memory of what reached it; its answer is what the handler returns.
+// A handler's memory of what reached it, and when by its clock (once started);
+// its answer is what the handler returns.
 struct Recorder {
   std::vector<Delivery> seen;
+  std::vector<qint64> seenAtMs;
+  QElapsedTimer clock;
   OSStatus answer = noErr;
 };
 
 OSStatus recordEvent(EventHandlerCallRef, EventRef event, void* userData) {
   auto& recorder = *static_cast<Recorder*>(userData);
   recorder.seen.push_back({GetEventClass(event), GetEventKind(event)});
+  recorder.seenAtMs.push_back(recorder.clock.isValid() ? recorder.clock.elapsed() : -1);
   return recorder.answer;
 }
+
+// Delivers what the window system has queued, but runs no timer: a gesture's
+// quiet time cannot run out here, however long the machine takes.
+void deliverWithoutTimers() { QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers); }
 
 constexpr EventTypeSpec windowGestures[] = {
     {kEventClassWindow, kEventWindowDragStarted},
@@ -164,15 +176,15 @@ TEST_F(WindowEventsTest, AnOperatorGestureStartsAtItsFirstStepAndCompletesOnceTh
     Recorder recorder;
     install(window, recorder);
     for (int step = 1; step <= 4; ++step) {
+      recorder.clock.start();
       gesture.step(*window.windowHandle(), step);
-      QTest::qWait(60);
+      deliverWithoutTimers();
       EXPECT_EQ(recorder.seen, std::vector<Delivery>{windowEvent(gesture.startedKind)}) << "step " << step;
     }
-    QTest::qWait(100);  // still within the quiet time after the last step
-    EXPECT_EQ(recorder.seen.size(), 1u);
-    QTest::qWait(300);
+    EXPECT_TRUE(ui::Await([&] { return recorder.seen.size() >= 2; }));
     EXPECT_EQ(recorder.seen,
               (std::vector<Delivery>{windowEvent(gesture.startedKind), windowEvent(gesture.completedKind)}));
+    EXPECT_GE(recorder.seenAtMs.back(), 230) << "completed only after a quarter second still";
     RemoveEventHandler(installed.back());
   }
 }
@@ -194,7 +206,7 @@ TEST_F(WindowEventsTest, AHandlerWhoseWindowIsDestroyedIsNotCalledAgain) {
   Recorder recorder;
   const EventHandlerRef handler = install(*doomed, recorder);
   doomed->windowHandle()->setPosition(40, 40);
-  QTest::qWait(50);
+  deliverWithoutTimers();
   ASSERT_EQ(recorder.seen, std::vector<Delivery>{windowEvent(kEventWindowDragStarted)});
 
   doomed.reset();

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QTest>
 
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "framework/Controls.h"
@@ -14,6 +12,7 @@
 #include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/OnAirClock.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TallovarApp.h"
 #include "tests/support/Ui.h"
@@ -31,14 +30,6 @@ class BasicGame : public ::testing::Test {
   static QString OnAir(const char* label) { return fw::IfOpen<wdw_Scoreboard>()->Get<fw::Label>(label).Text(); }
   static QString Caption(fw::Window& w, const char* button) { return w.Get<fw::PushButton>(button).Caption(); }
 
-
-  // Lets the real clock timer run until the on-air clock shows `text`; the ticks it took.
-  static int RunUntil(const QString& text, int limitMs) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (OnAir("txt_time") != text && elapsed.elapsed() < limitMs) QTest::qWait(5);
-    return int(elapsed.elapsed());
-  }
 
   ProgramFolder folder;
   ScriptedDialogs dialogs;
@@ -89,13 +80,11 @@ TEST_F(BasicGame, FromSetUpToChangeSportAndASecondGame) {
   console->Get<fw::Timer>("Timer1").Fire();
   EXPECT_EQ(console->Get<fw::Label>("txt_HomeScore").Text(), "3");
 
-  // The clock runs on the main-loop timer, a tick each 0.1 s: "14:58" is the 11th tick.
-  ui::Click(console->Find("btn_RunClock"));
+  // The clock runs on the main-loop timer, a tick each 0.1 s.
+  const ui::Stalled stalled = ui::StartThenStall([&] { ui::Click(console->Find("btn_RunClock")); }, 1100);
   EXPECT_EQ(Caption(*console, "btn_RunClock"), "Stop Clock");
   EXPECT_NE(Scripts::TimerRef, 0);
-  const int ms = RunUntil("14:58", 3000);
-  EXPECT_GE(ms, 1050);
-  EXPECT_LT(ms, 1700);
+  ExpectClockCountedTheStall(stalled, 15 * 60);
   ui::Click(console->Find("btn_RunClock"));
   EXPECT_EQ(Caption(*console, "btn_RunClock"), "Run Clock");
 
@@ -114,11 +103,11 @@ TEST_F(BasicGame, FromSetUpToChangeSportAndASecondGame) {
   ui::Click(console->Find("btn_fadescore"));
   EXPECT_EQ(pages.Value(), 2);
   EXPECT_EQ(Caption(*console, "btn_fadescore"), "Fade Out");
-  ui::Settle(700);
-  EXPECT_EQ(onAir->Get<fw::Timer>("CommercialTimer").Mode(), 0);
+  const auto fadeEnded = [&] { return onAir->Get<fw::Timer>("CommercialTimer").Mode() == 0; };
+  EXPECT_TRUE(ui::Await(fadeEnded));
   ui::Click(console->Find("btn_fadescore"));
   EXPECT_EQ(Caption(*console, "btn_fadescore"), "Fade In Score");
-  ui::Settle(700);
+  EXPECT_TRUE(ui::Await(fadeEnded));
 
   // Dead time on and off.
   ui::Click(console->Find("btn_deadtime"));
@@ -139,12 +128,13 @@ TEST_F(BasicGame, FromSetUpToChangeSportAndASecondGame) {
   auto& bar = onAir->Get<fw::Canvas>("cvs_bar");
   const int barHome = bar.Top();
   console->Get<fw::ComboBox>("cbx_sponsor").SetListIndex(0);
+  const auto slideEnded = [&] { return onAir->Get<fw::Timer>("timer_bar").Mode() == 0; };
   ui::Click(console->Find("btn_sponsor"));
-  ui::Settle(900);
+  EXPECT_TRUE(ui::Await(slideEnded));
   EXPECT_LT(bar.Top(), barHome);
   EXPECT_EQ(OnAir("txt_bar"), "Fenmoor Savings Bank");
   ui::Click(console->Find("btn_sponsor"));
-  ui::Settle(900);
+  EXPECT_TRUE(ui::Await(slideEnded));
   EXPECT_GE(bar.Top(), barHome);  // tucked back behind the strip
 
   // A typed lower third.
@@ -175,10 +165,7 @@ TEST_F(BasicGame, FromSetUpToChangeSportAndASecondGame) {
   auto* second = fw::IfOpen<wdw_ScoreControl>();
   ASSERT_TRUE(second);
   EXPECT_EQ(OnAir("txt_homescore"), "0");
-  ui::Click(second->Find("btn_RunClock"));
-  const int secondMs = RunUntil("14:58", 3000);
-  EXPECT_GE(secondMs, 1050);
-  EXPECT_LT(secondMs, 1700);
+  ExpectClockCountedTheStall(ui::StartThenStall([&] { ui::Click(second->Find("btn_RunClock")); }, 1100), 15 * 60);
 }
 
 TEST_F(BasicGame, ChangeSportCancelledLeavesTheGameRunning) {

@@ -39,8 +39,7 @@ class BasketballGame : public ::testing::Test {
   }
   // The information bar's slide runs on its 1 ms timer, a step a frame.
   static void Slide() {
-    auto& timer = air().Get<fw::Timer>("timer_bar");
-    for (int i = 0; i < 200 && timer.Mode() != 0; ++i) QTest::qWait(5);
+    EXPECT_TRUE(ui::Await([] { return air().Get<fw::Timer>("timer_bar").Mode() == 0; }));
   }
   // Every pixel outside the visible graphics of the strip page is the key green.
   static int PixelsOffGreenOutsideTheGraphics() {
@@ -178,8 +177,7 @@ TEST_F(BasketballGame, FromSetUpToChangeSport) {
   // The clock runs and is reset to the period.
   Key(Qt::Key_Space);
   EXPECT_EQ(Caption("btn_RunClock"), "Stop Clock");
-  QTest::qWait(350);
-  EXPECT_NE(OnAir("txt_time"), "20:00");
+  EXPECT_TRUE(ui::Await([] { return OnAir("txt_time") != "20:00"; }));
   Click("btn_resetclock");
   EXPECT_EQ(OnAir("txt_time"), "20:00");
   EXPECT_EQ(Caption("btn_RunClock"), "Run Clock");

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QTest>
 
 #include "framework/Controls.h"
 #include "tallovar/base/MainMenu.h"
@@ -17,6 +15,7 @@
 #include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/OnAirClock.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TallovarApp.h"
 #include "tests/support/Ui.h"
@@ -41,25 +40,15 @@ class FootballGame : public ::testing::Test {
 
   // Lets the real timers run until the on-air slides and wipes have ended.
   static void Slides() {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    const auto moving = [] {
+    EXPECT_TRUE(ui::Await([] {
       for (const char* timer : {"timer_dropdown", "timer_swipe", "timer_bar"})
-        if (Air().Get<fw::Timer>(timer).Mode() != 0) return true;
-      return false;
-    };
-    while (moving() && elapsed.elapsed() < 5000) QTest::qWait(5);
-    ASSERT_FALSE(moving());
+        if (Air().Get<fw::Timer>(timer).Mode() != 0) return false;
+      return true;
+    }));
   }
   static void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
     Console().SetFocus();
     ui::Key(Console(), key, modifiers);
-  }
-  static int RunUntil(const QString& text, int limitMs) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (OnAir("txt_time") != text && elapsed.elapsed() < limitMs) QTest::qWait(5);
-    return int(elapsed.elapsed());
   }
   static void StartGame(wdw_SelectSport& setUp, const char* period) {
     ui::Pick(setUp.Find("pop_selectsport"), "Football");
@@ -96,12 +85,9 @@ TEST_F(FootballGame, FromSetUpToChangeSportAndASecondGame) {
   EXPECT_EQ(console.Get<fw::RadioButton>("rbtn_toaway").Caption(), "STO");
   ui::Screenshot(console, "football_console");
 
-  // The clock runs from the space bar on the main-loop timer: "11:58" is the 11th tick.
-  Key(Qt::Key_Space);
+  // The clock runs from the space bar on the main-loop timer, a tick each 0.1 s.
+  ExpectClockCountedTheStall(ui::StartThenStall([] { Key(Qt::Key_Space); }, 1100), 12 * 60);
   EXPECT_EQ(Caption("btn_RunClock"), "Stop Clock");
-  const int ms = RunUntil("11:58", 4000);
-  EXPECT_GE(ms, 1050);
-  EXPECT_LT(ms, 1700);
   Key(Qt::Key_Space);
   EXPECT_EQ(Caption("btn_RunClock"), "Run Clock");
 

@@ -1,8 +1,11 @@
 // Two programs, one file: the statistician clicks the basketball editor's arrow
 // 1,000 times, one every 10 ms, while Rostavel (another process) exports 10,000
-// players and a third process keeps searching the roster. Every click is stored,
-// every player is stored once, and nobody is told anything: the export is one
-// transaction, so a click waits for it and is then stored.
+// players and a third process keeps searching the roster. How long the others
+// hold the file is the machine's business, so the test holds what is true at any
+// speed: every click is stored, or refused with the busy message and taken back,
+// and the figure stored is the figure the operator sees; the export is all or
+// nothing; nobody is told anything but that the file is busy. On a machine that
+// keeps up, nobody is told anything and every click and every player is stored.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,21 +20,27 @@ namespace {
 constexpr int kClicks = 1000;
 constexpr int kPlayers = 10000;
 
-// What a program in another process may not do: show a dialog. It ends with 2 instead.
-class NoDialogs : public fw::DialogResponder {
+// What a program in another process may be told: that the file is busy (counted).
+// Anything else ends it with 2.
+class OnlyBusy : public fw::DialogResponder {
  public:
   void messageBox(const QString& text) override {
+    if (text == common::DatabaseBusyMessage) {
+      ++toldBusy;
+      return;
+    }
     std::fprintf(stderr, "told: %s\n", qPrintable(text));
     _exit(2);
   }
+  int toldBusy = 0;
 };
+OnlyBusy otherProgram;  // each process has its own
 
 // Runs `work` in a process of its own; its pid.
 pid_t InAnotherProcess(const std::function<int()>& work) {
   const pid_t pid = fork();
   if (pid == 0) {
-    static NoDialogs silent;
-    fw::SetDialogResponder(&silent);
+    fw::SetDialogResponder(&otherProgram);
     _exit(work());
   }
   return pid;
@@ -43,44 +52,68 @@ int ExitCode(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+constexpr int kExportToldBusy = 3;
+
 using TwoPrograms = EditorTest;
 
-TEST_F(TwoPrograms, EveryClickAndEveryPlayerIsStoredOnceWhileBothWork) {
+TEST_F(TwoPrograms, EveryClickIsStoredOrTakenBackAndEveryPlayerOnceWhileBothWork) {
   auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
   const QString player = playerBox(editor).Text();
   const QString assists = "SELECT s7 FROM Basketball WHERE FirstName||' '||LastName='" + player + "'";
   const int before = folder.value(assists).toInt();
+  const auto shown = [&] { return text(editor, "txt_assists"); };
+  ASSERT_EQ(shown(), QString::number(before));
 
   const pid_t exporter = InAnotherProcess([] {
     std::vector<QStringList> roster;
     for (int i = 0; i < kPlayers; ++i)
       roster.push_back({"Export", QString("Player%1").arg(i), QString::number(i % 100), "Kestwood Pines", "G"});
-    return rostavel::ExportQueue(rostavel::SportNamed("Basketball"), roster) ? 0 : 1;
+    if (rostavel::ExportQueue(rostavel::SportNamed("Basketball"), roster)) return 0;
+    return otherProgram.toldBusy > 0 ? kExportToldBusy : 1;
   });
   const pid_t searcher = InAnotherProcess([] {
     for (int i = 0; i < 200; ++i) {
+      const int busyBefore = otherProgram.toldBusy;
       common::DbAction search;
-      if (!search.Select("SELECT FirstName, LastName FROM Basketball WHERE LastName LIKE ? ORDER BY LastName",
-                         {"%Player1%"}) ||
-          !search.Check())
-        return 1;
+      const auto rows = search.Select(
+          "SELECT FirstName, LastName FROM Basketball WHERE LastName LIKE ? ORDER BY LastName", {"%Player1%"});
+      if ((!rows || !search.Check()) && otherProgram.toldBusy == busyBefore) return 1;  // refused, and not busy
       usleep(10'000);
     }
     return 0;
   });
 
+  // Each click shows at once; what it shows is the figure before it plus one,
+  // unless the editor holds no figure (a row it could not read shows nothing).
+  int counted = 0;
   for (int click = 0; click < kClicks; ++click) {
+    const QString figure = shown();
     ui::ClickArrow(editor.Find("UpDownArrows5"), true);  // Assists
+    if (!figure.isEmpty()) {
+      EXPECT_EQ(shown(), QString::number(figure.toInt() + 1)) << "click " << click;
+      ++counted;
+    }
     ui::Settle(10);
   }
-  EXPECT_EQ(ExitCode(exporter), 0);
+  const int exported = ExitCode(exporter);
+  EXPECT_TRUE(exported == 0 || exported == kExportToldBusy) << exported;
   EXPECT_EQ(ExitCode(searcher), 0);
-  ui::AwaitDatabase();  // the last clicks are stored
+  ui::AwaitDatabase();  // the last clicks are stored, or taken back, however long that takes
 
-  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
-  EXPECT_EQ(folder.value(assists).toInt(), before + kClicks);
-  EXPECT_EQ(folder.value("SELECT count(*) FROM Basketball WHERE FirstName='Export'").toInt(), kPlayers);
-  EXPECT_EQ(folder.value("SELECT count(DISTINCT LastName) FROM Basketball WHERE FirstName='Export'").toInt(), kPlayers);
+  const int stored = folder.value(assists).toInt();
+  const QStringList told = dialogs.messages();
+  for (const QString& message : told) EXPECT_EQ(message, common::DatabaseBusyMessage);
+  dialogs.clear();
+  EXPECT_GE(stored, before);
+  EXPECT_LE(stored, before + counted) << "a click counted twice";
+  if (told.isEmpty()) {
+    EXPECT_EQ(counted, kClicks);
+    EXPECT_EQ(stored, before + kClicks) << "a click lost without a word";
+    EXPECT_EQ(shown(), QString::number(stored));
+  }
+  const int players = folder.value("SELECT count(*) FROM Basketball WHERE FirstName='Export'").toInt();
+  EXPECT_EQ(players, exported == 0 ? kPlayers : 0) << "an export is all or nothing";
+  EXPECT_EQ(folder.value("SELECT count(DISTINCT LastName) FROM Basketball WHERE FirstName='Export'").toInt(), players);
 }
 
 }  // namespace

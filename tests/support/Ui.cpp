@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <vector>
@@ -81,6 +83,23 @@ void AwaitDatabase() {
     }
     Settle();  // the refreshes and reloads the answers started
   } while (!queue.Drained());
+}
+
+bool Await(const std::function<bool()>& done) {
+  constexpr int kHangMs = 60'000;
+  return QTest::qWaitFor(done, kHangMs);
+}
+
+Stalled StartThenStall(const std::function<void()>& start, int stallMs) {
+  QElapsedTimer beforeStart;
+  beforeStart.start();
+  start();
+  QElapsedTimer afterStart;
+  afterStart.start();
+  QThread::msleep(stallMs);
+  const qint64 leastMs = afterStart.elapsed();
+  QCoreApplication::processEvents();
+  return {leastMs, beforeStart.elapsed()};
 }
 
 QImage Grab(const fw::Window& window) { return window.Content()->grab().toImage(); }

@@ -2,6 +2,7 @@
 // Driving real windows from tests: controls found by name, real Qt events.
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 #include "framework/Controls.h"
@@ -21,6 +22,18 @@ void Settle(int milliseconds = 0);                               // runs the eve
 // Runs the event loop until the database's work queue has run every job and handed
 // back every answer, and what the answers started has run too; a hang fails the test.
 void AwaitDatabase();
+// Runs the event loop until `done` holds; whether it did. The deadline only
+// bounds a hang: a busy machine is slow, never wrong.
+bool Await(const std::function<bool()>& done);
+// Runs `start`, which sets something going on the main-loop timer, holds the
+// event loop up for `stallMs`, then gives it one chance to make up what it
+// missed. What ran in that chance ran for at least leastMs and at most mostMs,
+// however busy the machine: a count over time is checked between the two.
+struct Stalled {
+  qint64 leastMs;
+  qint64 mostMs;
+};
+Stalled StartThenStall(const std::function<void()>& start, int stallMs);
 QImage Grab(const fw::Window& window);                           // the content area as drawn
 void Screenshot(const fw::Window& window, const QString& name);  // PNG into the build folder
 // The windows side by side, left to right, in one PNG into the build folder.
