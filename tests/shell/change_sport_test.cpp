@@ -54,9 +54,9 @@ TEST_F(ChangeSport, TheNewSetUpShowsTheVenueNetworkNamesAndTheGamesColours) {
 // over the console) opens no second box: one Change Sport at a time.
 TEST_F(ChangeSport, TheCommandGivenAgainWhileItsConfirmationIsOpenDoesNothing) {
   struct AgainWhileOpen : ScriptedDialogs {
-    fw::AlertButton alert(const fw::AlertSpec& spec) override {
+    fw::AlertButton alert(const fw::AlertSpec& asked) override {
       if (++open == 1) RunChangeSport();
-      return ScriptedDialogs::alert(spec);
+      return ScriptedDialogs::alert(asked);
     }
     int open = 0;
   };
