@@ -13,6 +13,7 @@
 #include "tallovar/base/Captions.h"
 #include "tallovar/base/WindowRegistry.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
+#include "tallovar/consoles/core/RunHandlers.h"
 
 StatsEditor::StatsEditor(const QString& sport, std::vector<Counter> counters,
                          std::span<const stats_editors::ArrowRule> arrows, std::vector<const char*> shownOnly)
@@ -57,7 +58,7 @@ void StatsEditor::OpenOnConsoleSide() {
     ~Forget() { preferred.clear(); }
   } forget{preferred_};
   // The home radio is on from the design; its handler runs all the same.
-  ScoreConsole::RunOn(Get<fw::RadioButton>(home ? "rbtn_editstatshome" : "rbtn_editstatsaway"));
+  run_handler::RunOn(Get<fw::RadioButton>(home ? "rbtn_editstatshome" : "rbtn_editstatsaway"));
 }
 
 void StatsEditor::BindEditor() {

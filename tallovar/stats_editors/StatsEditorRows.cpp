@@ -14,6 +14,7 @@
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "tallovar/stats_editors/StatsEditor.h"
+#include "tallovar/consoles/core/RunHandlers.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void StatsEditor::ListPlayers() {
   // The player handler runs once either way: choosing a row after a refill always
   // counts as a change.
   if (box.ListCount() == 0) {
-    ScoreConsole::RunText(box, "");
+    run_handler::RunText(box, "");
     return;
   }
   int row = 0;

@@ -21,7 +21,7 @@ void wdw_ScoreControl::CreateControls() {
 
 void wdw_ScoreControl::Event_Open() {
   Publish("Basic");
-  ResetClockToPeriod();
+  clock_.ResetToPeriod();
   ShowYardageBox();
   for (const char* type : {"3 Stats", "4 Stats"}) Get<fw::PopupMenu>("popm_graphictype").AddRow(type);
   for (const char* period : {"2ND", "3RD", "4TH", "OT"}) Get<fw::PopupMenu>("popm_qtr").AddRow(period);

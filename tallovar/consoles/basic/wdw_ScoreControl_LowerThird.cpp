@@ -80,7 +80,7 @@ void wdw_ScoreControl::Stats() {
   // With the strip hidden, a faded-out commercial board may still hold the screen.
   if (Reads("btn_hidescoreboard", caption::ShowScoreboard) && Reads("btn_fadescore", caption::FadeInScore) &&
       Reads("btn_deadtime", caption::DeadTimeOn))
-    ShowPage(kStripPage);
+    boards_.ShowPage(ConsoleBoards::kStripPage);
 
   DressLowerThird(Get<fw::EditField>("edit_numpos").Text(), Get<fw::ComboBox>("cbx_toprow").Text());
   for (const TypedLine& line : kTypedLines) {

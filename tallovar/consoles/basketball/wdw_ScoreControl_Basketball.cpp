@@ -2,6 +2,7 @@
 
 #include "framework/Controls.h"
 #include "framework/Keyboard.h"
+#include "tallovar/consoles/core/RunHandlers.h"
 
 void wdw_ScoreControl_Basketball::Layout() {
   SetMenuBar(&MainMenu::Instance());
@@ -24,10 +25,10 @@ void wdw_ScoreControl_Basketball::CreateControls() {
 void wdw_ScoreControl_Basketball::Event_Open() {
   Publish("Basketball");
   ShowYardageBox();
-  ResetClockToPeriod();
+  clock_.ResetToPeriod();
   for (const char* period : {"2ND", "3RD", "4TH", "OT"}) Get<fw::PopupMenu>("popm_qtr").AddRow(period);
   TakeKeyboardFocus();
-  RunOn(Get<fw::RadioButton>("rbtn_statshome"));  // lists the home team's players
+  run_handler::RunOn(Get<fw::RadioButton>("rbtn_statshome"));  // lists the home team's players
   FillSponsors();
 }
 

@@ -38,38 +38,38 @@ void wdw_ScoreControl_Basketball::btn_hidescoreboard_Action() {
   auto& lowerThird = onAir.Get<fw::Canvas>("lowerthird");
   if (Reads("btn_fadescore", caption::FadeOut)) {
     FadeScore();  // fades the board out where it stands
-    ShowPage(kStripPage);
+    boards_.ShowPage(ConsoleBoards::kStripPage);
     SetCaption("btn_hidescoreboard", caption::HideScoreboard);
-    ShowStrip(true);
+    boards_.ShowStrip(true);
   } else if (lowerThird.Visible() && onAir.ScoreboardPosition == 1) {
     // The lower third at the bottom gives its place back to the strip.
     lowerThird.SetVisible(false);
     SetCaption("btn_stats", caption::Show);
-    ShowPage(kStripPage);
+    boards_.ShowPage(ConsoleBoards::kStripPage);
     onAir.Get<fw::Canvas>("cvs_scoreboard").SetVisible(true);
     SetCaption("btn_deadtime", caption::DeadTimeOn);
     onAir.Get<fw::Canvas>("cvs_yardage").SetVisible(true);
     onAir.Get<fw::Canvas>("cvs_bar").SetVisible(false);
     SetCaption("btn_hidescoreboard", caption::HideScoreboard);
   } else if (Reads("btn_hidescoreboard", caption::HideScoreboard)) {
-    HideStrip();
+    boards_.HideStrip();
   } else {
-    ShowPage(kStripPage);
+    boards_.ShowPage(ConsoleBoards::kStripPage);
     SetCaption("btn_hidescoreboard", caption::HideScoreboard);
     SetCaption("btn_deadtime", caption::DeadTimeOn);
-    ShowStrip(true);
+    boards_.ShowStrip(true);
   }
 }
 
 void wdw_ScoreControl_Basketball::btn_deadtime_Action() {
   if (!Reads("btn_deadtime", caption::DeadTimeOn)) {
     SetCaption("btn_deadtime", caption::DeadTimeOn);
-    ShowPage(kStripPage);
+    boards_.ShowPage(ConsoleBoards::kStripPage);
     return;
   }
   wdw_Scoreboard& onAir = OnAir();
-  ShowPage(kDeadTimePage);
-  ShowStrip(false);
+  boards_.ShowPage(ConsoleBoards::kDeadTimePage);
+  boards_.ShowStrip(false);
   if (Reads("btn_fadescore", caption::FadeOut)) FadeScore();  // fades the board out where it stands
   if (onAir.Get<fw::Canvas>("lowerthird").Visible()) {
     for (const char* name : {"lowerthird", "txt_top", "txt_bot"}) onAir.Find(name).SetVisible(false);
@@ -84,7 +84,7 @@ void wdw_ScoreControl_Basketball::btn_deadtime_Action() {
 // bar itself then moves as the core's timeouts press decides.
 void wdw_ScoreControl_Basketball::btn_to_Action() {
   if (!Reads("btn_fadescore", caption::FadeInScore) || !Reads("btn_deadtime", caption::DeadTimeOn)) return;
-  ShowPage(kStripPage);
+  boards_.ShowPage(ConsoleBoards::kStripPage);
   SetCaption("btn_hidescoreboard", caption::HideScoreboard);
   for (const char* canvas : {"cvs_scoreboard", "cvs_yardage"}) OnAir().Get<fw::Canvas>(canvas).SetVisible(true);
   ScoreConsole::btn_to_Action();

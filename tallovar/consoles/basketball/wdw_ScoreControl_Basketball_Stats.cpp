@@ -13,6 +13,7 @@
 #include "tallovar/onair/Lowerthird.h"
 #include "tallovar/onair/TextFitting.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
+#include "tallovar/consoles/core/RunHandlers.h"
 
 using basketball::BarStatistic;
 
@@ -96,17 +97,17 @@ void wdw_ScoreControl_Basketball::rbtn_lowerthird_Action() {
 void wdw_ScoreControl_Basketball::rbtn_dropdown_Action() {
   Find("group_lt").SetVisible(false);
   Find("group_ddoptions").SetVisible(true);
-  RunOn(Get<fw::RadioButton>("rbtn_s1"));
+  run_handler::RunOn(Get<fw::RadioButton>("rbtn_s1"));
   Get<fw::Label>("txt_statplayer").SetText("Player");
 }
 
 // Game, Season and Bio: the lower third's handler builds the chosen line.
-void wdw_ScoreControl_Basketball::LowerThirdOption_Action() { RunOn(Get<fw::RadioButton>("rbtn_lowerthird")); }
+void wdw_ScoreControl_Basketball::LowerThirdOption_Action() { run_handler::RunOn(Get<fw::RadioButton>("rbtn_lowerthird")); }
 
 // Each choice of a Custom empties the field for a new text.
 void wdw_ScoreControl_Basketball::rbtn_manual_Action() {
   Get<fw::EditField>("edit_custom").SetText("");
-  RunOn(Get<fw::RadioButton>("rbtn_lowerthird"));
+  run_handler::RunOn(Get<fw::RadioButton>("rbtn_lowerthird"));
 }
 
 std::optional<basketball::GameCounts> wdw_ScoreControl_Basketball::ReadGameCounts() {
@@ -151,7 +152,7 @@ void wdw_ScoreControl_Basketball::PreviewBar(BarStatistic statistic) {
 // Ends the boards first; with "Hide" it takes down what it put up, whatever
 // the form radios now say.
 void wdw_ScoreControl_Basketball::Stats() {
-  EndBoardsForStatistic();
+  boards_.EndForStatistic();
   if (Reads("btn_stats", caption::Hide))
     TakeDownStatistic();
   else if (On("rbtn_lowerthird"))

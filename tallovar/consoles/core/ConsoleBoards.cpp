@@ -1,12 +1,9 @@
-// What the on-air window shows at the top level: the score strip, nothing of
-// it, the commercial board (faded in and out) or the dead-time board, and
-// whether it fills its screen. The captions record the states, and each
-// method first undoes the states that conflict with its own.
-#include "tallovar/base/Captions.h"
-#include "tallovar/consoles/core/ScoreConsole.h"
+#include "tallovar/consoles/core/ConsoleBoards.h"
+
 #include "framework/Controls.h"
 #include "framework/Screens.h"
 #include "framework/Ticks.h"
+#include "tallovar/base/Captions.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 
@@ -19,24 +16,24 @@ const char* const kStrip[] = {"cvs_scoreboard", "cvs_yardage", "cvs_bar"};
 
 }  // namespace
 
-void ScoreConsole::ShowPage(int page) { OnAir().Get<fw::PagePanel>("pg_scoreboard").SetValue(page); }
+void ConsoleBoards::ShowPage(int page) { OnAir().Get<fw::PagePanel>("pg_scoreboard").SetValue(page); }
 
-void ScoreConsole::EndBoardsForStatistic() {
+void ConsoleBoards::EndForStatistic() {
   if (Reads("btn_fadescore", caption::FadeOut)) FadeScore();
   if (Reads("btn_deadtime", caption::DeadTimeOff)) DeadTime();
   ShowPage(kStripPage);
 }
 
-void ScoreConsole::ShowStrip(bool visible) {
+void ConsoleBoards::ShowStrip(bool visible) {
   for (const char* canvas : kStrip) OnAir().Get<fw::Canvas>(canvas).SetVisible(visible);
 }
 
-void ScoreConsole::HideStrip() {
+void ConsoleBoards::HideStrip() {
   ShowStrip(false);
   SetCaption("btn_hidescoreboard", caption::ShowScoreboard);
 }
 
-void ScoreConsole::ShowScoreboard() {
+void ConsoleBoards::ShowScoreboard() {
   if (Reads("btn_hidescoreboard", caption::HideScoreboard)) {
     HideStrip();
     return;
@@ -48,7 +45,7 @@ void ScoreConsole::ShowScoreboard() {
   SetCaption("btn_hidescoreboard", caption::HideScoreboard);
 }
 
-void ScoreConsole::FadeScore() {
+void ConsoleBoards::FadeScore() {
   if (!Reads("btn_fadescore", caption::FadeInScore)) {
     // The board fades out where it stands; only ShowScoreboard brings the strip back.
     StartCommercialFade(kFadeOut);
@@ -62,7 +59,7 @@ void ScoreConsole::FadeScore() {
   SetCaption("btn_fadescore", caption::FadeOut);
 }
 
-void ScoreConsole::StartCommercialFade(int direction) {
+void ConsoleBoards::StartCommercialFade(int direction) {
   Scripts::iDuration = kFadeTicks;
   Scripts::iTargetTicks = static_cast<int32_t>(fw::Ticks() + Scripts::iDuration);
   wdw_Scoreboard& onAir = OnAir();
@@ -70,7 +67,7 @@ void ScoreConsole::StartCommercialFade(int direction) {
   onAir.Get<fw::Timer>("CommercialTimer").SetMode(2);
 }
 
-void ScoreConsole::DeadTime() {
+void ConsoleBoards::DeadTime() {
   if (!Reads("btn_deadtime", caption::DeadTimeOn)) {
     ShowPage(kStripPage);
     SetCaption("btn_deadtime", caption::DeadTimeOn);
@@ -83,7 +80,7 @@ void ScoreConsole::DeadTime() {
 }
 
 // Decided by the on-air window's own state; the caption only mirrors it.
-void ScoreConsole::ToggleFullScreen() {
+void ConsoleBoards::ToggleFullScreen() {
   wdw_Scoreboard& onAir = OnAir();
   if (onAir.FullScreen()) {
     onAir.SetFullScreen(false);

@@ -27,7 +27,7 @@ void ScoreConsole::DressLowerThird(const QString& position, const QString& topRo
 void ScoreConsole::PutLowerThirdUp() {
   wdw_Scoreboard& onAir = OnAir();
   // At the bottom the strip would lie over the lower third.
-  if (onAir.ScoreboardPosition == 1) HideStrip();
+  if (onAir.ScoreboardPosition == 1) boards_.HideStrip();
   onAir.Get<fw::Canvas>("lowerthird").SetVisible(true);
   SetCaption("btn_stats", caption::Hide);
 }

@@ -8,6 +8,7 @@
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "tallovar/consoles/core/StatisticLines.h"
+#include "tallovar/consoles/core/RunHandlers.h"
 
 bool ScoreConsole::HomeStatsChosen() const { return Get<fw::RadioButton>("rbtn_statshome").Value(); }
 
@@ -45,7 +46,7 @@ void ScoreConsole::RerunStoredOption() {
   const bool lowerThird = Get<fw::RadioButton>("rbtn_lowerthird").Value();
   for (const char* name : lowerThird ? std::span<const char* const>(kLowerThird) : std::span<const char* const>(kBar)) {
     if (auto& option = Get<fw::RadioButton>(name); option.Value()) {
-      RunOn(option);
+      run_handler::RunOn(option);
       return;
     }
   }
@@ -65,14 +66,14 @@ void ScoreConsole::ListPlayers(const QString& table, const QString& team, const 
   if (box.ListCount() > 0)
     box.SetListIndex(0);
   else
-    RunText(box, "");
+    run_handler::RunText(box, "");
 }
 
 void ScoreConsole::ListNoPlayers() {
   auto& box = Get<fw::ComboBox>("cbx_statsplayer");
   box.DeleteAllRows();
   listed_.clear();
-  RunText(box, "");
+  run_handler::RunText(box, "");
 }
 
 std::optional<QStringList> ScoreConsole::ReadChosenPlayer(const QString& table, const QStringList& columns,
@@ -113,7 +114,7 @@ std::optional<QString> ScoreConsole::BarStatisticText(const QString& lead) const
 QString ScoreConsole::Preview() const { return fw::Shown(Get<fw::Label>("txt_stats").Text()); }
 
 void ScoreConsole::rbtn_custom_Action() {
-  RunText(Get<fw::EditField>("edit_custom"), "");
+  run_handler::RunText(Get<fw::EditField>("edit_custom"), "");
   Find("edit_custom").SetVisible(true);
 }
 

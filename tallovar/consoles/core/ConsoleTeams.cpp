@@ -3,6 +3,7 @@
 #include "framework/Controls.h"
 #include "framework/Text.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
+#include "tallovar/consoles/core/RunHandlers.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void ScoreConsole::PresentTeams(const GameTeams& teams, const ConsoleTeamControl
     if (controls.timeoutRadios) Get<fw::RadioButton>(side.timeoutRadio).SetCaption(name);
     auto& stats = Get<fw::RadioButton>(side.statsRadio);
     stats.SetCaption(name);
-    if (home) RunOn(stats);
+    if (home) run_handler::RunOn(stats);
     for (const char* sign : {"p", "m"})
       for (const char* amount : {"1", "2", "3", "6"}) {
         if (QString(amount) == "6" && !controls.sixPointButtons) continue;

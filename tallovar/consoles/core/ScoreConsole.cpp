@@ -34,30 +34,10 @@ void ScoreConsole::Publish(const QString& sport) {
   registry::Enrol(registry::Role::Console, sport, *this);
 }
 
-void ScoreConsole::RunOn(fw::RadioButton& radio) {
-  if (!radio.Value())
-    radio.SetValue(true);
-  else if (radio.Action)
-    radio.Action();
-}
-
-void ScoreConsole::RunText(fw::ComboBox& box, const QString& text) {
-  if (box.Text() != text)
-    box.SetText(text);
-  else if (box.Change)
-    box.Change();
-}
-
-void ScoreConsole::RunText(fw::EditField& field, const QString& text) {
-  if (field.Text() != text)
-    field.SetText(text);
-  else if (field.TextChange)
-    field.TextChange();
-}
-
-void ScoreConsole::ResetClockToPeriod() {
-  Scripts::ResetTime(Get<fw::PushButton>("btn_RunClock"), Scripts::PeriodTime);
-  Get<fw::Label>("txt_time").SetText(QString::number(Scripts::PeriodTime) + ":00");
+std::span<const ScoreConsole::LabelCopy> ScoreConsole::PreviewCopies() const {
+  static const LabelCopy copies[] = {
+      {"txt_time", "txt_time"}, {"txt_homescore", "txt_HomeScore"}, {"txt_awayscore", "txt_AwayScore"}};
+  return copies;
 }
 
 void ScoreConsole::ShowYardageBox() { OnAir().Get<fw::Canvas>("cvs_yardage").SetVisible(true); }
@@ -178,4 +158,14 @@ void ScoreConsole::BindCore() {
   BindTimeouts();
   BindIfPresent(&fw::RadioButton::Action, "rbtn_custom", this, &S::rbtn_custom_Action);
   BindIfPresent(&fw::EditField::TextChange, "edit_custom", this, &S::edit_custom_TextChange);
+}
+
+bool ScoreConsole::btn_timeup_MouseDown(int, int) {
+  GlobalScoreboardControls::Timeup();
+  return false;
+}
+
+bool ScoreConsole::btn_timedown_MouseDown(int, int) {
+  GlobalScoreboardControls::TimeDown();
+  return false;
 }

@@ -5,7 +5,8 @@
 // sponsor bar and the pieces of the keyboard maps. A console keeps its modes
 // in its button captions and its game state on the on-air window; the
 // controls are found by name, so each console carries them under the names
-// used here.
+// used here. The console composes the pieces that do each job and binds its
+// controls' handlers to them.
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -13,39 +14,28 @@
 #include <span>
 #include <vector>
 
-#include "tallovar/base/AsyncDragWindow.h"
 #include "common/DbAction.h"
 #include "common/PlayerKey.h"
+#include "tallovar/base/AsyncDragWindow.h"
 #include "tallovar/base/GameTeams.h"
+#include "tallovar/consoles/core/ConsoleBoards.h"
+#include "tallovar/consoles/core/ConsoleClock.h"
 
-namespace fw {
-class ComboBox;
-class EditField;
-class RadioButton;
-}  // namespace fw
 class wdw_Scoreboard;
 
 class ScoreConsole : public AsyncDragWindow {
  public:
   // The run toggle: attaches the 0.1 s clock timer, or removes it.
-  void RunClock();
+  void RunClock() { clock_.Run(); }
   // The board states; each first undoes whichever of the others conflicts.
-  void ShowScoreboard();
-  void FadeScore();
-  void DeadTime();
+  void ShowScoreboard() { boards_.ShowScoreboard(); }
+  void FadeScore() { boards_.FadeScore(); }
+  void DeadTime() { boards_.DeadTime(); }
   // The console's own lower third or statistic, on or off air.
   virtual void Stats() = 0;
   // A new game's short names on the preview, the team radios and the score
   // buttons; the home statistics radio's handler runs once, on or not before.
   void PresentTeams(const GameTeams& teams, const ConsoleTeamControls& controls);
-  // Runs the radio's handler once: by turning it on, or, when it is on
-  // already (which fires nothing), by calling it. Also for the statistics
-  // editors, which drive a console through its own controls.
-  static void RunOn(fw::RadioButton& radio);
-  // Gives the box or field the text and runs its change handler once, also
-  // when the text stays as it was.
-  static void RunText(fw::ComboBox& box, const QString& text);
-  static void RunText(fw::EditField& field, const QString& text);
   // The players of a team that ListPlayers lists, in its order: their stored names,
   // read through `action`; none when the statement failed (the action holds why).
   // The statistics editors list the same players.
@@ -70,10 +60,7 @@ class ScoreConsole : public AsyncDragWindow {
   // Where the sports' consoles differ. Each default is the general console's way.
 
   // The on-air labels the preview mirrors, each with its preview label.
-  struct LabelCopy {
-    const char* onAir;
-    const char* preview;
-  };
+  using LabelCopy = ConsoleClock::LabelCopy;
   virtual std::span<const LabelCopy> PreviewCopies() const;
   // Whether a nudge of the strip takes the information bar along (`up`: the up arrow's).
   virtual bool NudgeTakesBar(bool up) const { return up; }
@@ -153,10 +140,11 @@ class ScoreConsole : public AsyncDragWindow {
 
   // Opening: publishes the console as the game's console of the sport.
   void Publish(const QString& sport);
-  // The clock back to the period length, on air and in the preview.
-  void ResetClockToPeriod();
   void ShowYardageBox();
   void FillSponsors();
+  ConsoleClock clock_{*this};
+  ConsoleBoards boards_{*this};
+
   // Closing: no clock timer outlives the console, and the sport's statistics
   // editor and the on-air window close with it; nothing is created to be closed.
   void Event_Close() override { EndGame(); }
@@ -186,37 +174,25 @@ class ScoreConsole : public AsyncDragWindow {
   // score moves by the points; else the clock moves by a second, also on a
   // held key's repeats.
   static void ScoreOrClockKey(int arrowKey, int points);
-  void ToggleFullScreen();
 
   // A background click takes the focus from any control, so keys reach the map.
   void TakeKeyboardFocus();
   bool OnMouseDown(int x, int y) override;
-
-  // The on-air pages, and the strip with the information bar and the yardage
-  // box that ride behind it, for a console's own board buttons.
-  enum Page { kStripPage = 0, kDeadTimePage = 1, kCommercialPage = 2 };
-  static void ShowPage(int page);
-  static void ShowStrip(bool visible);
-  // The score strip with its bar and box off air; the caption records it.
-  void HideStrip();
-  // Before a statistic goes up or down: the commercial and dead-time boards end and
-  // the strip's page is on air.
-  void EndBoardsForStatistic();
 
   bool Reads(const char* button, const QString& caption) const;
   void SetCaption(const char* button, const QString& caption);
 
   // Shared handlers.
   void btn_RunClock_Action() { RunClock(); }
-  void btn_resetclock_Action();
-  void Timer1_Action();
+  void btn_resetclock_Action() { clock_.Reset(); }
+  void Timer1_Action() { clock_.CopyAir(PreviewCopies(), "Timer1"); }
   bool btn_timeup_MouseDown(int x, int y);
   bool btn_timedown_MouseDown(int x, int y);
-  bool edit_minutes_KeyDown(const QString& key);
-  bool edit_seconds_KeyDown(const QString& key);
-  void edit_minutes_TextChange();
-  void edit_seconds_TextChange();
-  void btn_edittime_Action();
+  bool edit_minutes_KeyDown(const QString& key) { return !ConsoleClock::FieldTakes(key); }
+  bool edit_seconds_KeyDown(const QString& key) { return !ConsoleClock::FieldTakes(key); }
+  void edit_minutes_TextChange() { clock_.KeepDigits("edit_minutes"); }
+  void edit_seconds_TextChange() { clock_.KeepDigits("edit_seconds"); }
+  void btn_edittime_Action() { clock_.Edit(); }
   void btn_resetscore_Action();
   void popm_qtr_Change();
   bool arw_qtrup_MouseDown(int x, int y);
@@ -228,7 +204,7 @@ class ScoreConsole : public AsyncDragWindow {
   void btn_hidescoreboard_Action() { ShowScoreboard(); }
   void btn_fadescore_Action() { FadeScore(); }
   void btn_deadtime_Action() { DeadTime(); }
-  void btn_FullScreen_Action() { ToggleFullScreen(); }
+  void btn_FullScreen_Action() { boards_.ToggleFullScreen(); }
   void btn_stats_Action() { Stats(); }
   bool arw_scoreboardup_MouseDown(int x, int y);
   bool arw_scoreboardright_MouseDown(int x, int y);
@@ -249,10 +225,9 @@ class ScoreConsole : public AsyncDragWindow {
   void StepTimeouts(const char* counter, int step);
   void StepPeriod(int rows);
   void PutPeriodOnAir();
-  void StartCommercialFade(int direction);
   void NudgeStrip(bool vertical, int pixels, bool up);
-  void OpenClockEditor();
-  void CommitClockEditor();
+
+  void ToggleFullScreen() { boards_.ToggleFullScreen(); }
 
   QString sport_;  // as published
   std::vector<common::PlayerKey> listed_;  // the stored names of each row of cbx_statsplayer

@@ -16,6 +16,7 @@
 #include "tallovar/onair/Lowerthird.h"
 #include "tallovar/onair/TextFitting.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
+#include "tallovar/consoles/core/RunHandlers.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void wdw_ScoreControl_Football::cbx_statsplayer_TextChanged() {
 void wdw_ScoreControl_Football::RerunOption() {
   auto& custom = Get<fw::RadioButton>("rbtn_custom");
   if (custom.Value() && Get<fw::RadioButton>("rbtn_dropdown").Value())
-    RunOn(custom);
+    run_handler::RunOn(custom);
   else
     RerunStoredOption();
 }
@@ -114,14 +115,14 @@ void wdw_ScoreControl_Football::rbtn_lowerthird_Action() {
   Find("edit_custom").SetVisible(false);
   Find("group_ddoptions").SetVisible(false);
   Find("group_lt").SetVisible(true);
-  if (auto& game = Get<fw::RadioButton>("rbtn_game"); game.Value()) RunOn(game);
+  if (auto& game = Get<fw::RadioButton>("rbtn_game"); game.Value()) run_handler::RunOn(game);
 }
 
 // The bar always starts from its first figure.
 void wdw_ScoreControl_Football::rbtn_dropdown_Action() {
   Find("group_lt").SetVisible(false);
   Find("group_ddoptions").SetVisible(true);
-  RunOn(Get<fw::RadioButton>("rbtn_s1"));
+  run_handler::RunOn(Get<fw::RadioButton>("rbtn_s1"));
 }
 
 void wdw_ScoreControl_Football::rbtn_manual_Action() {
@@ -186,7 +187,7 @@ void wdw_ScoreControl_Football::BarOption(int option) {
 }
 
 void wdw_ScoreControl_Football::Stats() {
-  EndBoardsForStatistic();
+  boards_.EndForStatistic();
   if (Get<fw::RadioButton>("rbtn_lowerthird").Value())
     LowerThirdStats();
   else

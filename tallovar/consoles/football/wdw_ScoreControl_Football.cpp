@@ -25,7 +25,7 @@ void wdw_ScoreControl_Football::CreateControls() {
 void wdw_ScoreControl_Football::Event_Open() {
   Publish("Football");
   ShowYardageBox();
-  ResetClockToPeriod();
+  clock_.ResetToPeriod();
   for (const char* down : {"2ND", "3RD", "4TH"}) Get<fw::PopupMenu>("popm_down").AddRow(down);
   auto& distances = Get<fw::ComboBox>("cbx_distance");
   for (int yards = 10; yards >= 1; --yards) distances.AddRow(QString::number(yards));

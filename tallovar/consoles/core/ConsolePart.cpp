@@ -1,0 +1,15 @@
+#include "tallovar/consoles/core/ConsolePart.h"
+
+#include "framework/Controls.h"
+#include "framework/Text.h"
+#include "tallovar/onair/wdw_Scoreboard.h"
+
+wdw_Scoreboard& ConsolePart::OnAir() { return fw::Single<wdw_Scoreboard>(); }
+
+bool ConsolePart::Reads(const char* button, const QString& caption) const {
+  return fw::SameText(console_.Get<fw::PushButton>(button).Caption(), caption);
+}
+
+void ConsolePart::SetCaption(const char* button, const QString& caption) const {
+  console_.Get<fw::PushButton>(button).SetCaption(caption);
+}
