@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QEventLoop>
 #include <QWidget>
 #include <QTest>
@@ -32,42 +34,11 @@
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TallovarApp.h"
 #include "tests/support/Ui.h"
+#include "tests/support/xdisplay/XServer.h"
 
 namespace bench {
 
 namespace {
-
-// An X server of the benchmark's own on a display number it picks free.
-class XServer {
- public:
-  XServer() {
-    int numbers[2];
-    if (pipe(numbers) != 0) throw std::runtime_error("no pipe");
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(numbers[0]);
-      const std::string fd = std::to_string(numbers[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "2560x1440x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(numbers[1]);
-    char text[32] = {};
-    const ssize_t n = pid_ > 0 ? read(numbers[0], text, sizeof text - 1) : -1;
-    close(numbers[0]);
-    if (n <= 0) throw std::runtime_error("Xvfb did not start (is it installed?)");
-    display_ = ":" + std::to_string(std::atoi(text));
-  }
-  ~XServer() {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  const std::string& Display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
 
 // This program again, with the same arguments, on the platform (and display).
 bool RunAgainOn(char** argv, const char* platform, const std::string& display) {
@@ -90,7 +61,7 @@ int OnEachDisplay(int, char** argv, const std::function<int()>& run) {
   std::fflush(stdout);
   bool ran = RunAgainOn(argv, "offscreen", "");
   try {
-    const XServer x;
+    const xdisplay::XServer x("2560x1440x24");
     ran = RunAgainOn(argv, "xcb", x.Display()) && ran;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "benchmark failed on an X display: %s\n", failure.what());
@@ -229,6 +200,30 @@ bool PaintWatch::eventFilter(QObject* watched, QEvent* event) {
   paintedAt_ = MonotonicNanos();
   if (waiting_) waiting_->quit();
   return true;
+}
+
+PaintCount::PaintCount() { QCoreApplication::instance()->installEventFilter(this); }
+
+PaintCount::~PaintCount() { QCoreApplication::instance()->removeEventFilter(this); }
+
+bool PaintCount::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(watched);
+  const QString title = widget->window()->windowTitle();
+  ++byWindow[title];
+  const QString name = widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName();
+  Painted& painted = byWidget[title + ": " + name];
+  ++painted.paints;
+  for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) painted.pixels += int64_t(rect.width()) * rect.height();
+  return false;
+}
+
+void PaintCount::Print(const char* per, int count) const {
+  std::vector<std::pair<QString, Painted>> widgets(byWidget.begin(), byWidget.end());
+  std::sort(widgets.begin(), widgets.end(), [](const auto& a, const auto& b) { return a.second.paints > b.second.paints; });
+  for (const auto& [widget, painted] : widgets)
+    std::printf("  %s: %.2f repaints, %.0f pixels a %s\n", qPrintable(widget), double(painted.paints) / count,
+                double(painted.pixels) / count, per);
 }
 
 int64_t WaitForPaint(PaintWatch& watch, const char* what) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QEventLoop;
@@ -88,6 +89,27 @@ class PaintWatch : public QObject {
   const std::function<bool()> when_;
   QEventLoop* waiting_ = nullptr;
   int64_t paintedAt_ = 0;
+};
+
+// Counts the repaints of every widget while it lives: by top-level window, and
+// by widget (its name, or its class when it has none) with the area painted.
+class PaintCount : public QObject {
+ public:
+  PaintCount();
+  ~PaintCount() override;
+
+  struct Painted {
+    int paints = 0;
+    int64_t pixels = 0;  // the painted regions' areas added up
+  };
+  std::map<QString, int> byWindow;
+  std::map<QString, Painted> byWidget;  // "window title: widget"
+
+  // One line per widget, most painted first: paints and pixels per `per`.
+  void Print(const char* per, int count) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The time the widget had repainted itself; throws when it never did.

@@ -118,6 +118,7 @@ void PixelClicks(ScoreConsole& console, wdw_Scoreboard& onAir, int clicks) {
   ReleaseWatch released(button);
 
   std::vector<double> toProgram, toPainted, toPixels;
+  const bench::PaintCount paints;
   for (int i = 0; i < clicks; ++i) {
     bench::RunEventLoop(i % kGapSteps + 20);  // past the last click's repaint, at every point of the clock's
     painted.Forget();
@@ -135,6 +136,8 @@ void PixelClicks(ScoreConsole& console, wdw_Scoreboard& onAir, int clicks) {
   bench::PrintSpread("click sent to the release reaching the console", toProgram);
   bench::PrintSpread("click sent to the on-air label painted by the program", toPainted);
   bench::PrintSpread("click sent to the new score's pixels on the screen", toPixels);
+  std::printf("What repainted meanwhile (the clock's tenths, the click's button and the score), by widget:\n");
+  paints.Print("click", clicks);
   bench::PrintGoal("p99 click to the new score's pixels on the screen < 8 ms", bench::Percentile(toPixels, 0.99),
                    kToPixelsMs, false);
 }

@@ -19,20 +19,17 @@ namespace {
 constexpr double kGoalPercent = 0.5;
 constexpr int kWarmUpMs = 1000;
 
-// Counts timer firings and repaints, the repaints by top-level window.
-class EventCount : public QObject {
+// Counts timer firings.
+class TimerCount : public QObject {
  public:
-  EventCount() { QCoreApplication::instance()->installEventFilter(this); }
-  ~EventCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+  TimerCount() { QCoreApplication::instance()->installEventFilter(this); }
+  ~TimerCount() override { QCoreApplication::instance()->removeEventFilter(this); }
 
   int timers = 0;
-  std::map<QString, int> paintsByWindow;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
+  bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Timer) ++timers;
-    if (event->type() == QEvent::Paint && watched->isWidgetType())
-      ++paintsByWindow[static_cast<QWidget*>(watched)->window()->windowTitle()];
     return false;
   }
 };
@@ -48,12 +45,13 @@ struct Cost {
 };
 
 Cost Measure(int milliseconds) {
-  EventCount count;
+  TimerCount count;
+  const bench::PaintCount paints;
   const double cpuBefore = bench::CpuSeconds();
   const int64_t wallBefore = bench::MonotonicNanos();
   bench::RunEventLoop(milliseconds);
   return {bench::CpuSeconds() - cpuBefore, double(bench::MonotonicNanos() - wallBefore) / 1e9, count.timers,
-          count.paintsByWindow};
+          paints.byWindow};
 }
 
 int Main(int argc, char** argv) {

@@ -18,6 +18,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bench/BenchGame.h"
@@ -36,18 +37,33 @@ namespace {
 constexpr const char* kTallovarChild = "--child";
 constexpr const char* kRostavelChild = "--rostavel-child";
 
+// The child's steps through its start-up: when each was done, on the wall
+// clock and in processor time (user and system) since the process started, so
+// a busy machine's waits for a core show apart from the program's own work.
+class Steps {
+ public:
+  explicit Steps(int64_t start) : start_(start) {}
+  void Mark(const char* step) {
+    text_ += QString(";%1=%2/%3")
+                 .arg(step)
+                 .arg(double(bench::MonotonicNanos() - start_) / 1e6, 0, 'f', 1)
+                 .arg(bench::CpuSeconds() * 1e3, 0, 'f', 1);
+  }
+  const QString& Text() const { return text_; }
+
+ private:
+  const int64_t start_;
+  QString text_;
+};
+
 // The child's side: notes when the first window is exposed and when it is
-// filled, prints both (nanoseconds since the start) and ends the program.
+// filled, prints both (nanoseconds since the start) and the steps, and ends
+// the program.
 class FirstWindowWatch : public QObject {
  public:
-  explicit FirstWindowWatch(int64_t start) : start_(start) {
+  FirstWindowWatch(int64_t start, Steps& steps) : start_(start), steps_(steps) {
     QCoreApplication::instance()->installEventFilter(this);
-    Mark("Qt application and display connection");
-  }
-
-  // A step of the start-up done: where the time goes before the first paint.
-  void Mark(const char* step) {
-    steps_ += QString(", %1 %2 ms").arg(step).arg(double(bench::MonotonicNanos() - start_) / 1e6, 0, 'f', 1);
+    steps_.Mark("Qt application and display connection");
   }
 
   void Opened(fw::Window& first, bool filled) {
@@ -60,10 +76,12 @@ class FirstWindowWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Expose || !static_cast<QWindow*>(watched)->isExposed()) return false;
     if (!exposed_.try_emplace(watched, bench::MonotonicNanos()).second) return false;
+    steps_.Mark("first window exposed");
     // The first expose paints the window and hands its pixels to the display;
     // handled here, its end is the window painted.
     watched->event(event);
     painted_.try_emplace(watched, bench::MonotonicNanos());
+    steps_.Mark("first window painted");
     ReportWhenDone();
     return true;
   }
@@ -77,48 +95,52 @@ class FirstWindowWatch : public QObject {
     std::printf("%lld %lld %lld\n", static_cast<long long>(exposed->second - start_),
                 static_cast<long long>(filled_ - start_),
                 static_cast<long long>(painted_[exposed->first] - start_));
-    std::printf("%s\n", qPrintable(steps_));
+    std::printf("%s\n", qPrintable(steps_.Text()));
     std::fflush(stdout);
     QTimer::singleShot(0, [] { fw::Application::Current()->Quit(); });
   }
 
   const int64_t start_;
+  Steps& steps_;
   fw::Window* setUp_ = nullptr;
   std::map<QObject*, int64_t> exposed_, painted_;
   int64_t filled_ = 0;
   bool reported_ = false;
-  QString steps_;
 };
 
 // Tallovar's main, watched: startup_bench --child START FOLDER.
 int TallovarChild(int argc, char** argv) {
+  Steps steps(std::atoll(argv[2]));
+  steps.Mark("program loaded");
   fw::SetProgramFolder(argv[3]);  // the parent's temporary folder, never the user's database
   fw::QtApp qt(argc, argv);
   qt.setApplicationName("Tallovar");
   qt.setApplicationVersion(TALLOVAR_VERSION);
-  FirstWindowWatch watch(std::atoll(argv[2]));
+  FirstWindowWatch watch(std::atoll(argv[2]), steps);
   Scoreboard& app = _NewAppInstance();
   _ApplicationAddMenuHandlers(app);
-  watch.Mark("application object");
+  steps.Mark("application object");
   auto& setUp = fw::Single<wdw_SelectSport>();
-  watch.Mark("set-up window built and filled");
+  steps.Mark("set-up window built and filled");
   watch.Opened(setUp, setUp.Get<fw::ComboBox>("edit_home").ListCount() > 0);
   return app.Run();
 }
 
 // Rostavel's main, watched: startup_bench --rostavel-child START FOLDER.
 int RostavelChild(int argc, char** argv) {
+  Steps steps(std::atoll(argv[2]));
+  steps.Mark("program loaded");
   fw::SetProgramFolder(argv[3]);
   fw::QtApp qt(argc, argv);
   qt.setApplicationName("Rostavel");
   qt.setApplicationVersion(TALLOVAR_VERSION);
-  FirstWindowWatch watch(std::atoll(argv[2]));
+  FirstWindowWatch watch(std::atoll(argv[2]), steps);
   rostavel::Rostavel& app = rostavel::_NewAppInstance();
   rostavel::_ApplicationAddMenuHandlers(app);
   rostavel::_MakeDefaultView();
-  watch.Mark("application object");
+  steps.Mark("application object");
   auto& select = fw::Single<rostavel::wdw_selectsport>();
-  watch.Mark("window built and filled");
+  steps.Mark("window built and filled");
   watch.Opened(select, select.Get<fw::PopupMenu>("popm_selectsport").ListCount() == 2);
   return app.Run();
 }
@@ -128,7 +150,9 @@ struct StartUp {
   double filledMs = 0;
   double paintedMs = 0;
   double peakMiB = 0;
-  std::string steps;  // where the time went, as the program reported it
+  // Where the time went, as the program reported it: each step with the wall
+  // and processor time since the start, in milliseconds, in the order done.
+  std::vector<std::tuple<std::string, double, double>> steps;
   double ShownAndFilledMs() const { return std::max(exposedMs, filledMs); }
   double PaintedAndFilledMs() const { return std::max(paintedMs, filledMs); }
 };
@@ -167,10 +191,15 @@ StartUp StartOnce(const std::string& self, const char* childFlag, const QString&
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
       std::sscanf(report.c_str(), "%lld %lld %lld", &exposed, &filled, &painted) != 3)
     throw std::runtime_error("the program did not start and report: " + report);
+  StartUp run{double(exposed) / 1e6, double(filled) / 1e6, double(painted) / 1e6, double(usage.ru_maxrss) / 1024.0, {}};
   const size_t stepsAt = report.find('\n');
-  std::string steps = stepsAt == std::string::npos ? "" : report.substr(stepsAt + 1);
-  while (!steps.empty() && steps.back() == '\n') steps.pop_back();
-  return {double(exposed) / 1e6, double(filled) / 1e6, double(painted) / 1e6, double(usage.ru_maxrss) / 1024.0, steps};
+  const QString steps = QString::fromStdString(stepsAt == std::string::npos ? "" : report.substr(stepsAt + 1));
+  for (const QString& step : steps.trimmed().split(';', Qt::SkipEmptyParts)) {
+    const QStringList nameAndTimes = step.split('=');
+    const QStringList times = nameAndTimes.value(1).split('/');
+    run.steps.emplace_back(nameAndTimes[0].toStdString(), times.value(0).toDouble(), times.value(1).toDouble());
+  }
+  return run;
 }
 
 struct Program {
@@ -190,11 +219,21 @@ Medians Measure(const Program& program, int runs, const std::string& self, const
   std::printf("Start-up of %s, %d runs, from process start (fork and exec) to the %s\n", program.name, runs,
               program.firstWindow);
   std::vector<double> exposed, filled, shown, painted, memory;
+  std::vector<std::string> stepNames;
+  std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> stepTimes;  // wall, processor
   for (int i = 1; i <= runs; ++i) {
     const StartUp run = StartOnce(self, program.childFlag, folder);
+    std::string steps;
+    for (const auto& [name, wall, processor] : run.steps) {
+      steps += "; " + name + " " + QString::number(wall, 'f', 1).toStdString() + " / " +
+               QString::number(processor, 'f', 1).toStdString();
+      if (stepTimes.find(name) == stepTimes.end()) stepNames.push_back(name);
+      stepTimes[name].first.push_back(wall);
+      stepTimes[name].second.push_back(processor);
+    }
     std::printf("run %d: exposed %.1f ms, filled %.1f ms, shown and filled %.1f ms, painted %.1f ms, peak memory %.1f "
-                "MiB (steps%s)\n",
-                i, run.exposedMs, run.filledMs, run.ShownAndFilledMs(), run.paintedMs, run.peakMiB, run.steps.c_str());
+                "MiB (steps done by, wall / processor ms%s)\n",
+                i, run.exposedMs, run.filledMs, run.ShownAndFilledMs(), run.paintedMs, run.peakMiB, steps.c_str());
     exposed.push_back(run.exposedMs);
     filled.push_back(run.filledMs);
     shown.push_back(run.ShownAndFilledMs());
@@ -211,6 +250,19 @@ Medians Measure(const Program& program, int runs, const std::string& self, const
   minMedian("painted and filled", painted);
   std::printf("%s peak memory by the %s: median %.1f MiB, max %.1f MiB\n", program.name, program.firstWindow,
               bench::Percentile(memory, 0.5), bench::Percentile(memory, 1.0));
+  // Where the time goes: each step's own share, from the medians of when the
+  // steps were done (a busy machine shows as wall time beyond processor time).
+  std::printf("%s start-up by step, median ms of its own, wall / processor:", program.name);
+  double wallBefore = 0, processorBefore = 0;
+  for (const std::string& name : stepNames) {
+    const double wall = bench::Percentile(stepTimes[name].first, 0.5);
+    const double processor = bench::Percentile(stepTimes[name].second, 0.5);
+    std::printf("%s %s %.1f / %.1f", name == stepNames.front() ? "" : ";", name.c_str(), wall - wallBefore,
+                processor - processorBefore);
+    wallBefore = wall;
+    processorBefore = processor;
+  }
+  std::printf("\n");
   return {bench::Percentile(shown, 0.5), bench::Percentile(painted, 0.5)};
 }
 

@@ -1,6 +1,7 @@
 #include "framework/MenuBarView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -50,8 +51,10 @@ void FillMenu(QMenu* menu, MenuItem& title) {
 }  // namespace
 
 QMenuBar* MakeMenuBarView(MenuBar& bar, QWidget* parent) {
+  // Menu bars stay in their windows. Said before the first bar is made, Qt does not
+  // ask the session bus for a global menu bar at every window's start.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   auto* view = new QMenuBar(parent);
-  view->setNativeMenuBar(false);
   for (const auto& title : bar.Children()) FillMenu(view->addMenu(title->Text), *title);
   return view;
 }

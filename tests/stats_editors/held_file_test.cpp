@@ -26,6 +26,8 @@ class HeldFile : public EditorTest {
   }
   static QString preview(const fw::Window& console) { return fw::Shown(console.Get<fw::Label>("txt_stats").Text()); }
   static QString airClock() { return onAir().Get<fw::Label>("txt_time").Text(); }
+  // The game time the on-air clock has counted down to, in seconds (to the tenth).
+  static double gameTime() { return onAir().Minutes * 60 + onAir().Seconds; }
   static void click(const fw::Window& editor, const char* arrows) {
     ui::ClickArrow(editor.Find(arrows), true);
     ui::Settle();
@@ -76,6 +78,14 @@ TEST_F(HeldFile, ClicksPastTheBusyTimeoutAreTakenBackWithOneMessageAndStoreAgain
     click(editor, "UpDownArrows5");
     click(editor, "UpDownArrows5");
     EXPECT_EQ(text(editor, "txt_assists"), "3");
+    // The store waits the whole busy timeout for the file; the clock counts
+    // tenths on air all the while, not one jump once the wait is over.
+    int tenthsWhileWaiting = 0;
+    for (double shown = gameTime(); !fw::WorkQueue::Database().Drained(); shown = gameTime()) {
+      ASSERT_TRUE(ui::Await([&] { return gameTime() != shown || fw::WorkQueue::Database().Drained(); }));
+      if (!fw::WorkQueue::Database().Drained()) ++tenthsWhileWaiting;
+    }
+    EXPECT_GE(tenthsWhileWaiting, 2) << "the clock stood still on air while the store waited";
     ui::AwaitDatabase();
     EXPECT_EQ(dialogs.messages(), QStringList({common::DatabaseBusyMessage}));
     EXPECT_EQ(text(editor, "txt_assists"), "1");

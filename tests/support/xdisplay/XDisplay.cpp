@@ -1,11 +1,6 @@
 #include "tests/support/xdisplay/XDisplay.h"
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
@@ -16,10 +11,15 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/Control.h"
 #include "framework/Window.h"
+#include "tests/support/xdisplay/XServer.h"
 
 // Xlib last: its macros (Status, Bool, KeyPress) would clash with Qt's names.
 #include <X11/XKBlib.h>
@@ -29,7 +29,7 @@
 namespace xdisplay {
 namespace {
 
-pid_t serverPid = 0;
+std::unique_ptr<XServer> xServer;
 Display* display = nullptr;  // the tests' own connection: XTest input and the sync message
 
 // Far beyond any normal wait on a busy machine: it only turns a hang into a failure.
@@ -196,30 +196,13 @@ int PressesOf(unsigned long keysym) { return watcher().presses[KeyCode(keysym)];
 namespace server {
 
 void Start() {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) std::abort();
-  serverPid = fork();
-  if (serverPid == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGTERM);  // the server goes with the test, however it ends
-    close(pipeFds[0]);
-    if (FILE* quiet = std::freopen("/dev/null", "w", stderr); !quiet) _exit(127);
-    const std::string fd = std::to_string(pipeFds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-           "-ardelay", "250", "-arinterval", "30", nullptr);
-    _exit(127);
-  }
-  close(pipeFds[1]);
-  // The server writes its display number once it takes connections.
-  std::string number;
-  pollfd ready{pipeFds[0], POLLIN, 0};
-  char c = 0;
-  while (poll(&ready, 1, kDeadlineMs) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(pipeFds[0]);
-  if (number.empty()) {
-    std::fprintf(stderr, "Xvfb did not start (is it installed? tools/setup installs it)\n");
+  try {
+    xServer = std::make_unique<XServer>("1280x1024x24", std::vector<std::string>{"-ardelay", "250", "-arinterval", "30"});
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
     std::exit(1);
   }
-  const std::string name = ":" + number;
+  const std::string& name = xServer->Display();
   setenv("DISPLAY", name.c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   display = XOpenDisplay(name.c_str());
@@ -242,11 +225,7 @@ void Start() {
 void Stop() {
   if (display) XCloseDisplay(display);
   display = nullptr;
-  if (serverPid > 0) {
-    kill(serverPid, SIGTERM);
-    waitpid(serverPid, nullptr, 0);
-  }
-  serverPid = 0;
+  xServer.reset();
 }
 
 }  // namespace server
