@@ -235,8 +235,6 @@ class Shape final : public Control {
   Shape(Window& window, const ControlSpec& row);
   QColor FillColor() const { return fill_; }
   void SetFillColor(const QColor& color);
-  QColor BorderColor() const { return border_; }
-  void SetBorderColor(const QColor& color);
   std::function<bool(int x, int y)> MouseDown;
   void Apply(const QString& key, const QVariant& value) override;
   void PaintOn(class QPainter& painter) const;

@@ -78,11 +78,6 @@ void Shape::SetFillColor(const QColor& color) {
   widget()->update();
 }
 
-void Shape::SetBorderColor(const QColor& color) {
-  border_ = color;
-  widget()->update();
-}
-
 void Shape::PaintOn(QPainter& painter) const {
   const QRectF box = QRectF(widget()->rect())
                          .adjusted(borderWidth_ / 2.0, borderWidth_ / 2.0, -borderWidth_ / 2.0, -borderWidth_ / 2.0);

@@ -8,7 +8,10 @@ fw::Props SwatchProps(const QColor& fill) {
       {"FillColor", fill}, {"BorderColor", QColor(0, 0, 0)}, {"BorderWidth", 1}, {"OvalWidth", 16}, {"OvalHeight", 16}};
 }
 
-void PickSwatchColor(fw::Shape& swatch) { swatch.SetFillColor(fw::SelectColor("Select a Color", swatch.FillColor())); }
+bool PickSwatchColor(fw::Shape& swatch) {
+  swatch.SetFillColor(fw::SelectColor("Select a Color", swatch.FillColor()));
+  return false;
+}
 
 bool Confirm(const QString& message, const QString& explanation, const QString& goCaption) {
   fw::AlertSpec alert;

@@ -13,8 +13,10 @@ class Shape;
 inline const QColor kHomeDesignColor(0x12, 0x1E, 0x3C);
 inline const QColor kAwayDesignColor(0xBB, 0x00, 0x00);
 fw::Props SwatchProps(const QColor& fill);
-// The colour picker, starting from the swatch's colour; cancel keeps it.
-void PickSwatchColor(fw::Shape& swatch);
+// A press on a swatch: the colour picker, starting from the swatch's colour
+// (cancel keeps it). The press is passed on (false): neither form does
+// anything with a press of its own, so both forms' swatches answer alike.
+bool PickSwatchColor(fw::Shape& swatch);
 
 // A caution alert whose default button is "Cancel"; true when the operator
 // chose the action's own button.

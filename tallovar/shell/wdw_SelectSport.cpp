@@ -161,14 +161,8 @@ bool wdw_SelectSport::cbx_period_KeyDown(const QString& key) {
   return key.size() != 1 || !QString("0123456789").contains(key);
 }
 
-bool wdw_SelectSport::btn_homecolor_MouseDown(int, int) {
-  PickSwatchColor(Get<fw::Shape>("btn_homecolor"));
-  return true;
-}
+bool wdw_SelectSport::btn_homecolor_MouseDown(int, int) { return PickSwatchColor(Get<fw::Shape>("btn_homecolor")); }
 
-bool wdw_SelectSport::btn_awaycolor_MouseDown(int, int) {
-  PickSwatchColor(Get<fw::Shape>("btn_awaycolor"));
-  return true;
-}
+bool wdw_SelectSport::btn_awaycolor_MouseDown(int, int) { return PickSwatchColor(Get<fw::Shape>("btn_awaycolor")); }
 
 void wdw_SelectSport::OnEnableMenuItems() { SetFavorites().Enabled = true; }

@@ -177,14 +177,8 @@ bool wdw_SetFavorites::lbox_venuefavorites_CellKeyDown(int row, int column, cons
   return true;
 }
 
-bool wdw_SetFavorites::btn_homecolor_MouseDown(int, int) {
-  PickSwatchColor(Get<fw::Shape>("btn_homecolor"));
-  return false;
-}
+bool wdw_SetFavorites::btn_homecolor_MouseDown(int, int) { return PickSwatchColor(Get<fw::Shape>("btn_homecolor")); }
 
-bool wdw_SetFavorites::btn_awaycolor_MouseDown(int, int) {
-  PickSwatchColor(Get<fw::Shape>("btn_awaycolor"));
-  return false;
-}
+bool wdw_SetFavorites::btn_awaycolor_MouseDown(int, int) { return PickSwatchColor(Get<fw::Shape>("btn_awaycolor")); }
 
 void wdw_SetFavorites::OnEnableMenuItems() { ChangeSport().Enabled = true; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tallovar/consoles/basketball/BasketballLines.h"
+#include "tallovar/consoles/core/StatisticLines.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST(BasketballLines, SeasonAveragesPerGamePlayed) {
 
 TEST(BasketballLines, BioLineLeavesOutWhatIsNotThere) {
   struct Case {
-    Bio bio;
+    statistic_lines::Bio bio;
     const char* line;
   } cases[] = {
       {{"78", "215", "Jr", "Springfield", "IL", "Central"}, "6'6 215 Jr. | Springfield, IL (Central)"},
@@ -60,7 +61,7 @@ TEST(BasketballLines, BioLineLeavesOutWhatIsNotThere) {
       {{"6'5", "201", "So.", "", "OH", ""}, "6'5 201 So. |, OH"},
       {{"", "", "", "Dovecote", "", ""}, "0'0 0 Dovecote"},
   };
-  for (const Case& c : cases) EXPECT_EQ(BioLine(c.bio), c.line);
+  for (const Case& c : cases) EXPECT_EQ(statistic_lines::BioLine(c.bio), c.line);
 }
 
 TEST(BasketballLines, BarValuesWithTheirUnits) {

@@ -2,6 +2,7 @@
 // singular and plural units, a player without a row (all figures 0).
 #include <gtest/gtest.h>
 
+#include "tallovar/consoles/core/StatisticLines.h"
 #include "tallovar/consoles/football/FootballLines.h"
 
 namespace {
@@ -44,13 +45,14 @@ TEST(FootballLines, SeasonLinesByPositionGroup) {
 
 // The school year gets one closing point, never two.
 TEST(FootballLines, BiographyLines) {
-  EXPECT_EQ(BioLine("74", 215, "Sr.", "Dallas", "TX", "Central"), "6'2 215 Sr. | Dallas, TX (Central)");
-  EXPECT_EQ(BioLine("71", 0, "", "", "", ""), "5'11 0");
-  EXPECT_EQ(BioLine("72", 190, "", "", "TX", ""), "6'0 190, TX");
-  EXPECT_EQ(BioLine("72", 207, "Jr", "Stillbrook", "NC", "St. Bellamy's Prep"),
+  using statistic_lines::BioLine;
+  EXPECT_EQ(BioLine({"74", "215", "Sr.", "Dallas", "TX", "Central"}), "6'2 215 Sr. | Dallas, TX (Central)");
+  EXPECT_EQ(BioLine({"71", "0", "", "", "", ""}), "5'11 0");
+  EXPECT_EQ(BioLine({"72", "190", "", "", "TX", ""}), "6'0 190, TX");
+  EXPECT_EQ(BioLine({"72", "207", "Jr", "Stillbrook", "NC", "St. Bellamy's Prep"}),
             "6'0 207 Jr. | Stillbrook, NC (St. Bellamy's Prep)");
-  EXPECT_EQ(BioLine("", 0, "", "", "", ""), "0'0 0");  // no row
-  EXPECT_EQ(BioLine("6-2", 215, "", "", "", ""), "6-2 215");
+  EXPECT_EQ(BioLine({"", "", "", "", "", ""}), "0'0 0");  // no row
+  EXPECT_EQ(BioLine({"6-2", "215", "", "", "", ""}), "6-2 215");
 }
 
 TEST(FootballLines, StatisticsBarLines) {

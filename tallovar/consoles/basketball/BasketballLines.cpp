@@ -56,15 +56,6 @@ QStringList SeasonValues(const SeasonTotals& t) {
   return {Number(t.games), PerGame(t.points, t.games), PerGame(t.assists, t.games), PerGame(t.rebounds, t.games)};
 }
 
-QString BioLine(const Bio& bio) {
-  QString text = statistic_lines::Height(bio.height) + " " + Number(Whole(bio.weight));
-  if (!bio.year.isEmpty()) text += " " + statistic_lines::YearWithPoint(bio.year) + " |";
-  if (!bio.city.isEmpty()) text += " " + bio.city;
-  if (!bio.state.isEmpty()) text += ", " + bio.state;
-  if (!bio.school.isEmpty()) text += " (" + bio.school + ")";
-  return text;
-}
-
 QString BarValue(BarStatistic statistic, const GameCounts& c) {
   using statistic_lines::Counted;
   switch (statistic) {

@@ -35,15 +35,6 @@ QString SeasonLine(const SeasonTotals& totals);
 // The season lower third's four values: games played and the three averages.
 QStringList SeasonValues(const SeasonTotals& totals);
 
-// A player's biography as stored (caret undone).
-struct Bio {
-  QString height, weight, year, city, state, school;
-};
-// "6'6 215 Jr. | Springfield, IL (Central)": the height in feet and inches
-// (any other stored height as it is), the weight always, and each other piece
-// with its separator only when it is there.
-QString BioLine(const Bio& bio);
-
 // The six statistics the information bar offers.
 enum class BarStatistic { Points, Fouls, FreeThrows, Assists, Rebounds, ThreePointers };
 // The value part of a statistics-bar line: "16 Points", "1 Foul", "3 - 4 FT", "2-5 3PT".

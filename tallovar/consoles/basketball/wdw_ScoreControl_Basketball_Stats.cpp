@@ -9,6 +9,7 @@
 #include "tallovar/base/Captions.h"
 #include "tallovar/base/Pictures.h"
 #include "tallovar/base/Scripts.h"
+#include "tallovar/consoles/core/StatisticLines.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tallovar/onair/Lowerthird.h"
 #include "tallovar/onair/TextFitting.h"
@@ -134,11 +135,8 @@ void wdw_ScoreControl_Basketball::PreviewSeason() {
 }
 
 void wdw_ScoreControl_Basketball::PreviewBio() {
-  using namespace common;
-  const auto row = ReadChosenPlayer(
-      Table(), {column::Height, column::Weight, column::Year, column::City, column::State, column::School});
-  SetPreview(row ? basketball::BioLine({row->at(0), row->at(1), row->at(2), row->at(3), row->at(4), row->at(5)})
-                 : QString());
+  const auto row = ReadChosenPlayer(Table(), statistic_lines::BioColumns());
+  SetPreview(row ? statistic_lines::BioLine(statistic_lines::BioOf(*row)) : QString());
 }
 
 void wdw_ScoreControl_Basketball::PreviewBar(BarStatistic statistic) {
@@ -219,8 +217,7 @@ void wdw_ScoreControl_Basketball::PutUpLowerThird() {
 // unless the sponsor or the timeouts hold the bar, or there is no line.
 void wdw_ScoreControl_Basketball::SendStatisticBar() {
   if (Reads("btn_sponsor", caption::Hide) || TimeoutsInBar() || Sliding("timer_bar")) return;
-  const std::optional<QString> text =
-      BarStatisticText(Scripts::Number.isEmpty() ? QString() : "#" + Scripts::Number);
+  const std::optional<QString> text = BarStatisticText(Scripts::Number.isEmpty() ? QString() : "#" + Scripts::Number);
   if (!text) return;
   if (Reads("btn_hidescoreboard", caption::ShowScoreboard)) ShowScoreboard();
   ClearRoomForBar();

@@ -1,5 +1,6 @@
 #include "tallovar/consoles/core/StatisticLines.h"
 
+#include "common/Schema.h"
 #include "framework/Text.h"
 
 namespace statistic_lines {
@@ -17,6 +18,25 @@ QString Height(const QString& stored) {
 }
 
 QString YearWithPoint(const QString& year) { return year.endsWith('.') ? year : year + "."; }
+
+QStringList BioColumns() {
+  namespace c = common::column;
+  return {c::Height, c::Weight, c::Year, c::City, c::State, c::School};
+}
+
+Bio BioOf(const QStringList& row) {
+  const auto at = [&row](int i) { return i < row.size() ? row[i] : QString(); };
+  return {at(0), at(1), at(2), at(3), at(4), at(5)};
+}
+
+QString BioLine(const Bio& bio) {
+  QString text = Height(bio.height) + " " + QString::number(fw::ToInt32(fw::Val(bio.weight)));
+  if (!bio.year.isEmpty()) text += " " + YearWithPoint(bio.year) + " |";
+  if (!bio.city.isEmpty()) text += " " + bio.city;
+  if (!bio.state.isEmpty()) text += ", " + bio.state;
+  if (!bio.school.isEmpty()) text += " (" + bio.school + ")";
+  return text;
+}
 
 QString BarText(const QString& lead, const QString& player, const QString& team, const QString& figure) {
   return (lead.isEmpty() ? "" : lead + " ") + player + " (" + team + "): " + figure;

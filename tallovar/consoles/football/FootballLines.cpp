@@ -38,16 +38,6 @@ SeasonFigures Played(SeasonFigures season) {
 
 }  // namespace
 
-QString BioLine(const QString& height, int32_t weight, const QString& year, const QString& city, const QString& state,
-                const QString& school) {
-  QString line = statistic_lines::Height(height) + " " + N(weight);
-  if (!year.isEmpty()) line += " " + statistic_lines::YearWithPoint(year) + " |";
-  if (!city.isEmpty()) line += " " + city;
-  if (!state.isEmpty()) line += ", " + state;
-  if (!school.isEmpty()) line += " (" + school + ")";
-  return line;
-}
-
 QString SeasonLine(const QString& position, const SeasonFigures& figures) {
   const SeasonFigures s = Played(figures);
   const QString played = "GP: " + N(s[0]);

@@ -12,9 +12,6 @@ namespace football {
 using GameFigures = std::array<int32_t, 7>;    // s1..s7 of the current game
 using SeasonFigures = std::array<int32_t, 8>;  // sn1..sn8; games played first
 
-// "6'2 215 Sr. | Dallas, TX (Central)"; the parts after the weight only when stored.
-QString BioLine(const QString& height, int32_t weight, const QString& year, const QString& city, const QString& state,
-                const QString& school);
 QString SeasonLine(const QString& position, const SeasonFigures& season);
 QString GameLine(const QString& position, const GameFigures& game);
 // The figure of the statistics bar's six options: "12-20, 187 Yards".

@@ -10,6 +10,7 @@
 #include "tallovar/base/Captions.h"
 #include "tallovar/base/Pictures.h"
 #include "tallovar/base/Scripts.h"
+#include "tallovar/consoles/core/StatisticLines.h"
 #include "tallovar/consoles/football/FootballLines.h"
 #include "tallovar/consoles/football/FootballRules.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
@@ -168,11 +169,8 @@ void wdw_ScoreControl_Football::rbtn_bio_Action() {
   LowerThirdLineChosen();
   if (NoPlayerLine()) return;
   bool failed = false;
-  const QStringList columns = {column::Height, column::Weight, column::Year,
-                               column::City,   column::State,  column::School};
-  const QStringList bio = ReadChosenPlayer(table::Football, columns, &failed).value_or(QStringList(6, QString()));
-  SetPreview(failed ? QString()
-                    : football::BioLine(bio[0], fw::ToInt32(fw::Val(bio[1])), bio[2], bio[3], bio[4], bio[5]));
+  const auto bio = ReadChosenPlayer(table::Football, statistic_lines::BioColumns(), &failed);
+  SetPreview(failed ? QString() : statistic_lines::BioLine(statistic_lines::BioOf(bio.value_or(QStringList()))));
 }
 
 void wdw_ScoreControl_Football::BarOption(int option) {
