@@ -66,7 +66,7 @@ class PrintedMessages : public fw::DialogResponder {
 int Export(int players, int exports) {
   PrintedMessages messages;
   fw::SetDialogResponder(&messages);
-  const rostavel::Sport& sport = rostavel::SportNamed("Basketball");
+  const common::Sport& sport = rostavel::SportNamed("Basketball");
   for (int round = 0; round < exports; ++round) {
     const auto roster = Roster(players, round);
     const int64_t start = bench::MonotonicNanos();

@@ -14,6 +14,7 @@
 #include "bench/BenchGame.h"
 #include "common/DbAction.h"
 #include "common/Schema.h"
+#include "common/Sports.h"
 #include "framework/Controls.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "tests/support/Ui.h"

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 
 // The shared database "Tallovar.rsd": its tables and columns. Statements take table and
 // column names only from here.
@@ -57,13 +56,5 @@ inline const std::array<QString, 9> GameStatColumns = {
 inline const std::array<QString, 8> SeasonColumns = {
     QStringLiteral("sn1"), QStringLiteral("sn2"), QStringLiteral("sn3"), QStringLiteral("sn4"),
     QStringLiteral("sn5"), QStringLiteral("sn6"), QStringLiteral("sn7"), QStringLiteral("sn8")};
-
-// The player table of a sport, named like the sport (any letter case); nullopt for
-// every other text, so a sport's name can never bring other SQL into a statement.
-inline std::optional<QString> SportTable(const QString& sport) {
-  for (const QString& name : {table::Basketball, table::Football})
-    if (QString::compare(sport, name, Qt::CaseInsensitive) == 0) return name;
-  return std::nullopt;
-}
 
 }  // namespace common

@@ -4,32 +4,19 @@
 
 #include "common/Schema.h"
 #include "framework/Failure.h"
-#include "framework/Text.h"
 
 namespace rostavel {
-namespace {
 
-const Sport kBasketball{common::table::Basketball,
-                        {"C", "F", "PF", "SF", "G", "SG", "PG"},
-                        1,
-                        {"GP", "Points", "Assists", "Rebounds"},
-                        {"GP", "Points", "Assists", "Reb."},
-                        "75,75,75,125,75,125,75,75,75,75,75"};
+const common::Sport& SportNamed(const QString& name) {
+  const common::Sport* sport = common::FindSport(name);
+  if (!sport || !sport->KeepsPlayers()) throw fw::Failure(QStringLiteral("There is no sport named \"%1\"").arg(name));
+  return *sport;
+}
 
-const Sport kFootball{
-    common::table::Football,
-    {"C", "CB", "DT", "DE", "FB", "K", "LB", "LG", "LT", "NT", "OT", "P", "QB", "RB", "RG", "RT", "S", "TE", "WR"},
-    12,
-    {"GP", "Comp.", "Att./Rush/Rec.", "Yards", "TD", "INT", "Fum.", "Sacks"},
-    {"GP", "Comp.", "Att./Rush/Rec.", "Yards", "TD", "INT", "Fum.", "Sacks"},
-    "75,75,75,125,75,125,75,75,75,75,75,75,75,75,75"};
+int FieldCount(const common::Sport& sport) { return FirstStat + int(sport.seasonLabels.size()); }
 
-}  // namespace
-
-const Sport& SportNamed(const QString& name) {
-  for (const Sport* sport : {&kBasketball, &kFootball})
-    if (fw::SameText(sport->table, name)) return *sport;
-  throw fw::Failure(QStringLiteral("There is no sport named \"%1\"").arg(name));
+QString CsvWidths(const common::Sport& sport) {
+  return (QStringList{"75,75,75,125,75,125,75"} + QStringList(sport.seasonLabels.size(), "75")).join(',');
 }
 
 QString FieldColumn(int field) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/Sports.h"
+
 namespace rostavel {
 
 enum Field {
@@ -26,20 +28,15 @@ enum Field {
 inline const QStringList kFieldHeadings = {"First Name", "Last Name", "Number", "Team",  "Position", "Height",
                                            "Weight",     "Year",      "City",   "State", "School",   "Starter"};
 
-// One sport's set-up: its table, positions and season figures.
-struct Sport {
-  QString table;  // the sport's player table, also its name
-  QStringList positions;
-  int defaultPosition;
-  QStringList statistics;        // names of the season figures, sn1 onward
-  QStringList searchStatistics;  // the same as the search window heads them
-  QString csvWidths;             // column widths of the CSV queue's second list
+// The sport named so, letter case ignored, when it keeps players; a failure
+// for any other name.
+const common::Sport& SportNamed(const QString& name);
 
-  int FieldCount() const { return FirstStat + int(statistics.size()); }
-};
-
-// The sport named so, letter case ignored; a failure for any other name.
-const Sport& SportNamed(const QString& name);
+// How many fields a player of the sport has: the twelve, then its season figures.
+int FieldCount(const common::Sport& sport);
+// Column widths of the CSV queue's second list: Height to Starter, then one
+// per season figure.
+QString CsvWidths(const common::Sport& sport);
 
 // The stored column of a field (list order: the twelve fields, then sn1 onward).
 QString FieldColumn(int field);

@@ -8,8 +8,8 @@
 namespace rostavel {
 namespace {
 
-bool Checked(const Sport& sport, const std::vector<QStringList>& players) {
-  const QStringList headings = kFieldHeadings + sport.statistics;
+bool Checked(const common::Sport& sport, const std::vector<QStringList>& players) {
+  const QStringList headings = kFieldHeadings + sport.seasonLabels;
   for (size_t row = 0; row < players.size(); ++row) {
     const QString problem = ProblemWithPlayer(players[row], headings);
     if (problem.isEmpty()) continue;
@@ -19,11 +19,11 @@ bool Checked(const Sport& sport, const std::vector<QStringList>& players) {
   return true;
 }
 
-bool InsertAll(common::DbAction& action, const Sport& sport, const std::vector<QStringList>& players,
+bool InsertAll(common::DbAction& action, const common::Sport& sport, const std::vector<QStringList>& players,
                const QStringList& teams) {
   for (const QStringList& player : players) {
     fw::ColumnValues values;
-    for (int field = 0; field < sport.FieldCount(); ++field)
+    for (int field = 0; field < FieldCount(sport); ++field)
       values.emplace_back(FieldColumn(field), StoredValue(field, player.value(field), teams));
     if (!action.Insert(sport.table, values)) return false;
   }
@@ -32,7 +32,7 @@ bool InsertAll(common::DbAction& action, const Sport& sport, const std::vector<Q
 
 }  // namespace
 
-bool ExportQueue(const Sport& sport, const std::vector<QStringList>& players) {
+bool ExportQueue(const common::Sport& sport, const std::vector<QStringList>& players) {
   if (!Checked(sport, players)) return false;
   common::DbAction action;
   if (action.Failed()) return false;  // the action has told why

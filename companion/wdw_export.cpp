@@ -171,17 +171,17 @@ void wdw_export::SportsSpecific() {
   position.SetListIndex(sport_->defaultPosition);
 
   auto& stats = Get<fw::ListBox>("lbox_snstats");
-  for (const QString& name : sport_->statistics) stats.AddRow({name, QString()});
+  for (const QString& name : sport_->seasonLabels) stats.AddRow({name, QString()});
 
   auto& manual = Get<fw::ListBox>("lbox_manstats");
-  manual.Apply("ColumnCount", sport_->FieldCount());
-  manual.Apply("Headings", kFieldHeadings + sport_->statistics);
+  manual.Apply("ColumnCount", FieldCount(*sport_));
+  manual.Apply("Headings", kFieldHeadings + sport_->seasonLabels);
   manual.Apply("ColumnWidths", kManualWidths);
 
   auto& csv = Get<fw::ListBox>("lbox_csvstats");
-  csv.Apply("ColumnCount", sport_->FieldCount() - 5);
-  csv.Apply("Headings", kFieldHeadings.mid(5) + sport_->statistics);
-  csv.Apply("ColumnWidths", sport_->csvWidths);
+  csv.Apply("ColumnCount", FieldCount(*sport_) - 5);
+  csv.Apply("Headings", kFieldHeadings.mid(5) + sport_->seasonLabels);
+  csv.Apply("ColumnWidths", CsvWidths(*sport_));
 }
 
 // The stored teams, default team first; none is chosen, so the team text stays empty.

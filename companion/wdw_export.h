@@ -58,7 +58,7 @@ class wdw_export : public RosterWindow {
   std::vector<QStringList> ManualQueue() const;
   std::vector<QStringList> CsvQueue();
 
-  const Sport* sport_ = nullptr;
+  const common::Sport* sport_ = nullptr;
   bool rewritingState_ = false;
 };
 

@@ -18,7 +18,7 @@ QStringList RowCells(const fw::ListBox& list, int row, int columns) {
 std::vector<QStringList> wdw_export::ManualQueue() const {
   const auto& queue = Get<fw::ListBox>("lbox_manstats");
   std::vector<QStringList> players;
-  for (int row = 0; row < queue.ListCount(); ++row) players.push_back(RowCells(queue, row, sport_->FieldCount()));
+  for (int row = 0; row < queue.ListCount(); ++row) players.push_back(RowCells(queue, row, FieldCount(*sport_)));
   return players;
 }
 
@@ -29,7 +29,7 @@ std::vector<QStringList> wdw_export::CsvQueue() {
   stats.CommitEdit();
   std::vector<QStringList> players;
   for (int row = 0; row < bio.ListCount(); ++row)
-    players.push_back(RowCells(bio, row, Field::Height) + RowCells(stats, row, sport_->FieldCount() - Field::Height));
+    players.push_back(RowCells(bio, row, Field::Height) + RowCells(stats, row, FieldCount(*sport_) - Field::Height));
   return players;
 }
 

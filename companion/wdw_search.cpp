@@ -81,7 +81,7 @@ void wdw_search::Event_Open() {
 // The season figures: rows of the detail list, whose names head the result columns.
 void wdw_search::SportsSpecific() {
   auto& details = Get<fw::ListBox>("lbox_detail");
-  for (const QString& name : sport_->searchStatistics) details.AddRow({name, QString()});
+  for (const QString& name : sport_->searchHeadings) details.AddRow({name, QString()});
   auto& results = Get<fw::ListBox>("lbox_statsquery");
   QStringList headings;
   for (int row = 0; row < details.ListCount(); ++row) headings << details.Cell(row, 0);

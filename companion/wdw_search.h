@@ -31,7 +31,7 @@ class wdw_search : public RosterWindow {
   // The stored row shown in a result row: its rowid and its key as shown.
   fw::ColumnValues StoredRowOf(int row) const;
 
-  const Sport* sport_ = nullptr;
+  const common::Sport* sport_ = nullptr;
 };
 
 }  // namespace rostavel

@@ -1,5 +1,6 @@
 #include "companion/wdw_selectsport.h"
 
+#include "common/Sports.h"
 #include "companion/Rostavel.h"
 #include "companion/wdw_export.h"
 #include "companion/wdw_search.h"
@@ -33,8 +34,8 @@ void wdw_selectsport::CreateControls() {
 
 void wdw_selectsport::Event_Open() {
   auto& sports = Get<fw::PopupMenu>("popm_selectsport");
-  sports.AddRow("Basketball");
-  sports.AddRow("Football");
+  for (const common::Sport& sport : common::Sports())
+    if (sport.KeepsPlayers()) sports.AddRow(sport.name);
   sports.SetListIndex(0);
 }
 

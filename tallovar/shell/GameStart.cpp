@@ -1,6 +1,7 @@
 // Starting a game from the set-up window.
 #include "common/DbAction.h"
 #include "common/Schema.h"
+#include "common/Sports.h"
 #include "framework/Controls.h"
 #include "framework/Keyboard.h"
 #include "framework/Text.h"
@@ -84,13 +85,13 @@ GameTeams wdw_SelectSport::ChosenTeams() const {
 
 void wdw_SelectSport::ResetStats() {
   const Sport* sport = FindSport(Get<fw::PopupMenu>("pop_selectsport").Text());
-  if (!sport || !sport->playerTable) return;  // "Basic" keeps no statistics
+  if (!sport || !sport->Facts().KeepsPlayers()) return;  // "Basic" keeps no statistics
   // One statement: the game's counts of both teams go to zero together or not at all.
   QStringList zeroes;
   for (const QString& column : common::GameStatColumns) zeroes << column + "=0";
   common::DbAction action;
   action.Execute(
-      QString("UPDATE %1 SET %2 WHERE %3 IN (?, ?)").arg(*sport->playerTable, zeroes.join(','), common::column::Team),
+      QString("UPDATE %1 SET %2 WHERE %3 IN (?, ?)").arg(sport->Facts().table, zeroes.join(','), common::column::Team),
       {Get<fw::ComboBox>("edit_home").Text(), Get<fw::ComboBox>("edit_away").Text()});
   action.Check();
 }

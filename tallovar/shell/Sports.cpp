@@ -1,6 +1,6 @@
 #include "tallovar/shell/Sports.h"
 
-#include "common/Schema.h"
+#include "common/Sports.h"
 #include "framework/Text.h"
 #include "framework/Window.h"
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
@@ -19,19 +19,16 @@ As& Reach() {
 const Sport kSports[] = {
     {"Basic",
      15,
-     nullptr,
      {.timeoutRadios = false, .sixPointButtons = true},
      Reach<wdw_ScoreControl, ScoreConsole>,
      nullptr},
     {"Basketball",
      20,
-     &common::table::Basketball,
      {.timeoutRadios = true, .sixPointButtons = false},
      Reach<wdw_ScoreControl_Basketball, ScoreConsole>,
      Reach<wdw_Stats_Basketball, fw::Window>},
     {"Football",
      15,
-     &common::table::Football,
      {.timeoutRadios = true, .sixPointButtons = true},
      Reach<wdw_ScoreControl_Football, ScoreConsole>,
      Reach<wdw_Stats_Football, fw::Window>},
@@ -40,6 +37,8 @@ const Sport kSports[] = {
 }  // namespace
 
 std::span<const Sport> Sports() { return kSports; }
+
+const common::Sport& Sport::Facts() const { return common::SportNamed(name); }
 
 const Sport* FindSport(const QString& name) {
   for (const Sport& sport : kSports)

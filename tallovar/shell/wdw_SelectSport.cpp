@@ -4,6 +4,7 @@
 #include "common/DbAction.h"
 #include "common/NameLists.h"
 #include "common/Schema.h"
+#include "common/Sports.h"
 #include "framework/Controls.h"
 #include "framework/Keyboard.h"
 #include "framework/Text.h"
@@ -115,7 +116,7 @@ void wdw_SelectSport::pop_selectsport_Change() {
   if (!sport) return;
   Get<fw::ComboBox>("cbx_period").SetText(QString::number(sport->periodMinutes));
   auto& reset = Get<fw::CheckBox>("chk_resetstats");
-  if (!sport->playerTable) {
+  if (!sport->Facts().KeepsPlayers()) {
     reset.SetValue(false);
     reset.SetEnabled(false);
   } else {

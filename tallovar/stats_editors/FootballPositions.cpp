@@ -1,12 +1,9 @@
 #include "tallovar/stats_editors/FootballPositions.h"
 
 #include "framework/Text.h"
-#include "tallovar/consoles/football/FootballRules.h"
 
 namespace football_positions {
 namespace {
-
-const QStringList kOffence = {"QB", "WR", "TE", "RB", "FB", "K", "P", "OT", "C", "RG", "LG", "RT", "LT"};
 
 // The yards group keeps its place under every position.
 const Arrangement kQuarterback = {{{"COMP", true, 81, 10},
@@ -47,12 +44,6 @@ const Arrangement kDefenceArrangement = {{{"FGM", false, 201},
                                           {"SACKS", true, 81}}};
 
 }  // namespace
-
-QStringList Stored(const QString& text) {
-  if (fw::SameText(text, "All Def.")) return football::kDefencePositions;
-  if (fw::SameText(text, "All Off.")) return kOffence;
-  return {text};
-}
 
 const Arrangement* ArrangementFor(const QString& position) {
   const std::pair<const char*, const Arrangement*> layouts[] = {{"QB", &kQuarterback},

@@ -1,6 +1,6 @@
 #pragma once
-// The football editor's positions: what each list text stands for in the
-// player table, and where the counter groups stand for it.
+// The football editor's positions and where the counter groups stand for
+// each (what a text stands for in the player table is the sport's own).
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -9,11 +9,6 @@ namespace football_positions {
 
 // The editor's list, in its order.
 inline const QStringList kList = {"All Def.", "QB", "RB", "WR", "TE", "K"};
-
-// The stored positions a list text stands for (letter case ignored for the
-// two groups): the defence for "All Def.", the offence for "All Off.", else
-// the text itself.
-QStringList Stored(const QString& text);
 
 // Where one counter group stands. A top or left of kStays is left as it is;
 // a group named in `after` puts the left 5 past that group's right edge.

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "common/Schema.h"
+#include "common/Sports.h"
 #include "framework/Controls.h"
 #include "framework/Guard.h"
 #include "framework/Keyboard.h"

@@ -1,5 +1,7 @@
 #include "tallovar/stats_editors/wdw_Stats_Football.h"
 
+#include "common/Schema.h"
+#include "common/Sports.h"
 #include "framework/Controls.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "tallovar/onair/SyncPopup.h"
@@ -40,7 +42,7 @@ void wdw_Stats_Football::Event_Open() {
 
 // The filter stays here: the game-state position is the console's.
 QStringList wdw_Stats_Football::Positions() const {
-  return football_positions::Stored(Get<fw::PopupMenu>("popm_position").Text());
+  return common::SportNamed(common::table::Football).StoredPositions(Get<fw::PopupMenu>("popm_position").Text());
 }
 
 void wdw_Stats_Football::popm_position_Change() {

@@ -2,6 +2,7 @@
 
 #include "common/Escaping.h"
 #include "common/Schema.h"
+#include "common/Sports.h"
 #include "framework/Dialogs.h"
 #include "framework/Paths.h"
 #include "tests/support/ScriptedDialogs.h"

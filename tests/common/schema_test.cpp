@@ -1,4 +1,5 @@
 #include "common/Schema.h"
+#include "common/Sports.h"
 
 #include <gtest/gtest.h>
 

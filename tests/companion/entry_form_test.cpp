@@ -58,6 +58,9 @@ TEST_F(EntryForm, OpensForEachSportWithItsPositionsFiguresAndColumns) {
     EXPECT_EQ(Headings(entry.Get<fw::ListBox>("lbox_manstats")), rostavel::kFieldHeadings + e.statistics);
     auto& csv = entry.Get<fw::ListBox>("lbox_csvstats");
     EXPECT_EQ(Headings(csv), rostavel::kFieldHeadings.mid(5) + e.statistics);
+    const QList<int> widths = QList<int>{75, 75, 75, 125, 75, 125, 75} + QList<int>(e.statistics.size(), 75);
+    for (int column = 0; column < csv.ColumnCount(); ++column)
+      EXPECT_EQ(static_cast<QTableWidget*>(csv.widget())->columnWidth(column), widths[column]) << column;
     for (int column = 0; column < csv.ColumnCount(); ++column) EXPECT_EQ(csv.ColumnType(column), 3);
     EXPECT_EQ(Headings(entry.Get<fw::ListBox>("lbox_bio")), rostavel::kFieldHeadings.mid(0, 5));
 

@@ -3,6 +3,7 @@
 // this statement, through the database actions both programs share.
 #include "common/DbAction.h"
 #include "common/Schema.h"
+#include "common/Sports.h"
 #include "tests/companion/RostavelFixture.h"
 
 namespace {

@@ -148,7 +148,7 @@ TEST_F(GameStart, AFailedStatisticsResetIsToldOnceAndTheGameStillStarts) {
 TEST_F(GameStart, AFailureWhilePresentingTheTeamsGivesTheSetUpBack) {
   auto& setUp = SetUpWindow();
   fw::Single<wdw_loading>().Show();
-  const Sport broken{"Broken", 15, nullptr, {}, []() -> ScoreConsole& { throw fw::Failure("no console"); }, nullptr};
+  const Sport broken{"Broken", 15, {}, []() -> ScoreConsole& { throw fw::Failure("no console"); }, nullptr};
   EXPECT_THROW(setUp.OpenGame(broken, setUp.ChosenTeams()), fw::Failure);
   EXPECT_FALSE(fw::IfOpen<wdw_loading>());
   EXPECT_EQ(fw::IfOpen<wdw_SelectSport>(), &setUp);

@@ -10,8 +10,10 @@
 #include "framework/Controls.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/shell/Scoreboard.h"
+#include "tallovar/shell/Sports.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "common/DbAction.h"
+#include "common/Sports.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TallovarApp.h"
@@ -262,6 +264,21 @@ TEST_F(SetUp, SelectAllServesTheFocusedField) {
   static_cast<QLineEdit*>(field.widget())->deselect();
   ASSERT_TRUE(app.RunMenuItem(*MainMenu::Instance().Find("EditSelectAll")));
   EXPECT_EQ(static_cast<QLineEdit*>(field.widget())->selectedText(), "MARR");
+}
+
+}  // namespace
+
+namespace {
+
+// Tallovar's sports are the ones both programs know, each under its own name.
+TEST(Sports, EachRowOfTheSetUpIsASportBothProgramsKnow) {
+  QStringList tallovar, shared;
+  for (const Sport& sport : Sports()) {
+    tallovar << sport.name;
+    EXPECT_EQ(sport.Facts().name, sport.name);
+  }
+  for (const common::Sport& sport : common::Sports()) shared << sport.name;
+  EXPECT_EQ(tallovar, shared);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 namespace football {
 
-// The stored positions that the position lists' "All Def." stands for.
-inline const QStringList kDefencePositions = {"D", "CB", "NT", "DT", "DE", "LB", "S"};
+// The rows of the console's position list, in its order.
+inline const QStringList kPositionRows = {"QB", "RB", "WR", "TE", "K", "All Def."};
 
 // A console text used as yards: the whole number it begins with, 0 for none
 // ("inches", "GOAL").

@@ -5,6 +5,7 @@
 // table; a player without a row reads 0, a failed look-up shows nothing,
 // never the previous player's figures.
 #include "common/Schema.h"
+#include "common/Sports.h"
 #include "framework/Controls.h"
 #include "framework/Text.h"
 #include "tallovar/base/Captions.h"
@@ -62,10 +63,8 @@ void wdw_ScoreControl_Football::BindStatistics() {
 // The list's rows stand for fixed sets of stored codes; any other text stands for none.
 QStringList wdw_ScoreControl_Football::ListedPositions() const {
   const QString chosen = Get<fw::PopupMenu>("popm_position").Text();
-  if (fw::SameText(chosen, "All Def.")) return football::kDefencePositions;
-  for (const char* code : {"QB", "RB", "WR", "TE", "K"})
-    if (fw::SameText(chosen, code)) return {code};
-  return {};
+  if (!football::kPositionRows.contains(chosen, Qt::CaseInsensitive)) return {};
+  return common::SportNamed(table::Football).StoredPositions(chosen);
 }
 
 void wdw_ScoreControl_Football::ListPlayersOfPosition() {

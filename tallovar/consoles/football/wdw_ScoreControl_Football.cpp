@@ -2,6 +2,7 @@
 
 #include "framework/Controls.h"
 #include "framework/Keyboard.h"
+#include "tallovar/consoles/football/FootballRules.h"
 
 void wdw_ScoreControl_Football::Layout() {
   SetMenuBar(&MainMenu::Instance());
@@ -35,7 +36,7 @@ void wdw_ScoreControl_Football::Event_Open() {
   for (int yardLine = 50; yardLine >= 1; --yardLine) yardLines.AddRow(QString::number(yardLine));
   yardLines.SetText("20");
   auto& positions = Get<fw::PopupMenu>("popm_position");
-  for (const char* position : {"QB", "RB", "WR", "TE", "K", "All Def."}) positions.AddRow(position);
+  for (const QString& position : football::kPositionRows) positions.AddRow(position);
   positions.SetListIndex(0);
   for (const char* quarter : {"2ND", "3RD", "4TH"}) Get<fw::PopupMenu>("popm_qtr").AddRow(quarter);
   TakeKeyboardFocus();
