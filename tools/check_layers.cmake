@@ -14,7 +14,8 @@ endif()
 get_filename_component(ROOT ${ROOT} ABSOLUTE)
 
 # Every folder under tallovar/consoles/ but core is a sport's console, so a new
-# sport is checked without a word added here.
+# sport is checked without a word added here; the statistics editors may use
+# every sport's console.
 file(GLOB consoles LIST_DIRECTORIES true RELATIVE ${ROOT} ${ROOT}/tallovar/consoles/*)
 set(sports "")
 foreach(console ${consoles})
@@ -27,7 +28,7 @@ set(below_base common platform framework)
 set(below_onair tallovar/base ${below_base})
 set(below_core tallovar/onair ${below_onair})
 set(below_sport tallovar/consoles/core ${below_core})
-set(below_editors tallovar/consoles/football tallovar/consoles/basketball ${below_sport})
+set(below_editors ${sports} ${below_sport})
 set(below_shell tallovar/stats_editors ${sports} ${below_sport})
 
 set(layers framework platform common resources database tallovar/base tallovar/onair
