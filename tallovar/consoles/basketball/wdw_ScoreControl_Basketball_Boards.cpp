@@ -22,8 +22,7 @@ void wdw_ScoreControl_Basketball::BindOwnBoards() {
 
 // A seat takes the information bar in at once: none while a bar or a statistic is out.
 bool wdw_ScoreControl_Basketball::StripMayMove() const {
-  return Reads("btn_stats", caption::Show) && Reads("btn_sponsor", caption::Show) &&
-         Reads("btn_to", caption::TimeoutsOn);
+  return Reads("btn_stats", caption::Show) && bar_.SponsorIn() && !bar_.TimeoutsIn();
 }
 
 // A bar sent out while the strip is shown is seen, also after the strip came
@@ -92,19 +91,16 @@ void wdw_ScoreControl_Basketball::btn_to_Action() {
 
 // The chosen team's timeout by its ordinal, counted after the press took it.
 QString wdw_ScoreControl_Basketball::TimeoutsText() const {
-  if (Get<fw::RadioButton>("rbtn_toboth").Value()) return TimeoutsRemainingText();
-  const bool home = Get<fw::RadioButton>("rbtn_tohome").Value();
-  const int left = fw::ToInt32(fw::Val(Get<fw::Label>(home ? "to_home" : "to_away").Text()));
+  if (timeouts_.BothChosen()) return timeouts_.RemainingText();
+  const bool home = timeouts_.HomeChosen();
+  const int left = fw::ToInt32(fw::Val(timeouts_.Left(home)));
   return fw::Literal(basketball::TeamTimeoutText(home ? Scripts::Home : Scripts::Away, TimeoutsPerTeam() - left));
 }
 
 // A reset also takes a timeouts bar in, whichever side it showed.
 void wdw_ScoreControl_Basketball::ResetTimeouts(const char* counter) {
-  if (TimeoutsInBar()) {
-    SlideBar();
-    SetCaption("btn_to", caption::TimeoutsOn);
-  }
-  Get<fw::Label>(counter).SetText(QString::number(TimeoutsPerTeam()));
+  if (bar_.TimeoutsIn()) bar_.TakeTimeoutsIn();
+  timeouts_.Refill(counter);
 }
 
 // The clock's arrows ride on the preview rectangle, so they follow the clock by hand.

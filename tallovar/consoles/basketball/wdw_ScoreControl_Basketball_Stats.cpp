@@ -161,8 +161,8 @@ void wdw_ScoreControl_Basketball::Stats() {
 
 void wdw_ScoreControl_Basketball::TakeDownStatistic() {
   if (statistic_ == OnAirForm::Bar) {
-    if (Sliding("timer_bar")) return;  // the press waits for the slide under way
-    SlideBar();
+    if (bar_.Moving()) return;  // the press waits for the slide under way
+    bar_.Slide();
   } else {
     OnAir().Get<fw::Canvas>("lowerthird").SetVisible(false);
   }
@@ -216,7 +216,7 @@ void wdw_ScoreControl_Basketball::PutUpLowerThird() {
 // The preview line goes into the bar with the player's number and team,
 // unless the sponsor or the timeouts hold the bar, or there is no line.
 void wdw_ScoreControl_Basketball::SendStatisticBar() {
-  if (Reads("btn_sponsor", caption::Hide) || TimeoutsInBar() || Sliding("timer_bar")) return;
+  if (bar_.SponsorOut() || bar_.TimeoutsIn() || bar_.Moving()) return;
   const std::optional<QString> text = BarStatisticText(Scripts::Number.isEmpty() ? QString() : "#" + Scripts::Number);
   if (!text) return;
   if (Reads("btn_hidescoreboard", caption::ShowScoreboard)) ShowScoreboard();
@@ -224,5 +224,5 @@ void wdw_ScoreControl_Basketball::SendStatisticBar() {
   OnAir().bartext = fw::Literal(*text);
   SetCaption("btn_stats", caption::Hide);
   statistic_ = OnAirForm::Bar;
-  SlideBar();
+  bar_.Slide();
 }

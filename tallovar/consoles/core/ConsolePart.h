@@ -3,9 +3,8 @@
 // name, as the console does, and reads its modes from the button captions.
 #include <QString>
 
-namespace fw {
-class Window;
-}
+#include "framework/Window.h"
+
 class wdw_Scoreboard;
 
 class ConsolePart {

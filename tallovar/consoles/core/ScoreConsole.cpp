@@ -155,7 +155,7 @@ void ScoreConsole::BindCore() {
   action("btn_sponsor", &S::btn_sponsor_Action);
   action("btn_to", &S::btn_to_Action);
   action("btn_editstats", &S::btn_editstats_Action);
-  BindTimeouts();
+  timeouts_.Bind(TimeoutsPerTeam());
   BindIfPresent(&fw::RadioButton::Action, "rbtn_custom", this, &S::rbtn_custom_Action);
   BindIfPresent(&fw::EditField::TextChange, "edit_custom", this, &S::edit_custom_TextChange);
 }
@@ -168,4 +168,52 @@ bool ScoreConsole::btn_timeup_MouseDown(int, int) {
 bool ScoreConsole::btn_timedown_MouseDown(int, int) {
   GlobalScoreboardControls::TimeDown();
   return false;
+}
+
+bool ScoreConsole::NudgeStrip(bool vertical, int pixels, bool up) {
+  strip_.Nudge(vertical, pixels, NudgeTakesBar(up));
+  return false;
+}
+
+void ScoreConsole::btn_top_Action() {
+  if (!StripMayMove()) return;
+  strip_.SeatTop();
+  StripSeated();
+}
+
+void ScoreConsole::btn_bottom_Action() {
+  if (!StripMayGoToBottom() || !strip_.SeatBottom()) return;
+  SetCaption("btn_sponsor", caption::Show);
+  SetCaption("btn_stats", caption::Show);
+  StripSeated();
+}
+
+void ScoreConsole::btn_resetscoreboardpos_Action() {
+  if (!StripMayMove()) return;
+  strip_.Reseat();
+  StripSeated();
+}
+
+// While a typed lower third is on air the sponsor waits.
+bool ScoreConsole::SponsorMayAct() const { return !Reads("btn_stats", caption::Hide); }
+
+void ScoreConsole::btn_sponsor_Action() {
+  if (!SponsorMayAct()) return;
+  if (!bar_.SponsorIn())
+    bar_.TakeSponsorIn();
+  else if (ClearRoomForBar())
+    bar_.SendSponsor();
+}
+
+// Taking a timeout and showing it is one press; with both teams chosen
+// nothing is counted. A press never reverses a slide under way.
+void ScoreConsole::btn_to_Action() {
+  if (bar_.Moving() || bar_.SponsorOut() || bar_.StatisticIn()) return;
+  if (bar_.TimeoutsIn()) {
+    bar_.TakeTimeoutsIn();
+    return;
+  }
+  if (!ClearRoomForBar()) return;
+  timeouts_.TakeChosen();
+  bar_.SendTimeouts(TimeoutsText());
 }

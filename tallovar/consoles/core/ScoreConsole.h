@@ -18,8 +18,11 @@
 #include "common/PlayerKey.h"
 #include "tallovar/base/AsyncDragWindow.h"
 #include "tallovar/base/GameTeams.h"
+#include "tallovar/consoles/core/ConsoleBar.h"
 #include "tallovar/consoles/core/ConsoleBoards.h"
 #include "tallovar/consoles/core/ConsoleClock.h"
+#include "tallovar/consoles/core/ConsoleStrip.h"
+#include "tallovar/consoles/core/ConsoleTimeouts.h"
 
 class wdw_Scoreboard;
 
@@ -66,7 +69,8 @@ class ScoreConsole : public AsyncDragWindow {
   virtual bool NudgeTakesBar(bool up) const { return up; }
   // Whether top and re-seat may move the strip now, and whether bottom may
   // (which also waits while a lower third is on air, as the strip would cover it).
-  virtual bool StripMayMove() const;
+  // The seats take the bar in at once, so they wait while a sponsor is out.
+  virtual bool StripMayMove() const { return bar_.SponsorIn(); }
   virtual bool StripMayGoToBottom() const { return StripMayMove(); }
   // What a console resets once a seat has taken the bar and the box in.
   virtual void StripSeated() {}
@@ -79,24 +83,6 @@ class ScoreConsole : public AsyncDragWindow {
   virtual int TimeoutsPerTeam() const { return 0; }
   // The timeouts bar's text, from the counters as they stand.
   virtual QString TimeoutsText() const { return {}; }
-  // Both teams' remaining timeouts, away first, by the preview's short names:
-  // "Timeouts Remaining: STO 2 | MARR 5".
-  QString TimeoutsRemainingText() const;
-
-  // The information bar carries one text at a time: a sponsor, a statistic
-  // or the timeouts; the captions say which.
-  bool StatisticInBar() const;  // btn_stats "Hide" while no lower third is on air
-  bool TimeoutsInBar() const;
-  bool BarInUse() const;
-  // Takes whatever is in the bar back, and every caption says so.
-  void TakeInBar();
-  // The captions say every bar graphic is in.
-  void BarCaptionsIn();
-  void SlideBar();
-  // Starts an on-air slide or wipe: its first step goes on air with the
-  // press, the rest follow once a frame. One under way runs on as it goes.
-  static void StartSlide(const char* timer);
-  static bool Sliding(const char* timer);
 
   // The player statistics of the sports that keep them (the Stat Control
   // group). The chosen team is the home team while rbtn_statshome is on.
@@ -144,6 +130,9 @@ class ScoreConsole : public AsyncDragWindow {
   void FillSponsors();
   ConsoleClock clock_{*this};
   ConsoleBoards boards_{*this};
+  ConsoleStrip strip_{*this};
+  ConsoleBar bar_{*this};
+  ConsoleTimeouts timeouts_{*this};
 
   // Closing: no clock timer outlives the console, and the sport's statistics
   // editor and the on-air window close with it; nothing is created to be closed.
@@ -206,10 +195,10 @@ class ScoreConsole : public AsyncDragWindow {
   void btn_deadtime_Action() { DeadTime(); }
   void btn_FullScreen_Action() { boards_.ToggleFullScreen(); }
   void btn_stats_Action() { Stats(); }
-  bool arw_scoreboardup_MouseDown(int x, int y);
-  bool arw_scoreboardright_MouseDown(int x, int y);
-  bool arw_scoreboarddown_MouseDown(int x, int y);
-  bool arw_scoreboardleft_MouseDown(int x, int y);
+  bool arw_scoreboardup_MouseDown(int, int) { return NudgeStrip(true, -ConsoleStrip::kNudge, true); }
+  bool arw_scoreboardright_MouseDown(int, int) { return NudgeStrip(false, ConsoleStrip::kNudge, false); }
+  bool arw_scoreboarddown_MouseDown(int, int) { return NudgeStrip(true, ConsoleStrip::kNudge, false); }
+  bool arw_scoreboardleft_MouseDown(int, int) { return NudgeStrip(false, -ConsoleStrip::kNudge, false); }
   void btn_top_Action();
   void btn_bottom_Action();
   void btn_resetscoreboardpos_Action();
@@ -221,11 +210,10 @@ class ScoreConsole : public AsyncDragWindow {
 
  private:
   void BindScoreButtons();
-  void BindTimeouts();
-  void StepTimeouts(const char* counter, int step);
   void StepPeriod(int rows);
   void PutPeriodOnAir();
-  void NudgeStrip(bool vertical, int pixels, bool up);
+  // A nudge by an arrow (`up`: the up arrow's); the press goes on.
+  bool NudgeStrip(bool vertical, int pixels, bool up);
 
   void ToggleFullScreen() { boards_.ToggleFullScreen(); }
 

@@ -9,6 +9,7 @@
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 #include "tallovar/onair/Animations.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
+#include "tallovar/consoles/core/Slides.h"
 
 namespace {
 const QString kFlag = QStringLiteral("FLAG");
@@ -21,16 +22,16 @@ bool wdw_ScoreControl_Football::BoxOut() const { return Reads("btn_ShowPlay", ca
 bool wdw_ScoreControl_Football::AtBottom() { return OnAir().ScoreboardPosition == 1; }
 
 bool wdw_ScoreControl_Football::BoxMayDrop() const {
-  return !Sliding("timer_dropdown") && !(AtBottom() && BarInUse() && Sliding("timer_bar"));
+  return !slides::Running("timer_dropdown") && !(AtBottom() && bar_.InUse() && bar_.Moving());
 }
 
 void wdw_ScoreControl_Football::PutInBox() {
   if (BoxOut()) {
-    StartSlide("timer_swipe");
+    slides::Start("timer_swipe");
     return;
   }
-  if (AtBottom() && BarInUse()) TakeInBar();
-  StartSlide("timer_dropdown");
+  if (AtBottom() && bar_.InUse()) bar_.TakeIn();
+  slides::Start("timer_dropdown");
 }
 
 void wdw_ScoreControl_Football::RestPlayCaptions() {
@@ -42,7 +43,7 @@ void wdw_ScoreControl_Football::RestPlayCaptions() {
 }
 
 void wdw_ScoreControl_Football::TakeInBox() {
-  StartSlide("timer_dropdown");
+  slides::Start("timer_dropdown");
   RestPlayCaptions();
 }
 
@@ -55,9 +56,9 @@ void wdw_ScoreControl_Football::ShowsOwnText() {
 }
 
 void wdw_ScoreControl_Football::Flag() {
-  if (Sliding("timer_dropdown")) return;
+  if (slides::Running("timer_dropdown")) return;
   if (!Reads("btn_flag", caption::FlagOn)) {
-    if (BoxOut()) StartSlide("timer_dropdown");
+    if (BoxOut()) slides::Start("timer_dropdown");
     SetCaption("btn_ShowPlay", caption::Show);
     SetCaption("btn_flag", caption::FlagOn);
     return;
@@ -71,12 +72,12 @@ void wdw_ScoreControl_Football::Flag() {
 }
 
 void wdw_ScoreControl_Football::Challenge() {
-  if (Sliding("timer_dropdown")) return;
+  if (slides::Running("timer_dropdown")) return;
   const bool on = Reads("btn_challenge", caption::ChallengeOn);
   if (on && !BoxMayDrop()) return;
   OnAir().swipetext = kReview;
   if (!on) {
-    if (BoxOut()) StartSlide("timer_dropdown");
+    if (BoxOut()) slides::Start("timer_dropdown");
     SetCaption("btn_challenge", caption::ChallengeOn);
     for (const char* button : {"btn_ShowPlay", "btn_Refreshyardline", "btn_downrefresh"})
       SetCaption(button, caption::Show);
@@ -90,7 +91,7 @@ void wdw_ScoreControl_Football::Challenge() {
 
 bool wdw_ScoreControl_Football::ClearRoomForBar() {
   if (!BoxOut() || !AtBottom()) return true;
-  if (Sliding("timer_dropdown")) return false;
+  if (slides::Running("timer_dropdown")) return false;
   TakeInBox();
   return true;
 }
@@ -101,12 +102,11 @@ void wdw_ScoreControl_Football::StripSeated() {
   for (const char* slide : {"timer_bar", "timer_dropdown"}) OnAir().Get<fw::Timer>(slide).SetMode(0);
   Scripts::YardageBoxIn();
   RestPlayCaptions();
-  BarCaptionsIn();
+  bar_.CaptionsIn();
 }
 
 QString wdw_ScoreControl_Football::TimeoutsText() const {
-  if (Get<fw::RadioButton>("rbtn_toboth").Value()) return TimeoutsRemainingText();
-  const bool home = Get<fw::RadioButton>("rbtn_tohome").Value();
-  return football::TimeoutsLeft(Get<fw::Label>(home ? "txt_Home" : "txt_Away").Text(),
-                                Get<fw::Label>(home ? "to_home" : "to_away").Text());
+  if (timeouts_.BothChosen()) return timeouts_.RemainingText();
+  const bool home = timeouts_.HomeChosen();
+  return football::TimeoutsLeft(Get<fw::Label>(home ? "txt_Home" : "txt_Away").Text(), timeouts_.Left(home));
 }

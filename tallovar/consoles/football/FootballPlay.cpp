@@ -10,6 +10,7 @@
 #include "tallovar/consoles/football/FootballRules.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
+#include "tallovar/consoles/core/Slides.h"
 
 void wdw_ScoreControl_Football::BindPlay() {
   using W = wdw_ScoreControl_Football;
@@ -100,7 +101,7 @@ bool wdw_ScoreControl_Football::cbx_distance_KeyDown(const QString& key) {
 }
 
 void wdw_ScoreControl_Football::DropDown() {
-  if (Sliding("timer_dropdown")) return;  // never reverse the box half way
+  if (slides::Running("timer_dropdown")) return;  // never reverse the box half way
   if (BoxOut()) {
     TakeInBox();
     return;
@@ -138,7 +139,7 @@ void wdw_ScoreControl_Football::NextDown() {
       SetCaption("btn_downrefresh", caption::NextDown);
     }
     OnAir().swipetext = DownDistanceText();
-    StartSlide("timer_swipe");
+    slides::Start("timer_swipe");
     SetCaption("btn_challenge", caption::ChallengeOn);
     SetCaption("btn_flag", caption::FlagOn);
   }
@@ -162,6 +163,6 @@ void wdw_ScoreControl_Football::FirstDown() {
   Get<fw::PopupMenu>("popm_down").SetListIndex(0);
   Get<fw::ComboBox>("cbx_distance").SetText("10");
   OnAir().swipetext = DownDistanceText();
-  if (BoxOut()) StartSlide("timer_swipe");
+  if (BoxOut()) slides::Start("timer_swipe");
   distance = 10;
 }

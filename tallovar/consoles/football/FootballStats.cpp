@@ -207,9 +207,9 @@ void wdw_ScoreControl_Football::ShowColumns(const QStringList& headings, const s
 // down first; the next press puts up the other. A press never reverses a
 // slide under way: it waits.
 bool wdw_ScoreControl_Football::TookStatisticBarIn() {
-  if (!StatisticInBar()) return false;
-  if (!Sliding("timer_bar")) {
-    SlideBar();
+  if (!bar_.StatisticIn()) return false;
+  if (!bar_.Moving()) {
+    bar_.Slide();
     SetCaption("btn_stats", caption::Show);
   }
   return true;
@@ -254,16 +254,16 @@ void wdw_ScoreControl_Football::BarStats() {
     SetCaption("btn_stats", caption::Show);
     return;
   }
-  if (Sliding("timer_bar") || TookStatisticBarIn()) return;
+  if (bar_.Moving() || TookStatisticBarIn()) return;
   const std::optional<QString> text = BarStatisticText(Scripts::Position);
   if (!text) return;  // no statistic previewed: nothing goes out
   if (Reads("btn_hidescoreboard", caption::ShowScoreboard)) ShowScoreboard();
   if (!ClearRoomForBar()) return;
   OnAir().bartext = fw::Literal(*text);
-  if (BarInUse()) {
-    TakeInBar();  // another text goes back; the statistic comes at the next press
+  if (bar_.InUse()) {
+    bar_.TakeIn();  // another text goes back; the statistic comes at the next press
     return;
   }
-  SlideBar();
+  bar_.Slide();
   SetCaption("btn_stats", caption::Hide);
 }

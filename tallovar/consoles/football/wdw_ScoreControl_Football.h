@@ -33,9 +33,9 @@ class wdw_ScoreControl_Football : public ScoreConsole, public MenuItemAccessors<
   std::span<const LabelCopy> PreviewCopies() const override;
   bool NudgeTakesBar(bool) const override { return true; }
   bool StripMayMove() const override { return true; }
-  bool StripMayGoToBottom() const override { return !BarInUse(); }
+  bool StripMayGoToBottom() const override { return !bar_.InUse(); }
   void StripSeated() override;
-  bool SponsorMayAct() const override { return !Sliding("timer_bar"); }
+  bool SponsorMayAct() const override { return !bar_.Moving(); }
   bool ClearRoomForBar() override;
   int TimeoutsPerTeam() const override { return 3; }
   QString TimeoutsText() const override;
