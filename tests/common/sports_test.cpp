@@ -61,8 +61,8 @@ TEST(Sports, EachKeepsItsPlayersInItsOwnTable) {
     EXPECT_EQ(sport.searchHeadings.size(), sport.seasonLabels.size());
   }
   EXPECT_FALSE(SportNamed("basic").KeepsPlayers());
-  EXPECT_EQ(FindSport("Hockey"), nullptr);
-  EXPECT_THROW(SportNamed("Hockey"), fw::Failure);
+  EXPECT_EQ(FindSport("Teams"), nullptr);  // a table, not a sport
+  EXPECT_THROW(SportNamed("Teams"), fw::Failure);
 }
 
 }  // namespace
