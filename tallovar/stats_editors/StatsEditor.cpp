@@ -13,7 +13,7 @@
 #include "framework/Keyboard.h"
 #include "tallovar/base/Captions.h"
 #include "tallovar/base/WindowRegistry.h"
-#include "tallovar/consoles/core/ScoreConsole.h"
+#include "tallovar/consoles/core/StatsEditorConsole.h"
 #include "tallovar/consoles/core/RunHandlers.h"
 
 StatsEditor::StatsEditor(const QString& sport, std::vector<Counter> counters,
@@ -39,21 +39,22 @@ std::vector<StatsEditor::Counter> StatsEditor::InColumnOrder(std::initializer_li
   return counters;
 }
 
-ScoreConsole* StatsEditor::Console() const { return registry::IfOpenAs<ScoreConsole>(registry::Role::Console, sport_); }
+StatsEditorConsole* StatsEditor::Console() const {
+  return registry::IfOpenAs<StatsEditorConsole>(registry::Role::Console, sport_);
+}
 
 void StatsEditor::JoinConsole() {
   registry::Enrol(registry::Role::StatsEditor, sport_, *this);
-  const ScoreConsole* console = Console();
+  const StatsEditorConsole* console = Console();
   if (!console) return;
-  for (const auto& [own, theirs] :
-       {std::pair{"rbtn_editstatshome", "rbtn_statshome"}, {"rbtn_editstatsaway", "rbtn_statsaway"}})
-    Get<fw::RadioButton>(own).SetCaption(console->Get<fw::RadioButton>(theirs).Caption());
+  for (const auto& [own, home] : {std::pair{"rbtn_editstatshome", true}, {"rbtn_editstatsaway", false}})
+    Get<fw::RadioButton>(own).SetCaption(console->TeamCaption(home));
 }
 
 void StatsEditor::OpenOnConsoleSide() {
-  const ScoreConsole* console = Console();
-  const bool home = !console || console->Get<fw::RadioButton>("rbtn_statshome").Value();
-  preferred_ = console ? console->Get<fw::ComboBox>("cbx_statsplayer").Text() : QString();
+  const StatsEditorConsole* console = Console();
+  const bool home = !console || console->HomeTeamChosen();
+  preferred_ = console ? console->ChosenPlayer() : QString();
   struct Forget {
     QString& preferred;
     ~Forget() { preferred.clear(); }
@@ -78,15 +79,14 @@ void StatsEditor::BindEditor() {
 
 void StatsEditor::ChooseSide(bool home) {
   StorePending();
-  if (ScoreConsole* console = Console())
-    console->Get<fw::RadioButton>(home ? "rbtn_statshome" : "rbtn_statsaway").SetValue(true);
+  if (StatsEditorConsole* console = Console()) console->ChooseTeam(home);
   ListPlayers();
 }
 
 bool StatsEditor::OnKeyDown(const QString&) {
   // A held space bar's repeats leave the clock as the press set it, as on the console.
   if (fw::AsyncKeyDown(fw::vk::Space) && !fw::IsAutoRepeat())
-    if (ScoreConsole* console = Console()) console->RunClock();
+    if (StatsEditorConsole* console = Console()) console->RunClock();
   return false;
 }
 
@@ -109,7 +109,7 @@ void StatsEditor::ScheduleRefresh() {
 // The console rebuilds its preview from the stored figures: the handler of
 // its chosen option runs again.
 void StatsEditor::RefreshConsole() {
-  ScoreConsole* console = Console();
+  StatsEditorConsole* console = Console();
   // Stores still out refresh it once answered: it shows stored figures only.
   if (console && Visible() && !IsClosing() && sending_ == 0) console->RerunStoredOption();
 }
@@ -117,6 +117,5 @@ void StatsEditor::RefreshConsole() {
 void StatsEditor::Event_Close() {
   StorePending();
   refreshTimer_.stop();
-  if (ScoreConsole* console = Console())
-    console->Get<fw::PushButton>("btn_editstats").SetCaption(caption::ShowStatsEditor);
+  if (StatsEditorConsole* console = Console()) console->EditorClosed();
 }

@@ -24,7 +24,7 @@
 namespace fw {
 class ComboBox;
 }
-class ScoreConsole;
+class StatsEditorConsole;
 
 class StatsEditor : public AsyncDragWindow {
  public:
@@ -35,7 +35,7 @@ class StatsEditor : public AsyncDragWindow {
   };
 
   // The sport's console while it is open.
-  ScoreConsole* Console() const;
+  StatsEditorConsole* Console() const;
   // Sends the clicks not sent yet to be stored, now rather than on the next turn of
   // the event loop.
   void StorePending();

@@ -12,7 +12,8 @@
 #include "framework/Text.h"
 #include "framework/WorkQueue.h"
 #include "tallovar/base/Scripts.h"
-#include "tallovar/consoles/core/ScoreConsole.h"
+#include "tallovar/consoles/core/RosterQueries.h"
+#include "tallovar/consoles/core/StatsEditorConsole.h"
 #include "tallovar/stats_editors/StatsEditor.h"
 #include "tallovar/consoles/core/RunHandlers.h"
 
@@ -44,7 +45,7 @@ void StatsEditor::ListPlayers() {
   listed_.clear();
   {
     DbAction action(Lookups());
-    auto players = ScoreConsole::ReadPlayers(action, table_, Team(), Positions());
+    auto players = roster::ReadPlayers(action, table_, Team(), Positions());
     action.Check();
     // Told once: the player, his figures and the row a click writes stay as they were.
     if (!players) return;
@@ -68,12 +69,12 @@ void StatsEditor::cbx_editstatsplayer_TextChanged() {
   // The figures go blank before the console reads: no name stands beside another
   // player's figures while a failure is told.
   Load(ChosenKey(), Team());
-  if (ScoreConsole* console = Console()) console->Get<fw::ComboBox>("cbx_statsplayer").SetText(PlayerBox().Text());
+  if (StatsEditorConsole* console = Console()) console->ChoosePlayer(PlayerBox().Text());
   ScheduleRefresh();
 }
 
 common::LookupOutage& StatsEditor::Lookups() {
-  ScoreConsole* console = Console();
+  StatsEditorConsole* console = Console();
   return console ? console->StatsLookups() : loads_;
 }
 

@@ -3,8 +3,7 @@
 #include "common/Schema.h"
 #include "common/Sports.h"
 #include "framework/Controls.h"
-#include "tallovar/consoles/core/ScoreConsole.h"
-#include "tallovar/onair/SyncPopup.h"
+#include "tallovar/consoles/core/StatsEditorConsole.h"
 #include "tallovar/stats_editors/FootballPositions.h"
 
 wdw_Stats_Football::wdw_Stats_Football()
@@ -36,7 +35,7 @@ void wdw_Stats_Football::Event_Open() {
   auto& positions = Get<fw::PopupMenu>("popm_position");
   for (const QString& position : football_positions::kList) positions.AddRow(position);
   positions.SetListIndex(0);
-  if (ScoreConsole* console = Console()) Scripts::SyncPopup(positions, console->Get<fw::PopupMenu>("popm_position"));
+  if (const StatsEditorConsole* console = Console()) console->ShowPositionIn(positions);
   OpenOnConsoleSide();
 }
 
@@ -50,7 +49,7 @@ void wdw_Stats_Football::popm_position_Change() {
   auto& positions = Get<fw::PopupMenu>("popm_position");
   LayOutCounters(positions.Text());
   ListPlayers();
-  if (ScoreConsole* console = Console()) Scripts::SyncPopup(console->Get<fw::PopupMenu>("popm_position"), positions);
+  if (StatsEditorConsole* console = Console()) console->FollowPosition(positions);
 }
 
 // Visibility, captions, tops, then lefts, so a left placed after another

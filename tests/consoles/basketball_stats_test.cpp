@@ -8,11 +8,11 @@
 
 namespace {
 
-// The console's own player list, reached from outside.
+// The console's own statistics choice, reached from outside.
 struct Probe : wdw_ScoreControl_Basketball {
-  static constexpr auto list = &Probe::ListPlayers;
+  static constexpr auto stats = &Probe::stats_;
 };
-constexpr auto ListPlayers() { return Probe::list; }
+constexpr auto Statistics() { return Probe::stats; }
 
 class StatsTest : public BasketballTest {
  protected:
@@ -286,7 +286,7 @@ TEST_F(StatsTest, StatsEndsTheBoardsFirst) {
 
 // The list can keep to positions, whatever their letter case.
 TEST_F(StatsTest, ThePlayerListCanKeepToPositions) {
-  (console().*ListPlayers())("Basketball", Scripts::Home, {"pg", "C"});
+  (console().*Statistics()).List("Basketball", Scripts::Home, {"pg", "C"});
   EXPECT_EQ(players(), QStringList({"Tobin Markle", "Emeric Stahlgren", "Lucan Pryce", "Ivo Rundquist"}));
   EXPECT_EQ(box("cbx_statsplayer").Text(), "Tobin Markle");
   EXPECT_EQ(Scripts::Number, "3");

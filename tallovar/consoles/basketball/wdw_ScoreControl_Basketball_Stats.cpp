@@ -56,16 +56,16 @@ bool wdw_ScoreControl_Basketball::On(const char* radio) const { return Get<fw::R
 
 // Choosing the home team also brings the game lower third back.
 void wdw_ScoreControl_Basketball::rbtn_statshome_Action() {
-  ListPlayers(Table(), Scripts::Home);
+  stats_.List(Table(), Scripts::Home);
   Get<fw::RadioButton>("rbtn_lowerthird").SetValue(true);
   Get<fw::RadioButton>("rbtn_game").SetValue(true);
 }
 
-void wdw_ScoreControl_Basketball::rbtn_statsaway_Action() { ListPlayers(Table(), Scripts::Away); }
+void wdw_ScoreControl_Basketball::rbtn_statsaway_Action() { stats_.List(Table(), Scripts::Away); }
 
 void wdw_ScoreControl_Basketball::cbx_statsplayer_TextChanged() {
   using namespace common;
-  const auto row = ReadChosenPlayer(Table(), {column::Number, column::Position});
+  const auto row = stats_.ReadChosen(Table(), {column::Number, column::Position});
   Scripts::Number = row ? row->at(0) : QString();
   Scripts::Position = row ? row->at(1) : QString();
   RefreshPreview();
@@ -112,39 +112,39 @@ void wdw_ScoreControl_Basketball::rbtn_manual_Action() {
 }
 
 std::optional<basketball::GameCounts> wdw_ScoreControl_Basketball::ReadGameCounts() {
-  const auto row = ReadChosenPlayer(Table(), {common::GameStatColumns.begin(), common::GameStatColumns.end()});
+  const auto row = stats_.ReadChosen(Table(), {common::GameStatColumns.begin(), common::GameStatColumns.end()});
   if (!row) return std::nullopt;
   return basketball::GameCountsFrom(*row);
 }
 
 std::optional<basketball::SeasonTotals> wdw_ScoreControl_Basketball::ReadSeasonTotals() {
   const auto& season = common::SeasonColumns;
-  const auto row = ReadChosenPlayer(Table(), {season[0], season[1], season[2], season[3]});
+  const auto row = stats_.ReadChosen(Table(), {season[0], season[1], season[2], season[3]});
   if (!row) return std::nullopt;
   return basketball::SeasonTotalsFrom(*row);
 }
 
 void wdw_ScoreControl_Basketball::PreviewGame() {
   const auto counts = ReadGameCounts();
-  SetPreview(counts ? basketball::GameLine(*counts) : QString());
+  stats_.SetPreview(counts ? basketball::GameLine(*counts) : QString());
 }
 
 void wdw_ScoreControl_Basketball::PreviewSeason() {
   const auto totals = ReadSeasonTotals();
-  SetPreview(totals ? basketball::SeasonLine(*totals) : QString());
+  stats_.SetPreview(totals ? basketball::SeasonLine(*totals) : QString());
 }
 
 void wdw_ScoreControl_Basketball::PreviewBio() {
-  const auto row = ReadChosenPlayer(Table(), statistic_lines::BioColumns());
-  SetPreview(row ? statistic_lines::BioLine(statistic_lines::BioOf(*row)) : QString());
+  const auto row = stats_.ReadChosen(Table(), statistic_lines::BioColumns());
+  stats_.SetPreview(row ? statistic_lines::BioLine(statistic_lines::BioOf(*row)) : QString());
 }
 
 void wdw_ScoreControl_Basketball::PreviewBar(BarStatistic statistic) {
   const auto counts = ReadGameCounts();
   if (counts)
-    SetBarPreview(basketball::BarValue(statistic, *counts));
+    stats_.SetBarPreview(basketball::BarValue(statistic, *counts));
   else
-    SetPreview(QString());
+    stats_.SetPreview(QString());
 }
 
 // Ends the boards first; with "Hide" it takes down what it put up, whatever
@@ -175,7 +175,7 @@ void wdw_ScoreControl_Basketball::TakeDownStatistic() {
 void wdw_ScoreControl_Basketball::PutUpLowerThird() {
   fw::PicturePtr backdrop = Pictures::lt_4();
   QStringList headings, values;
-  const QString line = Preview();
+  const QString line = stats_.Preview();
   if (On("rbtn_bio") || On("rbtn_manual")) {
     if (On("rbtn_bio") && line.isEmpty()) return;
     backdrop = Pictures::lt_basic();
@@ -199,7 +199,7 @@ void wdw_ScoreControl_Basketball::PutUpLowerThird() {
     label.SetText(fw::Literal(text));
     if (fitted) Scripts::ResizeText(label, 24);
   };
-  DressLowerThird(Scripts::Number, ChosenPlayer());
+  DressLowerThird(Scripts::Number, stats_.Player());
 
   auto& lowerThird = onAir.Get<fw::Canvas>("lowerthird");
   lowerThird.SetBackdrop(backdrop);
@@ -217,7 +217,7 @@ void wdw_ScoreControl_Basketball::PutUpLowerThird() {
 // unless the sponsor or the timeouts hold the bar, or there is no line.
 void wdw_ScoreControl_Basketball::SendStatisticBar() {
   if (bar_.SponsorOut() || bar_.TimeoutsIn() || bar_.Moving()) return;
-  const std::optional<QString> text = BarStatisticText(Scripts::Number.isEmpty() ? QString() : "#" + Scripts::Number);
+  const std::optional<QString> text = stats_.BarText(Scripts::Number.isEmpty() ? QString() : "#" + Scripts::Number);
   if (!text) return;
   if (Reads("btn_hidescoreboard", caption::ShowScoreboard)) ShowScoreboard();
   ClearRoomForBar();

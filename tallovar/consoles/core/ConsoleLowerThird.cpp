@@ -14,9 +14,9 @@ void ScoreConsole::DressLowerThird(const QString& position, const QString& topRo
   wdw_Scoreboard& onAir = OnAir();
   onAir.Get<fw::Label>("txt_pos").SetText(fw::Literal(position));
   auto& team = onAir.Get<fw::Label>("txt_team");
-  team.SetText(fw::Literal(StatsTeamCaption()));
+  team.SetText(fw::Literal(stats_.TeamCaption()));
   Scripts::ResizeText(team, 24);
-  const QColor colour = HomeStatsChosen() ? Scripts::HomeColor : Scripts::AwayColor;
+  const QColor colour = stats_.HomeChosen() ? Scripts::HomeColor : Scripts::AwayColor;
   Scripts::ColorItem(Pictures::mask_lt_top(), colour, onAir.Get<fw::Canvas>("cvs_ltcolor"));
   Scripts::ColorItem(Pictures::mask_lt_bot(), colour, onAir.Get<fw::Canvas>("cvs_ltbotcolor"));
   auto& top = onAir.Get<fw::Label>("txt_top");

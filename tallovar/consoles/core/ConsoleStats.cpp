@@ -1,64 +1,44 @@
-// The player statistics of the Stat Control group: the chosen team and
-// player, the player list, the chosen player's row and the preview line.
-// Every value is bound; table and column names come from the fixed lists.
-#include "common/PlayerKey.h"
+#include "tallovar/consoles/core/ConsoleStats.h"
+
+#include <span>
+
 #include "common/Schema.h"
 #include "framework/Controls.h"
 #include "framework/Text.h"
 #include "tallovar/base/Scripts.h"
-#include "tallovar/consoles/core/ScoreConsole.h"
-#include "tallovar/consoles/core/StatisticLines.h"
+#include "tallovar/consoles/core/RosterQueries.h"
 #include "tallovar/consoles/core/RunHandlers.h"
+#include "tallovar/consoles/core/StatisticLines.h"
 
-bool ScoreConsole::HomeStatsChosen() const { return Get<fw::RadioButton>("rbtn_statshome").Value(); }
+bool ConsoleStats::HomeChosen() const { return console_.Get<fw::RadioButton>("rbtn_statshome").Value(); }
 
-QString ScoreConsole::StatsTeam() const { return HomeStatsChosen() ? Scripts::Home : Scripts::Away; }
+QString ConsoleStats::Team() const { return HomeChosen() ? Scripts::Home : Scripts::Away; }
 
-QString ScoreConsole::StatsTeamCaption() const {
-  return fw::Shown(Get<fw::RadioButton>(HomeStatsChosen() ? "rbtn_statshome" : "rbtn_statsaway").Caption());
+QString ConsoleStats::TeamCaption() const {
+  return fw::Shown(console_.Get<fw::RadioButton>(HomeChosen() ? "rbtn_statshome" : "rbtn_statsaway").Caption());
 }
 
-QString ScoreConsole::ChosenPlayer() const { return Get<fw::ComboBox>("cbx_statsplayer").Text(); }
+QString ConsoleStats::Player() const { return console_.Get<fw::ComboBox>("cbx_statsplayer").Text(); }
 
-std::optional<std::vector<common::PlayerKey>> ScoreConsole::ReadPlayers(common::DbAction& action,
-                                                                        const QString& table, const QString& team,
-                                                                        const QStringList& positions) {
-  using namespace common;
-  QString sql =
-      QString("SELECT %1, %2 FROM %3 WHERE %4=?").arg(column::FirstName, column::LastName, table, column::Team);
-  QVariantList values{team};
-  if (!positions.isEmpty()) {
-    sql +=
-        QString(" AND %1 COLLATE NOCASE IN (%2)").arg(column::Position, QStringList(positions.size(), "?").join(','));
-    for (const QString& position : positions) values << position;
-  }
-  sql += QString(" ORDER BY %1 DESC, %2").arg(column::Starter, column::LastName);
-  auto rows = action.Select(sql, values);
-  if (!rows) return std::nullopt;
-  std::vector<PlayerKey> players;
-  for (; !rows->Eof(); rows->MoveNext()) players.push_back({rows->Text(1), rows->Text(2)});
-  return players;
-}
-
-void ScoreConsole::RerunStoredOption() {
+void ConsoleStats::RerunStoredOption() {
   static const char* const kLowerThird[] = {"rbtn_game", "rbtn_season", "rbtn_bio"};
   static const char* const kBar[] = {"rbtn_s1", "rbtn_s2", "rbtn_s3", "rbtn_s4", "rbtn_s5", "rbtn_s6"};
-  const bool lowerThird = Get<fw::RadioButton>("rbtn_lowerthird").Value();
+  const bool lowerThird = console_.Get<fw::RadioButton>("rbtn_lowerthird").Value();
   for (const char* name : lowerThird ? std::span<const char* const>(kLowerThird) : std::span<const char* const>(kBar)) {
-    if (auto& option = Get<fw::RadioButton>(name); option.Value()) {
+    if (auto& option = console_.Get<fw::RadioButton>(name); option.Value()) {
       run_handler::RunOn(option);
       return;
     }
   }
 }
 
-void ScoreConsole::ListPlayers(const QString& table, const QString& team, const QStringList& positions) {
-  auto& box = Get<fw::ComboBox>("cbx_statsplayer");
+void ConsoleStats::List(const QString& table, const QString& team, const QStringList& positions) {
+  auto& box = console_.Get<fw::ComboBox>("cbx_statsplayer");
   box.DeleteAllRows();
   listed_.clear();
   {
-    common::DbAction action(statsLookups_);
-    if (auto players = ReadPlayers(action, table, team, positions)) listed_ = std::move(*players);
+    common::DbAction action(lookups_);
+    if (auto players = roster::ReadPlayers(action, table, team, positions)) listed_ = std::move(*players);
     for (const common::PlayerKey& player : listed_) box.AddRow(player.first + " " + player.last);
     action.Check();
   }
@@ -69,21 +49,20 @@ void ScoreConsole::ListPlayers(const QString& table, const QString& team, const 
     run_handler::RunText(box, "");
 }
 
-void ScoreConsole::ListNoPlayers() {
-  auto& box = Get<fw::ComboBox>("cbx_statsplayer");
+void ConsoleStats::ListNone() {
+  auto& box = console_.Get<fw::ComboBox>("cbx_statsplayer");
   box.DeleteAllRows();
   listed_.clear();
   run_handler::RunText(box, "");
 }
 
-std::optional<QStringList> ScoreConsole::ReadChosenPlayer(const QString& table, const QStringList& columns,
-                                                          bool* failed) {
+std::optional<QStringList> ConsoleStats::ReadChosen(const QString& table, const QStringList& columns, bool* failed) {
   using namespace common;
-  const PlayerKey key = ChosenPlayerKey(Get<fw::ComboBox>("cbx_statsplayer"), listed_);
-  DbAction action(statsLookups_);
+  const PlayerKey key = ChosenPlayerKey(console_.Get<fw::ComboBox>("cbx_statsplayer"), listed_);
+  DbAction action(lookups_);
   auto rows = action.Select(QString("SELECT %1 FROM %2 WHERE %3=? AND %4=? AND %5=?")
                                 .arg(columns.join(", "), table, column::FirstName, column::LastName, column::Team),
-                            {key.first, key.last, StatsTeam()});
+                            {key.first, key.last, Team()});
   const bool read = rows && !action.Failed() && action.Connected();
   // Nothing stale stands beside the failure while it is told.
   if (!read) SetPreview(QString());
@@ -95,32 +74,33 @@ std::optional<QStringList> ScoreConsole::ReadChosenPlayer(const QString& table, 
   return texts;
 }
 
-void ScoreConsole::SetPreview(const QString& line) {
+void ConsoleStats::SetPreview(const QString& line) {
   barPreview_.reset();
-  Get<fw::Label>("txt_stats").SetText(fw::Literal(line));
+  console_.Get<fw::Label>("txt_stats").SetText(fw::Literal(line));
 }
 
-void ScoreConsole::SetBarPreview(const QString& figure) {
-  const QString player = ChosenPlayer();
+void ConsoleStats::SetBarPreview(const QString& figure) {
+  const QString player = Player();
   SetPreview(player + ": " + figure);
   barPreview_ = BarPreview{player, figure};
 }
 
-std::optional<QString> ScoreConsole::BarStatisticText(const QString& lead) const {
+std::optional<QString> ConsoleStats::BarText(const QString& lead) const {
   if (!barPreview_) return std::nullopt;
-  return statistic_lines::BarText(lead, barPreview_->player, StatsTeamCaption(), barPreview_->figure);
+  return statistic_lines::BarText(lead, barPreview_->player, TeamCaption(), barPreview_->figure);
 }
 
-QString ScoreConsole::Preview() const { return fw::Shown(Get<fw::Label>("txt_stats").Text()); }
+QString ConsoleStats::Preview() const { return fw::Shown(console_.Get<fw::Label>("txt_stats").Text()); }
 
-void ScoreConsole::rbtn_custom_Action() {
-  run_handler::RunText(Get<fw::EditField>("edit_custom"), "");
-  Find("edit_custom").SetVisible(true);
+void ConsoleStats::CustomChosen() {
+  run_handler::RunText(console_.Get<fw::EditField>("edit_custom"), "");
+  console_.Find("edit_custom").SetVisible(true);
 }
 
-void ScoreConsole::edit_custom_TextChange() {
-  const QString typed = Get<fw::EditField>("edit_custom").Text();
-  const bool barLine = Get<fw::RadioButton>("rbtn_custom").Value() && Get<fw::RadioButton>("rbtn_dropdown").Value();
+void ConsoleStats::CustomTyped() {
+  const QString typed = console_.Get<fw::EditField>("edit_custom").Text();
+  const bool barLine = console_.Get<fw::RadioButton>("rbtn_custom").Value() &&
+                       console_.Get<fw::RadioButton>("rbtn_dropdown").Value();
   if (barLine)
     SetBarPreview(typed);
   else

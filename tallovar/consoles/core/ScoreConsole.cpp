@@ -217,3 +217,15 @@ void ScoreConsole::btn_to_Action() {
   timeouts_.TakeChosen();
   bar_.SendTimeouts(TimeoutsText());
 }
+
+QString ScoreConsole::TeamCaption(bool home) const {
+  return Get<fw::RadioButton>(home ? "rbtn_statshome" : "rbtn_statsaway").Caption();
+}
+
+void ScoreConsole::ChooseTeam(bool home) {
+  Get<fw::RadioButton>(home ? "rbtn_statshome" : "rbtn_statsaway").SetValue(true);
+}
+
+void ScoreConsole::ChoosePlayer(const QString& player) { Get<fw::ComboBox>("cbx_statsplayer").SetText(player); }
+
+void ScoreConsole::EditorClosed() { SetCaption("btn_editstats", caption::ShowStatsEditor); }

@@ -21,15 +21,17 @@
 #include "tallovar/consoles/core/ConsoleBar.h"
 #include "tallovar/consoles/core/ConsoleBoards.h"
 #include "tallovar/consoles/core/ConsoleClock.h"
+#include "tallovar/consoles/core/ConsoleStats.h"
 #include "tallovar/consoles/core/ConsoleStrip.h"
 #include "tallovar/consoles/core/ConsoleTimeouts.h"
+#include "tallovar/consoles/core/StatsEditorConsole.h"
 
 class wdw_Scoreboard;
 
-class ScoreConsole : public AsyncDragWindow {
+class ScoreConsole : public AsyncDragWindow, public StatsEditorConsole {
  public:
   // The run toggle: attaches the 0.1 s clock timer, or removes it.
-  void RunClock() { clock_.Run(); }
+  void RunClock() override { clock_.Run(); }
   // The board states; each first undoes whichever of the others conflicts.
   void ShowScoreboard() { boards_.ShowScoreboard(); }
   void FadeScore() { boards_.FadeScore(); }
@@ -39,18 +41,16 @@ class ScoreConsole : public AsyncDragWindow {
   // A new game's short names on the preview, the team radios and the score
   // buttons; the home statistics radio's handler runs once, on or not before.
   void PresentTeams(const GameTeams& teams, const ConsoleTeamControls& controls);
-  // The players of a team that ListPlayers lists, in its order: their stored names,
-  // read through `action`; none when the statement failed (the action holds why).
-  // The statistics editors list the same players.
-  static std::optional<std::vector<common::PlayerKey>> ReadPlayers(common::DbAction& action, const QString& table,
-                                                                   const QString& team,
-                                                                   const QStringList& positions = {});
-  // Runs again the statistic option that is on and reads the stored figures: the
-  // lower third's game, season or bio, or one of the bar's six; never a typed line.
-  void RerunStoredOption();
-  // The state of the statistics look-ups, shared with the statistics editor: one
-  // operator action that fails in both is told once.
-  common::LookupOutage& StatsLookups() { return statsLookups_; }
+
+  // What its statistics editor asks of it.
+  QString TeamCaption(bool home) const override;
+  bool HomeTeamChosen() const override { return stats_.HomeChosen(); }
+  QString ChosenPlayer() const override { return stats_.Player(); }
+  void ChooseTeam(bool home) override;
+  void ChoosePlayer(const QString& player) override;
+  void RerunStoredOption() override { stats_.RerunStoredOption(); }
+  common::LookupOutage& StatsLookups() override { return stats_.Lookups(); }
+  void EditorClosed() override;
 
  protected:
   // The on-air window, created when none is open.
@@ -84,45 +84,14 @@ class ScoreConsole : public AsyncDragWindow {
   // The timeouts bar's text, from the counters as they stand.
   virtual QString TimeoutsText() const { return {}; }
 
-  // The player statistics of the sports that keep them (the Stat Control
-  // group). The chosen team is the home team while rbtn_statshome is on.
-  bool HomeStatsChosen() const;
-  QString StatsTeam() const;         // its name as chosen at set-up
-  QString StatsTeamCaption() const;  // its radio's caption as shown
-  QString ChosenPlayer() const;      // cbx_statsplayer: first name, blank, last name
-  // Lists the team's players of the table in cbx_statsplayer (starters first,
-  // then by last name; only those of the positions, letter case aside, when
-  // any are given),
-  // chooses the first (none when there is none) and runs the player handler
-  // once, also when the box shows what it showed before.
-  void ListPlayers(const QString& table, const QString& team, const QStringList& positions = {});
-  // An empty list and no player; the player handler runs once.
-  void ListNoPlayers();
-  // The chosen player's row of the table, found by the stored names the chosen
-  // row of the list was built from (typed text by its first two words): the columns asked for, in their
-  // order, texts as shown (caret undone); none when no row matches or the
-  // statement failed, which `failed` tells apart when given. A failure is told
-  // once until a look-up succeeds again: the look-ups run at every keystroke
-  // in the player box.
-  std::optional<QStringList> ReadChosenPlayer(const QString& table, const QStringList& columns, bool* failed = nullptr);
   // The lower third's top row, position box, team box and both colour bands,
   // in the colour of the chosen team; the texts shown exactly.
   void DressLowerThird(const QString& position, const QString& topRow);
   // Puts the dressed lower third on air; at the bottom it takes the strip's place.
   void PutLowerThirdUp();
-  // The preview line in txt_stats, shown exactly as built.
-  void SetPreview(const QString& line);
-  QString Preview() const;
-  // A statistic's preview for the bar: the chosen player, ": " and the figure.
-  void SetBarPreview(const QString& figure);
-  // The bar's text of the statistic previewed, led by `lead` (none when
-  // empty), built from its player and figure whatever colons they hold; none
-  // when the preview holds no statistic for the bar.
-  std::optional<QString> BarStatisticText(const QString& lead) const;
-  // The custom line (edit_custom): the typed text, after the player's name
-  // in the statistics bar. Choosing the bar's Custom empties it for a new text.
-  void rbtn_custom_Action();
-  void edit_custom_TextChange();
+  // The custom line (edit_custom) and the bar's Custom choice.
+  void rbtn_custom_Action() { stats_.CustomChosen(); }
+  void edit_custom_TextChange() { stats_.CustomTyped(); }
 
   // Opening: publishes the console as the game's console of the sport.
   void Publish(const QString& sport);
@@ -133,6 +102,7 @@ class ScoreConsole : public AsyncDragWindow {
   ConsoleStrip strip_{*this};
   ConsoleBar bar_{*this};
   ConsoleTimeouts timeouts_{*this};
+  ConsoleStats stats_{*this};
 
   // Closing: no clock timer outlives the console, and the sport's statistics
   // editor and the on-air window close with it; nothing is created to be closed.
@@ -218,10 +188,4 @@ class ScoreConsole : public AsyncDragWindow {
   void ToggleFullScreen() { boards_.ToggleFullScreen(); }
 
   QString sport_;  // as published
-  std::vector<common::PlayerKey> listed_;  // the stored names of each row of cbx_statsplayer
-  common::LookupOutage statsLookups_{.onAir = true};
-  struct BarPreview {
-    QString player, figure;
-  };
-  std::optional<BarPreview> barPreview_;  // what the preview line was built from, for the bar
 };

@@ -16,6 +16,7 @@
 #include "tallovar/consoles/football/FootballRules.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 #include "tallovar/onair/Lowerthird.h"
+#include "tallovar/onair/SyncPopup.h"
 #include "tallovar/onair/TextFitting.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/consoles/core/RunHandlers.h"
@@ -70,9 +71,9 @@ QStringList wdw_ScoreControl_Football::ListedPositions() const {
 void wdw_ScoreControl_Football::ListPlayersOfPosition() {
   const QStringList positions = ListedPositions();
   if (positions.isEmpty())
-    ListNoPlayers();
+    stats_.ListNone();
   else
-    ListPlayers(table::Football, StatsTeam(), positions);
+    stats_.List(table::Football, stats_.Team(), positions);
 }
 
 // Choosing the home team also brings back the game lower third.
@@ -92,11 +93,11 @@ void wdw_ScoreControl_Football::popm_position_Change() {
 // laid out for another position, under headings that are not theirs.
 void wdw_ScoreControl_Football::cbx_statsplayer_TextChanged() {
   bool failed = false;
-  const auto key = ReadChosenPlayer(table::Football, {column::Number, column::Position}, &failed);
+  const auto key = stats_.ReadChosen(table::Football, {column::Number, column::Position}, &failed);
   Scripts::Number = key ? key->at(0) : QString();
   Scripts::Position = key ? key->at(1) : QString();
   if (failed)
-    SetPreview(QString());
+    stats_.SetPreview(QString());
   else
     RerunOption();
 }
@@ -135,10 +136,10 @@ void wdw_ScoreControl_Football::rbtn_manual_Action() {
 wdw_ScoreControl_Football::Figures wdw_ScoreControl_Football::ReadFigures(bool season) {
   bool failed = false;
   if (season) {
-    const auto figures = Whole<8>(ReadChosenPlayer(table::Football, First(SeasonColumns, 8), &failed));
+    const auto figures = Whole<8>(stats_.ReadChosen(table::Football, First(SeasonColumns, 8), &failed));
     return {failed, football::SeasonLine(position, figures), football::SeasonColumns(position, figures)};
   }
-  const auto figures = Whole<7>(ReadChosenPlayer(table::Football, First(GameStatColumns, 7), &failed));
+  const auto figures = Whole<7>(stats_.ReadChosen(table::Football, First(GameStatColumns, 7), &failed));
   return {failed, football::GameLine(position, figures), football::GameColumns(position, figures)};
 }
 
@@ -151,8 +152,8 @@ void wdw_ScoreControl_Football::LowerThirdLineChosen() {
 
 // No player, no line: no figures of nobody.
 bool wdw_ScoreControl_Football::NoPlayerLine() {
-  if (!ChosenPlayer().isEmpty()) return false;
-  SetPreview(QString());
+  if (!stats_.Player().isEmpty()) return false;
+  stats_.SetPreview(QString());
   return true;
 }
 
@@ -161,26 +162,26 @@ void wdw_ScoreControl_Football::FiguresPreview(bool season) {
   position = Scripts::Position;
   if (NoPlayerLine()) return;
   const Figures figures = ReadFigures(season);
-  SetPreview(figures.failed ? QString() : figures.line);
+  stats_.SetPreview(figures.failed ? QString() : figures.line);
 }
 
 void wdw_ScoreControl_Football::rbtn_bio_Action() {
   LowerThirdLineChosen();
   if (NoPlayerLine()) return;
   bool failed = false;
-  const auto bio = ReadChosenPlayer(table::Football, statistic_lines::BioColumns(), &failed);
-  SetPreview(failed ? QString() : statistic_lines::BioLine(statistic_lines::BioOf(bio.value_or(QStringList()))));
+  const auto bio = stats_.ReadChosen(table::Football, statistic_lines::BioColumns(), &failed);
+  stats_.SetPreview(failed ? QString() : statistic_lines::BioLine(statistic_lines::BioOf(bio.value_or(QStringList()))));
 }
 
 void wdw_ScoreControl_Football::BarOption(int option) {
   Find("edit_custom").SetVisible(false);
   if (NoPlayerLine()) return;
   bool failed = false;
-  const auto figures = Whole<7>(ReadChosenPlayer(table::Football, First(GameStatColumns, 7), &failed));
+  const auto figures = Whole<7>(stats_.ReadChosen(table::Football, First(GameStatColumns, 7), &failed));
   if (failed)
-    SetPreview(QString());
+    stats_.SetPreview(QString());
   else
-    SetBarPreview(football::BarFigure(option, Scripts::Position, figures));
+    stats_.SetBarPreview(football::BarFigure(option, Scripts::Position, figures));
 }
 
 void wdw_ScoreControl_Football::Stats() {
@@ -223,10 +224,10 @@ void wdw_ScoreControl_Football::LowerThirdStats() {
   auto& lowerThird = onAir.Get<fw::Canvas>("lowerthird");
   const bool game = Get<fw::RadioButton>("rbtn_game").Value();
   const bool season = Get<fw::RadioButton>("rbtn_season").Value();
-  if (!lowerThird.Visible() && ChosenPlayer().isEmpty() && !Get<fw::RadioButton>("rbtn_manual").Value()) return;
+  if (!lowerThird.Visible() && stats_.Player().isEmpty() && !Get<fw::RadioButton>("rbtn_manual").Value()) return;
   // A line of text shows the chosen player's own position, as the figures do.
   if (!game && !season) position = Scripts::Position;
-  DressLowerThird(position, ChosenPlayer());
+  DressLowerThird(position, stats_.Player());
   if (game || season) {
     const Figures figures = ReadFigures(season);
     ShowColumns(figures.columns.headings, figures.failed ? std::nullopt : std::optional(figures.columns.values));
@@ -234,7 +235,7 @@ void wdw_ScoreControl_Football::LowerThirdStats() {
     lowerThird.SetBackdrop(Pictures::lt_basic());
     Scripts::Lowerthird(lowerThird);
     auto& bottom = onAir.Get<fw::Label>("txt_bot");
-    bottom.SetText(fw::Literal(Preview()));
+    bottom.SetText(fw::Literal(stats_.Preview()));
     Scripts::ResizeText(bottom, 24);
   }
 
@@ -255,7 +256,7 @@ void wdw_ScoreControl_Football::BarStats() {
     return;
   }
   if (bar_.Moving() || TookStatisticBarIn()) return;
-  const std::optional<QString> text = BarStatisticText(Scripts::Position);
+  const std::optional<QString> text = stats_.BarText(Scripts::Position);
   if (!text) return;  // no statistic previewed: nothing goes out
   if (Reads("btn_hidescoreboard", caption::ShowScoreboard)) ShowScoreboard();
   if (!ClearRoomForBar()) return;
@@ -266,4 +267,12 @@ void wdw_ScoreControl_Football::BarStats() {
   }
   bar_.Slide();
   SetCaption("btn_stats", caption::Hide);
+}
+
+void wdw_ScoreControl_Football::ShowPositionIn(fw::PopupMenu& list) const {
+  Scripts::SyncPopup(list, Get<fw::PopupMenu>("popm_position"));
+}
+
+void wdw_ScoreControl_Football::FollowPosition(const fw::PopupMenu& list) {
+  Scripts::SyncPopup(Get<fw::PopupMenu>("popm_position"), list);
 }

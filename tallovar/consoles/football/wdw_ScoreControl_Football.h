@@ -17,6 +17,8 @@ class wdw_ScoreControl_Football : public ScoreConsole, public MenuItemAccessors<
   QString position;
 
   void Stats() override;
+  void ShowPositionIn(fw::PopupMenu& list) const override;
+  void FollowPosition(const fw::PopupMenu& list) override;
   void DropDown();
   void NextDown();
   void FirstDown();
