@@ -116,6 +116,7 @@ void wdw_export::CreateControls() {
   Get<fw::ListBox>("lbox_snstats").Apply("ColumnWidths", "150");
   Get<fw::ListBox>("lbox_manstats").Apply("ColumnWidths", kManualWidths);
   Get<fw::ListBox>("lbox_bio").Apply("ColumnWidths", "100,100, 50, 100, 50");
+  fw::SetScrollBars(Get<fw::ListBox>("lbox_snstats"), false, true);
   fw::SetScrollBars(Get<fw::ListBox>("lbox_bio"), false, false);  // it follows the list beside it
   fw::SetAutoComplete(Get<fw::ComboBox>("cbx_impyear"), true);
   fw::SetAutoComplete(Get<fw::ComboBox>("cbx_impstate"), true);

@@ -1,6 +1,7 @@
 #include "companion/wdw_search.h"
 
 #include "companion/Rostavel.h"
+#include "framework/ControlTools.h"
 #include "framework/Controls.h"
 #include "framework/Text.h"
 
@@ -52,6 +53,7 @@ void wdw_search::Layout() {
 
 void wdw_search::CreateControls() {
   AddControls(kControls);
+  fw::SetScrollBars(Get<fw::ListBox>("lbox_detail"), false, true);
   SetTabOrder({"lbox_statsquery", "lbox_detail", "cbx_searchterm"});
   Bind(&fw::PopupMenu::Change, "popm_columns", this, &wdw_search::popm_columns_Change);
   Bind(&fw::ListBox::CellClick, "lbox_statsquery", this, &wdw_search::lbox_statsquery_CellClick);

@@ -4,10 +4,13 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "framework/Controls.h"
 #include "framework/Guard.h"
 #include "framework/Text.h"
+#include "framework/TextFit.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -18,9 +21,28 @@ namespace {
 // "&&" shows one "&". The caption is kept as written for the code that reads it.
 const char* const kCaption = "fwCaption";
 
-void ShowCaption(QAbstractButton* button, const QString& caption) {
+void ShowCaption(QAbstractButton* button, FontFitter* fitter, const QString& caption) {
   button->setProperty(kCaption, caption);
   button->setText(QtCaption(caption));
+  fitter->Refit();
+}
+
+// A caption is drawn at the largest size not above its own at which it fits the
+// room the style gives it; a check box or radio button caption is broken into
+// lines where the control is tall enough for them.
+FontFitter* FitCaption(QAbstractButton* button, QStyle::SubElement room) {
+  const bool push = room == QStyle::SE_PushButtonContents;
+  FontFitter::Text text;
+  text.text = [button] { return QtCaption(button->property(kCaption).toString()); };
+  text.room = [button, room] {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(room, &option, button);
+  };
+  text.flags = (push ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextShowMnemonic;
+  if (!push) text.showLines = [button](const QString& lines) { button->setText(lines); };
+  return new FontFitter(button, text);
 }
 
 QString CaptionOf(const Control& control) { return control.widget()->property(kCaption).toString(); }
@@ -39,6 +61,7 @@ PushButton::PushButton(Window& window, const ControlSpec& row) : Control(window,
   auto* button = static_cast<QPushButton*>(widget());
   button->setFocusPolicy(Qt::NoFocus);
   button->setAutoDefault(false);
+  fitter_ = FitCaption(button, QStyle::SE_PushButtonContents);
   QObject::connect(button, &QPushButton::clicked, button, [this] {
     if (!Action) return;
     const int given = Window::FocusGiven();
@@ -52,7 +75,9 @@ PushButton::PushButton(Window& window, const ControlSpec& row) : Control(window,
 }
 
 QString PushButton::Caption() const { return CaptionOf(*this); }
-void PushButton::SetCaption(const QString& caption) { ShowCaption(static_cast<QPushButton*>(widget()), caption); }
+void PushButton::SetCaption(const QString& caption) {
+  ShowCaption(static_cast<QPushButton*>(widget()), fitter_, caption);
+}
 
 void PushButton::Push() {
   if (Action) Action();
@@ -80,6 +105,7 @@ RadioButton::RadioButton(Window& window, const ControlSpec& row)
   auto* radio = static_cast<QRadioButton*>(widget());
   radio->setAutoExclusive(false);  // exclusivity is ours, so "off" is allowed
   radio->setFocusPolicy(Qt::NoFocus);
+  fitter_ = FitCaption(radio, QStyle::SE_RadioButtonContents);
   QObject::connect(radio, &QRadioButton::clicked, radio, [this, radio] {
     // A click always turns the button on.
     radio->setChecked(!radio->isChecked());
@@ -89,7 +115,9 @@ RadioButton::RadioButton(Window& window, const ControlSpec& row)
 }
 
 QString RadioButton::Caption() const { return CaptionOf(*this); }
-void RadioButton::SetCaption(const QString& caption) { ShowCaption(static_cast<QRadioButton*>(widget()), caption); }
+void RadioButton::SetCaption(const QString& caption) {
+  ShowCaption(static_cast<QRadioButton*>(widget()), fitter_, caption);
+}
 bool RadioButton::Value() const { return static_cast<QRadioButton*>(widget())->isChecked(); }
 
 void RadioButton::SetValue(bool on) {
@@ -114,6 +142,7 @@ void RadioButton::Apply(const QString& key, const QVariant& value) {
 CheckBox::CheckBox(Window& window, const ControlSpec& row) : Control(window, row, new WholeAreaButton<QCheckBox>) {
   auto* box = static_cast<QCheckBox*>(widget());
   box->setFocusPolicy(Qt::NoFocus);
+  fitter_ = FitCaption(box, QStyle::SE_CheckBoxContents);
   QObject::connect(box, &QCheckBox::clicked, box, [this] {
     if (Action) Guard(Action);
   });
@@ -121,7 +150,7 @@ CheckBox::CheckBox(Window& window, const ControlSpec& row) : Control(window, row
 }
 
 QString CheckBox::Caption() const { return CaptionOf(*this); }
-void CheckBox::SetCaption(const QString& caption) { ShowCaption(static_cast<QCheckBox*>(widget()), caption); }
+void CheckBox::SetCaption(const QString& caption) { ShowCaption(static_cast<QCheckBox*>(widget()), fitter_, caption); }
 bool CheckBox::Value() const { return static_cast<QCheckBox*>(widget())->isChecked(); }
 
 void CheckBox::SetValue(bool on) {

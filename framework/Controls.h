@@ -11,6 +11,7 @@ class QTimer;
 
 namespace fw {
 
+class FontFitter;
 class Graphics;
 class OneLineRules;
 
@@ -23,6 +24,8 @@ class Label final : public Control {
   void SetTextAlign(int align);
   // The width of the text as shown ("&&" one "&"), in the font actually drawn.
   int TextWidth(const QString& text) const;
+  // Where the text puts ink as drawn, in the label's coordinates; null when it puts none.
+  QRect TextInk() const;
   // Told after each change of the text, and when the window closes and takes
   // the text with it: a copy elsewhere follows the label without polling it.
   std::function<void()> TextChanged;
@@ -65,6 +68,7 @@ class PushButton final : public Control {
 
  private:
   bool default_ = false;
+  FontFitter* fitter_;
 };
 
 class RadioButton final : public Control {
@@ -77,6 +81,9 @@ class RadioButton final : public Control {
   void SetValue(bool on);
   std::function<void()> Action;  // the button was turned on
   void Apply(const QString& key, const QVariant& value) override;
+
+ private:
+  FontFitter* fitter_;
 };
 
 class CheckBox final : public Control {
@@ -88,6 +95,9 @@ class CheckBox final : public Control {
   void SetValue(bool on);
   std::function<void()> Action;  // the value changed
   void Apply(const QString& key, const QVariant& value) override;
+
+ private:
+  FontFitter* fitter_;
 };
 
 // Shared row handling of the two list-backed pickers.
@@ -107,6 +117,7 @@ class RowList : public Control {
   void Restore();
   // A row the operator chose from the list is chosen through `choose`.
   void ChooseWhenActivated(std::function<void(int index)> choose);
+  FontFitter* fitter_ = nullptr;
   int lastIndex_ = -1;  // the state last reported, so a write that changes nothing fires nothing
   QString shownText_;
   EventGate changing_;  // inside Change

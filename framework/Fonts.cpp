@@ -11,7 +11,10 @@ namespace {
 
 constexpr int kDefaultPixelSize = 12;
 const QString kOnAirFamily = QStringLiteral("Bank Gothic");
-const QString kOnAirSubstitute = QStringLiteral("Routed Gothic");
+// A face whose digit one carries a flag, so that "1ST" never reads "IST"; widened
+// to the broad capitals of the face it stands in for.
+const QString kOnAirSubstitute = QStringLiteral("Play");
+constexpr int kSubstituteStretch = 125;
 
 bool IsInstalled(const QString& family) { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); }
 
@@ -49,7 +52,10 @@ QFont MakeFont(const QString& family, double pixelSize, bool bold, bool italic, 
   font.setItalic(italic);
   font.setUnderline(underline);
   // The on-air face has capitals only: its lower-case letters are small capitals.
-  if (StandsIn(family)) font.setCapitalization(QFont::SmallCaps);
+  if (StandsIn(family)) {
+    font.setCapitalization(QFont::SmallCaps);
+    if (SubstituteInstalled()) font.setStretch(kSubstituteStretch);
+  }
   return font;
 }
 

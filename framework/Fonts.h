@@ -6,8 +6,8 @@
 namespace fw {
 
 // The family a font name is drawn with: "System" (or no name) is the application's default
-// family; the on-air face "Bank Gothic" falls back to the free "Routed Gothic" and then to the
-// default sans family when it is not installed; any other name is passed through.
+// family; the on-air face "Bank Gothic" falls back to the free "Play" (drawn wide) and then to
+// the default sans family when it is not installed; any other name is passed through.
 QString ResolveFamily(const QString& family);
 
 // A font of the given pixel size; a size of 0 or less means the default size of 12 px, and any

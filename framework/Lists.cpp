@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 
 #include "framework/Controls.h"
@@ -11,11 +13,50 @@
 #include "framework/Guard.h"
 #include "framework/KeyFilter.h"
 #include "framework/OneLine.h"
+#include "framework/TextFit.h"
 
 namespace fw {
 namespace {
 
 QComboBox* Box(const Control& control) { return static_cast<QComboBox*>(control.widget()); }
+
+// Changes made from code fire nothing; the shown text is fitted again after them.
+class Quiet {
+ public:
+  Quiet(QComboBox* box, FontFitter* fitter) : blocker_(box), fitter_(fitter) {}
+  ~Quiet() {
+    blocker_.unblock();
+    fitter_->Refit();
+  }
+
+ private:
+  QSignalBlocker blocker_;
+  FontFitter* fitter_;
+};
+
+// The shown text, the chosen row's or the typed one, is drawn at the largest size not
+// above the box's own at which it fits: a typed text that does not fit at the
+// smallest size scrolls.
+FontFitter* FitShownText(QComboBox* box) {
+  FontFitter::Text text;
+  text.text = [box] { return box->currentText(); };
+  if (box->isEditable()) {
+    text.room = [box] { return LineEditRoom(*box->lineEdit()).translated(box->lineEdit()->pos()); };
+    text.scrolls = true;
+  } else {
+    text.room = [box] {
+      QStyleOptionComboBox option;
+      option.initFrom(box);
+      option.editable = false;
+      option.frame = box->hasFrame();
+      return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).adjusted(1, 0, -1, 0);
+    };
+  }
+  text.flags = Qt::AlignLeft | Qt::AlignVCenter;
+  auto* fitter = new FontFitter(box, text);
+  QObject::connect(box, &QComboBox::currentTextChanged, fitter, [fitter] { fitter->Refit(); });
+  return fitter;
+}
 
 void CheckRow(int index, int count) {
   if (index < -1 || index >= count) throw Failure("List index out of range");
@@ -39,7 +80,7 @@ class PressFilter : public QObject {
 
 void RowList::AddRow(const QString& text) {
   QComboBox* box = Box(*this);
-  const QSignalBlocker quiet(box);
+  const Quiet quiet(box, fitter_);
   const int index = box->currentIndex();
   const QString typed = box->isEditable() ? box->currentText() : QString();
   box->addItem(text);
@@ -50,7 +91,7 @@ void RowList::AddRow(const QString& text) {
 
 void RowList::DeleteAllRows() {
   QComboBox* box = Box(*this);
-  const QSignalBlocker quiet(box);
+  const Quiet quiet(box, fitter_);
   const QString typed = box->isEditable() ? box->currentText() : QString();
   box->clear();
   if (box->isEditable()) box->setEditText(typed);
@@ -60,7 +101,7 @@ void RowList::DeleteAllRows() {
 void RowList::RemoveRow(int index) {
   CheckRow(index, ListCount());
   QComboBox* box = Box(*this);
-  const QSignalBlocker quiet(box);
+  const Quiet quiet(box, fitter_);
   const int chosen = box->currentIndex();
   const QString typed = box->isEditable() ? box->currentText() : QString();
   box->removeItem(index);
@@ -72,7 +113,7 @@ void RowList::RemoveRow(int index) {
 
 void RowList::Restore() {
   QComboBox* box = Box(*this);
-  const QSignalBlocker quiet(box);
+  const Quiet quiet(box, fitter_);
   box->setCurrentIndex(lastIndex_);
   if (box->isEditable()) box->setEditText(shownText_);
 }
@@ -103,6 +144,7 @@ ComboBox::ComboBox(Window& window, const ControlSpec& row) : RowList(window, row
   box->setCompleter(nullptr);
   box->setFocusPolicy(Qt::StrongFocus);
   box->setValidator(new OneLineRules(box));
+  fitter_ = FitShownText(box);
   QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [this](const QString& text) {
     if (text == shownText_ || changing_.Inside()) return;
     shownText_ = text;  // so that writing the typed text again changes nothing
@@ -133,7 +175,7 @@ void ComboBox::SetListIndex(int index) {
 void ComboBox::Update(int index, const QString& text) {
   QComboBox* box = Box(*this);
   {
-    const QSignalBlocker quiet(box);
+    const Quiet quiet(box, fitter_);
     box->setCurrentIndex(index);
     box->setEditText(text);  // one line: tabs and line breaks become blanks
   }
@@ -158,6 +200,7 @@ void ComboBox::Apply(const QString& key, const QVariant& value) {
 PopupMenu::PopupMenu(Window& window, const ControlSpec& row) : RowList(window, row, new QComboBox) {
   QComboBox* box = Box(*this);
   box->setFocusPolicy(Qt::NoFocus);
+  fitter_ = FitShownText(box);
   ChooseWhenActivated([this](int index) { SetListIndex(index); });
   new KeyFilter(box, &KeyDown);
   new PressFilter(box, *this);
@@ -170,7 +213,7 @@ void PopupMenu::SetListIndex(int index) {
   CheckRow(index, ListCount());
   const bool changed = index != lastIndex_;
   {
-    const QSignalBlocker quiet(Box(*this));
+    const Quiet quiet(Box(*this), fitter_);
     Box(*this)->setCurrentIndex(index);
   }
   lastIndex_ = index;

@@ -1,18 +1,16 @@
 #include <QFontMetrics>
-#include <QHash>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
 
-#include <algorithm>
 
 #include "framework/Controls.h"
 #include "framework/Guard.h"
 #include "framework/KeyFilter.h"
 #include "framework/OneLine.h"
 #include "framework/Text.h"
+#include "framework/TextFit.h"
 
 namespace fw {
 namespace {
@@ -28,100 +26,64 @@ Qt::Alignment Alignment(int align) {
   }
 }
 
-// The rows a line of text inks, from its baseline (top above is negative).
-// Drawn, not taken from the font's bounds: those miss glyphs where small
-// capitals and capitals mix.
-struct Ink {
-  int top = 0, bottom = -1;
-  int Height() const { return bottom - top + 1; }
-};
-
-Ink InkOf(const QFont& font, const QString& text) {
-  static QHash<QString, Ink> measured;
-  const QString key = font.key() + '\n' + text;
-  if (auto known = measured.constFind(key); known != measured.cend()) return *known;
-  const QFontMetrics metrics(font);
-  const int room = 3 * metrics.height();  // the line's height above and below its baseline
-  QImage image(metrics.horizontalAdvance(text) + 2 * room, 2 * room, QImage::Format_Grayscale8);
-  image.fill(255);
-  {
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(room, room, text);
-  }
-  Ink ink;
-  for (int y = 0; y < image.height(); ++y) {
-    const uchar* row = image.constScanLine(y);
-    if (std::any_of(row, row + image.width(), [](uchar grey) { return grey < 255; })) {
-      if (ink.bottom < ink.top) ink.top = y - room;
-      ink.bottom = y - room;
-    }
-  }
-  if (measured.size() > 1000) measured.clear();
-  measured.insert(key, ink);
-  return ink;
-}
-
-// How a line of text is drawn in a label of a given height so that no glyph is
-// cut: where its ink would touch the top or bottom row the line moves down or
-// up, and where it is taller than the room it is drawn smaller.
-struct LineFit {
-  QFont font;
-  int shift = 0;  // pixels down from where the label's top alignment puts it
-};
-
-LineFit FitLine(QFont font, const QString& shown, int height) {
-  if (shown.trimmed().isEmpty() || height < 3) return {font, 0};
-  for (;;) {
-    const Ink ink = InkOf(font, shown);
-    const int ascent = QFontMetrics(font).ascent();
-    const int top = ascent + ink.top, bottom = ascent + ink.bottom;
-    if (top >= 1 && bottom <= height - 2) return {font, 0};
-    if (ink.Height() <= height - 2) return {font, top < 1 ? 1 - top : height - 2 - bottom};
-    if (font.pixelSize() <= 1) return {font, 0};
-    font.setPixelSize(font.pixelSize() - 1);
-  }
-}
-
-// A label whose text is drawn whole (see LineFit). Text that wraps onto more
-// lines is drawn as laid out.
+// A label whose text is drawn whole (see FitText), in the part of its box that no
+// control stacked above it covers: a list reaching down across the top of a label
+// leaves the label's text the rows below it.
 class LabelWidget : public QLabel {
  public:
   // The last fit is kept: a label mostly repaints the text it fitted last.
-  LineFit Fit(const QString& shown) const {
-    const QSize room = contentsRect().size();
-    if (!(fitted_.text == shown && fitted_.room == room && fitted_.wrap == wordWrap() && fitted_.font == font()))
-      fitted_ = {shown, room, wordWrap(), font(), Measure(shown, room)};
+  TextFit Fit(const QString& shown) const {
+    const QRect room = FreeRoom(shown);
+    const int flags = Flags();
+    if (!(fitted_.text == shown && fitted_.room == room && fitted_.flags == flags && fitted_.font == font()))
+      fitted_ = {shown, room, flags, font(), FitText(font(), shown, room, flags, kInset)};
     return fitted_.fit;
+  }
+  QRect FreeRoom(const QString& shown) const {
+    QRect room = contentsRect();
+    if (!parentWidget() || shown.trimmed().isEmpty()) return room;
+    const QRect ink = InkIn(font(), shown, room, Flags());
+    const QObjectList& siblings = parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+      const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+      if (!above || !above->isVisible() || qobject_cast<const QLabel*>(above)) continue;
+      // Only a band across the line's top or bottom: controls meant to lie over a
+      // label's end (the on-air colour tiles) leave its line where it is.
+      const QRect over = QRect(mapFromParent(above->pos()), above->size()).intersected(room);
+      if (over.isEmpty() || over.height() >= room.height() || over.left() > ink.left() || over.right() < ink.right())
+        continue;
+      if (over.top() == room.top())
+        room.setTop(over.bottom() + 1);
+      else if (over.bottom() == room.bottom())
+        room.setBottom(over.top() - 1);
+    }
+    return room;
+  }
+  int Flags() const {
+    return int(QStyle::visualAlignment(layoutDirection(), alignment())) | (wordWrap() ? Qt::TextWordWrap : 0);
   }
 
  private:
-  LineFit Measure(const QString& shown, QSize room) const {
-    if (wordWrap() && QFontMetrics(font()).horizontalAdvance(shown) > room.width()) return {font(), 0};
-    return FitLine(font(), shown, room.height());
-  }
-
+  static constexpr int kInset = 1;  // a row kept free above and below the ink
   struct Fitted {
     QString text;
-    QSize room;
-    bool wrap = false;
+    QRect room;
+    int flags = 0;
     QFont font;
-    LineFit fit;
+    TextFit fit;
   };
-  mutable Fitted fitted_{{}, {-1, -1}, false, {}, {}};
+  mutable Fitted fitted_{{}, {-1, -1, 0, 0}, 0, {}, {}};
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    const LineFit fit = Fit(text());
-    if (fit.shift == 0 && fit.font == font()) return QLabel::paintEvent(event);
+    const TextFit fit = Fit(text());
+    const QRect room = FreeRoom(text());
+    if (fit.shift.isNull() && fit.font == font() && room == contentsRect()) return QLabel::paintEvent(event);
     QPainter painter(this);
     painter.setFont(fit.font);
     // The moved line may stand out of the moved rectangle: the widget's own edges clip, not the text's.
-    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
-                      (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
-    style()->drawItemText(&painter, contentsRect().translated(0, fit.shift), flags, palette(), isEnabled(), text(),
-                          foregroundRole());
+    style()->drawItemText(&painter, room.translated(fit.shift), Flags() | Qt::TextDontClip, palette(),
+                          isEnabled(), text(), foregroundRole());
   }
 };
 
@@ -152,6 +114,12 @@ void Label::WindowClosing() {
 void Label::SetTextAlign(int align) {
   align_ = align;
   Shows(*this)->setAlignment(Alignment(align) | Qt::AlignTop);
+}
+
+QRect Label::TextInk() const {
+  const auto* label = Shows(*this);
+  const TextFit fit = label->Fit(label->text());
+  return InkIn(fit.font, label->text(), label->FreeRoom(label->text()).translated(fit.shift), label->Flags());
 }
 
 int Label::TextWidth(const QString& text) const {

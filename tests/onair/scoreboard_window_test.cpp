@@ -175,7 +175,7 @@ TEST_F(OnAirWindow, BuildsEveryControlInItsOrderWithTheOnAirFace) {
     names << control->Name();
     if (auto* label = dynamic_cast<fw::Label*>(control.get())) {
       EXPECT_EQ(label->TextFont(), "Bank Gothic") << label->Name().toStdString();
-      EXPECT_EQ(label->widget()->font().family(), "Routed Gothic");
+      EXPECT_EQ(label->widget()->font().family(), "Play");
       EXPECT_EQ(label->widget()->font().pixelSize(), int(label->TextSize())) << label->Name().toStdString();
     }
   }
