@@ -14,7 +14,7 @@ const QString kOnAirFamily = QStringLiteral("Bank Gothic");
 // A face whose digit one carries a flag, so that "1ST" never reads "IST"; widened
 // to the broad capitals of the face it stands in for.
 const QString kOnAirSubstitute = QStringLiteral("Play");
-constexpr int kSubstituteStretch = 125;
+constexpr int kSubstituteStretch = 110;
 
 bool IsInstalled(const QString& family) { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); }
 

@@ -284,7 +284,7 @@ int InkedRows(const QImage& image) {
 
 TEST(Labels, NoGlyphIsCutAtTheTopOrBottom) {
   auto& label = fw::Single<LabelWindow>().Get<fw::Label>("lbl_text");
-  label.SetWidth(600);
+  label.SetWidth(1000);  // wide enough for every line at every size: only the height is tried
   ui::Settle();
   for (const LabelCase& c : kLabelCases) {
     label.SetHeight(c.height);
