@@ -77,7 +77,11 @@ TEST_F(TwoPrograms, EveryClickIsStoredOrTakenBackAndEveryPlayerOnceWhileBothWork
       common::DbAction search;
       const auto rows = search.Select(
           "SELECT FirstName, LastName FROM Basketball WHERE LastName LIKE ? ORDER BY LastName", {"%Player1%"});
-      if ((!rows || !search.Check()) && otherProgram.toldBusy == busyBefore) return 1;  // refused, and not busy
+      if ((!rows || !search.Check()) && otherProgram.toldBusy == busyBefore) {  // refused, and not told busy
+        std::fprintf(stderr, "search %d refused untold (connected %d, failed %d): %s\n", i, search.Connected(),
+                     search.Failed(), qPrintable(search.FailureMessage()));
+        return 1;
+      }
       usleep(10'000);
     }
     return 0;
