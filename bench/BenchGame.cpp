@@ -21,6 +21,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <QComboBox>
 
@@ -41,12 +42,23 @@ namespace bench {
 namespace {
 
 // This program again, with the same arguments, on the platform (and display).
+// On an X display of its own it runs in a session bus of its own too, as on a
+// desktop: without one, the X platform's accessibility bridge would have the bus
+// library try to start one at the first label, a cost no operator's desktop has.
 bool RunAgainOn(char** argv, const char* platform, const std::string& display) {
+  char self[4096] = {};
+  if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return false;
+  std::vector<char*> withBus = {const_cast<char*>("dbus-run-session"), const_cast<char*>("--"), self};
+  for (char** argument = argv + 1; *argument; ++argument) withBus.push_back(*argument);
+  withBus.push_back(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     setenv("QT_QPA_PLATFORM", platform, 1);
-    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
-    execv("/proc/self/exe", argv);
+    if (!display.empty()) {
+      setenv("DISPLAY", display.c_str(), 1);
+      if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) execvp(withBus[0], withBus.data());
+    }
+    execv(self, argv);
     _exit(127);
   }
   int status = 0;
