@@ -1,7 +1,10 @@
 #pragma once
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace fw {
 
@@ -15,9 +18,19 @@ class QtApp : public QApplication {
   using KeyWatcher = std::function<bool(QKeyEvent&)>;
   void SetKeyWatcher(KeyWatcher watcher) { keyWatcher_ = std::move(watcher); }
 
+  // The window's repaints go out as soon as an operator's press, release or key
+  // has been handled, ahead of every other window's: what goes on air does not
+  // wait behind the repaint of the button that was clicked.
+  void PaintFirst(QWidget* window) { paintFirst_.emplace_back(window); }
+
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
+  bool Deliver(QObject* receiver, QEvent* event);
+  void PaintFirstWindows();
+
+  std::vector<QPointer<QWidget>> paintFirst_;
+  int inputDepth_ = 0;  // input events being delivered, one inside the other
   KeyWatcher keyWatcher_;
   QEvent* inFlight_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "framework/KeyFilter.h"
 #include "framework/Keyboard.h"
 #include "framework/MenuBarView.h"
+#include "framework/QtApp.h"
 #include "framework/Controls.h"
 
 namespace fw {
@@ -140,6 +141,8 @@ void Window::Build() {
     throw;
   }
   FixSize();
+  if (auto* app = dynamic_cast<QtApp*>(QCoreApplication::instance()); app && record_.paintsFirst)
+    app->PaintFirst(frame_);
   frame_->winId();  // the window system's frame is known from here on
   Place();
   built_ = true;

@@ -43,6 +43,10 @@ struct WindowRecord {
   // False: the window never shows a menu bar, its whole area is content; the
   // menu shortcuts still work while it is in front.
   bool hasMenuBar = true;
+  // True: what an operator's action changes here is painted the moment the
+  // action has been handled, before any other window repaints (the on-air
+  // window, which must not wait behind the repaint of the button clicked).
+  bool paintsFirst = false;
 };
 
 // A window: its record, its controls (built from a control table, found by

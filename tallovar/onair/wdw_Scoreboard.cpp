@@ -21,7 +21,8 @@ void wdw_Scoreboard::Layout() {
                .composite = true,
                .placement = 4,
                .backColor = QColor(0x00, 0xFF, 0x00),
-               .hasMenuBar = false});  // the whole window is the picture keyed over video
+               .hasMenuBar = false,  // the whole window is the picture keyed over video
+               .paintsFirst = true});
 }
 
 void wdw_Scoreboard::Event_Open() {
