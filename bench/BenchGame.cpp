@@ -246,7 +246,9 @@ int64_t WaitForPaint(PaintWatch& watch, const char* what) {
 
 void PrintGoal(const QString& goal, double value, double limit, bool limitMeets) {
   const bool met = limitMeets ? value <= limit : value < limit;
-  std::printf("goal %s: %.2f, ratio to goal %.2f (%s) on %s, load %.1f\n", qPrintable(goal), value, value / limit,
+  // A goal of none at all (limit 0) is met at ratio 0 and missed at any other figure.
+  const double ratio = limit != 0 ? value / limit : (value == 0 ? 0 : HUGE_VAL);
+  std::printf("goal %s: %.2f, ratio to goal %.2f (%s) on %s, load %.1f\n", qPrintable(goal), value, ratio,
               met ? "met" : "MISSED", qPrintable(DisplayName()), LoadAverage());
 }
 
