@@ -20,12 +20,12 @@ struct PositionGroup {
 
 struct Sport {
   QString name;           // as the programs show it
-  QString table;          // its players and their figures (common::table); empty: it keeps none
-  QStringList positions;  // the codes a player may hold, in the entry form's order
+  QString table{};        // its players and their figures (common::table); empty: it keeps none
+  QStringList positions{};  // the codes a player may hold, in the entry form's order
   int defaultPosition = 0;
-  std::vector<PositionGroup> positionGroups;
-  QStringList seasonLabels;    // the season figures sn1 onward, as the entry form heads them
-  QStringList searchHeadings;  // the same, as the search window heads them
+  std::vector<PositionGroup> positionGroups{};
+  QStringList seasonLabels{};    // the season figures sn1 onward, as the entry form heads them
+  QStringList searchHeadings{};  // the same, as the search window heads them
 
   bool KeepsPlayers() const { return !table.isEmpty(); }
   // The stored codes a position text stands for: a group's codes (letter

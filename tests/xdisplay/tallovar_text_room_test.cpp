@@ -30,18 +30,18 @@ class TallovarText : public EditorTest, public ::testing::WithParamInterface<Win
 };
 
 const WindowCase kWindows[] = {
-    {"setup", [] -> fw::Window& { return fw::Single<wdw_SelectSport>(); }},
-    {"team_editor", [] -> fw::Window& { return fw::Single<wdw_SetFavorites>(); }},
-    {"about", [] -> fw::Window& { return fw::Single<wdw_about>(); }},
-    {"progress", [] -> fw::Window& { return fw::Single<wdw_loading>(); }},
-    {"onair", [] -> fw::Window& { return fw::Single<wdw_Scoreboard>(); }},
-    {"console_basic", [] -> fw::Window& { return TallovarText::OpenConsole<wdw_ScoreControl>("Basic"); }},
-    {"console_football", [] -> fw::Window& { return TallovarText::OpenFootballConsole(); }},
-    {"console_basketball", [] -> fw::Window& { return TallovarText::OpenBasketballConsole(); }},
+    {"setup", []() -> fw::Window& { return fw::Single<wdw_SelectSport>(); }},
+    {"team_editor", []() -> fw::Window& { return fw::Single<wdw_SetFavorites>(); }},
+    {"about", []() -> fw::Window& { return fw::Single<wdw_about>(); }},
+    {"progress", []() -> fw::Window& { return fw::Single<wdw_loading>(); }},
+    {"onair", []() -> fw::Window& { return fw::Single<wdw_Scoreboard>(); }},
+    {"console_basic", []() -> fw::Window& { return TallovarText::OpenConsole<wdw_ScoreControl>("Basic"); }},
+    {"console_football", []() -> fw::Window& { return TallovarText::OpenFootballConsole(); }},
+    {"console_basketball", []() -> fw::Window& { return TallovarText::OpenBasketballConsole(); }},
     {"editor_football",
-     [] -> fw::Window& { return TallovarText::ShowEditorFrom(TallovarText::OpenFootballConsole(), "Football"); }},
+     []() -> fw::Window& { return TallovarText::ShowEditorFrom(TallovarText::OpenFootballConsole(), "Football"); }},
     {"editor_basketball",
-     [] -> fw::Window& { return TallovarText::ShowEditorFrom(TallovarText::OpenBasketballConsole(), "Basketball"); }},
+     []() -> fw::Window& { return TallovarText::ShowEditorFrom(TallovarText::OpenBasketballConsole(), "Basketball"); }},
 };
 
 TEST_P(TallovarText, EveryTextReadsWhole) {
