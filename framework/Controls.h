@@ -80,10 +80,17 @@ class RadioButton final : public Control {
   // Setting one on turns off the others in the same container; off is allowed.
   void SetValue(bool on);
   std::function<void()> Action;  // the button was turned on
+  // A radio never takes the keyboard focus, but one the operator pressed is
+  // the window's current control until another control of the window is
+  // pressed or takes the focus, or the window's background is clicked; then
+  // this runs, before that control acts.
+  std::function<void()> LostFocus;
   void Apply(const QString& key, const QVariant& value) override;
 
  private:
+  void Pressed();
   FontFitter* fitter_;
+  QObject* pressWatch_ = nullptr;  // watches for the press that ends a press of this radio
 };
 
 class CheckBox final : public Control {

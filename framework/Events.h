@@ -11,7 +11,8 @@ namespace fw {
 inline const auto kControlEvents =
     std::make_tuple(std::pair{&EditField::TextChange, "TextChange"}, std::pair{&EditField::KeyDown, "KeyDown"},
                     std::pair{&EditField::LostFocus, "LostFocus"}, std::pair{&PushButton::Action, "Action"},
-                    std::pair{&RadioButton::Action, "Action"}, std::pair{&CheckBox::Action, "Action"},
+                    std::pair{&RadioButton::Action, "Action"},
+                    std::pair{&RadioButton::LostFocus, "LostFocus"}, std::pair{&CheckBox::Action, "Action"},
                     std::pair{&RowList::KeyDown, "KeyDown"}, std::pair{&ComboBox::Change, "Change"},
                     std::pair{&ComboBox::ChosenAgain, "ChosenAgain"},
                     std::pair{&PopupMenu::Change, "Change"}, std::pair{&ListBox::Change, "Change"},

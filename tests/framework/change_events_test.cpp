@@ -410,4 +410,28 @@ TEST(ChangeEvents, ADropDownListHearsThePressBeforeTheChoice) {
   ui::CloseAllWindows();
 }
 
+// A radio never takes the keyboard focus, but one the operator pressed loses
+// it to the next control pressed or focused, or to a click on the background,
+// before that control acts; the window taking the focus from code is no loss.
+TEST(ChangeEvents, APressedRadioLosesTheFocusBeforeTheNextControlActs) {
+  W& window = fw::Single<W>();
+  ui::Settle();
+  window.log.clear();
+  Get<fw::RadioButton>(window, "rad_away").LostFocus = [&window] { window.log << "rad_away.lost=" + window.Radios(); };
+  const auto click = [&window](const char* name) { ui::Click(window.Find(name)); };
+  click("rad_away");
+  click("rad_away");  // on already: it acts no more, and keeps the focus
+  click("rad_none");
+  click("rad_away");
+  Type(window, "fld_name", "x");
+  click("rad_away");
+  window.SetFocus();
+  QTest::mouseClick(window.Content(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 240));
+  click("rad_none");  // pressed after the loss: no second one
+  EXPECT_EQ(window.log.join(" | ").toStdString(),
+            "rad_away=010 | rad_away.lost=010 | rad_none=001 | rad_away=010 | rad_away.lost=010 | fld_name=x | "
+            "rad_away.lost=010 | rad_none=001");
+  ui::CloseAllWindows();
+}
+
 }  // namespace

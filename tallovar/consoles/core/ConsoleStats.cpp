@@ -97,6 +97,8 @@ void ConsoleStats::CustomChosen() {
   console_.Find("edit_custom").SetVisible(true);
 }
 
+void ConsoleStats::StatsBarLeft() { console_.Find("edit_custom").SetVisible(false); }
+
 void ConsoleStats::CustomTyped() {
   const QString typed = console_.Get<fw::EditField>("edit_custom").Text();
   const bool barLine = console_.Get<fw::RadioButton>("rbtn_custom").Value() &&

@@ -55,6 +55,8 @@ class ConsoleStats : ConsolePart {
   // for a new text.
   void CustomChosen();
   void CustomTyped();
+  // The Stats Bar radio, pressed, lost the focus: the custom field goes away.
+  void StatsBarLeft();
 
  private:
   std::vector<common::PlayerKey> listed_;  // the stored names of each row of cbx_statsplayer

@@ -158,6 +158,7 @@ void ScoreConsole::BindCore() {
   timeouts_.Bind(TimeoutsPerTeam());
   BindIfPresent(&fw::RadioButton::Action, "rbtn_custom", this, &S::rbtn_custom_Action);
   BindIfPresent(&fw::EditField::TextChange, "edit_custom", this, &S::edit_custom_TextChange);
+  BindIfPresent(&fw::RadioButton::LostFocus, "rbtn_dropdown", this, &S::rbtn_dropdown_LostFocus);
 }
 
 bool ScoreConsole::btn_timeup_MouseDown(int, int) {

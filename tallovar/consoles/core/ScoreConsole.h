@@ -92,6 +92,8 @@ class ScoreConsole : public AsyncDragWindow, public StatsEditorConsole {
   // The custom line (edit_custom) and the bar's Custom choice.
   void rbtn_custom_Action() { stats_.CustomChosen(); }
   void edit_custom_TextChange() { stats_.CustomTyped(); }
+  // Leaving the Stats Bar radio puts the custom field away.
+  void rbtn_dropdown_LostFocus() { stats_.StatsBarLeft(); }
 
   // Opening: publishes the console as the game's console of the sport.
   void Publish(const QString& sport);
