@@ -11,28 +11,15 @@
 #include "tallovar/base/MainMenu.h"
 #include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
-#include "tests/support/ProgramFolder.h"
 #include "tests/support/OnAirClock.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TallovarApp.h"
+#include "tests/support/TallovarGame.h"
 #include "tests/support/Ui.h"
 
 namespace {
 
-class BasicGame : public ::testing::Test {
+class BasicGame : public TallovarGame {
  protected:
-  void SetUp() override {
-    Scripts::testing::Reset();
-    TallovarApp();
-  }
-  void TearDown() override { ui::CloseAllWindows(); }
-
-  static QString OnAir(const char* label) { return fw::IfOpen<wdw_Scoreboard>()->Get<fw::Label>(label).Text(); }
   static QString Caption(fw::Window& w, const char* button) { return w.Get<fw::PushButton>(button).Caption(); }
-
-
-  ProgramFolder folder;
-  ScriptedDialogs dialogs;
 };
 
 TEST_F(BasicGame, FromSetUpToChangeSportAndASecondGame) {

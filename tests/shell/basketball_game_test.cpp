@@ -12,24 +12,14 @@
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
-#include "tests/support/ProgramFolder.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TallovarApp.h"
+#include "tests/support/TallovarGame.h"
 #include "tests/support/Ui.h"
 
 namespace {
 
-class BasketballGame : public ::testing::Test {
+class BasketballGame : public TallovarGame {
  protected:
-  void SetUp() override {
-    Scripts::testing::Reset();
-    TallovarApp();
-  }
-  void TearDown() override { ui::CloseAllWindows(); }
-
-  static wdw_Scoreboard& air() { return *fw::IfOpen<wdw_Scoreboard>(); }
   static wdw_ScoreControl_Basketball& console() { return *fw::IfOpen<wdw_ScoreControl_Basketball>(); }
-  static QString OnAir(const char* label) { return air().Get<fw::Label>(label).Text(); }
   static QString Caption(const char* button) { return console().Get<fw::PushButton>(button).Caption(); }
   static QString Text(const char* label) { return console().Get<fw::Label>(label).Text(); }
   static void Click(const char* control) { ui::Click(console().Find(control)); }
@@ -39,14 +29,14 @@ class BasketballGame : public ::testing::Test {
   }
   // The information bar's slide runs on its 1 ms timer, a step a frame.
   static void Slide() {
-    EXPECT_TRUE(ui::Await([] { return air().Get<fw::Timer>("timer_bar").Mode() == 0; }));
+    EXPECT_TRUE(ui::Await([] { return Air().Get<fw::Timer>("timer_bar").Mode() == 0; }));
   }
   // Every pixel outside the visible graphics of the strip page is the key green.
   static int PixelsOffGreenOutsideTheGraphics() {
-    const QImage image = ui::Grab(air());
+    const QImage image = ui::Grab(Air());
     QRegion graphics;
     for (const char* canvas : {"cvs_scoreboard", "cvs_yardage", "cvs_bar", "lowerthird"}) {
-      const fw::Control& c = air().Find(canvas);
+      const fw::Control& c = Air().Find(canvas);
       if (c.Visible()) graphics += QRect(c.Left(), c.Top(), c.Width(), c.Height());
     }
     int off = 0;
@@ -55,9 +45,6 @@ class BasketballGame : public ::testing::Test {
         if (!graphics.contains(QPoint(x, y)) && image.pixel(x, y) != qRgb(0x00, 0xFF, 0x00)) ++off;
     return off;
   }
-
-  ProgramFolder folder;
-  ScriptedDialogs dialogs;
 };
 
 TEST_F(BasketballGame, FromSetUpToChangeSport) {
@@ -114,7 +101,7 @@ TEST_F(BasketballGame, FromSetUpToChangeSport) {
     Click("btn_to");
     Slide();
     EXPECT_EQ(OnAir("txt_bar"), QString("Marrowfield Comets: %1 Timeout").arg(ordinal));
-    if (QString(ordinal) == "2nd") ui::Screenshot(air(), "onair_basketball_timeouts");
+    if (QString(ordinal) == "2nd") ui::Screenshot(Air(), "onair_basketball_timeouts");
     Click("btn_to");
     Slide();
   }
@@ -123,7 +110,7 @@ TEST_F(BasketballGame, FromSetUpToChangeSport) {
   Click("btn_to");
   Slide();
   EXPECT_EQ(OnAir("txt_bar"), "Timeouts Remaining: STO 5 | MARR 0");
-  EXPECT_TRUE(air().BarOn);
+  EXPECT_TRUE(Air().BarOn);
   Click("btn_to");
   Slide();
 
@@ -135,25 +122,25 @@ TEST_F(BasketballGame, FromSetUpToChangeSport) {
   EXPECT_EQ(Caption("btn_sponsor"), "Hide");
   Click("btn_sponsor");
   Slide();
-  EXPECT_FALSE(air().BarOn);
+  EXPECT_FALSE(Air().BarOn);
 
   // The game lower third, in the home colour band, on pure green.
   Click("btn_stats");
-  EXPECT_TRUE(air().Get<fw::Canvas>("lowerthird").Visible());
+  EXPECT_TRUE(Air().Get<fw::Canvas>("lowerthird").Visible());
   const char* headings[] = {"FGM - FGA", "PTS", "ASST", "REB"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(OnAir(qPrintable(QString("txt_h%1").arg(i + 1))), headings[i]);
   EXPECT_EQ(OnAir("txt_top"), "Desmond Achterberg");
   EXPECT_EQ(OnAir("txt_team"), "MARR");
-  const QImage image = ui::Grab(air());
-  auto& band = air().Get<fw::Canvas>("cvs_ltcolor");
+  const QImage image = ui::Grab(Air());
+  auto& band = Air().Get<fw::Canvas>("cvs_ltcolor");
   const QColor top = image.pixelColor(band.Left() + band.Width() / 2, band.Top() + 2);  // the gradient's top
   EXPECT_NEAR(top.red(), Scripts::HomeColor.red(), 16);
   EXPECT_NEAR(top.green(), Scripts::HomeColor.green(), 16);
   EXPECT_NEAR(top.blue(), Scripts::HomeColor.blue(), 16);
   EXPECT_EQ(PixelsOffGreenOutsideTheGraphics(), 0);
-  ui::Screenshot(air(), "onair_basketball_game_lowerthird");
+  ui::Screenshot(Air(), "onair_basketball_game_lowerthird");
   Key(Qt::Key_S, Qt::ShiftModifier);
-  EXPECT_FALSE(air().Get<fw::Canvas>("lowerthird").Visible());
+  EXPECT_FALSE(Air().Get<fw::Canvas>("lowerthird").Visible());
 
   // The statistics bar with the player's number and team.
   Click("rbtn_dropdown");

@@ -14,38 +14,22 @@
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
-#include "tests/support/ProgramFolder.h"
 #include "tests/support/OnAirClock.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TallovarApp.h"
+#include "tests/support/TallovarGame.h"
 #include "tests/support/Ui.h"
 
 namespace {
 
-class FootballGame : public ::testing::Test {
+class FootballGame : public TallovarGame {
  protected:
-  void SetUp() override {
-    Scripts::testing::Reset();
-    TallovarApp();
-  }
-  void TearDown() override { ui::CloseAllWindows(); }
-
-  static wdw_Scoreboard& Air() { return *fw::IfOpen<wdw_Scoreboard>(); }
   static wdw_ScoreControl_Football& Console() { return *fw::IfOpen<wdw_ScoreControl_Football>(); }
-  static QString OnAir(const char* label) { return Air().Get<fw::Label>(label).Text(); }
   static QString Caption(const char* button) { return Console().Get<fw::PushButton>(button).Caption(); }
   static void Press(const char* control) { ui::Click(Console().Find(control)); }
   // What a label shows on screen: a doubled "&" as one.
   static QString Shown(const fw::Label& label) { return label.widget()->property("text").toString(); }
 
   // Lets the real timers run until the on-air slides and wipes have ended.
-  static void Slides() {
-    EXPECT_TRUE(ui::Await([] {
-      for (const char* timer : {"timer_dropdown", "timer_swipe", "timer_bar"})
-        if (Air().Get<fw::Timer>(timer).Mode() != 0) return false;
-      return true;
-    }));
-  }
+  static void Slides() { EXPECT_TRUE(ui::Await(SlidesEnded)); }
   static void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
     Console().SetFocus();
     ui::Key(Console(), key, modifiers);
@@ -58,9 +42,6 @@ class FootballGame : public ::testing::Test {
     ui::Click(setUp.Find("btn_selectsport"));
     ui::Settle();
   }
-
-  ProgramFolder folder;
-  ScriptedDialogs dialogs;
 };
 
 TEST_F(FootballGame, FromSetUpToChangeSportAndASecondGame) {

@@ -12,29 +12,18 @@
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tallovar/shell/wdw_SetFavorites.h"
-#include "tests/support/ProgramFolder.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TallovarApp.h"
+#include "tests/support/TallovarGame.h"
 #include "tests/support/Ui.h"
 
 namespace {
 
-class LastWindow : public ::testing::Test {
+class LastWindow : public TallovarGame {
  protected:
-  void SetUp() override {
-    Scripts::testing::Reset();
-    TallovarApp();
-  }
-  void TearDown() override { ui::CloseAllWindows(); }
-
   // The window system's close box.
   static void CloseBox(fw::Window& window) {
     window.Handle()->close();
     ui::Settle();
   }
-
-  ProgramFolder folder;
-  ScriptedDialogs dialogs;
 };
 
 TEST_F(LastWindow, ClosingTheConsoleBringsTheSetUpBack) {

@@ -11,30 +11,19 @@
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/ChangeSport.h"
 #include "tallovar/shell/wdw_SelectSport.h"
-#include "tests/support/ProgramFolder.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TallovarApp.h"
+#include "tests/support/TallovarGame.h"
 #include "tests/support/Ui.h"
 
 namespace {
 
-class TypedText : public ::testing::Test {
+class TypedText : public TallovarGame {
  protected:
-  void SetUp() override {
-    Scripts::testing::Reset();
-    TallovarApp();
-  }
-  void TearDown() override { ui::CloseAllWindows(); }
-
   // What the screen shows, read from the widgets themselves.
   static QString Shown(const fw::Window& window, const char* name) {
     QWidget* widget = window.Find(name).widget();
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
     return static_cast<QAbstractButton*>(widget)->text().replace("&&", "&");
   }
-
-  ProgramFolder folder;
-  ScriptedDialogs dialogs;
 };
 
 TEST_F(TypedText, AnAmpersandInANameShowsOnTheBoardsTheStripAndTheScoreButtons) {

@@ -14,21 +14,13 @@
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tallovar/stats_editors/wdw_Stats_Basketball.h"
 #include "tallovar/stats_editors/wdw_Stats_Football.h"
-#include "tests/support/ProgramFolder.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TallovarApp.h"
+#include "tests/support/TallovarGame.h"
 #include "tests/support/Ui.h"
 
 namespace {
 
-class EditorGame : public ::testing::Test {
+class EditorGame : public TallovarGame {
  protected:
-  void SetUp() override {
-    Scripts::testing::Reset();
-    TallovarApp();
-  }
-  void TearDown() override { ui::CloseAllWindows(); }
-
   // Enter on the set-up window, the away team chosen.
   static ScoreConsole& StartGame(const char* sport) {
     auto& setUp = fw::Single<wdw_SelectSport>();
@@ -43,9 +35,6 @@ class EditorGame : public ::testing::Test {
     ui::AwaitDatabase();
     return *registry::IfOpen(registry::Role::StatsEditor, sport);
   }
-
-  ProgramFolder folder;
-  ScriptedDialogs dialogs;
 };
 
 TEST_F(EditorGame, EachSportsConsoleShowsItsEditorAndChangeSportClosesBoth) {

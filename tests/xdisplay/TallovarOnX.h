@@ -1,28 +1,18 @@
 #pragma once
-// Tallovar on the X display: a fresh program folder, the set-up window, and a
-// game of a sport started by a real click on Enter.
-#include <gtest/gtest.h>
+// Tallovar on the X display: a game of a sport started by a real click on the
+// set-up window's Enter, and what the air shows read by label and by pixel.
+#include <QImage>
+#include <QWidget>
+#include <stdexcept>
 
-#include "framework/Controls.h"
 #include "tallovar/base/Captions.h"
-#include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
-#include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
-#include "tests/support/ProgramFolder.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TallovarApp.h"
-#include "tests/support/Ui.h"
+#include "tests/support/TallovarGame.h"
 #include "tests/support/xdisplay/XDisplay.h"
 
-class TallovarOnX : public ::testing::Test {
+class TallovarOnX : public TallovarGame {
  protected:
-  void SetUp() override {
-    Scripts::testing::Reset();
-    TallovarApp();
-  }
-  void TearDown() override { ui::CloseAllWindows(); }
-
   // The console of a game of the sport, with the keyboard's focus.
   template <class Console>
   static Console& StartGame(const QString& sport) {
@@ -35,12 +25,41 @@ class TallovarOnX : public ::testing::Test {
     xdisplay::Focus(*console);
     return *console;
   }
-  static wdw_Scoreboard& Air() { return *fw::IfOpen<wdw_Scoreboard>(); }
-  static QString OnAir(const char* label) { return Air().Get<fw::Label>(label).Text(); }
   static bool ClockRuns(const ScoreConsole& console) {
     return console.Get<fw::PushButton>("btn_RunClock").Caption() == caption::StopClock;
   }
+  // The space bar runs the clock on air, and stops it again.
+  static void RunAndStopTheClockByKey(const ScoreConsole& console) {
+    const QString start = OnAir("txt_time");
+    xdisplay::Tap(XK_space);
+    xdisplay::Await([&] { return OnAir("txt_time") != start; }, "the clock to run");
+    xdisplay::Tap(XK_space);
+    EXPECT_FALSE(ClockRuns(console));
+  }
+  // The scores on the strip and on both boards.
+  static void ExpectScores(const char* home, const char* away) {
+    for (const char* label : {"txt_homescore", "txt_HomeScoreFS", "txt_homescorecom"}) EXPECT_EQ(OnAir(label), home);
+    for (const char* label : {"txt_awayscore", "txt_awayscoreFS", "txt_awayscorecom"}) EXPECT_EQ(OnAir(label), away);
+  }
+  // The on-air slides and wipes run on their real timers until they end.
+  static void AwaitSlides() { xdisplay::Await(SlidesEnded, "the slides to end"); }
+  // Whether the control's box on the grabbed air holds a pixel that is not the key green.
+  static bool OffGreen(const QImage& air, const fw::Control& control) {
+    return Count(air, control, [](QRgb pixel) { return pixel != qRgb(0x00, 0xFF, 0x00); }) > 0;
+  }
+  // Whether the control's box on the grabbed air holds dark ink, such as black digits.
+  static bool Inked(const QImage& air, const fw::Control& control) {
+    return Count(air, control, [](QRgb pixel) { return qGray(pixel) < 64; }) > 0;
+  }
 
-  ProgramFolder folder;
-  ScriptedDialogs dialogs;
+ private:
+  template <class Test>
+  static int Count(const QImage& air, const fw::Control& control, Test test) {
+    const QPoint origin = control.widget()->mapTo(Air().Content(), QPoint(0, 0));
+    int found = 0;
+    for (int y = 0; y < control.Height(); ++y)
+      for (int x = 0; x < control.Width(); ++x)
+        if (air.valid(origin.x() + x, origin.y() + y) && test(air.pixel(origin.x() + x, origin.y() + y))) ++found;
+    return found;
+  }
 };

@@ -162,6 +162,11 @@ void Click(const fw::Control& control) {
   ClickAt(widget, widget->width() / 2, widget->height() / 2);
 }
 
+void ClickArrow(const fw::Control& arrows, bool up) {
+  QWidget* widget = arrows.widget();
+  ClickAt(widget, widget->width() / 2, up ? widget->height() / 4 : widget->height() * 3 / 4);
+}
+
 void Tap(unsigned long keysym, unsigned modifiers) {
   Modifiers(modifiers, true);
   Send(keysym, true);

@@ -34,6 +34,8 @@ namespace xdisplay {
 // window manager does.
 void Click(const fw::Control& control);
 void ClickAt(QWidget* widget, int x, int y);
+// The upper or lower arrow of up/down arrows.
+void ClickArrow(const fw::Control& arrows, bool up);
 // The input focus to the window, as a click on its title would.
 void Focus(const fw::Window& window);
 enum Modifier : unsigned { Shift = 1, Ctrl = 2, Alt = 4 };
