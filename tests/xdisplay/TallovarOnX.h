@@ -36,10 +36,13 @@ class TallovarOnX : public TallovarGame {
     xdisplay::Tap(XK_space);
     EXPECT_FALSE(ClockRuns(console));
   }
-  // The scores on the strip and on both boards.
-  static void ExpectScores(const char* home, const char* away) {
+  // A home score by Ctrl+Up and three away points by a click, on the strip and
+  // on both boards.
+  static void ScoreByKeyAndByClick(const ScoreConsole& console, const char* home) {
+    xdisplay::Tap(XK_Up, xdisplay::Ctrl);
+    xdisplay::Click(console.Find("btn_Awayp3"));
     for (const char* label : {"txt_homescore", "txt_HomeScoreFS", "txt_homescorecom"}) EXPECT_EQ(OnAir(label), home);
-    for (const char* label : {"txt_awayscore", "txt_awayscoreFS", "txt_awayscorecom"}) EXPECT_EQ(OnAir(label), away);
+    for (const char* label : {"txt_awayscore", "txt_awayscoreFS", "txt_awayscorecom"}) EXPECT_EQ(OnAir(label), "3");
   }
   // The on-air slides and wipes run on their real timers until they end.
   static void AwaitSlides() { xdisplay::Await(SlidesEnded, "the slides to end"); }

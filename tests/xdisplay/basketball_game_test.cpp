@@ -16,10 +16,8 @@ TEST_F(BasketballGameOnX, ClockScoresPeriodsBoardsAndTheEditorsCountOnAir) {
 
   RunAndStopTheClockByKey(console);
 
-  // Two home points by key, three away by click, on the strip and both boards.
-  xdisplay::Tap(XK_Up, xdisplay::Ctrl);
-  press("btn_Awayp3");
-  ExpectScores("2", "3");
+  // Two home points by key, three away by click.
+  ScoreByKeyAndByClick(console, "2");
 
   // Periods.
   press("arw_qtrdown");

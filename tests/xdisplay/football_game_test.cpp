@@ -17,18 +17,18 @@ TEST_F(FootballGameOnX, ClockScoresPeriodsDownsBoardsAndAPlayerOnAir) {
   RunAndStopTheClockByKey(console);
   const QString stopped = OnAir("txt_time");
 
-  // A home touchdown by key, an away field goal by click, on the strip and both boards.
-  xdisplay::Tap(XK_Up, xdisplay::Ctrl);
-  press("btn_Awayp3");
-  ExpectScores("6", "3");
+  // A home touchdown by key, an away field goal by click.
+  ScoreByKeyAndByClick(console, "6");
 
-  // Periods.
+  // Quarters from both pairs of arrows, and the final.
   press("arw_qtrdown");
-  EXPECT_EQ(OnAir("txt_quarter"), "2ND");
-  press("btn_Half");
-  EXPECT_EQ(OnAir("txt_quarter"), "HALFTIME");
+  press("arw_qtrdown1");
+  EXPECT_EQ(OnAir("txt_quarter"), "3RD");
+  EXPECT_EQ(console.Get<fw::Label>("txt_Quarter").Text(), "3RD");
+  press("btn_Final");
+  EXPECT_EQ(OnAir("txt_quarterFS"), "FINAL");
   press("arw_qtrup1");
-  EXPECT_EQ(OnAir("txt_quarter"), "1ST");
+  EXPECT_EQ(OnAir("txt_quarter"), "2ND");
 
   // Downs: Right drops the box and gives the next down; four yards to go
   // typed and Next Down clicked; Ctrl+Right a new series; Left the flag.
