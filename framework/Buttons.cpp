@@ -15,6 +15,32 @@
 #include "framework/Window.h"
 
 namespace fw {
+
+// Runs `lost` once when another widget of `held`'s window is pressed or takes
+// the focus, before it acts; the window itself taking the focus from code does
+// not count.
+class PressWatch : public QObject {
+ public:
+  PressWatch(QWidget* held, std::function<void()> lost) : QObject(held), held_(held), lost_(std::move(lost)) {}
+  void Start() { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (!press && event->type() != QEvent::FocusIn) return false;
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (!widget || widget == held_ || widget->window() != held_->window()) return false;
+    if (!press && widget->focusPolicy() == Qt::NoFocus) return false;
+    qApp->removeEventFilter(this);
+    lost_();
+    return false;
+  }
+
+ private:
+  QWidget* held_;
+  std::function<void()> lost_;
+};
+
 namespace {
 
 // Button captions follow the label rule: a single "&" is a hidden access mark
@@ -47,31 +73,6 @@ FontFitter* FitCaption(QAbstractButton* button, QStyle::SubElement room) {
 }
 
 QString CaptionOf(const Control& control) { return control.widget()->property(kCaption).toString(); }
-
-// Runs `lost` once when another widget of `held`'s window is pressed or takes
-// the focus, before it acts; the window itself taking the focus from code does
-// not count.
-class PressWatch : public QObject {
- public:
-  PressWatch(QWidget* held, std::function<void()> lost) : QObject(held), held_(held), lost_(std::move(lost)) {}
-  void Start() { qApp->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* target, QEvent* event) override {
-    const bool press = event->type() == QEvent::MouseButtonPress;
-    if (!press && event->type() != QEvent::FocusIn) return false;
-    auto* widget = qobject_cast<QWidget*>(target);
-    if (!widget || widget == held_ || widget->window() != held_->window()) return false;
-    if (!press && widget->focusPolicy() == Qt::NoFocus) return false;
-    qApp->removeEventFilter(this);
-    lost_();
-    return false;
-  }
-
- private:
-  QWidget* held_;
-  std::function<void()> lost_;
-};
 
 // Check boxes and radio buttons answer a click anywhere in their control, not
 // only on the box and the caption's text.
@@ -146,7 +147,7 @@ void RadioButton::Pressed() {
     pressWatch_ = new PressWatch(widget(), [this] {
       if (LostFocus) Guard(LostFocus);
     });
-  static_cast<PressWatch*>(pressWatch_)->Start();
+  pressWatch_->Start();
 }
 
 QString RadioButton::Caption() const { return CaptionOf(*this); }

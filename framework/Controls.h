@@ -12,6 +12,7 @@ class QTimer;
 namespace fw {
 
 class FontFitter;
+class PressWatch;
 class Graphics;
 class OneLineRules;
 
@@ -90,7 +91,7 @@ class RadioButton final : public Control {
  private:
   void Pressed();
   FontFitter* fitter_;
-  QObject* pressWatch_ = nullptr;  // watches for the press that ends a press of this radio
+  PressWatch* pressWatch_ = nullptr;  // watches for the press that ends a press of this radio
 };
 
 class CheckBox final : public Control {
