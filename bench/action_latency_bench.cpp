@@ -7,7 +7,8 @@
 //   Football: Next Down with the yardage box out, timed to the wipe's first
 //   step on air and to the new down and distance in the box.
 //   action_latency_bench [--clicks N] [--sport Basic|Basketball|Football]
-//   (default 1000 clicks, 200 for Football)
+//   (default 1000 clicks, 100 for Football, whose every click waits out a
+//   slide and a wipe: about 3 minutes on each display)
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -175,9 +176,15 @@ void ScoreClicks(const QString& sport, int clicks) {
   if (sport == "Basic") LowerThirdClicks(console, std::max(2, clicks / 5));
 }
 
-// Runs the event loop until the on-air slide or wipe has ended.
+// Runs the event loop until the on-air slide or wipe has ended (about a second
+// at most: a slide takes 18 steps and a wipe 66, at the timer's floor).
 void WaitForRest(const fw::Timer& slide) {
-  while (slide.Mode() != 0) bench::RunEventLoop(5);
+  const int64_t start = bench::MonotonicNanos();
+  while (slide.Mode() != 0) {
+    if (bench::MillisSince(start, bench::MonotonicNanos()) > bench::kLimitMs)
+      throw std::runtime_error("an on-air slide never came to rest");
+    bench::RunEventLoop(5);
+  }
 }
 
 // Next Down on a football game, both ways it reaches air. With the box in
@@ -252,7 +259,7 @@ void NextDownClicks(int clicks) {
 int Main(int argc, char** argv) {
   const QString sport = bench::TextOption(argc, argv, "--sport", "Basic");
   const bool football = sport == "Football";
-  const int clicks = bench::Option(argc, argv, "--clicks", football ? 200 : 1000);
+  const int clicks = bench::Option(argc, argv, "--clicks", football ? 100 : 1000);
   if (football)
     NextDownClicks(clicks);
   else
