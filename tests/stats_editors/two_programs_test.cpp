@@ -75,9 +75,10 @@ TEST_F(TwoPrograms, EveryClickIsStoredOrTakenBackAndEveryPlayerOnceWhileBothWork
     for (int i = 0; i < 200; ++i) {
       const int busyBefore = otherProgram.toldBusy;
       common::DbAction search;
-      const auto rows = search.Select(
-          "SELECT FirstName, LastName FROM Basketball WHERE LastName LIKE ? ORDER BY LastName", {"%Player1%"});
-      if ((!rows || !search.Check()) && otherProgram.toldBusy == busyBefore) {  // refused, and not told busy
+      search.Select("SELECT FirstName, LastName FROM Basketball WHERE LastName LIKE ? ORDER BY LastName",
+                    {"%Player1%"});
+      // As Rostavel's search does: a failed statement is told by Check.
+      if (!search.Check() && otherProgram.toldBusy == busyBefore) {  // refused, and not told busy
         std::fprintf(stderr, "search %d refused untold (connected %d, failed %d): %s\n", i, search.Connected(),
                      search.Failed(), qPrintable(search.FailureMessage()));
         return 1;
