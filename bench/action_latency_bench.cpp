@@ -132,8 +132,10 @@ void PixelClicks(ScoreConsole& console, wdw_Scoreboard& onAir, int clicks) {
     toProgram.push_back(bench::MillisSince(click.sent, released.releasedAt));
     toPainted.push_back(bench::MillisSince(click.sent, bench::WaitForPaint(painted, "the on-air score label")));
   }
-  std::printf("Through the X server: %d clicks on btn_homep1 sent with XTest, the screen read back with XGetImage\n",
-              clicks);
+  std::printf(
+      "Through the X server: %d clicks on btn_homep1 sent with XTest, each drawing the server told of (Damage) "
+      "read back with XGetImage\n",
+      clicks);
   bench::PrintSpread("click sent to the release reaching the console", toProgram);
   bench::PrintSpread("click sent to the on-air label painted by the program", toPainted);
   bench::PrintSpread("click sent to the new score's pixels on the screen", toPixels);

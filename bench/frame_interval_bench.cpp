@@ -4,11 +4,14 @@
 // is the first paint of the on-air window after a step of the movement: the clock's
 // own repaints between two steps change nothing of what moves and are not counted.
 // For each kind of movement it prints the frame intervals from the click to the
-// movement's end (p50, p99, max). Goal: no interval over two frames (33 ms).
+// movement's end (p50, p99, max). Goal: no interval over two of the movement's
+// steps, a step being its timer's period or one frame (16.7 ms), whichever is
+// longer: 33 ms for the slides and the wipe, 80 ms for the fade's 40 ms steps.
 //   frame_interval_bench [--runs N]   (default 20 of each)
 #include <QApplication>
 #include <QEvent>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -21,7 +24,7 @@
 
 namespace {
 
-constexpr double kTwoFramesMs = 33.4;
+constexpr double kFrameMs = 16.7;
 
 // The times at which the on-air window drew a frame that showed a step of the
 // movement whose timer it watches.
@@ -92,8 +95,12 @@ void Measure(ScoreConsole& console, const Movement& movement, int runs) {
   }
   std::printf("%s: %zu frame intervals, p50 %.1f ms, p99 %.1f ms, max %.1f ms\n", movement.what, all.size(),
               bench::Percentile(all, 0.5), bench::Percentile(all, 0.99), bench::Percentile(all, 1.0));
-  bench::PrintGoal(QString("%1, longest frame interval, ms, at most 33 (two frames)").arg(movement.what),
-                   bench::Percentile(all, 1.0), kTwoFramesMs, true);
+  const double step = std::max(kFrameMs, double(bench::OnAirWindow().Get<fw::Timer>(movement.timer).Period()));
+  bench::PrintGoal(QString("%1, longest frame interval, ms, at most %2 (two steps of %3 ms)")
+                       .arg(movement.what)
+                       .arg(2 * step, 0, 'f', 0)
+                       .arg(step, 0, 'f', 1),
+                   bench::Percentile(all, 1.0), 2 * step, true);
 }
 
 int Main(int argc, char** argv) {

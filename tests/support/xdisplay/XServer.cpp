@@ -20,7 +20,10 @@ XServer::XServer(const std::string& screen, const std::vector<std::string>& argu
   int number[2];
   if (pipe(number) != 0) throw std::runtime_error("no pipe for Xvfb");
   const std::string fd = std::to_string(number[1]);
-  std::vector<std::string> words = {"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp"};
+  // -noreset: a desktop's server never sees its last client go; without it the
+  // server starts itself afresh (its keymap compiled again) each time the last
+  // program closes, and the next program to start waits for that.
+  std::vector<std::string> words = {"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
