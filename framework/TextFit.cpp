@@ -12,8 +12,42 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace fw {
+
+namespace {
+
+// A new text is measured at every change of a running clock, in an image that is
+// mostly white ground: white is passed over eight pixels at a time.
+constexpr uint64_t kWhiteEight = ~uint64_t(0);
+
+// The first pixel of the row darker than `faintest`; `width` when none is.
+int FirstInk(const uchar* row, int width, int faintest) {
+  int x = 0;
+  for (uint64_t eight; x + 8 <= width; x += 8) {
+    std::memcpy(&eight, row + x, 8);
+    if (eight != kWhiteEight) break;
+  }
+  for (; x < width; ++x)
+    if (row[x] < faintest) return x;
+  return width;
+}
+
+// The last pixel of the row darker than `faintest`, given the first.
+int LastInk(const uchar* row, int first, int width, int faintest) {
+  int end = width;
+  for (uint64_t eight; end - 8 > first; end -= 8) {
+    std::memcpy(&eight, row + end - 8, 8);
+    if (eight != kWhiteEight) break;
+  }
+  for (int x = end - 1; x > first; --x)
+    if (row[x] < faintest) return x;
+  return first;
+}
+
+}  // namespace
 
 QRect InkIn(const QFont& font, const QString& text, const QRect& room, int flags, int faintest) {
   static QHash<QString, QRect> measured;
@@ -34,11 +68,10 @@ QRect InkIn(const QFont& font, const QString& text, const QRect& room, int flags
   int left = image.width(), right = -1, top = image.height(), bottom = -1;
   for (int y = 0; y < image.height(); ++y) {
     const uchar* row = image.constScanLine(y);
-    for (int x = 0; x < image.width(); ++x)
-      if (row[x] < faintest) {
-        left = std::min(left, x), right = std::max(right, x);
-        top = std::min(top, y), bottom = std::max(bottom, y);
-      }
+    const int first = FirstInk(row, image.width(), faintest);
+    if (first == image.width()) continue;
+    left = std::min(left, first), right = std::max(right, LastInk(row, first, image.width(), faintest));
+    top = std::min(top, y), bottom = y;
   }
   const QRect ink = right < 0 ? QRect() : QRect(QPoint(left - margin, top - margin), QPoint(right - margin, bottom - margin));
   if (measured.size() > 4000) measured.clear();
