@@ -6,6 +6,16 @@
 
 namespace fw {
 
+// On X, windows are drawn into the server through the connection, not through
+// memory shared with it: with shared memory every repaint first waits for the
+// server to let go of the last one (a round trip, at times several milliseconds
+// while the server is busy), and a click's new score reached the screen in up to
+// 17-22 ms at p99 against 5 ms this way; the repaints here are small, and the
+// copy costs less than the wait. A setting made outside the program stands.
+detail::DisplaySettings::DisplaySettings() {
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 QtApp::QtApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool QtApp::notify(QObject* receiver, QEvent* event) {

@@ -8,9 +8,16 @@
 
 namespace fw {
 
+namespace detail {
+// What the display connection is told before the application makes it.
+struct DisplaySettings {
+  DisplaySettings();
+};
+}  // namespace detail
+
 // The Qt application every program and test binary runs on. It sees each key
 // event exactly once, before any widget, whatever route the event takes.
-class QtApp : public QApplication {
+class QtApp : private detail::DisplaySettings, public QApplication {
  public:
   QtApp(int& argc, char** argv);
 
