@@ -31,13 +31,21 @@ Qt::Alignment Alignment(int align) {
 // leaves the label's text the rows below it.
 class LabelWidget : public QLabel {
  public:
+  // How the text is drawn: the room no control above covers, and the fit in it.
+  struct Fitted {
+    QString text;
+    QRect room;
+    int flags = 0;
+    QFont font;
+    TextFit fit;
+  };
   // The last fit is kept: a label mostly repaints the text it fitted last.
-  TextFit Fit(const QString& shown) const {
+  const Fitted& Fit(const QString& shown) const {
     const QRect room = FreeRoom(shown);
     const int flags = Flags();
     if (!(fitted_.text == shown && fitted_.room == room && fitted_.flags == flags && fitted_.font == font()))
       fitted_ = {shown, room, flags, font(), FitText(font(), shown, room, flags, kInset)};
-    return fitted_.fit;
+    return fitted_;
   }
   QRect FreeRoom(const QString& shown) const {
     QRect room = contentsRect();
@@ -65,25 +73,18 @@ class LabelWidget : public QLabel {
 
  private:
   static constexpr int kInset = 1;  // a row kept free above and below the ink
-  struct Fitted {
-    QString text;
-    QRect room;
-    int flags = 0;
-    QFont font;
-    TextFit fit;
-  };
   mutable Fitted fitted_{{}, {-1, -1, 0, 0}, 0, {}, {}};
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    const TextFit fit = Fit(text());
-    const QRect room = FreeRoom(text());
-    if (fit.shift.isNull() && fit.font == font() && room == contentsRect()) return QLabel::paintEvent(event);
+    const Fitted& fitted = Fit(text());
+    const TextFit& fit = fitted.fit;
+    if (fit.shift.isNull() && fit.font == font() && fitted.room == contentsRect()) return QLabel::paintEvent(event);
     QPainter painter(this);
     painter.setFont(fit.font);
     // The moved line may stand out of the moved rectangle: the widget's own edges clip, not the text's.
-    style()->drawItemText(&painter, room.translated(fit.shift), Flags() | Qt::TextDontClip, palette(),
-                          isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&painter, fitted.room.translated(fit.shift), fitted.flags | Qt::TextDontClip, palette(),
+                          isEnabled(), fitted.text, foregroundRole());
   }
 };
 
@@ -118,13 +119,13 @@ void Label::SetTextAlign(int align) {
 
 QRect Label::TextInk() const {
   const auto* label = Shows(*this);
-  const TextFit fit = label->Fit(label->text());
-  return InkIn(fit.font, label->text(), label->FreeRoom(label->text()).translated(fit.shift), label->Flags());
+  const auto& fitted = label->Fit(label->text());
+  return InkIn(fitted.fit.font, fitted.text, fitted.room.translated(fitted.fit.shift), fitted.flags);
 }
 
 int Label::TextWidth(const QString& text) const {
   const QString shown = Shown(text);
-  return QFontMetrics(Shows(*this)->Fit(shown).font).horizontalAdvance(shown);
+  return QFontMetrics(Shows(*this)->Fit(shown).fit.font).horizontalAdvance(shown);
 }
 
 void Label::Apply(const QString& key, const QVariant& value) {
