@@ -57,8 +57,8 @@ QImage boxLine(const QColor& top, const QColor& bottom, const QColor& rules) {
 
 QImage scorebar() {
   return stripWith([](QPainter& painter) {
+    // No rule under the clock: its digits reach the box's foot, and a line there reads as cutting them.
     deepBox(painter, box(onRow(516, 106), 3));  // clock label 514..618, white
-    rule(painter, QLineF(524, 33.5, 614, 33.5));
     paperBox(painter, onRow(629, 68));  // period label 631..696, black
   });
 }
@@ -66,8 +66,7 @@ QImage scorebar() {
 QImage scorebarHalf() {
   // At the break the period text, in white, takes the clock's and the period's places (516..692).
   return stripWith([](QPainter& painter) {
-    deepBox(painter, box(onRow(516, 181), 3));
-    rule(painter, QLineF(540, 33.5, 673, 33.5));
+    deepBox(painter, box(onRow(516, 181), 3));  // no rule: under the text it reads as an underline
   });
 }
 

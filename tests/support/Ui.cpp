@@ -114,6 +114,8 @@ QString ScreenshotFile(const QString& name) {
 
 void Screenshot(const fw::Window& window, const QString& name) { window.Handle()->grab().save(ScreenshotFile(name)); }
 
+void Screenshot(const QImage& picture, const QString& name) { picture.save(ScreenshotFile(name)); }
+
 void ScreenshotBeside(std::initializer_list<const fw::Window*> windows, const QString& name) {
   std::vector<QPixmap> shots;
   QSize size(0, 0);
