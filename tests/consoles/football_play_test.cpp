@@ -183,6 +183,34 @@ TEST_F(PlayTest, FirstDownResetsWithoutMovingTheBall) {
   EXPECT_EQ(onAirText("txt_yardage"), "1ST && 10");
 }
 
+// First Down leaves the preview saying first and ten whatever the lists held,
+// also when they held it already (then no list reports a change): after the box
+// went out and back in, its preview line was left empty.
+TEST_F(PlayTest, FirstDownAlwaysLeavesThePreviewSayingFirstAndTen) {
+  struct Row {
+    int down;
+    const char* distance;
+  } rows[] = {{0, "10"}, {0, "7"}, {2, "10"}, {3, "GOAL"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.down) + " & " + r.distance);
+    Open();
+    list("popm_down").SetListIndex(r.down);
+    box("cbx_distance").SetText(r.distance);
+    key(Qt::Key_Left, Qt::ControlModifier);  // the box out and back in
+    finishSlides();
+    key(Qt::Key_Left, Qt::ControlModifier);
+    finishSlides();
+    firePreview();
+    ASSERT_EQ(text("txt_distance"), "");
+    key(Qt::Key_Right, Qt::ControlModifier);  // First Down
+    firePreview();
+    EXPECT_EQ(onAirText("txt_yardage"), "1ST && 10");
+    EXPECT_EQ(text("txt_distance"), "1ST && 10");
+    EXPECT_EQ(onAir().Get<fw::Timer>("timer_swipe").Mode(), 0);  // the box is in: preview only
+    ui::CloseAllWindows();
+  }
+}
+
 // "Ball on" and the side's name: the team whose half the ball is on.
 TEST_F(PlayTest, BallOnTexts) {
   struct Row {

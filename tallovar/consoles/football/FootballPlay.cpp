@@ -162,6 +162,9 @@ void wdw_ScoreControl_Football::MoveBall(int gain) {
 void wdw_ScoreControl_Football::FirstDown() {
   Get<fw::PopupMenu>("popm_down").SetListIndex(0);
   Get<fw::ComboBox>("cbx_distance").SetText("10");
+  // The lists' Change handlers write the preview only for a value that changed;
+  // first and ten chosen already must show all the same.
+  PreviewDownDistance();
   OnAir().swipetext = DownDistanceText();
   if (BoxOut()) slides::Start("timer_swipe");
   distance = 10;
