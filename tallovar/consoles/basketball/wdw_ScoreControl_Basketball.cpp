@@ -16,7 +16,7 @@ void wdw_ScoreControl_Basketball::Layout() {
 void wdw_ScoreControl_Basketball::CreateControls() {
   _CreateControls0();
   _CreateControls1();
-  SetTabOrder({"edit_seconds", "edit_minutes", "cbx_statsplayer", "edit_custom", "cbx_sponsor"});
+  SetTabOrder({"edit_minutes", "edit_seconds", "cbx_statsplayer", "edit_custom", "cbx_sponsor"});
   BindCore();
   BindOwnBoards();
   BindStatistics();
