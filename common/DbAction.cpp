@@ -47,6 +47,7 @@ DbAction::DbAction(LookupOutage* outage, bool untold, bool wait)
     database_->SetBusyTimeout(0);
   else if (outage && outage->onAir)
     database_->SetBusyTimeout(OnAirWaitMs);
+  database_->ExpectTables(table::All);
   connected_ = database_->Connect();
   // In one message the failure is told by Check, once the caller has cleared what
   // would be stale beside it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -17,6 +18,8 @@ inline const QString Network = QStringLiteral("Network");
 inline const QString Sponsor = QStringLiteral("Sponsor");
 inline const QString Basketball = QStringLiteral("Basketball");
 inline const QString Football = QStringLiteral("Football");
+// Every table: a file holding none of them is not this system's database.
+inline const QStringList All = {Teams, Venues, Network, Sponsor, Basketball, Football};
 }  // namespace table
 
 namespace column {

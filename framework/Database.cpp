@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
+
 #include <algorithm>
 #include <atomic>
 
@@ -153,6 +155,21 @@ bool runToEnd(DatabaseConnection& connection, sqlite3_stmt* statement, OnRow onR
     if (result != SQLITE_ROW) return connection.failFromDatabase();
     onRow();
   }
+}
+
+// Whether the file's tables include one of those expected (any, when none is).
+bool holdsAny(const QStringList& tables, const QStringList& expected) {
+  if (expected.isEmpty()) return true;
+  return std::any_of(expected.begin(), expected.end(),
+                     [&](const QString& table) { return tables.contains(table, Qt::CaseInsensitive); });
+}
+
+QString fileIsEmpty(const QString& path) {
+  return QStringLiteral("the file \"%1\" is empty").arg(QDir::toNativeSeparators(path));
+}
+
+QString notTheProgramsDatabase(const QString& path) {
+  return QStringLiteral("the file \"%1\" is not this program's database").arg(QDir::toNativeSeparators(path));
 }
 
 }  // namespace
@@ -328,13 +345,22 @@ bool Database::Connect() {
   sqlite3_extended_result_codes(connection->handle, 1);
   sqlite3_busy_timeout(connection->handle, busyTimeoutMs_);  // two programs share the file
   // Opening is lazy: reading the schema is what shows a file is really a database.
+  QStringList tables;
   sqlite3_stmt* check = nullptr;
   const bool readable =
-      sqlite3_prepare_v2(connection->handle, "SELECT count(*) FROM sqlite_master", -1, &check, nullptr) == SQLITE_OK &&
-      runToEnd(*connection, check, [] {});
+      sqlite3_prepare_v2(connection->handle, "SELECT name FROM sqlite_master WHERE type='table'", -1, &check,
+                         nullptr) == SQLITE_OK &&
+      runToEnd(*connection, check, [&] { tables << columnValue(check, 0).toString(); });
   if (!readable && !connection->error) connection->failFromDatabase();
+  const bool notADatabase = !readable && (sqlite3_extended_errcode(connection->handle) & 0xFF) == SQLITE_NOTADB;
   sqlite3_finalize(check);
-  if (!readable) {
+  // The engine's own words would not say which file, nor tell an empty file from a
+  // database that merely lacks the table a statement asks for.
+  if (notADatabase)
+    connection->fail(notTheProgramsDatabase(path_));
+  else if (readable && !holdsAny(tables, expectedTables_))
+    connection->fail(tables.isEmpty() ? fileIsEmpty(path_) : notTheProgramsDatabase(path_));
+  if (connection->error) {
     const bool busy = connection->busy;
     const QString message = connection->message;
     sqlite3_close_v2(connection->handle);

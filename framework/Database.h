@@ -105,11 +105,14 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   // Opens the file read-write; never creates it. Fails for a missing file or one that
-  // is not a database.
+  // is not a database, and, when tables are expected, for one that holds none of them
+  // (an empty file, or another program's database); those failures name the file.
   bool Connect();
   // How long a statement waits for another connection's lock before it fails as busy;
   // 2000 ms unless set before Connect.
   void SetBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
+  // The tables the program works on (letter case aside), set before Connect.
+  void ExpectTables(QStringList tables) { expectedTables_ = std::move(tables); }
 
   // nullptr on failure.
   std::unique_ptr<RecordSet> SQLSelect(const QString& sql, const QVariantList& params = {});
@@ -137,6 +140,7 @@ class Database {
  private:
   QString path_;
   int busyTimeoutMs_;
+  QStringList expectedTables_;
   std::shared_ptr<DatabaseConnection> connection_;
 };
 

@@ -147,15 +147,56 @@ TEST_F(DbActionTest, TheConnectionEndsWithTheAction) {
 
 namespace {
 
-TEST_F(DbActionTest, TheSecondMessageIsTheDatabasesOwnReason) {
-  QFile file(fw::ProgramFile(DatabaseFileName));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(QByteArray(4096, 'x'));  // damaged: not a database
-  file.close();
-  DbAction action;
-  action.Execute("DELETE FROM Teams");
-  EXPECT_FALSE(action.Check());
-  EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected", "file is not a database"}));
+// A file that is there but is not this system's database is told as such, by its
+// name, where the database alone would name a table it lacks; it is left as it was.
+TEST_F(DbActionTest, TheSecondMessageSaysWhatIsWrongWithTheFile) {
+  const QString file = fw::ProgramFile(DatabaseFileName);
+  const struct {
+    const char* what;
+    bool anotherProgramsDatabase;  // else the bytes
+    QByteArray bytes;
+    const char* says;
+  } cases[] = {
+      {"zero bytes", false, QByteArray(), "is empty"},
+      {"damaged", false, QByteArray(4096, 'x'), "is not this program's database"},
+      {"another program's database", true, QByteArray(), "is not this program's database"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(file);
+    if (c.anotherProgramsDatabase) {
+      sqlite3* handle = nullptr;
+      ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &handle), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(handle, "CREATE TABLE Recipes (Title TEXT)", nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(handle);
+    } else {
+      QFile out(file);
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+      out.write(c.bytes);
+    }
+    const QByteArray before = [&] {
+      QFile in(file);
+      return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }();
+    dialogs.clear();
+    {
+      DbAction action;
+      EXPECT_FALSE(action.Connected());
+      action.Execute("DELETE FROM Teams");
+      EXPECT_FALSE(action.Check());
+    }
+    const QString reason = "the file \"" + file + "\" " + c.says;
+    EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected", reason}));
+    // Off the event loop the one message carries the reason.
+    {
+      DbAction action(DbAction::Untold{});
+      action.Select("Select TeamName from Teams");
+      EXPECT_EQ(action.FailureMessage(), NotConnectedMessage(reason));
+    }
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), before) << "the file was changed";
+  }
 }
 
 TEST_F(DbActionTest, TextValuesAreEscapedOnTheWayInAndUndoneOnTheWayOut) {

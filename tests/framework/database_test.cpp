@@ -78,7 +78,49 @@ TEST_F(DatabaseTest, GarbageFileFails) {
   file.close();
   Database db(garbage);
   EXPECT_FALSE(db.Connect());
-  EXPECT_TRUE(db.ErrorMessage().contains("not a database")) << db.ErrorMessage().toStdString();
+  EXPECT_TRUE(db.ErrorMessage().contains("not this program's database")) << db.ErrorMessage().toStdString();
+}
+
+// A program that expects its tables is told that the file itself is wrong, by the
+// file's name, not that a table is missing; the file is left as it was.
+TEST_F(DatabaseTest, AFileWithNoneOfTheExpectedTablesFailsByName) {
+  const QString empty = dir.filePath("empty.rsd");
+  const QString garbage = dir.filePath("garbage.rsd");
+  for (const auto& [file, bytes] : {std::pair{empty, QByteArray()}, std::pair{garbage, QByteArray(4096, 'x')}}) {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+  }
+  const struct {
+    QString file;
+    QStringList expected;
+    QString says;  // empty: it connects
+  } cases[] = {
+      {empty, {"Teams"}, "the file \"" + empty + "\" is empty"},
+      {garbage, {"Teams"}, "the file \"" + garbage + "\" is not this program's database"},
+      {garbage, {}, "the file \"" + garbage + "\" is not this program's database"},
+      {path, {"Clubs", "Fixtures"}, "the file \"" + path + "\" is not this program's database"},
+      {path, {"Clubs", "teams"}, ""},  // one of them, letter case aside, is enough
+      {empty, {}, ""},                 // nothing expected: an empty database is a database
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.toStdString() + " expecting " + c.expected.join(",").toStdString());
+    const QByteArray before = [&] {
+      QFile in(c.file);
+      return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }();
+    Database db(c.file);
+    db.ExpectTables(c.expected);
+    EXPECT_EQ(db.Connect(), c.says.isEmpty());
+    EXPECT_EQ(db.ErrorMessage(), c.says);
+    if (!c.says.isEmpty()) {
+      EXPECT_FALSE(db.SQLExecute("CREATE TABLE Teams (TeamName TEXT)"));
+      EXPECT_EQ(db.ErrorMessage(), c.says) << "every statement says why";
+      QFile in(c.file);
+      ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+      EXPECT_EQ(in.readAll(), before) << "the file was changed";
+    }
+  }
 }
 
 TEST_F(DatabaseTest, FieldsConvertAsReadersNeedThem) {

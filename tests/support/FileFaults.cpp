@@ -21,6 +21,7 @@ const Case kCases[] = {
     {Fault::Missing, "missing", false},
     {Fault::Empty, "empty", false},
     {Fault::NotADatabase, "not_a_database", false},
+    {Fault::AnotherProgramsDatabase, "another_programs_database", false},
     {Fault::TableMissing, "a_table_missing", false},
     {Fault::ReadOnly, "read_only", false},
     {Fault::Locked, "locked_by_another_program", true},
@@ -33,6 +34,31 @@ constexpr uid_t kNobody = 65534;
 QByteArray Bytes(const ProgramFolder& folder) {
   QFile file(folder.databasePath());
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A sound database of some other program, with none of this system's tables.
+void AnotherProgramsDatabase(const QString& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (sqlite3_exec(db, "CREATE TABLE Recipes (Title TEXT); INSERT INTO Recipes VALUES ('Bread')", nullptr, nullptr,
+                   nullptr) != SQLITE_OK)
+    ADD_FAILURE() << "cannot make another program's database: " << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// What the operator must read for a file that is not this system's database: that
+// the file itself is wrong, by its name, never a table it lacks. Empty for the others.
+QString FileItselfTold(const ProgramFolder& folder, Fault fault) {
+  const QString name = '"' + folder.databasePath() + '"';
+  switch (fault) {
+    case Fault::Empty:
+      return "the file " + name + " is empty";
+    case Fault::NotADatabase:
+    case Fault::AnotherProgramsDatabase:
+      return "the file " + name + " is not this program's database";
+    default:
+      return {};
+  }
 }
 
 class InForce {
@@ -82,6 +108,10 @@ InForce::InForce(const ProgramFolder& folder, Fault fault, const QString& table)
       break;
     case Fault::NotADatabase:
       folder.restore(QByteArray("Roster notes\r\nnot a database, just text\r\n").repeated(40));
+      break;
+    case Fault::AnotherProgramsDatabase:
+      folder.removeDatabase();
+      AnotherProgramsDatabase(path);
       break;
     case Fault::TableMissing:
       folder.exec("DROP TABLE " + table);
@@ -139,6 +169,11 @@ void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fa
     }
     if (fault.fault == Fault::Locked) {
       for (const QString& message : told) EXPECT_EQ(message, common::DatabaseBusyMessage);
+    }
+    if (const QString itself = FileItselfTold(folder, fault.fault); !itself.isEmpty()) {
+      EXPECT_TRUE(told.join("\n").contains(itself)) << "not told: " << itself.toStdString() << "\ntold: "
+                                                      << told.join(" | ").toStdString();
+      EXPECT_FALSE(told.join("\n").contains("no such table")) << told.join(" | ").toStdString();
     }
     if ((fault.fault == Fault::Missing || fault.fault == Fault::DeletedWhileRunning) && !told.isEmpty()) {
       EXPECT_TRUE(told.first().startsWith("The Database is Not Connected")) << told.first().toStdString();

@@ -1,7 +1,8 @@
 #pragma once
 // What can be wrong with the database file when a program starts or while it runs,
-// made real on a test's program folder: missing, empty, not a database, a table
-// missing, read-only, locked by another program, deleted while running. Each fault
+// made real on a test's program folder: missing, empty, not a database, another
+// program's database, a table missing, read-only, locked by another program,
+// deleted while running. Each fault
 // is in force for its check and undone after it; the file's bytes before and after
 // tell whether the program damaged it.
 #include <QString>
@@ -13,7 +14,7 @@ class ScriptedDialogs;
 
 namespace filefault {
 
-enum class Fault { Missing, Empty, NotADatabase, TableMissing, ReadOnly, Locked, DeletedWhileRunning };
+enum class Fault { Missing, Empty, NotADatabase, AnotherProgramsDatabase, TableMissing, ReadOnly, Locked, DeletedWhileRunning };
 
 struct Case {
   Fault fault;
@@ -35,7 +36,8 @@ struct Action {
 };
 
 // The action under the fault: it is told ("The Database is Not Connected", the busy
-// message or the database's reason; no failure report), the file keeps the bytes the
+// message or the database's reason; no failure report; a file that is empty or not
+// this system's database is told as such, by its name), the file keeps the bytes the
 // fault left, and once the fault is gone the same action runs without a word.
 void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fault, const Action& action);
 
