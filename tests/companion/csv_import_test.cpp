@@ -134,7 +134,7 @@ TEST_F(CsvImport, AFileInUtf16IsReadByItsByteOrderMark) {
 
 TEST_F(CsvImport, TabWalksDownAColumnAndNumberColumnsTakeOnlyDigits) {
   auto& entry = Entry();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(entry.Handle()));
+  ASSERT_TRUE(ui::AwaitActive(entry.Handle()));
   Import(entry, "A,One,,T,C\nB,Two,,T,F\nC,Three,,T,G\n");
   auto& bio = Bio(entry);
   ClickCell(bio, 0, rostavel::Field::Number);  // a click opens the cell

@@ -15,7 +15,7 @@ class EntryForm : public RostavelTest {
  protected:
   rostavel::wdw_export& OpenActive(const QString& sport = "Basketball") {
     auto& entry = OpenEntry(sport);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(entry.Handle()));
+    EXPECT_TRUE(ui::AwaitActive(entry.Handle()));
     return entry;
   }
   static QStringList Rows(const fw::RowList& list) {

@@ -48,7 +48,7 @@ TEST_F(Scenario, AddTypedAndImportedPlayersThenFindUpdateAndDeleteThem) {
   EXPECT_EQ(team.Text(), "");
 
   // A typed player, its season figures typed down the statistic list.
-  ASSERT_TRUE(QTest::qWaitForWindowActive(entry->Handle()));
+  ASSERT_TRUE(ui::AwaitActive(entry->Handle()));
   ui::Type(entry->Get<fw::EditField>("edit_impfirstname"), "Ann");
   ui::Type(entry->Get<fw::EditField>("edit_implastname"), "O'Neil");
   ui::Type(entry->Get<fw::EditField>("edit_impnum"), "12");

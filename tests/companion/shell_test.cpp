@@ -119,7 +119,7 @@ TEST_F(Shell, AboutOpensWithoutTheLogoFile) {
 TEST_F(Shell, TheEditMenuCopiesTheCellOfAFocusedList) {
   folder.exec("INSERT INTO Basketball (FirstName, LastName, Team) VALUES ('Pat', 'Quill', 'T')");
   auto& search = OpenSearch();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(search.Handle()));
+  ASSERT_TRUE(ui::AwaitActive(search.Handle()));
   search.Get<fw::ComboBox>("cbx_searchterm").SetText("Quill");
   Press(search, "btn_search");
   auto& results = search.Get<fw::ListBox>("lbox_statsquery");

@@ -332,7 +332,7 @@ class ModalDialogs : public ScriptedDialogs {
     box.exec();
     if (!active) return;
     active->activateWindow();  // as the window manager gives the focus back
-    EXPECT_TRUE(QTest::qWaitForWindowActive(active));
+    EXPECT_TRUE(ui::AwaitActive(active));
   }
 };
 

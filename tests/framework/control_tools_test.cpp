@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QTableWidget>
-#include <QTest>
 
 #include "framework/ControlTools.h"
 #include "framework/Failure.h"
@@ -80,7 +79,7 @@ TEST_F(ControlTools, TwoListsOfEqualRowsScrollAlikeAndRowsAreOneLineHigh) {
 
 TEST_F(ControlTools, AComboBoxCompletesTypingFromItsRowsAndKeepsItsCaret) {
   auto& pick = fw::Single<ToolWindow>().Get<fw::ComboBox>("cbx_pick");
-  ASSERT_TRUE(QTest::qWaitForWindowActive(fw::Single<ToolWindow>().Handle()));
+  ASSERT_TRUE(ui::AwaitActive(fw::Single<ToolWindow>().Handle()));
   ui::Type(pick, "s");
   EXPECT_EQ(pick.Text(), "s");  // completion is off until asked for
   pick.SetText("");

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTest>
 
 #include "framework/Application.h"
 #include "framework/Controls.h"
@@ -35,7 +34,7 @@ class EditCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     window = &fw::Single<EditWindow>();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->Handle()));
+    ASSERT_TRUE(ui::AwaitActive(window->Handle()));
     QApplication::clipboard()->clear();
   }
   void TearDown() override { ui::CloseAllWindows(); }

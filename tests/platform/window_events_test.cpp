@@ -59,7 +59,7 @@ class WindowEventsTest : public ::testing::Test {
     upp = NewEventHandlerUPP(recordEvent);
     window.setGeometry(100, 120, 300, 200);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ui::AwaitExposed(&window));
   }
 
   void TearDown() override {
@@ -202,7 +202,7 @@ TEST_F(WindowEventsTest, MovesAndResizesByTheProgramDeliverNothing) {
 TEST_F(WindowEventsTest, AHandlerWhoseWindowIsDestroyedIsNotCalledAgain) {
   auto doomed = std::make_unique<QWidget>();
   doomed->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(doomed.get()));
+  ASSERT_TRUE(ui::AwaitExposed(doomed.get()));
   Recorder recorder;
   const EventHandlerRef handler = install(*doomed, recorder);
   doomed->windowHandle()->setPosition(40, 40);

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTest>
 #include <QFile>
 #include <QLineEdit>
 
@@ -256,7 +255,7 @@ TEST_F(SetUp, SelectAllServesTheFocusedField) {
   Scoreboard& app = TallovarApp();
   ProgramFolder folder;
   auto& w = Open();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Handle()));
+  ASSERT_TRUE(ui::AwaitActive(w.Handle()));
   auto& field = w.Get<fw::EditField>("edit_homeshort");
   ui::Click(field);
   ui::Key(field.widget(), Qt::Key_A, Qt::ControlModifier);

@@ -52,7 +52,7 @@ class Favorites : public ::testing::Test {
   // Keyboard focus needs the window activated, which the platform does on its own time.
   wdw_SetFavorites& OpenActive() {
     auto& w = Open();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w.Handle()));
+    EXPECT_TRUE(ui::AwaitActive(w.Handle()));
     return w;
   }
   fw::ComboBox& Box(const char* name) { return Open().Get<fw::ComboBox>(name); }

@@ -85,10 +85,13 @@ void AwaitDatabase() {
   } while (!queue.Drained());
 }
 
-bool Await(const std::function<bool()>& done) {
-  constexpr int kHangMs = 60'000;
-  return QTest::qWaitFor(done, kHangMs);
-}
+namespace {
+constexpr int kHangMs = 60'000;
+}  // namespace
+
+bool Await(const std::function<bool()>& done) { return QTest::qWaitFor(done, kHangMs); }
+bool AwaitActive(QWidget* window) { return QTest::qWaitForWindowActive(window, kHangMs); }
+bool AwaitExposed(QWidget* window) { return QTest::qWaitForWindowExposed(window, kHangMs); }
 
 Stalled StartThenStall(const std::function<void()>& start, int stallMs) {
   QElapsedTimer beforeStart;

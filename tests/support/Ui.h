@@ -18,13 +18,17 @@ void Type(const fw::Control& control, const QString& text);  // real key presses
 void Pick(const fw::Control& list, const QString& row);
 void Key(QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Key(const fw::Window& window, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void Settle(int milliseconds = 0);                               // runs the event loop, deferred deletes included
+void Settle(int milliseconds = 0);  // runs the event loop, deferred deletes included
 // Runs the event loop until the database's work queue has run every job and handed
 // back every answer, and what the answers started has run too; a hang fails the test.
 void AwaitDatabase();
 // Runs the event loop until `done` holds; whether it did. The deadline only
 // bounds a hang: a busy machine is slow, never wrong.
 bool Await(const std::function<bool()>& done);
+// Runs the event loop until the window system has activated the window (given
+// it the keyboard), or has shown it on screen; the same deadline bounds a hang.
+bool AwaitActive(QWidget* window);
+bool AwaitExposed(QWidget* window);
 // Runs `start`, which sets something going on the main-loop timer, holds the
 // event loop up for `stallMs`, then gives it one chance to make up what it
 // missed. What ran in that chance ran for at least leastMs and at most mostMs,
