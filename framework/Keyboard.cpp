@@ -1,30 +1,42 @@
 #include "framework/Keyboard.h"
 
 #include <QKeyEvent>
-#include <set>
+#include <map>
+#include <optional>
 
 namespace fw {
 namespace {
 
-std::set<int> downKeys;
-Qt::KeyboardModifiers modifiers;
-bool repeating = false;
-// The last key that came up, and when (the window system's time; 0 when unknown).
+// Each key that is down, with the modifiers that were down when it was pressed:
+// the chord it belongs to until it comes up.
+std::map<int, Qt::KeyboardModifiers> downKeys;
+Qt::KeyboardModifiers modifiers;  // as they are now
+// While a held key's repeat is handled: the chord of its press.
+std::optional<Qt::KeyboardModifiers> repeated;
+// The last key that came up, when (the window system's time; 0 when unknown)
+// and with which chord.
 struct Release {
   int code = -1;
   quint64 time = 0;
+  Qt::KeyboardModifiers chord;
 };
 Release lastRelease;
 
-// The window system does not always mark a held key's repeats (on X it marks
-// them only when the next event is already queued), so a repeat is also told from
-// the key state: a press of a key that is down, or a press that comes at the very
+// The chord of the press a key event repeats, none when it is no repeat. The
+// window system does not always mark a held key's repeats (on X it marks them
+// only when the next event is already queued), so a repeat is also told from the
+// key state: a press of a key that is down, or a press that comes at the very
 // time its key came up (the release and press pair X repeats with).
-bool Repeats(const QKeyEvent& event, int code) {
-  if (event.isAutoRepeat()) return true;
-  if (event.type() != QEvent::KeyPress || code < 0) return false;
-  if (downKeys.count(code)) return true;
-  return lastRelease.code == code && event.timestamp() != 0 && lastRelease.time == event.timestamp();
+std::optional<Qt::KeyboardModifiers> RepeatOf(const QKeyEvent& event, int code) {
+  const auto down = downKeys.find(code);
+  const bool isDown = down != downKeys.end();
+  // A marked repeat of a key held down before the program had the keyboard: its chord is what is held.
+  if (event.isAutoRepeat()) return isDown ? down->second : modifiers;
+  if (event.type() != QEvent::KeyPress) return std::nullopt;
+  if (isDown) return down->second;
+  if (code >= 0 && lastRelease.code == code && event.timestamp() != 0 && lastRelease.time == event.timestamp())
+    return lastRelease.chord;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -72,17 +84,18 @@ void Track(const QKeyEvent& event) {
   if (const Qt::KeyboardModifier own = ModifierOf(event.key()); own != Qt::NoModifier)
     modifiers.setFlag(own, event.type() == QEvent::KeyPress);
   const int code = VirtualKeyOf(event.key());
-  repeating = Repeats(event, code);
+  repeated = RepeatOf(event, code);
   if (code < 0 || event.isAutoRepeat()) return;
   if (event.type() == QEvent::KeyPress) {
-    downKeys.insert(code);
+    downKeys[code] = repeated.value_or(modifiers);
   } else if (event.type() == QEvent::KeyRelease) {
+    const auto down = downKeys.find(code);
+    lastRelease = {code, event.timestamp(), down != downKeys.end() ? down->second : modifiers};
     downKeys.erase(code);
-    lastRelease = {code, event.timestamp()};
   }
 }
 
-void Done() { repeating = false; }
+void Done() { repeated.reset(); }
 
 void Release() {
   downKeys.clear();
@@ -92,11 +105,15 @@ void Release() {
 
 }  // namespace keyboard
 
+namespace {
+Qt::KeyboardModifiers Read() { return repeated.value_or(modifiers); }
+}  // namespace
+
 bool AsyncKeyDown(int virtualKey) { return downKeys.count(virtualKey) > 0; }
-bool CommandKey() { return modifiers.testFlag(Qt::ControlModifier); }
-bool ShiftKey() { return modifiers.testFlag(Qt::ShiftModifier); }
-bool ControlKey() { return modifiers.testFlag(Qt::AltModifier); }
-bool IsAutoRepeat() { return repeating; }
+bool CommandKey() { return Read().testFlag(Qt::ControlModifier); }
+bool ShiftKey() { return Read().testFlag(Qt::ShiftModifier); }
+bool ControlKey() { return Read().testFlag(Qt::AltModifier); }
+bool IsAutoRepeat() { return repeated.has_value(); }
 
 QString KeyText(const QKeyEvent& event) {
   switch (event.key()) {

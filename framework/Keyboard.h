@@ -12,7 +12,10 @@ constexpr int Tab = 48, Space = 49, Delete = 51, Escape = 53, Return = 36, Enter
 constexpr int Left = 123, Right = 124, Down = 125, Up = 126;
 }  // namespace vk
 
-// Physical key state, tracked from press and release events.
+// Physical key state, tracked from press and release events. A key held down is
+// one press: while one of its repeats is handled, the modifiers read are those it
+// was pressed with, so a key pressed as part of a chord stays in that chord until
+// it comes up, whichever key of the chord is let go first.
 bool AsyncKeyDown(int virtualKey);
 bool CommandKey();  // Ctrl on Linux
 bool ShiftKey();

@@ -274,7 +274,8 @@ class DefaultWindow : public fw::Window {
     };
   }
   bool OnKeyDown(const QString& key) override {
-    log << "window:" + QString::number(key.at(0).unicode()) + (fw::IsAutoRepeat() ? " (held)" : "");
+    log << "window:" + QString::number(key.at(0).unicode()) + (fw::IsAutoRepeat() ? " (held)" : "") +
+               (fw::CommandKey() ? " cmd" : "");
     return keepReturn && key == "\r";
   }
 };
@@ -334,12 +335,15 @@ TEST_F(DefaultButtonTest, AReturnTheWindowKeepsOrHoldsDownPressesNothing) {
 
 // However the window system gives a held key's repeats, marked or not, with or
 // without releases between them, the handlers see one press and then repeats;
-// two taps are two presses.
+// two taps are two presses. A key pressed in a chord stays in it while held: its
+// repeats read the modifiers it was pressed with, also once they came up.
 TEST_F(DefaultButtonTest, KeyHandlersCanTellAHeldKeyFromAPress) {
   struct Event {
-    QEvent::Type type;
+    QEvent::Type type;  // a key's press or release, or the program losing the keyboard
     bool marked;
     quint64 time;
+    Qt::Key key = Qt::Key_Space;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
   };
   using enum QEvent::Type;
   struct Case {
@@ -348,6 +352,7 @@ TEST_F(DefaultButtonTest, KeyHandlersCanTellAHeldKeyFromAPress) {
     QStringList log;
   };
   const QStringList held = {"window:32", "window:32 (held)", "window:32 (held)"};
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
   const Case cases[] = {
       {"marked pairs", {{KeyPress, false, 100}, {KeyRelease, true, 350}, {KeyPress, true, 350},
                         {KeyRelease, true, 380}, {KeyPress, true, 380}, {KeyRelease, false, 390}}, held},
@@ -359,18 +364,40 @@ TEST_F(DefaultButtonTest, KeyHandlersCanTellAHeldKeyFromAPress) {
                     {KeyRelease, false, 350}}, {"window:32", "window:32"}},
       {"two taps without times", {{KeyPress, false, 0}, {KeyRelease, false, 0}, {KeyPress, false, 0},
                                   {KeyRelease, false, 0}}, {"window:32", "window:32"}},
+      {"a chord whose modifier comes up first",
+       {{KeyPress, false, 100, Qt::Key_Control}, {KeyPress, false, 110, Qt::Key_Up, ctrl},
+        {KeyRelease, false, 400, Qt::Key_Control, ctrl}, {KeyRelease, true, 430, Qt::Key_Up},
+        {KeyPress, true, 430, Qt::Key_Up}, {KeyRelease, false, 460, Qt::Key_Up}, {KeyPress, false, 460, Qt::Key_Up},
+        {KeyRelease, false, 480, Qt::Key_Up}},
+       {"window:30 cmd", "window:30 (held) cmd", "window:30 (held) cmd"}},
+      {"another key pressed at the time one came up",
+       {{KeyPress, false, 100, Qt::Key_Control}, {KeyPress, false, 110, Qt::Key_Up, ctrl},
+        {KeyRelease, false, 290, Qt::Key_Control, ctrl}, {KeyRelease, false, 300, Qt::Key_Up},
+        {KeyPress, false, 300}, {KeyRelease, false, 350}},
+       {"window:30 cmd", "window:32"}},
+      {"a key held while the program lost the keyboard",
+       {{KeyPress, false, 100, Qt::Key_Up, ctrl}, {ApplicationDeactivate, false, 0, Qt::Key_Up},
+        {KeyPress, false, 500, Qt::Key_Up}, {KeyRelease, false, 550, Qt::Key_Up}},
+       {"window:30 cmd", "window:30"}},
   };
   window->SetFocus();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     window->log.clear();
     for (const Event& e : c.events) {
-      QKeyEvent event(e.type, Qt::Key_Space, Qt::NoModifier, " ", e.marked);
-      event.setTimestamp(e.time);
-      QApplication::sendEvent(window->Content(), &event);
-      EXPECT_EQ(fw::AsyncKeyDown(fw::vk::Space), e.type == KeyPress || e.marked) << "down from press to release";
+      if (e.type == ApplicationDeactivate) {
+        QEvent deactivate(e.type);
+        QApplication::sendEvent(qApp, &deactivate);
+      } else {
+        QKeyEvent event(e.type, e.key, e.modifiers, e.key == Qt::Key_Space ? " " : "", e.marked);
+        event.setTimestamp(e.time);
+        QApplication::sendEvent(window->Content(), &event);
+      }
+      if (const int code = fw::keyboard::VirtualKeyOf(e.key); code >= 0) {
+        EXPECT_EQ(fw::AsyncKeyDown(code), e.type == KeyPress || e.marked) << "down from press to release";
+      }
     }
-    EXPECT_EQ(window->log, c.log);
+    EXPECT_EQ(window->log.join(" | ").toStdString(), c.log.join(" | ").toStdString());
     EXPECT_FALSE(fw::IsAutoRepeat()) << "only while the repeated key is handled";
   }
 }

@@ -196,13 +196,34 @@ void Hold(unsigned long keysym, int repeats, unsigned modifiers) {
   Sync();
 }
 
+void HoldChord(unsigned long keysym, unsigned modifiers, int ms, LetGo letGo) {
+  Watcher& watch = watcher();
+  const unsigned code = KeyCode(keysym);
+  Modifiers(modifiers, true);
+  Send(keysym, true);
+  XSync(display, False);
+  QTest::qWait(ms);
+  const auto letGoOf = [&](bool modifiersNow) { modifiersNow ? Modifiers(modifiers, false) : Send(keysym, false); };
+  letGoOf(letGo.modifiersFirst);
+  if (letGo.gapMs > 0) {
+    Sync();  // what was repeated with the modifiers still down has been handled
+    const int before = watch.presses[code];
+    QTest::qWait(letGo.gapMs);
+    if (letGo.modifiersFirst && modifiers)
+      Await([&] { return watch.presses[code] > before; }, "a repeat of the key with its modifiers up");
+  }
+  letGoOf(!letGo.modifiersFirst);
+  Sync();
+}
+
 int PressesOf(unsigned long keysym) { return watcher().presses[KeyCode(keysym)]; }
 
 namespace server {
 
 void Start() {
   try {
-    xServer = std::make_unique<XServer>("1280x1024x24", std::vector<std::string>{"-ardelay", "250", "-arinterval", "30"});
+    xServer =
+        std::make_unique<XServer>("1280x1024x24", std::vector<std::string>{"-ardelay", "250", "-arinterval", "30"});
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());
     std::exit(1);

@@ -45,6 +45,17 @@ void Tap(unsigned long keysym, unsigned modifiers = 0);
 void Type(const QString& text);
 // A key held down until the server has repeated it `repeats` times, then released.
 void Hold(unsigned long keysym, int repeats, unsigned modifiers = 0);
+// How a held chord is let go: the modifiers or the key first, and how long before
+// the other (a hand lets go of both at once, or of one a little before the other).
+struct LetGo {
+  bool modifiersFirst;
+  int gapMs;
+};
+// The modifiers (a mask of Modifier), then the key, held down for `ms` while the
+// server repeats the key, then let go as `letGo` says. Where the modifiers come up
+// first and a gap is asked for, the gap lasts until the server has repeated the
+// key at least once more with them up.
+void HoldChord(unsigned long keysym, unsigned modifiers, int ms, LetGo letGo);
 // Runs the event loop until `done` holds; false (and a test failure naming `what`)
 // when it has not within a deadline far beyond any normal wait.
 bool Await(const std::function<bool()>& done, const QString& what);
