@@ -425,12 +425,13 @@ TEST(ChangeEvents, APressedRadioLosesTheFocusBeforeTheNextControlActs) {
   click("rad_away");
   Type(window, "fld_name", "x");
   click("rad_away");
-  window.SetFocus();
+  window.SetFocus();  // the window, which takes no focus by a click, given it by code
+  window.log << "window focused";
   QTest::mouseClick(window.Content(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 240));
   click("rad_none");  // pressed after the loss: no second one
   EXPECT_EQ(window.log.join(" | ").toStdString(),
             "rad_away=010 | rad_away.lost=010 | rad_none=001 | rad_away=010 | rad_away.lost=010 | fld_name=x | "
-            "rad_away.lost=010 | rad_none=001");
+            "window focused | rad_away.lost=010 | rad_none=001");
   ui::CloseAllWindows();
 }
 
