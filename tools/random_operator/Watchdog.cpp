@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <time.h>
@@ -20,6 +21,8 @@ Watchdog::Watchdog(std::function<std::string()> doing, HangLimits limits)
       limits_(limits),
       schedstat_("/proc/self/task/" + std::to_string(gettid()) + "/schedstat") {
   pthread_getcpuclockid(pthread_self(), &mainClock_);
+  if (MainThreadTimes().queued < 0)
+    std::fprintf(stderr, "The kernel keeps no waits for a processor: only processor time counts toward a hang.\n");
   thread_ = std::thread([this] { Watch(); });
 }
 
@@ -28,46 +31,57 @@ Watchdog::~Watchdog() {
   thread_.join();
 }
 
-long long Watchdog::ProcessorNs() const {
-  timespec now{};
-  clock_gettime(mainClock_, &now);
-  return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+// The processor time from the thread's own clock, which is exact; the wait for a
+// processor from the second figure of its schedstat.
+Watchdog::Times Watchdog::MainThreadTimes() const {
+  Times times{Ns(Clock::now().time_since_epoch()), 0, -1};
+  timespec running{};
+  clock_gettime(mainClock_, &running);
+  times.running = running.tv_sec * 1'000'000'000LL + running.tv_nsec;
+  std::ifstream stat(schedstat_);
+  long long onProcessor = 0, queued = 0;
+  if (stat >> onProcessor >> queued) times.queued = queued;
+  return times;
 }
 
-// The second figure of the thread's schedstat; none where the kernel keeps none
-// (then every second of the wall clock counts toward stuck).
-long long Watchdog::WaitingForCoreNs() const {
-  std::ifstream stat(schedstat_);
-  long long running = 0, waiting = 0;
-  return stat >> running >> waiting ? waiting : 0;
+// What is neither running nor queued for a processor was blocked in a wait. The
+// kernel adds a wait for a processor to its figure once the wait ends, so one
+// still going on counts as blocked until then: a few scheduler slices at most.
+Watchdog::Held Watchdog::HeldBetween(const Times& from, const Times& to) {
+  const long long wall = to.wall - from.wall, running = to.running - from.running;
+  if (from.queued < 0 || to.queued < 0) return {running / kBuildSlowness, wall};
+  const long long blocked = std::max(0LL, wall - running - (to.queued - from.queued));
+  return {running / kBuildSlowness + blocked, running + blocked};
 }
 
 void Watchdog::Watch() {
   while (!stop_) {
     const long question = ++asked_;
-    const auto askedAt = Clock::now();
-    const long long cpuAt = ProcessorNs(), waitingAt = WaitingForCoreNs();
+    const Times askedAt = MainThreadTimes();
     QMetaObject::invokeMethod(
         qApp, [this, question] { answered_ = question; }, Qt::QueuedConnection);
     bool counted = false;
     while (!stop_ && answered_ < question) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      if (!counted && ProcessorNs() - cpuAt > limits_.hang.count()) {
+      const Held held = HeldBetween(askedAt, MainThreadTimes());
+      if (!counted && held.hang > limits_.hang.count()) {
         counted = true;
         ++hangs_;
-        std::fprintf(stderr, "HANG: the event loop has not answered in %lld ms of processor time, during: %s\n",
+        std::fprintf(stderr,
+                     "HANG: the event loop has not answered in %lld ms, waits for a processor not counted, during: %s\n",
                      (long long)(limits_.hang.count() / 1'000'000), doing_().c_str());
       }
-      if (Ns(Clock::now() - askedAt) - (WaitingForCoreNs() - waitingAt) > limits_.stuck.count()) {
+      if (held.stuck > limits_.stuck.count()) {
         std::fprintf(stderr, "STUCK: no answer for %lld s, during: %s\n",
                      (long long)(limits_.stuck.count() / 1'000'000'000), doing_().c_str());
         std::fflush(stderr);
         _exit(3);
       }
     }
-    const long long took = Ns(Clock::now() - askedAt), cpu = ProcessorNs() - cpuAt;
+    const Times answeredAt = MainThreadTimes();
+    const long long took = answeredAt.wall - askedAt.wall, held = HeldBetween(askedAt, answeredAt).hang;
     if (!stop_ && took > longestNs_) longestNs_ = took;
-    if (!stop_ && cpu > longestCpuNs_) longestCpuNs_ = cpu;
+    if (!stop_ && held > longestHeldNs_) longestHeldNs_ = held;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
 }

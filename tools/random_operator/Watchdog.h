@@ -1,13 +1,17 @@
 #pragma once
 // Watches the event loop from a second thread: every 100 ms it posts a question to
 // the main thread and waits for the answer. What counts is the time the main thread
-// was given the processor meanwhile, not the wall clock, so a busy machine that
-// keeps the program waiting for a core is never a hang:
-// - a loop that spends 2 s of processor time without answering is a hang (10 s in
-//   the sanitizers' build);
-// - a loop that does not answer for a minute while it was not waiting for a core
-//   (running, or blocked in a wait that never ends) is stuck for good, and the
+// was held, not the wall clock: the time it ran and the time it was blocked in a wait
+// (a sleep, a lock, a file), but never the time it was ready and waiting for a
+// processor. The kernel tells the three apart (the thread's schedstat gives its time
+// on a processor and its time queued for one), so a busy machine that keeps the
+// program waiting for a core is never a hang:
+// - a loop that does not answer in 2 s of held time is a hang; its processor time
+//   counts a fifth in the sanitizers' build, which runs the same loop that much slower;
+// - a loop that does not answer in a minute of held time is stuck for good, and the
 //   program ends (exit 3) after saying during which action it stuck.
+// Where the kernel keeps no such figures only processor time counts toward a hang,
+// and every second toward stuck.
 #include <pthread.h>
 #include <sys/types.h>
 
@@ -20,7 +24,7 @@
 namespace randomop {
 
 // The sanitizers make the same loop several times slower (every allocation is
-// recorded), so their build allows it that much more processor time.
+// recorded), so their build counts its processor time that much less.
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr int kBuildSlowness = 5;
 #else
@@ -28,8 +32,8 @@ inline constexpr int kBuildSlowness = 1;
 #endif
 
 struct HangLimits {
-  std::chrono::nanoseconds hang = std::chrono::seconds(2) * kBuildSlowness;  // of the main thread's processor time
-  std::chrono::nanoseconds stuck = std::chrono::seconds(60);  // not counting waits for a core
+  std::chrono::nanoseconds hang = std::chrono::seconds(2);
+  std::chrono::nanoseconds stuck = std::chrono::seconds(60);
 };
 
 class Watchdog {
@@ -41,21 +45,32 @@ class Watchdog {
 
   int hangs() const { return hangs_; }
   double longestAnswerMs() const { return longestNs_ / 1e6; }
-  double longestProcessorMs() const { return longestCpuNs_ / 1e6; }
+  double longestHeldMs() const { return longestHeldNs_ / 1e6; }
 
  private:
+  // The main thread's times as the kernel keeps them, in ns.
+  struct Times {
+    long long wall;
+    long long running;
+    long long queued;  // ready, waiting for a processor; -1 where the kernel keeps no figure
+  };
+  // How long the main thread was held between two readings of its times.
+  struct Held {
+    long long hang;   // running at the build's pace, and blocked
+    long long stuck;  // running and blocked
+  };
+  Times MainThreadTimes() const;
+  static Held HeldBetween(const Times& from, const Times& to);
   void Watch();
-  long long ProcessorNs() const;
-  long long WaitingForCoreNs() const;
 
   std::function<std::string()> doing_;
   HangLimits limits_;
   clockid_t mainClock_;
-  std::string schedstat_;  // the main thread's scheduler figures, for its waits for a core
+  std::string schedstat_;  // the main thread's scheduler figures, for its waits for a processor
   std::atomic<bool> stop_ = false;
   std::atomic<long> asked_ = 0, answered_ = 0;
   std::atomic<int> hangs_ = 0;
-  std::atomic<long long> longestNs_ = 0, longestCpuNs_ = 0;
+  std::atomic<long long> longestNs_ = 0, longestHeldNs_ = 0;
   std::thread thread_;
 };
 

@@ -5,12 +5,17 @@
 // crash, no hang and no failure report.
 //
 //   random_operator [--seed S] [--seconds T] [--actions N] [--program Tallovar|Rostavel] [--log]
+//                   [--stall wait|spin --stall-at N]
 //
 // The same seed makes the same choices; with --actions each program stops after N
 // actions, and a program run alone (--program) replays the same actions: its time is
-// its own clock's, not the wall clock's.
+// its own clock's, not the wall clock's. --stall makes each program's event loop, at
+// its Nth action, sleep or spin for longer than the hang limit, to show the watchdog
+// at work.
+#include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -23,6 +28,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "framework/Paths.h"
 #include "framework/QtApp.h"
@@ -44,6 +50,8 @@ struct Options {
   QString program;   // empty: both, each in its own process
   QString folder, report;
   bool log = false;
+  QString stall;  // wait or spin
+  long stallAt = 0;
 };
 
 Options Parse(int argc, char** argv) {
@@ -67,6 +75,10 @@ Options Parse(int argc, char** argv) {
       options.folder = value;
     else if (arg == "--report")
       options.report = value;
+    else if (arg == "--stall" && (QString(value) == "wait" || QString(value) == "spin"))
+      options.stall = value;
+    else if (arg == "--stall-at")
+      options.stallAt = std::atol(value);
     else {
       std::fprintf(stderr, "unknown option %s\n", argv[i]);
       std::exit(2);
@@ -100,6 +112,26 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
   std::lock_guard lock(doingLock);
   int& count = warningFigures->warnings[text.left(120) + "  (first in " + QString::fromStdString(doing) + ")"];
   ++count;
+}
+
+// The event loop held past the hang limit: blocked in a sleep, or running without a
+// pause for that much of its own processor time.
+void Stall(const QString& kind, const randomop::HangLimits& limits) {
+  const auto longer = limits.hang * 3 / 2;
+  if (kind == "wait") {
+    std::this_thread::sleep_for(longer);
+    return;
+  }
+  clockid_t own;
+  pthread_getcpuclockid(pthread_self(), &own);
+  const auto processorNs = [own] {
+    timespec now{};
+    clock_gettime(own, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+  };
+  const long long until = processorNs() + (longer * randomop::kBuildSlowness).count();
+  while (processorNs() < until) {
+  }
 }
 
 void OnCrash(int signal) {
@@ -145,10 +177,13 @@ int RunOne(int argc, char** argv, const Options& options) {
 
   randomop::Operator op(random, figures, program->actions(),
                         [&figures](const QString& what) { NoteAction(figures.actions, what); });
-  randomop::Watchdog watchdog([] {
-    std::lock_guard lock(doingLock);
-    return doing;
-  });
+  const randomop::HangLimits limits;
+  randomop::Watchdog watchdog(
+      [] {
+        std::lock_guard lock(doingLock);
+        return doing;
+      },
+      limits);
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
   std::vector<double> memoryByMinute;
   auto nextMinute = std::chrono::steady_clock::now() + std::chrono::minutes(1);
@@ -161,6 +196,10 @@ int RunOne(int argc, char** argv, const Options& options) {
         (options.actions == 0 && std::chrono::steady_clock::now() >= end)) {
       qt.exit(0);
       return;
+    }
+    if (!options.stall.isEmpty() && figures.actions + 1 == options.stallAt) {
+      NoteAction(figures.actions + 1, "stalled (" + options.stall + ")");
+      Stall(options.stall, limits);
     }
     const QString what = op.Step();
     NoteAction(figures.actions, what + " (done)");
@@ -177,14 +216,14 @@ int RunOne(int argc, char** argv, const Options& options) {
 
   QString text = QString(
                      "%1: %2 actions, %3 failures reported, %4 message boxes, %5 hangs, longest answer %6 ms "
-                     "(%7 ms of processor), memory %8 MiB at start, %9 MiB at end\n")
+                     "(%7 ms held, waits for a processor not counted), memory %8 MiB at start, %9 MiB at end\n")
                      .arg(program->name)
                      .arg(figures.actions)
                      .arg(figures.failuresReported)
                      .arg(figures.messageBoxes)
                      .arg(hangs)
                      .arg(longest, 0, 'f', 0)
-                     .arg(watchdog.longestProcessorMs(), 0, 'f', 0)
+                     .arg(watchdog.longestHeldMs(), 0, 'f', 0)
                      .arg(memoryAtStart, 0, 'f', 1)
                      .arg(memoryAtEnd, 0, 'f', 1);
   text += "  actions:";
@@ -241,6 +280,8 @@ int Supervise(const char* self, const Options& options) {
                                      "--report",
                                      report.toStdString()};
     if (options.log) args.push_back("--log");
+    if (!options.stall.isEmpty())
+      args.insert(args.end(), {"--stall", options.stall.toStdString(), "--stall-at", std::to_string(options.stallAt)});
     const pid_t pid = fork();
     if (pid == 0) {
       std::vector<char*> argv;
