@@ -18,6 +18,7 @@
 #include "framework/Guard.h"
 #include "framework/Keyboard.h"
 #include "framework/Menu.h"
+#include "framework/Text.h"
 #include "framework/Window.h"
 #include "tests/support/Ui.h"
 
@@ -104,20 +105,68 @@ void BringToFront(fw::Window& window) {
 }  // namespace
 
 // A picker's rows are chosen as the mouse chooses them; the press comes first, so a
-// list that keeps its rows closed on the press is left closed.
-QString PickRow(hostile::Random& random, fw::Control& control) {
+// list that keeps its rows closed on the press is left closed. A box that takes typing
+// opens its rows from its arrow, at its right end.
+QString PickRow(hostile::Random& random, fw::Control& control, const QString& wanted) {
   auto* box = static_cast<QComboBox*>(control.widget());
-  ui::Click(control);
+  const QPoint arrow(box->width() - 4, box->height() / 2);
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->isEditable() ? arrow : box->rect().center());
   if (QWidget* popup = QApplication::activePopupWidget()) {
     popup->hide();
     box->hidePopup();
-    if (box->count() > 0) {
-      const int row = Pick(random, 0, box->count() - 1);
+    const int row = !wanted.isEmpty()  ? box->findText(wanted)
+                    : box->count() > 0 ? Pick(random, 0, box->count() - 1)
+                                       : -1;
+    if (row >= 0) {
       emit box->activated(row);
       return QString(" row %1").arg(row);
     }
   }
   return " (closed)";
+}
+
+QString ClickCell(hostile::Random& random, fw::ListBox& list) {
+  auto* table = static_cast<QTableWidget*>(list.widget());
+  if (table->rowCount() == 0 || table->columnCount() == 0) {
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, SomewhereIn(random, *table->viewport()));
+    return " (empty)";
+  }
+  const int row = Pick(random, 0, table->rowCount() - 1), column = Pick(random, 0, table->columnCount() - 1);
+  if (QTableWidgetItem* item = table->item(row, column)) {
+    table->scrollToItem(item);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(item).center());
+  }
+  return QString(" cell %1,%2").arg(row).arg(column);
+}
+
+void TypeKeys(const QPointer<QWidget>& field, const QString& text) {
+  for (QChar c : text) {
+    // Keystrokes come one at a time: what each posted (the watchdog's question too) is
+    // delivered before the next, as between an operator's keys.
+    QCoreApplication::sendPostedEvents();
+    if (!field || !field->isVisible()) return;  // a key closed it
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+      QTest::keyClick(field, char(c.unicode()));
+    else  // a key of another keyboard layout: no key code, only its character
+      for (auto action : {QTest::Press, QTest::Release})
+        QTest::sendKeyEvent(action, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+fw::Window* Shown(const QString& title) {
+  for (int i = 0; i < fw::WindowCount(); ++i)
+    if (fw::Window* window = fw::WindowAt(i); window->Visible() && fw::SameText(window->Title(), title)) return window;
+  return nullptr;
+}
+
+fw::Window* Selection(const QString& title) {
+  if (fw::Window* shown = Shown(title)) return shown;
+  for (fw::Window* window : ShownWindows()) {
+    BringToFront(*window);
+    QCoreApplication::processEvents();  // the window system's activation
+    if (RunMenuCommand("ChangeSport")) break;
+  }
+  return Shown(title);
 }
 
 bool RunMenuCommand(const QString& name) {
@@ -141,24 +190,9 @@ QString ClickTab(hostile::Random& random, fw::PagePanel& panel) {
   return QString(" tab %1").arg(tab);
 }
 
-QString ClickCell(hostile::Random& random, fw::ListBox& list) {
-  auto* table = static_cast<QTableWidget*>(list.widget());
-  if (table->rowCount() == 0 || table->columnCount() == 0) {
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, SomewhereIn(random, *table->viewport()));
-    return " (empty)";
-  }
-  const int row = Pick(random, 0, table->rowCount() - 1), column = Pick(random, 0, table->columnCount() - 1);
-  if (QTableWidgetItem* item = table->item(row, column)) {
-    table->scrollToItem(item);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(item).center());
-  }
-  return QString(" cell %1,%2").arg(row).arg(column);
-}
-
 }  // namespace
 
-Operator::Operator(hostile::Random& random, Figures& figures, std::vector<ProgramAction> own,
-                   std::function<void(const QString&)> about)
+Operator::Operator(hostile::Random& random, Figures& figures, std::vector<ProgramAction> own, About about)
     : random_(random), figures_(figures), about_(std::move(about)), own_(std::move(own)) {}
 
 QString Operator::Step() {
@@ -174,9 +208,8 @@ QString Operator::Step() {
     for (const auto& action : own_) {
       if (choice < action.weight) {
         ++figures_.actionKinds[action.name];
-        About(action.name);
-        action.act(random_);
-        return action.name;
+        Announce(action.name);
+        return action.name + action.act(random_, about_);
       }
       choice -= action.weight;
     }
@@ -198,14 +231,14 @@ QString Operator::Click(fw::Window& window) {
   const std::vector<fw::Control*> controls = Reachable(window);
   if (controls.empty() || Pick(random_, 0, 19) == 0) {  // the window's background
     const QPoint at = SomewhereIn(random_, *window.Content());
-    About(window.Title() + ": click background");
+    Announce(window.Title() + ": click background");
     QTest::mouseClick(window.Content(), Qt::LeftButton, Qt::NoModifier, at);
     return QString("click background %1,%2").arg(at.x()).arg(at.y());
   }
   const QString name = controls[Pick(random_, 0, int(controls.size()) - 1)]->Name();
   fw::Control& control = window.Find(name);  // by name, as an operator's eye finds it
   const QString what = "click " + name;
-  About(window.Title() + ": " + what);
+  Announce(window.Title() + ": " + what);
   if (dynamic_cast<fw::RowList*>(&control)) return what + PickRow(random_, control);
   if (auto* list = dynamic_cast<fw::ListBox*>(&control)) return what + ClickCell(random_, *list);
   if (auto* panel = dynamic_cast<fw::PagePanel*>(&control)) {
@@ -224,7 +257,7 @@ QString Operator::Key(fw::Window& window) {
   const Qt::KeyboardModifiers modifiers = RandomModifiers(random_);
   const QString name = ModifierNames(modifiers) + QKeySequence(key).toString();
   if (Quits(key, modifiers)) return "key " + name + " (quit: left out)";
-  About(window.Title() + ": key " + name);
+  Announce(window.Title() + ": key " + name);
   QPointer<QWidget> target = KeyTarget(window);
   const int repeats = Pick(random_, 0, 5) == 0 ? Pick(random_, 1, 5) : 0;  // sometimes held down
   QTest::keyPress(target, Qt::Key(key), modifiers);
@@ -246,7 +279,7 @@ QString Operator::TypeText(fw::Window& window) {
   if (fields.empty()) return Key(window);
   fw::Control& field = *fields[Pick(random_, 0, int(fields.size()) - 1)];
   QString what = "type into " + field.Name();
-  About(window.Title() + ": " + what);
+  Announce(window.Title() + ": " + what);
   QWidget* target = field.widget();
   if (auto* list = dynamic_cast<fw::ListBox*>(&field)) {
     what += ClickCell(random_, *list);
@@ -259,17 +292,7 @@ QString Operator::TypeText(fw::Window& window) {
   }
   const QString text = hostile::TypedText(random_);
   QPointer<QWidget> guarded = target;
-  for (QChar c : text) {
-    // Keystrokes come one at a time: what each posted (the watchdog's question too) is
-    // delivered before the next, as between an operator's keys.
-    QCoreApplication::sendPostedEvents();
-    if (!guarded || !guarded->isVisible()) break;  // a key closed it
-    if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
-      QTest::keyClick(guarded, char(c.unicode()));
-    else  // a key of another keyboard layout: no key code, only its character
-      for (auto action : {QTest::Press, QTest::Release})
-        QTest::sendKeyEvent(action, guarded, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
+  TypeKeys(guarded, text);
   if (guarded && Pick(random_, 0, 2) == 0) QTest::keyClick(guarded, Pick(random_, 0, 1) ? Qt::Key_Tab : Qt::Key_Return);
   return what + " \"" + text.left(40) + "\"";
 }
@@ -277,7 +300,7 @@ QString Operator::TypeText(fw::Window& window) {
 QString Operator::Paste(fw::Window& window) {
   const QString text = Pick(random_, 0, 9) == 0 ? hostile::Text(random_, 20000) : hostile::Text(random_);
   QApplication::clipboard()->setText(text);
-  About(window.Title() + ": paste");
+  Announce(window.Title() + ": paste");
   QTest::keyClick(KeyTarget(window), Qt::Key_V, Qt::ControlModifier);
   return QString("paste %1 characters").arg(text.size());
 }
@@ -294,13 +317,13 @@ QString Operator::MenuItem() {
   if (items.empty()) return "menu (none enabled)";
   fw::MenuItem& item = *items[Pick(random_, 0, int(items.size()) - 1)];
   const QString name = item.Name;
-  About("menu " + name);
+  Announce("menu " + name);
   fw::Guard([&] { app->RunMenuItem(item); });
   return "menu " + name;
 }
 
 QString Operator::CloseWindow(fw::Window& window) {
-  About(window.Title() + ": close");
+  Announce(window.Title() + ": close");
   window.Handle()->close();  // the close box
   return "close";
 }
@@ -318,7 +341,7 @@ class OperatorDialogs : public fw::DialogResponder {
     const QString first = text.section('\n', 0, 0).left(120);
     if (first.startsWith("An unexpected problem")) return;  // counted from the failure report itself
     ++figures_.messageBoxes;
-    ++figures_.messages[first];
+    figures_.Count(figures_.messages, first);
   }
   fw::AlertButton alert(const fw::AlertSpec& alert) override {
     std::vector<fw::AlertButton> buttons = {fw::AlertButton::Action};
@@ -366,7 +389,7 @@ void InstallDialogs(hostile::Random& random, const QString& roster, Figures& fig
     // A failure that repeats at once is shown once and then only counted in the log.
     if (!line.startsWith("Unhandled failure: ")) return;
     ++figures.failuresReported;
-    ++figures.failures[line.mid(19).section('\n', 0, 0).left(160)];
+    figures.Count(figures.failures, line.mid(19).section('\n', 0, 0).left(160));
   });
 }
 

@@ -8,24 +8,10 @@
 #include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tests/support/Ui.h"
+#include "tools/random_operator/TallovarActions.h"
 
 namespace randomop {
 namespace {
-
-// The window of that title when it is shown, else none.
-fw::Window* Shown(const QString& title) {
-  for (int i = 0; i < fw::WindowCount(); ++i)
-    if (fw::Window* window = fw::WindowAt(i); window->Visible() && fw::SameText(window->Title(), title)) return window;
-  return nullptr;
-}
-
-// The selection window, brought back with Change Sport when it is not shown; none
-// when the command cannot be given now.
-fw::Window* Selection(const QString& title) {
-  if (fw::Window* shown = Shown(title)) return shown;
-  RunMenuCommand("ChangeSport");
-  return Shown(title);
-}
 
 void StartTallovar() {
   Scoreboard& app = _NewAppInstance();
@@ -34,17 +20,16 @@ void StartTallovar() {
   fw::Single<wdw_SelectSport>();
 }
 
-// A game start: a sport chosen on the set-up window and Enter clicked, from wherever
-// the operator is (Change Sport brings the set-up window).
-void GameStart(hostile::Random& random) {
-  fw::Window* setUp = Selection("Select Sport");
-  if (!setUp) return;
-  PickRow(random, setUp->Find("pop_selectsport"));
-  if (fw::IfOpen<wdw_SelectSport>() == setUp) ui::Click(setUp->Find("btn_selectsport"));
+QString ChangeSportCommand(hostile::Random&, const About&) {
+  RunMenuCommand("ChangeSport");
+  return {};
 }
 
 std::vector<ProgramAction> TallovarActions() {
-  return {{"game start", 4, GameStart}, {"Change Sport", 2, [](hostile::Random&) { RunMenuCommand("ChangeSport"); }}};
+  return {{"game start", 4, GameStart},
+          {"Change Sport", 2, ChangeSportCommand},
+          {"count", 8, CountStats},
+          {"favourites", 4, EditFavorites}};
 }
 
 void StartRostavel() {
@@ -55,21 +40,23 @@ void StartRostavel() {
 }
 
 // The entry or search window for a sport, chosen on "Select Options".
-void OpenRosterWindow(hostile::Random& random) {
+QString OpenRosterWindow(hostile::Random& random, const About&) {
   fw::Window* select = Selection("Select Options");
-  if (!select) return;
-  PickRow(random, select->Find("popm_selectsport"));
+  if (!select) return " (no selection window)";
+  const QString sport = PickRow(random, select->Find("popm_selectsport"));
   if (fw::IfOpen<rostavel::wdw_selectsport>() == select)
     ui::Click(select->Find(hostile::Pick(random, 0, 1) ? "btn_addplayerinformation" : "BevelButton1"));
+  return sport;
 }
 
 std::vector<ProgramAction> RostavelActions() {
-  return {{"roster window", 4, OpenRosterWindow},
-          {"Change Sport", 1, [](hostile::Random&) { RunMenuCommand("ChangeSport"); }}};
+  return {{"roster window", 4, OpenRosterWindow}, {"Change Sport", 1, ChangeSportCommand}};
 }
 
-const Program kPrograms[] = {{"Tallovar", StartTallovar, TallovarActions},
-                             {"Rostavel", StartRostavel, RostavelActions}};
+// Rostavel's windows show what a search or an entry just read or wrote: none of them
+// edits stored figures in place.
+const Program kPrograms[] = {{"Tallovar", StartTallovar, TallovarActions, CheckTallovarEditors},
+                             {"Rostavel", StartRostavel, RostavelActions, nullptr}};
 
 }  // namespace
 

@@ -19,10 +19,9 @@ long long Ns(Clock::duration duration) { return std::chrono::duration_cast<std::
 Watchdog::Watchdog(std::function<std::string()> doing, HangLimits limits)
     : doing_(std::move(doing)),
       limits_(limits),
-      schedstat_("/proc/self/task/" + std::to_string(gettid()) + "/schedstat") {
+      schedstat_("/proc/self/task/" + std::to_string(gettid()) + "/schedstat"),
+      stat_("/proc/self/task/" + std::to_string(gettid()) + "/stat") {
   pthread_getcpuclockid(pthread_self(), &mainClock_);
-  if (MainThreadTimes().queued < 0)
-    std::fprintf(stderr, "The kernel keeps no waits for a processor: only processor time counts toward a hang.\n");
   thread_ = std::thread([this] { Watch(); });
 }
 
@@ -32,26 +31,40 @@ Watchdog::~Watchdog() {
 }
 
 // The processor time from the thread's own clock, which is exact; the wait for a
-// processor from the second figure of its schedstat.
+// processor from the second figure of its schedstat; the state from the letter after
+// the name in its stat.
 Watchdog::Times Watchdog::MainThreadTimes() const {
-  Times times{Ns(Clock::now().time_since_epoch()), 0, -1};
+  Times times{Ns(Clock::now().time_since_epoch()), 0, -1, false};
   timespec running{};
   clock_gettime(mainClock_, &running);
   times.running = running.tv_sec * 1'000'000'000LL + running.tv_nsec;
-  std::ifstream stat(schedstat_);
+  std::ifstream schedstat(schedstat_);
   long long onProcessor = 0, queued = 0;
-  if (stat >> onProcessor >> queued) times.queued = queued;
+  if (schedstat >> onProcessor >> queued) times.queued = queued;
+  std::ifstream stat(stat_);
+  std::string line;
+  std::getline(stat, line);
+  if (const size_t name = line.rfind(')'); name != std::string::npos && name + 2 < line.size())
+    times.asleep = line[name + 2] == 'S' || line[name + 2] == 'D';
   return times;
 }
 
-// What is neither running nor queued for a processor was blocked in a wait. The
-// kernel adds a wait for a processor to its figure once the wait ends, so one
-// still going on counts as blocked until then: a few scheduler slices at most.
-Watchdog::Held Watchdog::HeldBetween(const Times& from, const Times& to) {
+// Blocked is what was found asleep, and never more than what the kernel counts as
+// neither running nor queued for a processor.
+Watchdog::Held Watchdog::HeldBetween(const Times& from, const Times& to, long long asleep) {
   const long long wall = to.wall - from.wall, running = to.running - from.running;
-  if (from.queued < 0 || to.queued < 0) return {running / kBuildSlowness, wall};
-  const long long blocked = std::max(0LL, wall - running - (to.queued - from.queued));
-  return {running / kBuildSlowness + blocked, running + blocked};
+  long long blocked = asleep;
+  if (from.queued >= 0 && to.queued >= 0)
+    blocked = std::clamp(wall - running - (to.queued - from.queued), 0LL, blocked);
+  return {running / kBuildSlowness, blocked, running + blocked};
+}
+
+std::string Watchdog::longestHeld() const {
+  std::lock_guard lock(longestLock_);
+  char text[120];
+  std::snprintf(text, sizeof text, "%lld ms held (%lld ms running at the build's pace, %lld ms blocked), during: ",
+                longestHeld_.hang() / 1'000'000, longestHeld_.running / 1'000'000, longestHeld_.blocked / 1'000'000);
+  return text + longestDoing_;
 }
 
 void Watchdog::Watch() {
@@ -61,10 +74,15 @@ void Watchdog::Watch() {
     QMetaObject::invokeMethod(
         qApp, [this, question] { answered_ = question; }, Qt::QueuedConnection);
     bool counted = false;
+    Times last = askedAt;
+    long long asleep = 0;
     while (!stop_ && answered_ < question) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      const Held held = HeldBetween(askedAt, MainThreadTimes());
-      if (!counted && held.hang > limits_.hang.count()) {
+      const Times now = MainThreadTimes();
+      if (last.asleep && now.asleep) asleep += now.wall - last.wall;
+      last = now;
+      const Held held = HeldBetween(askedAt, now, asleep);
+      if (!counted && held.hang() > limits_.hang.count()) {
         counted = true;
         ++hangs_;
         std::fprintf(stderr,
@@ -78,10 +96,14 @@ void Watchdog::Watch() {
         _exit(3);
       }
     }
-    const Times answeredAt = MainThreadTimes();
-    const long long took = answeredAt.wall - askedAt.wall, held = HeldBetween(askedAt, answeredAt).hang;
+    const long long took = last.wall - askedAt.wall;
     if (!stop_ && took > longestNs_) longestNs_ = took;
-    if (!stop_ && held > longestHeldNs_) longestHeldNs_ = held;
+    if (const Held held = HeldBetween(askedAt, last, asleep); !stop_ && held.hang() > longestHeld_.hang()) {
+      const std::string doing = doing_();
+      std::lock_guard lock(longestLock_);
+      longestHeld_ = held;
+      longestDoing_ = doing;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
 }

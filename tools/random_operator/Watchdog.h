@@ -3,21 +3,22 @@
 // the main thread and waits for the answer. What counts is the time the main thread
 // was held, not the wall clock: the time it ran and the time it was blocked in a wait
 // (a sleep, a lock, a file), but never the time it was ready and waiting for a
-// processor. The kernel tells the three apart (the thread's schedstat gives its time
-// on a processor and its time queued for one), so a busy machine that keeps the
+// processor. The kernel tells them apart: the thread's own clock gives its time on a
+// processor; its state, read every 5 ms, says whether it sleeps in a wait or is ready
+// to run (running or queued for a processor), and its schedstat gives the time it was
+// queued, which the blocked time never exceeds. So a busy machine that keeps the
 // program waiting for a core is never a hang:
 // - a loop that does not answer in 2 s of held time is a hang; its processor time
 //   counts a fifth in the sanitizers' build, which runs the same loop that much slower;
 // - a loop that does not answer in a minute of held time is stuck for good, and the
 //   program ends (exit 3) after saying during which action it stuck.
-// Where the kernel keeps no such figures only processor time counts toward a hang,
-// and every second toward stuck.
 #include <pthread.h>
 #include <sys/types.h>
 
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -45,32 +46,41 @@ class Watchdog {
 
   int hangs() const { return hangs_; }
   double longestAnswerMs() const { return longestNs_ / 1e6; }
-  double longestHeldMs() const { return longestHeldNs_ / 1e6; }
+  // The answer the loop was held longest for: how long, of it how long running (at the
+  // build's pace) and blocked, and during which action.
+  std::string longestHeld() const;
 
  private:
-  // The main thread's times as the kernel keeps them, in ns.
+  // The main thread's times and state as the kernel keeps them, times in ns.
   struct Times {
     long long wall;
     long long running;
     long long queued;  // ready, waiting for a processor; -1 where the kernel keeps no figure
+    bool asleep;       // blocked in a wait (sleeping, or on a disk)
   };
   // How long the main thread was held between two readings of its times.
   struct Held {
-    long long hang;   // running at the build's pace, and blocked
-    long long stuck;  // running and blocked
+    long long running;  // at the build's pace
+    long long blocked;
+    long long stuck;    // running in full, and blocked
+    long long hang() const { return running + blocked; }
   };
   Times MainThreadTimes() const;
-  static Held HeldBetween(const Times& from, const Times& to);
+  // `asleep`: the time between readings that found it asleep at both ends.
+  static Held HeldBetween(const Times& from, const Times& to, long long asleep);
   void Watch();
 
   std::function<std::string()> doing_;
   HangLimits limits_;
   clockid_t mainClock_;
-  std::string schedstat_;  // the main thread's scheduler figures, for its waits for a processor
+  std::string schedstat_, stat_;  // the main thread's scheduler figures and its state
   std::atomic<bool> stop_ = false;
   std::atomic<long> asked_ = 0, answered_ = 0;
   std::atomic<int> hangs_ = 0;
-  std::atomic<long long> longestNs_ = 0, longestHeldNs_ = 0;
+  std::atomic<long long> longestNs_ = 0;
+  mutable std::mutex longestLock_;
+  Held longestHeld_{};
+  std::string longestDoing_;
   std::thread thread_;
 };
 

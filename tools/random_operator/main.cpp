@@ -38,6 +38,7 @@
 #include "tools/random_operator/Operator.h"
 #include "tools/random_operator/ProgramTime.h"
 #include "tools/random_operator/Programs.h"
+#include "tools/random_operator/StoredChanges.h"
 #include "tools/random_operator/Watchdog.h"
 
 namespace {
@@ -102,6 +103,11 @@ void NoteAction(long number, const QString& what) {
   doing = text.toStdString();
 }
 
+std::string Doing() {
+  std::lock_guard lock(doingLock);
+  return doing;
+}
+
 // Qt's warnings tell of misuse inside the program; the offscreen platform's own
 // notes (no raise, no keyboard grab, no runtime folder) are not about the program.
 randomop::Figures* warningFigures = nullptr;
@@ -159,14 +165,18 @@ int RunOne(int argc, char** argv, const Options& options) {
   fw::testing::SetTicksSource([time] { return time->NowMs() * 60 / 1000; });
   fw::QtApp qt(argc, argv);
   std::optional<ProgramFolder> own;  // a folder of its own when run alone
-  if (options.folder.isEmpty())
+  std::optional<randomop::StoredChanges> changes;
+  if (options.folder.isEmpty()) {
     own.emplace();
-  else
+    changes.emplace(own->databasePath());
+  } else {
     fw::SetProgramFolder(options.folder);
+  }
 
   // Each program has its own stream of choices from the one seed.
   hostile::Random random(options.seed * 2 + (QString(program->name) == "Rostavel"));
   randomop::Figures figures;
+  figures.doing = [] { return QString::fromStdString(Doing()); };
   const QString roster = fw::ProgramFile(QString("operator-%1.csv").arg(program->name));
   randomop::InstallDialogs(random, roster, figures);
   warningFigures = &figures;
@@ -178,12 +188,7 @@ int RunOne(int argc, char** argv, const Options& options) {
   randomop::Operator op(random, figures, program->actions(),
                         [&figures](const QString& what) { NoteAction(figures.actions, what); });
   const randomop::HangLimits limits;
-  randomop::Watchdog watchdog(
-      [] {
-        std::lock_guard lock(doingLock);
-        return doing;
-      },
-      limits);
+  randomop::Watchdog watchdog(Doing, limits);
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
   std::vector<double> memoryByMinute;
   auto nextMinute = std::chrono::steady_clock::now() + std::chrono::minutes(1);
@@ -210,22 +215,25 @@ int RunOne(int argc, char** argv, const Options& options) {
   };
   QTimer::singleShot(0, step);
   qt.exec();
+  const randomop::EditorsChecked checked = program->check ? program->check() : randomop::EditorsChecked{};
+  const long failures = figures.failuresReported + checked.failures.size();
   const double memoryAtEnd = randomop::ResidentMiB();
   const int hangs = watchdog.hangs();
   const double longest = watchdog.longestAnswerMs();
 
   QString text = QString(
-                     "%1: %2 actions, %3 failures reported, %4 message boxes, %5 hangs, longest answer %6 ms "
-                     "(%7 ms held, waits for a processor not counted), memory %8 MiB at start, %9 MiB at end\n")
+                     "%1: %2 actions, %3 failures reported, %4 message boxes, %5 hangs, longest answer %6 ms, "
+                     "memory %7 MiB at start, %8 MiB at end\n")
                      .arg(program->name)
                      .arg(figures.actions)
                      .arg(figures.failuresReported)
                      .arg(figures.messageBoxes)
                      .arg(hangs)
                      .arg(longest, 0, 'f', 0)
-                     .arg(watchdog.longestHeldMs(), 0, 'f', 0)
                      .arg(memoryAtStart, 0, 'f', 1)
                      .arg(memoryAtEnd, 0, 'f', 1);
+  text += QString("  longest held, waits for a processor not counted: %1\n")
+              .arg(QString::fromStdString(watchdog.longestHeld()));
   text += "  actions:";
   for (const auto& [kind, count] : figures.actionKinds) text += QString(" %1 %2,").arg(kind).arg(count);
   text.chop(1);
@@ -237,23 +245,29 @@ int RunOne(int argc, char** argv, const Options& options) {
   }
   for (const auto& [warning, count] : figures.warnings)
     text += QString("  Qt warning x%1: %2\n").arg(count).arg(warning);
-  for (const auto& [failure, count] : figures.failures) text += QString("  FAILURE x%1: %2\n").arg(count).arg(failure);
-  for (const auto& [message, count] : figures.messages) text += QString("  message x%1: %2\n").arg(count).arg(message);
+  for (const auto& [failure, count] : figures.failures)
+    text += QString("  FAILURE x%1: %2  (first in %3)\n").arg(count).arg(failure, figures.firstIn[failure]);
+  for (const auto& [message, count] : figures.messages)
+    text += QString("  message x%1: %2  (first in %3)\n").arg(count).arg(message, figures.firstIn[message]);
+  for (const QString& note : checked.notes) text += "  check: " + note + "\n";
+  for (const QString& failure : checked.failures) text += "  CHECK FAILED: " + failure + "\n";
+  if (changes) text += "  " + changes->Since() + "\n";
   std::fputs(text.toUtf8().constData(), stdout);
   std::fflush(stdout);
   if (!options.report.isEmpty()) {
     QFile report(options.report);
     if (report.open(QIODevice::WriteOnly))
-      report.write(QString("%1 %2 %3\n").arg(figures.actions).arg(figures.failuresReported).arg(hangs).toUtf8());
+      report.write(QString("%1 %2 %3\n").arg(figures.actions).arg(failures).arg(hangs).toUtf8());
   }
   fw::CloseAllWindows();
-  return (hangs > 0 || figures.failuresReported > 0) ? 1 : 0;
+  return (hangs > 0 || failures > 0) ? 1 : 0;
 }
 
 // --- the supervisor: both programs, each in a process it watches -------------------
 
 int Supervise(const char* self, const Options& options) {
   ProgramFolder folder;
+  const randomop::StoredChanges changes(folder.databasePath());
   std::printf("random operator, seed %llu, %s\n", options.seed,
               options.actions ? qPrintable(QString("%1 actions each").arg(options.actions))
                               : qPrintable(QString("%1 s").arg(options.seconds)));
@@ -319,6 +333,7 @@ int Supervise(const char* self, const Options& options) {
     failures += figures.value(1).toInt();
     hangs += figures.value(2).toInt();
   }
+  std::printf("%s\n", qPrintable(changes.Since()));
   std::printf("total: %ld actions, %d failures reported, %d crashes, %d hangs; seed %llu\n", actions, failures, crashes,
               hangs, options.seed);
   return (crashes || hangs || failures) ? 1 : 0;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -125,12 +126,14 @@ class BusyCore {
 // Kept off the processor by programs on its core, as on a busy machine, the loop is
 // slow to answer, not hung: by the kernel's own figures it waited for the core well
 // past the limit, while it ran and waited for nothing else far less than the limit.
+// The watching ends before the busy programs do: ending them is no part of the load.
 TEST(Watchdog, DoesNotCountTimeTheLoopWaitedForAProcessor) {
   const long long queuedAt = QueuedNs();
   ASSERT_GE(queuedAt, 0) << "the kernel keeps no waits for a processor here";
-  randomop::Watchdog watchdog([] { return std::string("kept waiting"); }, Brief());
+  std::optional<randomop::Watchdog> watchdog(std::in_place, [] { return std::string("kept waiting"); }, Brief());
   const long long processorAt = NsOf(CLOCK_THREAD_CPUTIME_ID);
   long long queued = 0, processor = 0;
+  int hangs = -1;
   {
     const BusyCore busy(8);
     const auto deadline = std::chrono::steady_clock::now() + kBoundsABrokenWatchdog;
@@ -138,10 +141,12 @@ TEST(Watchdog, DoesNotCountTimeTheLoopWaitedForAProcessor) {
       queued = QueuedNs() - queuedAt;
       processor = NsOf(CLOCK_THREAD_CPUTIME_ID) - processorAt;
     } while (queued < 3 * 200'000'000 && processor < 100'000'000 && std::chrono::steady_clock::now() < deadline);
+    QCoreApplication::processEvents();
+    hangs = watchdog->hangs();
+    watchdog.reset();
   }
-  QCoreApplication::processEvents();
   ASSERT_GE(queued, 3 * 200'000'000) << "the programs did not keep the core busy";
-  EXPECT_EQ(watchdog.hangs(), 0);
+  EXPECT_EQ(hangs, 0);
 }
 
 // A loop blocked in a wait that never ends is stuck for good: the program ends.
