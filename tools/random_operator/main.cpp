@@ -12,6 +12,9 @@
 // its own clock's, not the wall clock's. --stall makes each program's event loop, at
 // its Nth action, sleep or spin for longer than the hang limit, to show the watchdog
 // at work.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 #include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -140,11 +143,15 @@ void Stall(const QString& kind, const randomop::HangLimits& limits) {
   }
 }
 
-void OnCrash(int signal) {
+void NoteCrash() {
   const char head[] = "CRASH during ";
   (void)!write(2, head, sizeof head - 1);
   (void)!write(2, crashNote, std::strlen(crashNote));
   (void)!write(2, "\n", 1);
+}
+
+void OnCrash(int signal) {
+  NoteCrash();
   ::signal(signal, SIG_DFL);
   raise(signal);
 }
@@ -156,6 +163,9 @@ int RunOne(int argc, char** argv, const Options& options) {
     return 2;
   }
   for (int crash : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) signal(crash, OnCrash);
+#if defined(__SANITIZE_ADDRESS__)
+  __sanitizer_set_death_callback(NoteCrash);  // a sanitizer's finding ends the program without a signal
+#endif
   // The same seed makes the same run: the programs keep time by their own clock (the
   // event loop's), on the offscreen platform, with Qt's hashes in a fixed order.
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -266,6 +276,9 @@ int RunOne(int argc, char** argv, const Options& options) {
 // --- the supervisor: both programs, each in a process it watches -------------------
 
 int Supervise(const char* self, const Options& options) {
+  // Undefined behaviour found by the sanitizers ends the program, as their other
+  // findings do, so that it counts as a crash instead of passing as a line of output.
+  setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1", 0);
   ProgramFolder folder;
   const randomop::StoredChanges changes(folder.databasePath());
   std::printf("random operator, seed %llu, %s\n", options.seed,
