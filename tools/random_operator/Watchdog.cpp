@@ -34,7 +34,7 @@ Watchdog::~Watchdog() {
 // processor from the second figure of its schedstat; the state from the letter after
 // the name in its stat.
 Watchdog::Times Watchdog::MainThreadTimes() const {
-  Times times{Ns(Clock::now().time_since_epoch()), 0, -1, false};
+  Times times{Ns(Clock::now().time_since_epoch()), 0, -1, '?'};
   timespec running{};
   clock_gettime(mainClock_, &running);
   times.running = running.tv_sec * 1'000'000'000LL + running.tv_nsec;
@@ -45,25 +45,27 @@ Watchdog::Times Watchdog::MainThreadTimes() const {
   std::string line;
   std::getline(stat, line);
   if (const size_t name = line.rfind(')'); name != std::string::npos && name + 2 < line.size())
-    times.asleep = line[name + 2] == 'S' || line[name + 2] == 'D';
+    times.state = line[name + 2];
   return times;
 }
 
 // Blocked is what was found asleep, and never more than what the kernel counts as
 // neither running nor queued for a processor.
-Watchdog::Held Watchdog::HeldBetween(const Times& from, const Times& to, long long asleep) {
+Watchdog::Held Watchdog::HeldBetween(const Times& from, const Times& to, const Asleep& asleep) {
   const long long wall = to.wall - from.wall, running = to.running - from.running;
-  long long blocked = asleep;
+  long long blocked = asleep.any;
   if (from.queued >= 0 && to.queued >= 0)
     blocked = std::clamp(wall - running - (to.queued - from.queued), 0LL, blocked);
-  return {running / kBuildSlowness, blocked, running + blocked};
+  return {running / kBuildSlowness, blocked, std::min(asleep.onDisk, blocked), running + blocked};
 }
 
 std::string Watchdog::longestHeld() const {
   std::lock_guard lock(longestLock_);
-  char text[120];
-  std::snprintf(text, sizeof text, "%lld ms held (%lld ms running at the build's pace, %lld ms blocked), during: ",
-                longestHeld_.hang() / 1'000'000, longestHeld_.running / 1'000'000, longestHeld_.blocked / 1'000'000);
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "%lld ms held (%lld ms running at the build's pace, %lld ms blocked, %lld ms of it on a disk), during: ",
+                longestHeld_.hang() / 1'000'000, longestHeld_.running / 1'000'000, longestHeld_.blocked / 1'000'000,
+                longestHeld_.onDisk / 1'000'000);
   return text + longestDoing_;
 }
 
@@ -75,11 +77,12 @@ void Watchdog::Watch() {
         qApp, [this, question] { answered_ = question; }, Qt::QueuedConnection);
     bool counted = false;
     Times last = askedAt;
-    long long asleep = 0;
+    Asleep asleep;
     while (!stop_ && answered_ < question) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       const Times now = MainThreadTimes();
-      if (last.asleep && now.asleep) asleep += now.wall - last.wall;
+      if (last.Asleep() && now.Asleep()) asleep.any += now.wall - last.wall;
+      if (last.state == 'D' && now.state == 'D') asleep.onDisk += now.wall - last.wall;
       last = now;
       const Held held = HeldBetween(askedAt, now, asleep);
       if (!counted && held.hang() > limits_.hang.count()) {

@@ -56,18 +56,24 @@ class Watchdog {
     long long wall;
     long long running;
     long long queued;  // ready, waiting for a processor; -1 where the kernel keeps no figure
-    bool asleep;       // blocked in a wait (sleeping, or on a disk)
+    char state;        // R running or ready, S asleep in a wait, D asleep on a disk, ...
+    bool Asleep() const { return state == 'S' || state == 'D'; }
+  };
+  // The time between readings that found the thread asleep at both ends, and of it on a disk.
+  struct Asleep {
+    long long any = 0;
+    long long onDisk = 0;
   };
   // How long the main thread was held between two readings of its times.
   struct Held {
     long long running;  // at the build's pace
     long long blocked;
+    long long onDisk;   // of the blocked time
     long long stuck;    // running in full, and blocked
     long long hang() const { return running + blocked; }
   };
   Times MainThreadTimes() const;
-  // `asleep`: the time between readings that found it asleep at both ends.
-  static Held HeldBetween(const Times& from, const Times& to, long long asleep);
+  static Held HeldBetween(const Times& from, const Times& to, const Asleep& asleep);
   void Watch();
 
   std::function<std::string()> doing_;

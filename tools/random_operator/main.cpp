@@ -270,6 +270,9 @@ int RunOne(int argc, char** argv, const Options& options) {
       report.write(QString("%1 %2 %3\n").arg(figures.actions).arg(failures).arg(hangs).toUtf8());
   }
   fw::CloseAllWindows();
+#if defined(__SANITIZE_ADDRESS__)
+  __sanitizer_set_death_callback(nullptr);  // the run is over: the leak check at exit is no crash of an action
+#endif
   return (hangs > 0 || failures > 0) ? 1 : 0;
 }
 
