@@ -100,7 +100,7 @@ void CheckStatsEditor(const EditorFigures& figures, StatsEditor& editor, Editors
     positions = common::SportNamed(table::Football).StoredPositions(editor.Get<fw::PopupMenu>("popm_position").Text());
 
   struct Stored {
-    bool listedAsShown = true;  // the side's players are still those the box lists
+    bool listedAsShown = true;           // the side's players are still those the box lists
     std::optional<QStringList> figures;  // none: no such player
   };
   QString failure;
@@ -116,10 +116,10 @@ void CheckStatsEditor(const EditorFigures& figures, StatsEditor& editor, Editors
         const common::PlayerKey key = common::ChosenPlayerKey(box, *listed);
         QStringList columns;
         for (size_t i = 0; i < figures.texts.size(); ++i) columns << common::GameStatColumns[i];
-        auto rows = action.Select(QString("SELECT %1 FROM %2 WHERE %3=? AND %4=? AND %5=? ORDER BY rowid LIMIT 1")
-                                      .arg(columns.join(", "), figures.table, column::FirstName, column::LastName,
-                                           column::Team),
-                                  {key.first, key.last, team});
+        auto rows = action.Select(
+            QString("SELECT %1 FROM %2 WHERE %3=? AND %4=? AND %5=? ORDER BY rowid LIMIT 1")
+                .arg(columns.join(", "), figures.table, column::FirstName, column::LastName, column::Team),
+            {key.first, key.last, team});
         if (!rows) return std::nullopt;
         if (!rows->Eof()) {
           stored.figures.emplace();
@@ -170,7 +170,9 @@ void CheckFavorites(wdw_SetFavorites& favorites, EditorsChecked& checked) {
     sortedShown.sort();
     sortedStored.sort();
     if (sortedShown == sortedStored)
-      checked.notes << which + QString(": lists what is stored (%1 names)").arg(shown.size());
+      checked.notes
+          << which +
+                 QString(": lists what is stored (%1 %2)").arg(shown.size()).arg(shown.size() == 1 ? "name" : "names");
     else
       checked.failures << which + ": lists " + Listed(sortedShown) + "; stored " + Listed(sortedStored);
   }

@@ -78,7 +78,8 @@ QString StoredChanges::Since() const {
     total += rows;
     if (rows != 0) tables += QString(", %1 %2").arg(table).arg(rows);
   }
-  return text + QString("; %1 rows added, changed or removed%2").arg(total).arg(tables.isEmpty() ? "" : ":" + tables.mid(1));
+  return text +
+         QString("; %1 rows added, changed or removed%2").arg(total).arg(tables.isEmpty() ? "" : ":" + tables.mid(1));
 }
 
 }  // namespace randomop

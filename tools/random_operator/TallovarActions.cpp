@@ -139,7 +139,8 @@ QString ChooseOrType(hostile::Random& random, fw::Window& favorites, const NameL
 QString FillTeamForm(hostile::Random& random, fw::Window& favorites, const About& about) {
   QString done;
   if (Pick(random, 0, 3) > 0) {
-    const QString shortName = Pick(random, 0, 2) ? QString("T%1").arg(Pick(random, 1, 99)) : hostile::TypedText(random, 6);
+    const QString shortName =
+        Pick(random, 0, 2) ? QString("T%1").arg(Pick(random, 1, 99)) : hostile::TypedText(random, 6);
     TypeOver(favorites.Find("edit_shortnamefavorite"), shortName);
     done += " short \"" + shortName + "\"";
   }
@@ -176,12 +177,11 @@ QString GameStart(hostile::Random& random, const About& about) { return StartGam
 QString CountStats(hostile::Random& random, const About& about) {
   fw::Window* editor = ShownEditor(about);
   if (!editor)
-    return " (no game with an editor on) game start" +
-           StartGame(random, about, kEditorSports[Pick(random, 0, 1)], 100);
+    return " (no game with an editor on) game start" + StartGame(random, about, kEditorSports[Pick(random, 0, 1)], 100);
   QString done = " " + editor->Title() + ":";
   if (editor->Get<fw::ComboBox>("cbx_editstatsplayer").ListCount() == 0) {  // no players on this side
-    const char* other = editor->Get<fw::RadioButton>("rbtn_editstatshome").Value() ? "rbtn_editstatsaway"
-                                                                                     : "rbtn_editstatshome";
+    const char* other =
+        editor->Get<fw::RadioButton>("rbtn_editstatshome").Value() ? "rbtn_editstatsaway" : "rbtn_editstatshome";
     about(editor->Title() + ": " + other);
     ui::Click(editor->Find(other));
     done += QString(" ") + other;

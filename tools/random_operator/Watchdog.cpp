@@ -13,7 +13,9 @@ namespace randomop {
 namespace {
 using Clock = std::chrono::steady_clock;
 
-long long Ns(Clock::duration duration) { return std::chrono::duration_cast<std::chrono::nanoseconds>(duration).count(); }
+long long Ns(Clock::duration duration) {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(duration).count();
+}
 }  // namespace
 
 Watchdog::Watchdog(std::function<std::string()> doing, HangLimits limits)
@@ -62,10 +64,11 @@ Watchdog::Held Watchdog::HeldBetween(const Times& from, const Times& to, const A
 std::string Watchdog::longestHeld() const {
   std::lock_guard lock(longestLock_);
   char text[160];
-  std::snprintf(text, sizeof text,
-                "%lld ms held (%lld ms running at the build's pace, %lld ms blocked, %lld ms of it on a disk), during: ",
-                longestHeld_.hang() / 1'000'000, longestHeld_.running / 1'000'000, longestHeld_.blocked / 1'000'000,
-                longestHeld_.onDisk / 1'000'000);
+  std::snprintf(
+      text, sizeof text,
+      "%lld ms held (%lld ms running at the build's pace, %lld ms blocked, %lld ms of it on a disk), during: ",
+      longestHeld_.hang() / 1'000'000, longestHeld_.running / 1'000'000, longestHeld_.blocked / 1'000'000,
+      longestHeld_.onDisk / 1'000'000);
   return text + longestDoing_;
 }
 
@@ -88,9 +91,9 @@ void Watchdog::Watch() {
       if (!counted && held.hang() > limits_.hang.count()) {
         counted = true;
         ++hangs_;
-        std::fprintf(stderr,
-                     "HANG: the event loop has not answered in %lld ms, waits for a processor not counted, during: %s\n",
-                     (long long)(limits_.hang.count() / 1'000'000), doing_().c_str());
+        std::fprintf(
+            stderr, "HANG: the event loop has not answered in %lld ms, waits for a processor not counted, during: %s\n",
+            (long long)(limits_.hang.count() / 1'000'000), doing_().c_str());
       }
       if (held.stuck > limits_.stuck.count()) {
         std::fprintf(stderr, "STUCK: no answer for %lld s, during: %s\n",

@@ -68,8 +68,8 @@ class Watchdog {
   struct Held {
     long long running;  // at the build's pace
     long long blocked;
-    long long onDisk;   // of the blocked time
-    long long stuck;    // running in full, and blocked
+    long long onDisk;  // of the blocked time
+    long long stuck;   // running in full, and blocked
     long long hang() const { return running + blocked; }
   };
   Times MainThreadTimes() const;

@@ -61,9 +61,10 @@ TEST_F(EditorCheck, SetFavoritesListsTheStoredNames) {
   fw::Single<wdw_SetFavorites>();
   ui::Settle();
   randomop::EditorsChecked checked = randomop::CheckTallovarEditors();
-  EXPECT_EQ(Lines(checked.notes), "Set Favorites' cbx_teamname: lists what is stored (4 names)\n"
-                                  "Set Favorites' cbx_networkname: lists what is stored (2 names)\n"
-                                  "Set Favorites' cbx_sponsorname: lists what is stored (3 names)");
+  EXPECT_EQ(Lines(checked.notes),
+            "Set Favorites' cbx_teamname: lists what is stored (4 names)\n"
+            "Set Favorites' cbx_networkname: lists what is stored (2 names)\n"
+            "Set Favorites' cbx_sponsorname: lists what is stored (3 names)");
   EXPECT_EQ(Lines(checked.failures), "");
 
   folder.exec("INSERT INTO Network (NetworkName) VALUES ('Late ^ Network')");
@@ -84,8 +85,9 @@ TEST(StoredChanges, CountsTheTransactionsAndTheRowsOfEachTableThatChanged) {
   EXPECT_EQ(changes.Since(), "stored changes: 0 transactions changed the file; 0 rows added, changed or removed");
   folder.exec("UPDATE Basketball SET s1=7 WHERE rowid=1");
   folder.exec("UPDATE Football SET s1=7 WHERE rowid=2");
-  folder.exec("BEGIN; INSERT INTO Network (NetworkName) VALUES ('Late Network');"
-              "DELETE FROM Sponsor WHERE rowid=2; UPDATE Basketball SET s1=0 WHERE rowid=1; COMMIT;");
+  folder.exec(
+      "BEGIN; INSERT INTO Network (NetworkName) VALUES ('Late Network');"
+      "DELETE FROM Sponsor WHERE rowid=2; UPDATE Basketball SET s1=0 WHERE rowid=1; COMMIT;");
   folder.exec("SELECT * FROM Teams");
   EXPECT_EQ(changes.Since(),
             "stored changes: 3 transactions changed the file; 3 rows added, changed or removed: "

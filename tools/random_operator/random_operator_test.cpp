@@ -130,7 +130,8 @@ class BusyCore {
 TEST(Watchdog, DoesNotCountTimeTheLoopWaitedForAProcessor) {
   const long long queuedAt = QueuedNs();
   ASSERT_GE(queuedAt, 0) << "the kernel keeps no waits for a processor here";
-  std::optional<randomop::Watchdog> watchdog(std::in_place, [] { return std::string("kept waiting"); }, Brief());
+  std::optional<randomop::Watchdog> watchdog(
+      std::in_place, [] { return std::string("kept waiting"); }, Brief());
   const long long processorAt = NsOf(CLOCK_THREAD_CPUTIME_ID);
   long long queued = 0, processor = 0;
   int hangs = -1;
