@@ -51,8 +51,8 @@ class wdw_SetFavorites : public AsyncDragWindow {
 
   // The box again: its empty row, then the stored names; the empty row chosen.
   static void Refill(common::DbAction& action, fw::ComboBox& box, const QString& sql);
-  // After a delete went through: the box loses its chosen row and stands on the empty one.
-  static void Forget(fw::ComboBox& box);
+  // After a delete went through: the box loses every row of the name and stands on the empty one.
+  static void Forget(fw::ComboBox& box, const QString& name);
 
   // The old default cleared, the team and its venues: all stored or none.
   bool StoreTeam(common::DbAction& action);

@@ -39,10 +39,12 @@ QString wdw_SetFavorites::TeamListStatement() {
   return QString("Select %1 from %2 Order by %1").arg(column::TeamName, table::Teams);
 }
 
-void wdw_SetFavorites::Forget(fw::ComboBox& box) {
-  // A typed name keeps the index of the row chosen before it; that row is not what was removed.
-  const int chosen = box.ListIndex();
-  if (chosen >= 0 && box.List(chosen) == box.Text()) box.RemoveRow(chosen);
+void wdw_SetFavorites::Forget(fw::ComboBox& box, const QString& name) {
+  // The delete took every stored row of the name, so every row of it leaves the box,
+  // chosen, typed or standing twice; a box that still listed one would offer a name
+  // that is no longer stored.
+  for (int row = box.ListCount() - 1; row >= 0; --row)
+    if (box.List(row) == name) box.RemoveRow(row);
   box.SetListIndex(0);
 }
 
@@ -124,7 +126,7 @@ void wdw_SetFavorites::btn_removenetwork2_Action() {
   };
   const bool removed = action.Begin() && remove(table::Teams) && remove(table::Venues) && action.Commit();
   if (!removed) action.Rollback();
-  if (action.Check()) Forget(box);
+  if (action.Check()) Forget(box, name);
 }
 
 void wdw_SetFavorites::RemoveName(const NameBox& names) {
@@ -137,7 +139,7 @@ void wdw_SetFavorites::RemoveName(const NameBox& names) {
   DbAction action;
   if (!Confirm(names.question, "", names.removeCaption)) return;
   action.Execute(QString("Delete From %1 Where %2=?").arg(names.table, names.column), {name});
-  if (action.Check()) Forget(box);
+  if (action.Check()) Forget(box, name);
 }
 
 void wdw_SetFavorites::AddName(const NameBox& names) {

@@ -382,7 +382,7 @@ TEST_F(Favorites, RemovingAsksAndGoesOnOnlyForTheRemoveButton) {
     Press(r.button);
     EXPECT_EQ(folder.value(r.count), "0");  // every stored row of the name
     QStringList left = rows;
-    left.removeOne(r.name);  // only the chosen row leaves the box
+    left.removeAll(r.name);  // with the other row of the same name: the box lists what is stored
     EXPECT_EQ(Rows(box), left);
     EXPECT_EQ(box.ListIndex(), 0);
     EXPECT_EQ(box.Text(), "");
@@ -398,7 +398,7 @@ TEST_F(Favorites, RemovingAsksAndGoesOnOnlyForTheRemoveButton) {
   EXPECT_EQ(folder.value("SELECT count(*) FROM Venues"), "6");
 }
 
-TEST_F(Favorites, ATypedNameIsDeletedButNoRowOfTheBoxIsRemoved) {
+TEST_F(Favorites, ATypedNameIsDeletedWithItsRowsOfTheBox) {
   const struct {
     const char* pick;  // chosen before typing; nullptr: none
     const char* typed;
@@ -419,7 +419,9 @@ TEST_F(Favorites, ATypedNameIsDeletedButNoRowOfTheBoxIsRemoved) {
     Press("btn_removenetwork2");
     EXPECT_EQ(folder.value("SELECT count(*) FROM Teams WHERE TeamName='" + name + "'"), c.stored);
     EXPECT_TRUE(dialogs.messages().isEmpty());
-    EXPECT_EQ(Rows(box), rows);
+    QStringList left = rows;
+    left.removeAll(name);
+    EXPECT_EQ(Rows(box), left);
     EXPECT_EQ(box.ListIndex(), 0);
     EXPECT_EQ(box.Text(), "");
   }
