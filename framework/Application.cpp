@@ -9,6 +9,7 @@
 #include "framework/Guard.h"
 #include "framework/QtApp.h"
 #include "framework/Window.h"
+#include "framework/WorkQueue.h"
 
 namespace fw {
 namespace {
@@ -40,7 +41,13 @@ int Application::MajorVersion() const { return VersionPart(0); }
 int Application::MinorVersion() const { return VersionPart(1); }
 int Application::BugVersion() const { return VersionPart(2); }
 
-int Application::Run() { return qApp->exec(); }
+// Nothing the database thread still holds is lost at quit: it is emptied while the
+// application object is there to find the file and tell a failure.
+int Application::Run() {
+  const int code = qApp->exec();
+  WorkQueue::Database().Finish();
+  return code;
+}
 
 void Application::Quit() {
   CloseAllWindows();  // each runs its closing work

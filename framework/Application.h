@@ -33,7 +33,9 @@ class Application : public QObject {
   int MinorVersion() const;
   int BugVersion() const;
 
-  int Run();  // the event loop, until the program quits
+  // The event loop, until the program quits; then the work the database thread
+  // still holds is finished and answered.
+  int Run();
   void Quit();
 
   // The program never runs on without a window. When the last open window has

@@ -1,5 +1,6 @@
 #include "framework/WorkQueue.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -37,6 +38,10 @@ void WorkQueue::Post(Job job) {
   wake_.notify_one();
 }
 
+void WorkQueue::Finish() {
+  while (!Drained()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void WorkQueue::Run() {
   for (;;) {
     Job job;
@@ -53,6 +58,8 @@ void WorkQueue::Run() {
     } catch (const std::exception& failure) {
       // Told on the event loop, as a failure of a handler is.
       then = [text = QString::fromUtf8(failure.what())] { throw Failure(text); };
+    } catch (...) {
+      then = [] { throw Failure("unknown failure"); };
     }
     QMetaObject::invokeMethod(
         home_,

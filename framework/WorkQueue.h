@@ -32,6 +32,10 @@ class WorkQueue {
   void Post(Job job);
   // On the event loop: no job waits, runs, or has its result still to be handed back.
   bool Drained() const { return outstanding_ == 0; }
+  // On the event loop's thread once the loop has ended, before the application
+  // object goes: runs every job still posted and hands back what each found
+  // (a failure to tell, say), including the jobs those answers post.
+  void Finish();
 
  private:
   void Run();

@@ -12,6 +12,7 @@
 #include "framework/Guard.h"
 #include "framework/Ticks.h"
 #include "framework/Window.h"
+#include "framework/WorkQueue.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/Ui.h"
 
@@ -112,6 +113,19 @@ const Case kCases[] = {
        ui::Key(w, Qt::Key_K, Qt::ControlModifier);
      },
      "menu broke"},
+    {"answer of a database job",
+     [](FailWindow&) {
+       fw::WorkQueue::Database().Post(
+           [] { return fw::WorkQueue::Then([] { throw std::runtime_error("answer broke"); }); });
+       ui::AwaitDatabase();
+     },
+     "answer broke"},
+    {"database job, not a std::exception",
+     [](FailWindow&) {
+       fw::WorkQueue::Database().Post([]() -> fw::WorkQueue::Then { throw 42; });
+       ui::AwaitDatabase();
+     },
+     "unknown failure"},
 };
 
 TEST(Failures, AreReportedAtTheBoundaryAndTheProgramGoesOn) {

@@ -4,12 +4,14 @@
 // file stays held past the busy timeout; a player chosen meanwhile shows
 // nothing rather than another player's figures, and is told once.
 #include <QTest>
+#include <QTimer>
 
 #include "common/DbAction.h"
 #include "framework/Database.h"
 #include "framework/Text.h"
 #include "framework/WorkQueue.h"
 #include "tests/support/FileHolder.h"
+#include "tests/support/TallovarApp.h"
 #include "tests/stats_editors/EditorFixture.h"
 
 namespace {
@@ -31,6 +33,19 @@ class HeldFile : public EditorTest {
   static void click(const fw::Window& editor, const char* arrows) {
     ui::ClickArrow(editor.Find(arrows), true);
     ui::Settle();
+  }
+  // The program's run as main() makes it, quit by the operator's Ctrl+Q once it
+  // runs, then `afterQuit` once its event loop has ended: whether the program
+  // ended and how.
+  static int runThenQuit(const fw::Window& window, std::function<void()> afterQuit) {
+    Scoreboard& program = TallovarApp();
+    QObject run;  // what is still to come goes with the run
+    QTimer::singleShot(0, &run, [&run, &window, afterQuit] {
+      ui::Key(window, Qt::Key_Q, Qt::ControlModifier);
+      QTimer::singleShot(0, &run, afterQuit);
+    });
+    QTimer::singleShot(120'000, &run, [] { qApp->exit(1); });  // bounds a hang only
+    return program.Run();
   }
 };
 
@@ -139,6 +154,21 @@ TEST_F(HeldFile, APickWhileTheFileIsHeldIsToldOnceAndShowsNothingStale) {
   EXPECT_EQ(assists("Markle"), "1");
   EXPECT_EQ(dialogs.messages().size(), 2);
   dialogs.clear();
+}
+
+// The operator quits while clicks wait behind another program's hold on the file:
+// the program ends only once they are stored, when the file is free again.
+TEST_F(HeldFile, ClicksWaitingAtQuitAreStoredOnceTheFileIsFreeBeforeTheProgramEnds) {
+  fw::testing::SetBusyTimeout(600'000);
+  auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+  FileHolder holder(file());
+  click(editor, "UpDownArrows5");
+  click(editor, "UpDownArrows5");
+  ui::ClickArrow(editor.Find("UpDownArrows6"), true);  // not sent yet: the quit sends it
+  EXPECT_EQ(runThenQuit(editor, [&holder] { holder.Release(); }), 0);
+  EXPECT_EQ(fw::WindowCount(), 0);
+  EXPECT_TRUE(fw::WorkQueue::Database().Drained());
+  EXPECT_EQ(figures("Basketball", "Desmond", "Achterberg", "Marrowfield Comets"), "0|0|0|0|0|0|2|1|0");
 }
 
 }  // namespace
