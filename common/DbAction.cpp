@@ -41,7 +41,7 @@ DbAction::DbAction(Untold untold) : DbAction(nullptr, true, untold.wait) {}
 DbAction::DbAction(LookupOutage* outage, bool untold, bool wait)
     : database_(std::make_unique<fw::Database>(fw::ProgramFile(DatabaseFileName))),
       outage_(outage),
-      quiet_(untold || (outage && outage->failing)),
+      quiet_(untold || (outage && outage->Quiet())),
       oneMessage_(untold || (outage && outage->onAir)) {
   if (!wait)
     database_->SetBusyTimeout(0);
@@ -61,8 +61,7 @@ DbAction::DbAction(LookupOutage* outage, bool untold, bool wait)
 }
 
 void DbAction::Tell(const QString& message) {
-  if (quiet_) return;
-  if (outage_) outage_->failing = true;
+  if (quiet_ || (outage_ && !outage_->Tells())) return;
   fw::MsgBox(message);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "framework/Database.h"
+#include "framework/OperatorAction.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace common {
 
@@ -40,16 +43,28 @@ class Rows {
 };
 
 // The state of a look-up that runs at every keystroke. After a failure it has told,
-// its next runs tell nothing and wait for no busy database, until one of its
-// statements succeeds again: a held database never stacks boxes or freezes typing.
+// its runs on their own (typing, a refresh) tell nothing and wait for no busy
+// database, until one of its statements succeeds again: a held database never
+// stacks boxes or freezes typing. An action the operator asked for (a click, a
+// pick) tells its own failure, once however many look-ups it makes.
 struct LookupOutage {
   bool failing = false;
+  std::vector<int> toldIn = {};  // the operator's actions that told a failure of this outage
   // Runs on the event loop while a game is on air: a file another program holds is
   // waited for only a few milliseconds, and a file that cannot be opened is told in
   // one message with the database's reason.
   bool onAir = false;
-  // The failure just met is to be told: only the first of an outage is.
-  bool Tells() { return !std::exchange(failing, true); }
+  // A failure met in the action (0: what runs on its own) has been told already.
+  bool Quiet(int action = fw::OperatorAction::Current()) const {
+    return failing && (action == 0 || std::ranges::find(toldIn, action) != toldIn.end());
+  }
+  // The failure just met is to be told.
+  bool Tells(int action = fw::OperatorAction::Current()) {
+    if (Quiet(action)) return false;
+    if (!std::exchange(failing, true)) toldIn.clear();
+    toldIn.push_back(action);
+    return true;
+  }
 };
 
 // How long an on-air look-up waits for another program's lock: well inside a frame.
@@ -102,7 +117,7 @@ class DbAction {
 
  private:
   DbAction(LookupOutage* outage, bool untold, bool wait);
-  explicit DbAction(LookupOutage* outage) : DbAction(outage, false, !(outage && outage->failing)) {}
+  explicit DbAction(LookupOutage* outage) : DbAction(outage, false, !(outage && outage->Quiet())) {}
   void Tell(const QString& message);
 
   std::unique_ptr<fw::Database> database_;

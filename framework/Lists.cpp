@@ -13,6 +13,7 @@
 #include "framework/Guard.h"
 #include "framework/KeyFilter.h"
 #include "framework/OneLine.h"
+#include "framework/OperatorAction.h"
 #include "framework/TextFit.h"
 
 namespace fw {
@@ -124,7 +125,9 @@ void RowList::ChooseWhenActivated(std::function<void(int index)> choose) {
     // unless this is Qt choosing again inside a dialog that Change itself opened
     // (the dialog took the focus and Qt chose the row matching the typed text).
     Restore();
-    if (!changing_.Inside()) Guard([&choose, index] { choose(index); });
+    if (changing_.Inside()) return;
+    const OperatorAction pick;  // also when the keys of the box chose the row
+    Guard([&choose, index] { choose(index); });
   });
 }
 

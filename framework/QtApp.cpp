@@ -1,8 +1,10 @@
 #include "framework/QtApp.h"
 
 #include <QKeyEvent>
+#include <optional>
 
 #include "framework/Keyboard.h"
+#include "framework/OperatorAction.h"
 
 namespace fw {
 
@@ -23,6 +25,12 @@ bool QtApp::notify(QObject* receiver, QEvent* event) {
   const bool input = event->spontaneous() && (type == QEvent::MouseButtonPress ||
                                               type == QEvent::MouseButtonRelease || type == QEvent::KeyPress);
   if (!input) return Deliver(receiver, event);
+  // A click, or a key that reaches a widget other than a field, is an action of
+  // the operator; a key typed into a field is not: the look-ups that follow typing
+  // run on their own.
+  std::optional<OperatorAction> action;
+  const auto* widget = qobject_cast<const QWidget*>(receiver);
+  if (type != QEvent::KeyPress || (widget && !widget->testAttribute(Qt::WA_InputMethodEnabled))) action.emplace();
   // The window system hands an input event to a window, which passes it on to
   // its widget: once the outer delivery is done, the operator's action has run.
   ++inputDepth_;

@@ -148,6 +148,14 @@ class Window : public QObject {
   void Bind(std::function<R(A...)> C::*slot, const QString& name, W* self, M method) {
     Attach(Get<C>(name), slot, self, method);
   }
+  // A combo box's handler for a change of its text and for the operator choosing
+  // the row already chosen: a row chosen again is taken anew (read again after a
+  // look-up that failed, say).
+  template <class W, class M>
+  void BindChoice(const QString& box, W* self, M method) {
+    Bind(&ComboBox::Change, box, self, method);
+    Bind(&ComboBox::ChosenAgain, box, self, method);
+  }
   // The same where the window may lack the control: true when it bound the handler.
   template <class C, class R, class... A, class W, class M>
   bool BindIfPresent(std::function<R(A...)> C::*slot, const QString& name, W* self, M method) {

@@ -67,8 +67,7 @@ void StatsEditor::BindEditor() {
   using E = StatsEditor;
   Bind(&fw::RadioButton::Action, "rbtn_editstatshome", this, &E::rbtn_editstatshome_Action);
   Bind(&fw::RadioButton::Action, "rbtn_editstatsaway", this, &E::rbtn_editstatsaway_Action);
-  Bind(&fw::ComboBox::Change, "cbx_editstatsplayer", this, &E::cbx_editstatsplayer_TextChanged);
-  Bind(&fw::ComboBox::ChosenAgain, "cbx_editstatsplayer", this, &E::cbx_editstatsplayer_TextChanged);
+  BindChoice("cbx_editstatsplayer", this, &E::cbx_editstatsplayer_TextChanged);
   Bind(&fw::PushButton::Action, "btn_reset", this, &E::btn_reset_Action);
   for (const stats_editors::ArrowRule& rule : arrows_) {
     auto slot = rule.up ? &fw::UpDownArrows::Up : &fw::UpDownArrows::Down;

@@ -114,7 +114,7 @@ class StatsEditor : public AsyncDragWindow {
   common::PlayerKey ChosenKey() const;
   void Load(const common::PlayerKey& key, const QString& team);
   void Reload();
-  void ShowLoaded(const common::PlayerKey& key, const QString& team, const Loaded& loaded);
+  void ShowLoaded(const common::PlayerKey& key, const QString& team, const Loaded& loaded, int action);
   void StoreAnswered(int ticket, const Pending& sent, const Stored& stored);
   void SayWhyNotLoaded();
   Pending& PendingClicks();  // the clicks of this turn, begun when none

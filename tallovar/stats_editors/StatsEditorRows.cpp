@@ -9,6 +9,7 @@
 #include "common/Schema.h"
 #include "framework/Controls.h"
 #include "framework/Dialogs.h"
+#include "framework/OperatorAction.h"
 #include "framework/Text.h"
 #include "framework/WorkQueue.h"
 #include "tallovar/base/Scripts.h"
@@ -94,7 +95,7 @@ void StatsEditor::Load(const common::PlayerKey& key, const QString& team) {
                           .arg(columns.join(", "), table_, column::FirstName, column::LastName, column::Team);
   const bool wait = !Lookups().failing;  // an outage already told is not waited for again
   fw::WorkQueue::Database().Post([self = QPointer<StatsEditor>(this), ticket = ++ticket_, sql, key, team, wait,
-                                  count = int(columns.size())] {
+                                  count = int(columns.size()), asked = fw::OperatorAction::Current()] {
     Loaded loaded;
     DbAction action(DbAction::Untold{wait});
     auto rows = action.Select(sql, {key.first, key.last, team});
@@ -104,19 +105,19 @@ void StatsEditor::Load(const common::PlayerKey& key, const QString& team) {
       loaded.rowid = rows->Stored("rowid").Value().toLongLong();
       for (int column = 2; column <= count + 1; ++column) loaded.figures.push_back(rows->Integer(column));
     }
-    return fw::WorkQueue::Then([self, ticket, key, team, loaded] {
-      if (self && ticket == self->ticket_) self->ShowLoaded(key, team, loaded);
+    return fw::WorkQueue::Then([self, ticket, key, team, loaded, asked] {
+      if (self && ticket == self->ticket_) self->ShowLoaded(key, team, loaded, asked);
     });
   });
 }
 
 // With no such row the figures read 0; when the row could not be read they show
 // nothing rather than figures of another player, and the failure is told once.
-void StatsEditor::ShowLoaded(const common::PlayerKey& key, const QString& team, const Loaded& loaded) {
+void StatsEditor::ShowLoaded(const common::PlayerKey& key, const QString& team, const Loaded& loaded, int action) {
   loading_ = false;
   if (!loaded.read) {
     unread_ = loaded.message;
-    if (Lookups().Tells()) fw::MsgBox(loaded.message);
+    if (Lookups().Tells(action)) fw::MsgBox(loaded.message);
     return;
   }
   Lookups().failing = false;
@@ -230,10 +231,10 @@ void StatsEditor::StoreAnswered(int ticket, const Pending& sent, const Stored& s
     pending_.reset();
     for (const auto& [text, shown] : sent.before) Get<fw::Label>(text).SetText(shown);
   }
-  // A held file is told once, by a store or a look-up, until the file is free again;
-  // the look-ups that meet a failure just told stay quiet: one action, one message.
-  if (!stored.busy || Lookups().Tells()) fw::MsgBox(stored.message);
+  // Every refused store is told: the clicks it carried were taken back. A failure
+  // told so is not told again by the look-ups that run on their own.
   if (stored.outcome == Stored::Failed) Lookups().failing = true;
+  fw::MsgBox(stored.message);
   // The row changed from outside: the editor and the console's preview show it
   // as it is now stored.
   if (stored.outcome == Stored::RowGone) {

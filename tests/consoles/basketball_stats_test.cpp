@@ -158,6 +158,28 @@ TEST_F(StatsTest, AFailedLookUpIsToldOnceAndLeavesNoFigures) {
   dialogs.clear();
 }
 
+// While the file cannot be opened, every press, click and pick of the operator
+// says why nothing happened, each once; typing, which looks the player up at
+// every key, is told once for the whole outage.
+TEST_F(StatsTest, EachActionDuringAnOutageSaysWhyAndTypingIsToldOnce) {
+  const QString notConnected = "The Database is Not Connected: unable to open database file";
+  folder.removeDatabase();
+  click("btn_stats");
+  click("btn_stats");
+  key(Qt::Key_S, Qt::ShiftModifier);  // Stats from the keyboard
+  choose("rbtn_dropdown");
+  choose("rbtn_lowerthird");
+  ui::Pick(box("cbx_statsplayer"), "Tobin Markle");
+  EXPECT_EQ(dialogs.messages(), QStringList(6, notConnected));
+  EXPECT_FALSE(lowerThirdUp());
+  EXPECT_EQ(caption("btn_stats"), "Show");
+  EXPECT_EQ(preview(), "");
+  ui::Type(box("cbx_statsplayer"), "x");
+  ui::Type(box("cbx_statsplayer"), "y");
+  EXPECT_EQ(dialogs.messages().size(), 6);
+  dialogs.clear();
+}
+
 TEST_F(StatsTest, TheGameLowerThirdGoesUpAndDown) {
   folder.exec("UPDATE Basketball SET s1=3, s2=5, s3=1, s4=4, s5=2, s7=6, s8=8 WHERE LastName='Achterberg'");
   click("btn_stats");

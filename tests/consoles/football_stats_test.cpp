@@ -296,7 +296,7 @@ TEST_F(StatsTest, ALowerThirdPressTakesAStatisticInTheBarInFirst) {
   EXPECT_EQ(onAirText("txt_bar"), "Halvard Motors");
 }
 
-// A failed statement is told once and leaves nothing of the player before.
+// A failed statement is told once in each action, and leaves nothing of the player before.
 TEST_F(StatsTest, AFailedLookUpIsToldOnceAndLeavesNoFigures) {
   click("rbtn_season");
   click("btn_stats");
@@ -304,8 +304,9 @@ TEST_F(StatsTest, AFailedLookUpIsToldOnceAndLeavesNoFigures) {
   players().SetText("Pierce Maddigan");
   click("rbtn_game");
   click("btn_stats");
-  ASSERT_EQ(dialogs.messages().size(), 1);
-  EXPECT_TRUE(dialogs.messages().first().contains("Football")) << dialogs.messages().first().toStdString();
+  // The player set by code, then two presses of the operator, each told why.
+  ASSERT_EQ(dialogs.messages().size(), 3);
+  for (const QString& message : dialogs.messages()) EXPECT_TRUE(message.contains("Football")) << message.toStdString();
   dialogs.clear();
   EXPECT_EQ(preview(), "");
   EXPECT_EQ(Scripts::Position, "");

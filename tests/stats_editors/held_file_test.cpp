@@ -104,10 +104,11 @@ TEST_F(HeldFile, ClicksPastTheBusyTimeoutAreTakenBackWithOneMessageAndStoreAgain
     ui::AwaitDatabase();
     EXPECT_EQ(dialogs.messages(), QStringList({common::DatabaseBusyMessage}));
     EXPECT_EQ(text(editor, "txt_assists"), "1");
-    // Still held: taken back again, and not told again.
+    // Still held: a click after the message is taken back again, and told again:
+    // the operator learns why each click did not count.
     clickArrow(editor, "UpDownArrows5", true);
     EXPECT_EQ(text(editor, "txt_assists"), "1");
-    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages(), QStringList(2, common::DatabaseBusyMessage));
     dialogs.whileShown = nullptr;
   }
   EXPECT_NE(airClock(), clockBefore);
@@ -115,7 +116,7 @@ TEST_F(HeldFile, ClicksPastTheBusyTimeoutAreTakenBackWithOneMessageAndStoreAgain
   EXPECT_EQ(text(editor, "txt_assists"), "2");
   EXPECT_EQ(assists("Achterberg"), "2");
   EXPECT_EQ(preview(console), "FG: 0-0; PTS: 0; Assists: 2; REB: 0");
-  EXPECT_EQ(dialogs.messages().size(), 1);
+  EXPECT_EQ(dialogs.messages().size(), 2);
   dialogs.clear();
 }
 
@@ -154,6 +155,39 @@ TEST_F(HeldFile, APickWhileTheFileIsHeldIsToldOnceAndShowsNothingStale) {
   EXPECT_EQ(assists("Markle"), "1");
   EXPECT_EQ(dialogs.messages().size(), 2);
   dialogs.clear();
+}
+
+// A pick on a console that failed while the file was held reads the player when
+// he is picked again: his number and position, and his line in the preview.
+TEST_F(HeldFile, APlayerPickedAgainOnTheConsoleOnceTheFileIsFreeIsRead) {
+  struct Case {
+    const char* sport;
+    const char* player;
+    const char* number;
+    const char* position;
+    const char* line;  // the start of the preview
+  };
+  const Case cases[] = {{"Basketball", "Jarrett Okonvale", "34", "PF", "FG: 0-0;"},
+                        {"Football", "Pierce Maddigan", "12", "QB", "COMP-ATT: 0-0;"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sport);
+    fw::Window& console = c.sport == QStringLiteral("Football") ? static_cast<fw::Window&>(OpenFootballConsole())
+                                                                : OpenBasketballConsole();
+    auto& box = console.Get<fw::ComboBox>("cbx_statsplayer");
+    {
+      FileHolder holder(file());
+      ui::Pick(box, c.player);
+      EXPECT_EQ(dialogs.messages(), QStringList({common::DatabaseBusyMessage}));
+      EXPECT_EQ(Scripts::Number, "");
+      EXPECT_EQ(preview(console), "");
+    }
+    dialogs.clear();
+    ui::Pick(box, c.player);
+    EXPECT_EQ(Scripts::Number, c.number);
+    EXPECT_EQ(Scripts::Position, c.position);
+    EXPECT_TRUE(preview(console).startsWith(c.line)) << preview(console).toStdString();
+    ui::CloseAllWindows();
+  }
 }
 
 // The operator quits while clicks wait behind another program's hold on the file:

@@ -40,7 +40,7 @@ void wdw_ScoreControl_Basketball::BindStatistics() {
   };
   radio("rbtn_statshome", &C::rbtn_statshome_Action);
   radio("rbtn_statsaway", &C::rbtn_statsaway_Action);
-  Bind(&fw::ComboBox::Change, "cbx_statsplayer", this, &C::cbx_statsplayer_TextChanged);
+  BindChoice("cbx_statsplayer", this, &C::cbx_statsplayer_TextChanged);
   radio("rbtn_lowerthird", &C::rbtn_lowerthird_Action);
   radio("rbtn_dropdown", &C::rbtn_dropdown_Action);
   for (const char* option : {"rbtn_game", "rbtn_season", "rbtn_bio"}) radio(option, &C::LowerThirdOption_Action);

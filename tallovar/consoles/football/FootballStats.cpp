@@ -49,7 +49,7 @@ void wdw_ScoreControl_Football::BindStatistics() {
   using W = wdw_ScoreControl_Football;
   Bind(&fw::RadioButton::Action, "rbtn_statshome", this, &W::rbtn_statshome_Action);
   Bind(&fw::RadioButton::Action, "rbtn_statsaway", this, &W::ListPlayersOfPosition);
-  Bind(&fw::ComboBox::Change, "cbx_statsplayer", this, &W::cbx_statsplayer_TextChanged);
+  BindChoice("cbx_statsplayer", this, &W::cbx_statsplayer_TextChanged);
   Bind(&fw::PopupMenu::Change, "popm_position", this, &W::popm_position_Change);
   Bind(&fw::RadioButton::Action, "rbtn_lowerthird", this, &W::rbtn_lowerthird_Action);
   Bind(&fw::RadioButton::Action, "rbtn_dropdown", this, &W::rbtn_dropdown_Action);
