@@ -115,6 +115,7 @@ void StatsEditor::RefreshConsole() {
 
 void StatsEditor::Event_Close() {
   StorePending();
+  DropEarly(true);
   refreshTimer_.stop();
   if (StatsEditorConsole* console = Console()) console->EditorClosed();
 }

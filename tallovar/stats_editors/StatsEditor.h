@@ -100,6 +100,12 @@ class StatsEditor : public AsyncDragWindow {
     std::optional<qint64> rowid;  // none: no such row
     std::vector<int> figures;     // in the order of the counters
     QString message;
+    bool busy = false;
+  };
+  // A click or reset made while the player's figures were loading, done once they are read.
+  struct Deferred {
+    const char* done;  // what it does: "counted", "reset"
+    std::function<void()> run;
   };
 
   void rbtn_editstatshome_Action() { ChooseSide(true); }
@@ -108,6 +114,11 @@ class StatsEditor : public AsyncDragWindow {
   void btn_reset_Action();
   void ChooseSide(bool home);
   void Click(const stats_editors::ArrowRule& rule);
+  void Count(const stats_editors::ArrowRule& rule);
+  void Reset();
+  // True when the click or reset is not done now: it waits for the figures being
+  // loaded, or there is no row to do it in (and the operator is told why).
+  bool NotNow(const char* done, std::function<void()> later);
 
   fw::ComboBox& PlayerBox() const;
   QString Team() const;
@@ -115,8 +126,12 @@ class StatsEditor : public AsyncDragWindow {
   void Load(const common::PlayerKey& key, const QString& team);
   void Reload();
   void ShowLoaded(const common::PlayerKey& key, const QString& team, const Loaded& loaded, int action);
+  void ShowGone(const common::PlayerKey& key);
   void StoreAnswered(int ticket, const Pending& sent, const Stored& stored);
-  void SayWhyNotLoaded();
+  void SayWhyNotLoaded(const char* done);
+  // The clicks made while the figures were loading, when their load goes unanswered
+  // (another player chosen, the editor closing), are told not counted.
+  void DropEarly(bool closing);
   Pending& PendingClicks();  // the clicks of this turn, begun when none
   // The look-ups' state: the console's while it is open.
   common::LookupOutage& Lookups();
@@ -137,8 +152,9 @@ class StatsEditor : public AsyncDragWindow {
   std::optional<LoadedRow> row_;
   std::optional<Pending> pending_;
   int ticket_ = 0;     // the newest load asked for; answers to older ones are dropped
-  bool loading_ = false;
-  QString unread_;     // why the chosen player's figures could not be read
+  std::optional<common::PlayerKey> loading_;  // whose figures the newest load reads, until answered
+  std::vector<Deferred> early_;               // made meanwhile
+  QString unread_;     // why the chosen player's figures could not be read, as told after the fact
   int sending_ = 0;    // stores sent and not answered
   // Set on the work queue when a store of the loaded row is refused: the stores sent
   // after it carry the refused figures, so they are dropped, not stored.

@@ -22,9 +22,22 @@ namespace {
 
 const QString kRowGone =
     QStringLiteral("This player is no longer in the database as loaded, so the change was not stored.");
-const QString kNotInDatabase = QStringLiteral("Nothing was counted: this player is not in the database.");
+// %1: what a click or reset would have done ("counted", "reset").
+const QString kNotInDatabase = QStringLiteral("Nothing was %1: this player is not in the database.");
+// %2: why, after the fact.
 const QString kNotRead =
-    QStringLiteral("Nothing was counted: this player's figures could not be read.\n%1\nChoose the player again to read them.");
+    QStringLiteral("Nothing was %1: this player's figures could not be read%2\nChoose the player again to read them.");
+const QString kReadWhileHeld = QStringLiteral(" while another program held the file.");
+// %1: the player.
+const QString kChosenBeforeRead =
+    QStringLiteral("Nothing was counted for %1: another player was chosen before his figures were read.");
+const QString kClosedBeforeRead =
+    QStringLiteral("Nothing was counted for %1: the editor closed before his figures were read.");
+// Told once the editor has closed (at quit, say). %1: the player, %2: why.
+const QString kNotStored = QStringLiteral("The figures last counted for %1 were not stored.\n%2");
+const QString kStoreWhileHeld = QStringLiteral("Another program held the database file.");
+
+QString Named(const common::PlayerKey& key) { return key.first + " " + key.last; }
 
 }  // namespace
 
@@ -80,13 +93,14 @@ common::LookupOutage& StatsEditor::Lookups() {
 }
 
 // The first row of the key, by rowid, read on the work queue after every store
-// sent before. Until it is read the figures show nothing, and no row is loaded,
-// so arrows and reset change nothing.
+// sent before. Until it is read the figures show nothing and no row is loaded:
+// the arrows and the reset pressed meanwhile wait for it.
 void StatsEditor::Load(const common::PlayerKey& key, const QString& team) {
   using namespace common;
+  DropEarly(false);
   row_.reset();
   unread_.clear();
-  loading_ = true;
+  loading_ = key;
   refused_ = std::make_shared<std::atomic<bool>>(false);
   ShowAll("");
   QStringList columns;
@@ -100,34 +114,58 @@ void StatsEditor::Load(const common::PlayerKey& key, const QString& team) {
     DbAction action(DbAction::Untold{wait});
     auto rows = action.Select(sql, {key.first, key.last, team});
     loaded.read = rows && !action.Failed();
-    if (!loaded.read) loaded.message = action.FailureMessage();
+    if (!loaded.read) {
+      loaded.message = action.FailureMessage();
+      loaded.busy = loaded.message == DatabaseBusyMessage;
+    }
     if (loaded.read && !rows->Eof()) {
       loaded.rowid = rows->Stored("rowid").Value().toLongLong();
       for (int column = 2; column <= count + 1; ++column) loaded.figures.push_back(rows->Integer(column));
     }
     return fw::WorkQueue::Then([self, ticket, key, team, loaded, asked] {
-      if (self && ticket == self->ticket_) self->ShowLoaded(key, team, loaded, asked);
+      if (self && !self->IsClosing() && ticket == self->ticket_) self->ShowLoaded(key, team, loaded, asked);
     });
   });
 }
 
-// With no such row the figures read 0; when the row could not be read they show
-// nothing rather than figures of another player, and the failure is told once.
+// When the row could not be read the figures show nothing rather than figures of
+// another player, and the failure is told once. The clicks made meanwhile are
+// counted now, or told why not in one message.
 void StatsEditor::ShowLoaded(const common::PlayerKey& key, const QString& team, const Loaded& loaded, int action) {
-  loading_ = false;
+  loading_.reset();
+  const std::vector<Deferred> early = std::exchange(early_, {});
   if (!loaded.read) {
-    unread_ = loaded.message;
-    if (Lookups().Tells(action)) fw::MsgBox(loaded.message);
-    return;
+    unread_ = loaded.busy ? kReadWhileHeld : ".\n" + loaded.message;
+    if (Lookups().Tells(action) && early.empty()) fw::MsgBox(loaded.message);
+  } else {
+    Lookups().failing = false;
+    if (loaded.rowid) {
+      row_ = LoadedRow{*loaded.rowid, key, team};
+      for (size_t i = 0; i < counters_.size(); ++i) ShowFigure(counters_[i].text, loaded.figures[i]);
+      ShowDerived();
+    } else {
+      ShowGone(key);
+    }
   }
-  Lookups().failing = false;
-  if (!loaded.rowid) {
-    ShowAll("0");
-    return;
-  }
-  row_ = LoadedRow{*loaded.rowid, key, team};
-  for (size_t i = 0; i < counters_.size(); ++i) ShowFigure(counters_[i].text, loaded.figures[i]);
-  ShowDerived();
+  if (early.empty()) return;
+  if (!row_) return SayWhyNotLoaded(early.front().done);
+  for (const Deferred& deferred : early) deferred.run();
+}
+
+// No row carries the player: no figures show, and a listed player leaves the list.
+void StatsEditor::ShowGone(const common::PlayerKey& key) {
+  ShowAll("");
+  for (size_t row = 0; row < listed_.size(); ++row)
+    if (listed_[row].first == key.first && listed_[row].last == key.last) {
+      PlayerBox().RemoveRow(int(row));
+      listed_.erase(listed_.begin() + ptrdiff_t(row));
+      return;
+    }
+}
+
+void StatsEditor::DropEarly(bool closing) {
+  if (!loading_ || std::exchange(early_, {}).empty()) return;
+  fw::MsgBox((closing ? kClosedBeforeRead : kChosenBeforeRead).arg(Named(*loading_)));
 }
 
 void StatsEditor::Reload() {
@@ -136,15 +174,27 @@ void StatsEditor::Reload() {
   Load(row.key, row.team);
 }
 
-// An arrow on an editor without a loaded row tells why nothing was counted.
-void StatsEditor::SayWhyNotLoaded() {
-  if (loading_ || PlayerBox().Text().isEmpty()) return;
-  fw::MsgBox(unread_.isEmpty() ? kNotInDatabase : kNotRead.arg(unread_));
+void StatsEditor::SayWhyNotLoaded(const char* done) {
+  fw::MsgBox(unread_.isEmpty() ? kNotInDatabase.arg(done) : kNotRead.arg(done, unread_));
+}
+
+bool StatsEditor::NotNow(const char* done, std::function<void()> later) {
+  if (PlayerBox().Text().isEmpty()) return true;  // no player, nothing to do
+  if (loading_) {
+    early_.push_back({done, std::move(later)});
+    return true;
+  }
+  if (!row_) SayWhyNotLoaded(done);
+  return !row_;
 }
 
 void StatsEditor::Click(const stats_editors::ArrowRule& rule) {
   SetFocus();  // the space bar runs the clock while counting
-  if (!row_) return SayWhyNotLoaded();
+  Count(rule);
+}
+
+void StatsEditor::Count(const stats_editors::ArrowRule& rule) {
+  if (NotNow("counted", [this, &rule] { Count(rule); })) return;
   const stats_editors::Figures before = ReadFigures();
   Pending& pending = PendingClicks();
   for (const auto& [text, value] : stats_editors::Count(before, rule))
@@ -187,11 +237,12 @@ void StatsEditor::StorePending() {
         values << 0;
       }
   values << row_->rowid << row_->key.first << row_->key.last << row_->team;
+  const QString player = Named(row_->key);
   const QString sql = QString("UPDATE %1 SET %2 WHERE rowid=? AND %3=? AND %4=? AND %5=?")
                           .arg(table_, assignments.join(", "), column::FirstName, column::LastName, column::Team);
   ++sending_;
   fw::WorkQueue::Database().Post(
-      [self = QPointer<StatsEditor>(this), ticket = ticket_, refused = refused_, sql, values, sent] {
+      [self = QPointer<StatsEditor>(this), ticket = ticket_, refused = refused_, sql, values, sent, player] {
         Stored stored;
         if (*refused) {
           stored.outcome = Stored::Dropped;
@@ -205,11 +256,11 @@ void StatsEditor::StorePending() {
             stored.busy = stored.message == DatabaseBusyMessage;
           }
         }
-        return fw::WorkQueue::Then([self, ticket, sent, stored] {
-          if (self)
+        return fw::WorkQueue::Then([self, ticket, sent, stored, player] {
+          if (self && !self->IsClosing())
             self->StoreAnswered(ticket, sent, stored);
           else if (stored.outcome == Stored::Failed || stored.outcome == Stored::RowGone)
-            fw::MsgBox(stored.message);
+            fw::MsgBox(kNotStored.arg(player, stored.busy ? kStoreWhileHeld : stored.message));
         });
       });
 }
@@ -245,7 +296,11 @@ void StatsEditor::StoreAnswered(int ticket, const Pending& sent, const Stored& s
 
 void StatsEditor::btn_reset_Action() {
   SetFocus();
-  if (PlayerBox().Text().isEmpty() || !row_) return;
+  Reset();
+}
+
+void StatsEditor::Reset() {
+  if (NotNow("reset", [this] { Reset(); })) return;
   Pending& pending = PendingClicks();
   ShowAll("0");
   for (const Counter& counter : counters_) pending.Add(counter.text);

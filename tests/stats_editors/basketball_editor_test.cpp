@@ -146,17 +146,18 @@ TEST_F(BasketballEditor, AListedNameWithABlankIsFoundTypedNamesAreSplit) {
   clickArrow(editor, "UpDownArrows5", true);
   EXPECT_EQ(figures("Basketball", "Tobin", "Markle", kComets), "0|0|0|0|0|0|1|0|0");
 
-  // A name that is no row: the figures read 0, and arrows and reset change nothing;
-  // an arrow says why.
+  // A name that is no row: no figures show, and arrows and reset change nothing;
+  // each says why.
   const QString before = folder.dump();
   playerBox(editor).SetText("Nobody Here");
   ui::AwaitDatabase();
   clickArrow(editor, "UpDownArrows5", true);
-  EXPECT_EQ(dialogs.messages(), QStringList({"Nothing was counted: this player is not in the database."}));
-  dialogs.clear();
   ui::Click(editor.Find("btn_reset"));
   ui::AwaitDatabase();
-  EXPECT_EQ(text(editor, "txt_assists"), "0");
+  EXPECT_EQ(dialogs.messages(), QStringList({"Nothing was counted: this player is not in the database.",
+                                             "Nothing was reset: this player is not in the database."}));
+  dialogs.clear();
+  EXPECT_EQ(text(editor, "txt_assists"), "");
   EXPECT_EQ(folder.dump(), before);
 }
 

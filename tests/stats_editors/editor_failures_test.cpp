@@ -104,15 +104,18 @@ TEST_F(EditorFailures, ThePlayerDeletedMeanwhileIsToldAndNoOtherRowIsTouched) {
   ASSERT_EQ(dialogs.messages().size(), 1);
   EXPECT_TRUE(dialogs.messages().first().contains("no longer in the database"))
       << dialogs.messages().first().toStdString();
-  EXPECT_EQ(text(editor, "txt_s4"), "0");  // reloaded: there is no row to show
+  // Reloaded: he is shown gone, with no figures, and no longer listed.
+  EXPECT_EQ(text(editor, "txt_s4"), "");
+  EXPECT_EQ(playerBox(editor).Text(), "Brody Keswick");
+  EXPECT_FALSE(rows(playerBox(editor)).contains("Brody Keswick"));
   EXPECT_EQ(folder.dump(), before);
-  // With no row loaded the arrows and reset change nothing; an arrow says why.
+  // With no row loaded the arrows and reset change nothing, and say why.
   clickArrow(editor, "arw_s4", true);
   ui::Click(editor.Find("btn_reset"));
   ui::AwaitDatabase();
-  EXPECT_EQ(text(editor, "txt_s4"), "0");
-  EXPECT_EQ(dialogs.messages().size(), 2);
-  EXPECT_EQ(dialogs.messages().last(), "Nothing was counted: this player is not in the database.");
+  EXPECT_EQ(text(editor, "txt_s4"), "");
+  EXPECT_EQ(dialogs.messages().mid(1), QStringList({"Nothing was counted: this player is not in the database.",
+                                                    "Nothing was reset: this player is not in the database."}));
   EXPECT_EQ(folder.dump(), before);
   dialogs.clear();
 }

@@ -6,6 +6,7 @@
 
 #include "framework/Database.h"
 #include "tests/stats_editors/EditorFixture.h"
+#include "tests/support/QueueGate.h"
 
 namespace {
 
@@ -35,6 +36,23 @@ TEST_F(EditorRefresh, OnePerTurnAfterStoredChangesAndOnShowing) {
   ui::AwaitDatabase();
   EXPECT_EQ(options.runs, QStringList({"rbtn_game"}));
   EXPECT_EQ(folder.value("SELECT s7 FROM Basketball WHERE LastName='Achterberg'"), "3");
+
+  // A store answered while another is still out refreshes nothing: the preview
+  // would not show every click; the last answer refreshes it.
+  options.runs.clear();
+  ui::ClickArrow(editor.Find("UpDownArrows5"), true);
+  ui::Settle();
+  {
+    QueueGate gate;
+    ui::ClickArrow(editor.Find("UpDownArrows5"), true);
+    ui::Settle();
+    ASSERT_TRUE(gate.AwaitReached());
+    ui::Settle(20);
+    EXPECT_TRUE(options.runs.isEmpty());
+  }
+  ui::AwaitDatabase();
+  EXPECT_EQ(options.runs, QStringList({"rbtn_game"}));
+  EXPECT_EQ(folder.value("SELECT s7 FROM Basketball WHERE LastName='Achterberg'"), "5");
 
   // The statistics bar's chosen option is the one run again; a typed custom text never is.
   options.runs.clear();

@@ -11,6 +11,7 @@
 #include "framework/Text.h"
 #include "framework/WorkQueue.h"
 #include "tests/support/FileHolder.h"
+#include "tests/support/QueueGate.h"
 #include "tests/support/TallovarApp.h"
 #include "tests/stats_editors/EditorFixture.h"
 
@@ -121,7 +122,8 @@ TEST_F(HeldFile, ClicksPastTheBusyTimeoutAreTakenBackWithOneMessageAndStoreAgain
 }
 
 // One pick while the file is held: one message, and while it shows no name
-// stands beside another player's figures, in the console or the editor.
+// stands beside another player's figures, in the console or the editor: nor
+// when a click on the player before is refused once the pick has been made.
 TEST_F(HeldFile, APickWhileTheFileIsHeldIsToldOnceAndShowsNothingStale) {
   folder.exec("UPDATE Basketball SET s1=4, s2=9, s7=7 WHERE LastName='Achterberg'");
   auto& console = OpenBasketballConsole();
@@ -133,19 +135,25 @@ TEST_F(HeldFile, APickWhileTheFileIsHeldIsToldOnceAndShowsNothingStale) {
       EXPECT_EQ(preview(console), "");
       EXPECT_EQ(text(editor, "txt_assists"), "");
     };
+    ui::ClickArrow(editor.Find("UpDownArrows5"), true);
     ui::Pick(playerBox(editor), "Tobin Markle");
     ui::Settle();
     ui::AwaitDatabase();
     dialogs.whileShown = nullptr;
-    EXPECT_EQ(dialogs.messages(), QStringList({common::DatabaseBusyMessage}));
-    EXPECT_EQ(text(editor, "txt_assists"), "");
-    // An arrow on the unloaded editor says why nothing was counted.
-    clickArrow(editor, "UpDownArrows5", true);
-    ASSERT_EQ(dialogs.messages().size(), 2);
-    EXPECT_TRUE(dialogs.messages()[1].startsWith("Nothing was counted")) << dialogs.messages()[1].toStdString();
+    // The pick and the click, each told.
+    EXPECT_EQ(dialogs.messages(), QStringList(2, common::DatabaseBusyMessage));
     EXPECT_EQ(text(editor, "txt_assists"), "");
   }
-  // Once the file is free, picking the same player again reads him.
+  EXPECT_EQ(assists("Achterberg"), "7");
+  // An arrow on the unloaded editor says why nothing was counted, as it happened:
+  // the file may be free by now.
+  const QString notRead =
+      "Nothing was counted: this player's figures could not be read while another program held the file.\n"
+      "Choose the player again to read them.";
+  clickArrow(editor, "UpDownArrows5", true);
+  EXPECT_EQ(dialogs.messages().mid(2), QStringList({notRead}));
+  EXPECT_EQ(text(editor, "txt_assists"), "");
+  // Picking the same player again reads him.
   ui::Pick(playerBox(editor), "Tobin Markle");
   ui::Settle();
   ui::AwaitDatabase();
@@ -153,7 +161,7 @@ TEST_F(HeldFile, APickWhileTheFileIsHeldIsToldOnceAndShowsNothingStale) {
   EXPECT_EQ(preview(console), "FG: 0-0; PTS: 0; Assists: 0; REB: 0");
   clickArrow(editor, "UpDownArrows5", true);
   EXPECT_EQ(assists("Markle"), "1");
-  EXPECT_EQ(dialogs.messages().size(), 2);
+  EXPECT_EQ(dialogs.messages().size(), 3);
   dialogs.clear();
 }
 
@@ -203,6 +211,110 @@ TEST_F(HeldFile, ClicksWaitingAtQuitAreStoredOnceTheFileIsFreeBeforeTheProgramEn
   EXPECT_EQ(fw::WindowCount(), 0);
   EXPECT_TRUE(fw::WorkQueue::Database().Drained());
   EXPECT_EQ(figures("Basketball", "Desmond", "Achterberg", "Marrowfield Comets"), "0|0|0|0|0|0|2|1|0");
+}
+
+// Clicks that cannot be stored by the time the program ends (the file still held
+// once their wait is over) are told before it ends, with the player they were for.
+TEST_F(HeldFile, ClicksThatCannotBeStoredAtQuitAreToldBeforeTheProgramEnds) {
+  auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+  FileHolder holder(file());
+  QueueGate gate;  // the stores wait behind it until the quit
+  click(editor, "UpDownArrows5");
+  click(editor, "UpDownArrows6");
+  EXPECT_EQ(runThenQuit(editor,
+                        [&gate] {
+                          fw::testing::SetBusyTimeout(0);  // their wait is over at once
+                          gate.Open();
+                        }),
+            0);
+  EXPECT_EQ(dialogs.messages(), QStringList({"The figures last counted for Desmond Achterberg were not stored.\n"
+                                             "Another program held the database file."}));
+  dialogs.clear();
+  holder.Release();
+  EXPECT_EQ(figures("Basketball", "Desmond", "Achterberg", "Marrowfield Comets"), "0|0|0|0|0|0|0|0|0");
+}
+
+// Clicks made while the chosen player's figures are still loading (behind stores
+// that wait for the file, say) count once the figures are read; when they cannot
+// count, the operator is told why, once.
+TEST_F(HeldFile, ClicksWhileThePlayersFiguresLoadCountOnceReadOrAreToldWhyNot) {
+  std::optional<FileHolder> holder;
+  using Step = std::function<void(fw::Window& editor)>;
+  struct Case {
+    const char* what;
+    Step beforeClicks;  // the load of the player picked is still waiting
+    Step afterClicks;
+    QString told;                // the one message; none: nothing is told
+    QString markle;              // his stored assists afterwards
+    std::optional<QString> shown;  // the assists the editor shows afterwards
+  };
+  const Case cases[] = {
+      {"nothing else", {}, {}, "", "6", "6"},
+      {"the player deleted meanwhile",
+       {},
+       [&](fw::Window&) { folder.exec("DELETE FROM Basketball WHERE LastName='Markle'"); },
+       "Nothing was counted: this player is not in the database.",
+       "",
+       ""},
+      {"the file held when the figures are read",
+       {},
+       [&](fw::Window&) {
+         holder.emplace(file());
+         fw::testing::SetBusyTimeout(0);
+       },
+       "Nothing was counted: this player's figures could not be read while another program held the file.\n"
+       "Choose the player again to read them.",
+       "4",
+       ""},
+      {"another player chosen before they were read",
+       {},
+       [](fw::Window& editor) { ui::Pick(playerBox(editor), "Ansel D'Arcy"); },
+       "Nothing was counted for Tobin Markle: another player was chosen before his figures were read.",
+       "4",
+       "0"},
+      {"the editor closed before they were read",
+       {},
+       [](fw::Window& editor) { editor.Close(); },
+       "Nothing was counted for Tobin Markle: the editor closed before his figures were read.",
+       "4",
+       std::nullopt},
+      // Two loads in flight: the first answer, of a player no longer shown, is
+      // not taken for the second's.
+      {"a name without a row typed over him first",
+       [](fw::Window& editor) { playerBox(editor).SetText("Nobody Here"); },
+       {},
+       "Nothing was counted: this player is not in the database.",
+       "4",
+       ""},
+  };
+  folder.exec("UPDATE Basketball SET s7=4 WHERE LastName='Markle'");
+  const QByteArray stored = folder.snapshot();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.restore(stored);
+    auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+    {
+      QueueGate gate;
+      ui::Pick(playerBox(editor), "Tobin Markle");
+      ui::Settle();  // the console's preview follows him
+      if (c.beforeClicks) c.beforeClicks(editor);
+      ui::ClickArrow(editor.Find("UpDownArrows5"), true);
+      ui::ClickArrow(editor.Find("UpDownArrows5"), true);
+      EXPECT_EQ(text(editor, "txt_assists"), "");  // nothing to count into yet
+      if (c.afterClicks) c.afterClicks(editor);
+      gate.Open();
+      ui::AwaitDatabase();
+    }
+    holder.reset();
+    fw::testing::SetBusyTimeout(-1);
+    EXPECT_EQ(dialogs.messages(), c.told.isEmpty() ? QStringList() : QStringList({c.told}));
+    EXPECT_EQ(assists("Markle"), c.markle);
+    if (c.shown) {
+      EXPECT_EQ(text(editor, "txt_assists"), *c.shown);
+    }
+    dialogs.clear();
+    ui::CloseAllWindows();
+  }
 }
 
 }  // namespace
