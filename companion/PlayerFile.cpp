@@ -40,4 +40,9 @@ PlayerFile ReadPlayerFile(const QString& text) {
   return file;
 }
 
+PlayerFile ReadPlayerFile(const fw::DecodedText& decoded) {
+  if (decoded.problem.isEmpty()) return ReadPlayerFile(decoded.text);
+  return {{}, decoded.problem};
+}
+
 }  // namespace rostavel

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "framework/TextFiles.h"
+
 namespace rostavel {
 
 struct PlayerFile {
@@ -15,5 +17,7 @@ struct PlayerFile {
 
 // Reads the whole text before anything is shown, so a bad line leaves the queue alone.
 PlayerFile ReadPlayerFile(const QString& text);
+// The text of a file; bytes that are no text read here are the file's problem.
+PlayerFile ReadPlayerFile(const fw::DecodedText& decoded);
 
 }  // namespace rostavel

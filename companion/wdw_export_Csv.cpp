@@ -14,7 +14,8 @@
 namespace rostavel {
 namespace {
 
-const QString kNothingImported = QStringLiteral(" Nothing was imported.");
+// A refused file leaves the queue as it was, and the message says so.
+const QString kNothingImported = QStringLiteral(" Nothing was imported, and the queue is unchanged.");
 
 // Tab walks down the column; the number columns take only digits.
 bool QueueCellKey(fw::ListBox& list, int row, int column, const QString& key, bool digitsOnly) {
@@ -32,12 +33,13 @@ bool QueueCellKey(fw::ListBox& list, int row, int column, const QString& key, bo
 void wdw_export::btn_load_Action() {
   const QString path = fw::GetOpenFile("CSV files (*.csv *.txt);;All files (*)");
   if (path.isEmpty()) return;
-  const auto text = fw::ReadTextFileAnyEncoding(path);
-  if (!text) {
-    fw::MsgBox(QString("The file \"%1\" could not be read.").arg(QFileInfo(path).fileName()) + kNothingImported);
+  const fw::FileText read = fw::ReadTextFileAnyEncoding(path);
+  if (!read.readError.isEmpty()) {
+    fw::MsgBox(QString("The file \"%1\" could not be read: %2.").arg(QFileInfo(path).fileName(), read.readError) +
+               kNothingImported);
     return;
   }
-  const PlayerFile file = ReadPlayerFile(*text);
+  const PlayerFile file = ReadPlayerFile(read.decoded);
   if (!file.problem.isEmpty()) {
     fw::MsgBox(file.problem + kNothingImported);
     return;

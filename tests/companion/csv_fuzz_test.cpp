@@ -15,8 +15,9 @@ using rostavel::ReadPlayerFile;
 
 int LinesOf(const QString& text) { return int(text.count(QRegularExpression("\r\n|\r|\n"))) + 1; }
 
-// A refusal names a line that the file has.
+// A refusal names a line that the file has, or the character set the file claims.
 void ExpectLineNamed(const QString& problem, const QString& text) {
+  if (problem.startsWith("The file is marked as UTF-")) return;
   static const QRegularExpression named("^Line (\\d+) ");
   const auto match = named.match(problem);
   ASSERT_TRUE(match.hasMatch()) << problem.left(200).toStdString();
@@ -40,9 +41,8 @@ TEST(CsvFuzz, DamagedRostersAreReadOrRefusedByLine) {
   for (int round = 0; round < 2000; ++round) {
     SCOPED_TRACE(round);
     const QByteArray bytes = hostile::Mutate(random, hostile::RosterFile(random, hostile::Pick(random, 1, 60)));
-    const QString text = fw::DecodeTextAnyEncoding(bytes);
-    const auto file = ReadPlayerFile(text);
-    if (!file.problem.isEmpty()) ExpectLineNamed(file.problem, text);
+    const auto file = ReadPlayerFile(fw::DecodeTextAnyEncoding(bytes));
+    if (!file.problem.isEmpty()) ExpectLineNamed(file.problem, QString::fromLatin1(bytes));
     for (const QStringList& player : file.players) EXPECT_GE(player.size(), 5);
   }
 }
@@ -51,9 +51,9 @@ TEST(CsvFuzz, RandomBytesAreReadOrRefusedByLine) {
   hostile::Random random(13);
   for (int round = 0; round < 2000; ++round) {
     SCOPED_TRACE(round);
-    const QString text = fw::DecodeTextAnyEncoding(hostile::NoiseFile(random, hostile::Pick(random, 0, 3000)));
-    const auto file = ReadPlayerFile(text);
-    if (!file.problem.isEmpty()) ExpectLineNamed(file.problem, text);
+    const QByteArray bytes = hostile::NoiseFile(random, hostile::Pick(random, 0, 3000));
+    const auto file = ReadPlayerFile(fw::DecodeTextAnyEncoding(bytes));
+    if (!file.problem.isEmpty()) ExpectLineNamed(file.problem, QString::fromLatin1(bytes));
   }
 }
 
@@ -101,7 +101,8 @@ TEST_F(CsvFuzzImport, ADamagedFileFillsTheQueueOrLeavesItAndNamesTheLine) {
       EXPECT_EQ(bio.ListCount(), int(file.players.size()));
     } else {
       ASSERT_EQ(shown.size(), 1);
-      EXPECT_TRUE(shown[0].startsWith("Line ")) << shown[0].left(200).toStdString();
+      EXPECT_TRUE(shown[0].startsWith("Line ") || shown[0].startsWith("The file is marked as UTF-"))
+          << shown[0].left(200).toStdString();
       EXPECT_EQ(bio.ListCount(), before);
     }
   }

@@ -1,5 +1,7 @@
 // The "CSV Import" page: a roster file read whole into the two lists of the CSV queue,
 // the cells edited in place, the two lists scrolled together.
+#include <sys/stat.h>
+
 #include <QClipboard>
 #include <QStringEncoder>
 
@@ -64,18 +66,46 @@ TEST_F(CsvImport, ABadLineIsToldByNumberAndNothingIsImported) {
   } cases[] = {
       {"A,B,1,T,C\nA,B,2\n",
        "Line 2 has 3 field(s); a player needs at least 5 (first name, last name, number, "
-       "team and position). Nothing was imported."},
-      {"A,B,1,T,C\n\nA,\"B,2,T,C\n", "Line 3 opens a quoted field that is never closed. Nothing was imported."},
+       "team and position). Nothing was imported, and the queue is unchanged."},
+      {"A,B,1,T,C\n\nA,\"B,2,T,C\n",
+       "Line 3 opens a quoted field that is never closed. Nothing was imported, and the queue is unchanged."},
+      {QByteArrayLiteral("A,B,1,T,C\nA,B\0,2,T,C\n"),
+       "Line 2 holds a zero byte, which text in UTF-8 or Windows-1252 never does, and the file does not read as "
+       "UTF-16 or UTF-32 either. Nothing was imported, and the queue is unchanged."},
+      {"\xff\xfe" "A,B,1,T,C\n",
+       "The file is marked as UTF-16LE but does not read as such: it may be damaged. Nothing was imported, and the "
+       "queue is unchanged."},
   };
   for (const auto& c : cases) {
     Import(entry, c.text);
     EXPECT_EQ(TakeMessages(), QStringList({c.message}));
     EXPECT_EQ(Column(Bio(entry), 0), QStringList({"Keep"}));
   }
-  dialogs.answerFile(folder.path() + "/no such file.csv");
-  Press(entry, "btn_load");
-  EXPECT_EQ(TakeMessages(), QStringList({"The file \"no such file.csv\" could not be read. Nothing was imported."}));
-  EXPECT_EQ(Bio(entry).ListCount(), 1);
+}
+
+// A file that cannot be read, though it can be named in the dialog: the reason is told
+// and the queue stays.
+TEST_F(CsvImport, AFileThatCannotBeReadIsToldWithWhyAndTheQueueStays) {
+  auto& entry = Entry();
+  Import(entry, "Keep,Me,1,T,C\n");
+  const QString pipe = folder.path() + "/pipe.csv";
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);  // opening it would wait for a writer
+  const struct {
+    QString path, message;
+  } cases[] = {
+      {folder.path() + "/no such file.csv",
+       "The file \"no such file.csv\" could not be read: No such file or directory."},
+      {"/proc/self/mem", "The file \"mem\" could not be read: Input/output error."},  // opens, but reads nothing
+      {pipe, "The file \"pipe.csv\" could not be read: it is a device or a pipe, not a file."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    dialogs.answerFile(c.path);
+    Press(entry, "btn_load");
+    EXPECT_EQ(TakeMessages(), QStringList({c.message + " Nothing was imported, and the queue is unchanged."}));
+    EXPECT_EQ(Column(Bio(entry), 0), QStringList({"Keep"}));
+    EXPECT_EQ(Stats(entry).ListCount(), 1);
+  }
 }
 
 TEST_F(CsvImport, AHeaderLineIsPassedOverAndTheKeyFieldsAreTrimmed) {
@@ -117,19 +147,57 @@ TEST_F(CsvImport, AFileThatIsNotUtf8IsReadAsWindows1252) {
   EXPECT_EQ(Bio(entry).Cell(0, 0), "Zo\u00eb");
 }
 
-// Spreadsheets also save UTF-16, which starts with a byte-order mark saying so.
-TEST_F(CsvImport, AFileInUtf16IsReadByItsByteOrderMark) {
+// Spreadsheets also save UTF-16, with a byte-order mark saying so or without one; the
+// zero bytes of the characters that fit in one byte tell it then. Each way the roster
+// is stored as written.
+TEST_F(CsvImport, AFileInUtf16IsReadWithOrWithoutItsByteOrderMark) {
   auto& entry = Entry();
-  const QString roster = "Zo\u00eb,Br\u00fbe,1,T,C\r\nBo,Ng,2,T,F\r\n";
-  for (const bool bigEndFirst : {false, true}) {
-    SCOPED_TRACE(bigEndFirst ? "big end first" : "little end first");
-    QStringEncoder encoder(bigEndFirst ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE,
-                           QStringEncoder::Flag::WriteBom);
-    Import(entry, encoder.encode(roster));
-    EXPECT_TRUE(TakeMessages().isEmpty());
-    EXPECT_EQ(Column(Bio(entry), 0), QStringList({"Zo\u00eb", "Bo"}));
-    EXPECT_EQ(Column(Bio(entry), 4), QStringList({"C", "F"}));
+  const QString player = "\u0141ukasz,W\u00f3jcik,8,Brenmoor Tide,G,73,173,Sr.,\u0141\u00f3d\u017a,NV,S,False,1,2,3,4";
+  const QString roster = player + "\n" + QString(player).replace("\u0141ukasz", "Zo\u00eb");
+  for (const auto encoding : {QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
+    for (const auto mark : {QStringEncoder::Flag::Default, QStringEncoder::Flag::WriteBom}) {
+      for (const QString lineEnd : {"\n", "\r\n"}) {
+        for (const QString last : {"", "\n"}) {
+          const QString text = QString(roster).replace("\n", lineEnd) + QString(last).replace("\n", lineEnd);
+          SCOPED_TRACE((QString(QStringEncoder(encoding).name()) +
+                        (mark == QStringEncoder::Flag::WriteBom ? " marked" : "") +
+                        (lineEnd == "\n" ? " LF" : " CR LF") + (last.isEmpty() ? "" : ", ended"))
+                           .toStdString());
+          Import(entry, QStringEncoder(encoding, mark).encode(text));
+          EXPECT_TRUE(TakeMessages().isEmpty());
+          EXPECT_EQ(Column(Bio(entry), 0), QStringList({"\u0141ukasz", "Zo\u00eb"}));
+          EXPECT_EQ(Column(Bio(entry), 1), QStringList({"W\u00f3jcik", "W\u00f3jcik"}));
+          EXPECT_EQ(Column(Stats(entry), 3), QStringList({"\u0141\u00f3d\u017a", "\u0141\u00f3d\u017a"}));
+          EXPECT_EQ(Column(Stats(entry), 10), QStringList({"4", "4"}));
+        }
+      }
+    }
   }
+  Press(entry, "btn_export");
+  EXPECT_TRUE(TakeMessages().isEmpty());
+  EXPECT_EQ(folder.column("SELECT FirstName||'|'||City FROM Basketball WHERE LastName='W\u00f3jcik' ORDER BY rowid"),
+            QStringList({"\u0141ukasz|\u0141\u00f3d\u017a", "Zo\u00eb|\u0141\u00f3d\u017a"}));
+}
+
+// Rosters pasted together from two sources: each line is read in the character set it
+// is written in.
+TEST_F(CsvImport, LinesInUtf8AndInWindows1252AreEachReadAsWritten) {
+  auto& entry = Entry();
+  Import(entry,
+         "Utf\xc3\xa9,Lee,1,Kestwood Pines,C,,,,S\xc3\xa3o Paulo\r\n"  // UTF-8
+         "Zo\xeb,Br\xfb\x65,2,Kestwood Pines,F,,,,M\xe1laga\r\n"       // Windows-1252
+         "\xef\xbb\xbf\x41nn,\xe2\x80\x9c" "Ace\xe2\x80\x9d,3,Kestwood Pines,G\r\n"  // UTF-8 again, after its mark
+         "Bo,\x93" "Ace\x94,4,Kestwood Pines,G\r\n");                      // Windows-1252 again
+  EXPECT_TRUE(TakeMessages().isEmpty());
+  EXPECT_EQ(Column(Bio(entry), 0), QStringList({"Utf\u00e9", "Zo\u00eb", "Ann", "Bo"}));
+  EXPECT_EQ(Column(Bio(entry), 1), QStringList({"Lee", "Br\u00fbe", "\u201cAce\u201d", "\u201cAce\u201d"}));
+  EXPECT_EQ(Column(Stats(entry), 3), QStringList({"S\u00e3o Paulo", "M\u00e1laga", "", ""}));
+  Press(entry, "btn_export");
+  EXPECT_TRUE(TakeMessages().isEmpty());
+  EXPECT_EQ(folder.column("SELECT FirstName||'|'||LastName||'|'||City FROM Basketball WHERE Number IN "
+                          "('1','2','3','4') AND Team='Kestwood Pines' ORDER BY rowid DESC LIMIT 4"),
+            QStringList({"Bo|\u201cAce\u201d|", "Ann|\u201cAce\u201d|", "Zo\u00eb|Br\u00fbe|M\u00e1laga",
+                         "Utf\u00e9|Lee|S\u00e3o Paulo"}));
 }
 
 TEST_F(CsvImport, TabWalksDownAColumnAndNumberColumnsTakeOnlyDigits) {
