@@ -12,11 +12,19 @@ namespace rostavel {
 
 bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }
 
+namespace {
+
+// A field's text on one line; the names, number, team and position without blanks
+// around them, so a player is found by what shows.
+QString OneLineField(int field, const QString& text) {
+  QString line = fw::OneLineText(text);
+  return field <= Field::Position ? line.trimmed() : line;
+}
+
+}  // namespace
+
 QStringList QueuedPlayer(QStringList player) {
-  for (int field = 0; field < player.size(); ++field) {
-    player[field] = fw::OneLineText(player[field]);
-    if (field <= Field::Position) player[field] = player[field].trimmed();
-  }
+  for (int field = 0; field < player.size(); ++field) player[field] = OneLineField(field, player[field]);
   return player;
 }
 
@@ -40,7 +48,7 @@ QString ProblemWithPlayer(const QStringList& player, const QStringList& headings
 }
 
 QVariant StoredValue(int field, const QString& cell, const QStringList& storedTeams) {
-  const QString text = fw::OneLineText(cell);
+  const QString text = OneLineField(field, cell);
   if (IsNumberField(field)) return fw::Val(text.trimmed());
   if (field == Field::Starter) return fw::SameText(text.trimmed(), "True") ? text.trimmed() : StarterText(false);
   if (field == Field::Position) return fw::Uppercase(text);

@@ -31,9 +31,10 @@ QString ProblemWithPlayer(const QStringList& player, const QStringList& headings
 
 // The value stored for a field's text: number fields as numbers (0 when empty), the
 // starter as its own text when it reads "True" in any letter case, else "False", the
-// position in capitals, a team named like a stored
-// team (letter case aside) as the stored name, every other text as it is; every text
-// on one line, whichever way it came into its cell.
+// position in capitals, a team named like a stored team (letter case aside) as the
+// stored name, every other text as it is; every text on one line and the names,
+// number, team and position without blanks around them, as a queued player's are,
+// whichever way the text came into its cell.
 QVariant StoredValue(int field, const QString& text, const QStringList& storedTeams);
 // The stored team names, as shown.
 QStringList StoredTeamNames(common::DbAction& action);

@@ -209,6 +209,24 @@ TEST_F(Search, AFootballUpdateReachesItsEightFigures) {
   EXPECT_EQ(folder.value("SELECT sn8 FROM Football WHERE LastName='Reyes'"), "4.0");
 }
 
+// Blanks around the names, number, team and position are dropped, as the form and the
+// roster import drop them, so the player stays on his team in Tallovar.
+TEST_F(Search, AnUpdateDropsTheBlanksAroundTheNamesAndTheTeam) {
+  auto& search = Searched("Last Name", "Is", "Lowe_ry");
+  ClickCell(Results(search), 0, 0);
+  EditDetail(search, Field::FirstName, "  Patrick ");
+  EditDetail(search, Field::LastName, "Lowery  ");
+  EditDetail(search, Field::Number, " 17 ");
+  EditDetail(search, Field::Team, "Kestwood Pines  ");
+  EditDetail(search, Field::Position, " sf");
+  EditDetail(search, Field::City, " Vale ");  // the other texts are stored as typed
+  Press(search, "btn_update");
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("\n").toStdString();
+  EXPECT_EQ(folder.value("SELECT FirstName||'|'||Number||'|'||Position||'|'||City FROM Basketball "
+                         "WHERE Team='Kestwood Pines' AND LastName='Lowery'"),
+            "Patrick|17|SF| Vale ");
+}
+
 TEST_F(Search, BadDetailsAreToldAndNothingIsChanged) {
   const struct {
     int field;
