@@ -4,16 +4,17 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "framework/Controls.h"
 #include "framework/Failure.h"
+#include "framework/ListRows.h"
 
 namespace fw {
 namespace {
 
-QTableWidget* Table(const ListBox& list) { return static_cast<QTableWidget*>(list.widget()); }
+QTableView* Table(const ListBox& list) { return static_cast<QTableView*>(list.widget()); }
+ListRows& Rows(const ListBox& list) { return *static_cast<ListRows*>(Table(list)->model()); }
 QComboBox* Box(const ComboBox& box) { return static_cast<QComboBox*>(box.widget()); }
 
 // Widget properties of a combo box that completes typing: on or off, and the text last typed.
@@ -25,35 +26,18 @@ constexpr const char* kCompleting = "fwCompleting";
 void SortRows(ListBox& list, int column, bool ascending) {
   if (column < 0 || column >= list.ColumnCount()) throw Failure("Column index out of range");
   list.CommitEdit();
-  const QSignalBlocker quiet(Table(list));
-  // Qt's table sort is stable, so equal rows keep their order.
-  Table(list)->sortItems(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+  const QuietRows quiet(Rows(list));
+  Rows(list).Sort(column, ascending);
 }
 
 QVariant RowTag(const ListBox& list, int row) {
   if (row < 0 || row >= list.ListCount()) throw Failure("List index out of range");
-  return Table(list)->item(row, 0)->data(Qt::UserRole);
+  return Rows(list).Tag(row);
 }
 
-void AddRows(ListBox& list, const std::vector<QStringList>& rows, const QVariantList& tags) {
-  QTableWidget* table = Table(list);
-  const QSignalBlocker quiet(table);
-  const int first = table->rowCount();
-  const int columns = table->columnCount();
-  table->setRowCount(first + int(rows.size()));
-  {
-    // The view learns of the new rows above; cell by cell it would redraw each one.
-    const QSignalBlocker quietCells(table->model());
-    for (int r = 0; r < int(rows.size()); ++r) {
-      const QStringList& cells = rows[size_t(r)];
-      for (int column = 0; column < columns; ++column) {
-        auto* item = new QTableWidgetItem(column < cells.size() ? cells[column] : QString());
-        if (column == 0 && r < tags.size()) item->setData(Qt::UserRole, tags[r]);
-        table->setItem(first + r, column, item);
-      }
-    }
-  }
-  table->viewport()->update();
+void AddRows(ListBox& list, std::vector<QStringList> rows, const QVariantList& tags) {
+  const QuietRows quiet(Rows(list));
+  Rows(list).Append(std::move(rows), tags);
 }
 
 int ScrollPosition(const ListBox& list) { return Table(list)->verticalScrollBar()->value(); }
@@ -66,7 +50,7 @@ void SetScrollBars(ListBox& list, bool horizontal, bool vertical) {
 }
 
 void SetOneLineRows(ListBox& list) {
-  QTableWidget* table = Table(list);
+  QTableView* table = Table(list);
   table->setWordWrap(false);
   table->verticalHeader()->setMinimumSectionSize(1);
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);

@@ -20,8 +20,8 @@ void SortRows(ListBox& list, int column, bool ascending = true);
 QVariant RowTag(const ListBox& list, int row);
 
 // Adds the rows in order, as AddRow does, in one pass (for long lists), each with the
-// tag at its index when tags are given.
-void AddRows(ListBox& list, const std::vector<QStringList>& rows, const QVariantList& tags = {});
+// tag at its index when tags are given. The list keeps the rows' texts as they are.
+void AddRows(ListBox& list, std::vector<QStringList> rows, const QVariantList& tags = {});
 
 // The vertical scroll position, in the list's scroll steps; two lists with the same
 // rows and row height show the same first row at the same position.

@@ -4,7 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "framework/Application.h"
 
@@ -39,10 +39,10 @@ bool EditCut() {
 }
 
 bool EditCopy() {
-  if (auto* list = qobject_cast<QTableWidget*>(QApplication::focusWidget())) {
-    QTableWidgetItem* cell = list->currentItem();
-    if (!cell) return false;
-    QApplication::clipboard()->setText(cell->text());
+  if (auto* list = qobject_cast<QTableView*>(QApplication::focusWidget())) {
+    const QModelIndex cell = list->currentIndex();
+    if (!cell.isValid()) return false;
+    QApplication::clipboard()->setText(cell.data().toString());
     return true;
   }
   return OnField([](QLineEdit& field) { field.copy(); });

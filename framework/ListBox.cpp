@@ -2,20 +2,26 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "framework/Controls.h"
 #include "framework/Failure.h"
 #include "framework/Guard.h"
 #include "framework/KeyFilter.h"
 #include "framework/Keyboard.h"
+#include "framework/ListRows.h"
 
 namespace fw {
 namespace {
 
-QTableWidget* Table(const Control& control) { return static_cast<QTableWidget*>(control.widget()); }
+QTableView* Table(const Control& control) { return static_cast<QTableView*>(control.widget()); }
+ListRows& Rows(const Control& control) { return *static_cast<ListRows*>(Table(control)->model()); }
+
+// A change made by code: the list's handlers hear nothing of it.
+struct Quiet : QuietRows {
+  explicit Quiet(const Control& control) : QuietRows(Rows(control)) {}
+};
 
 // Offers the keys typed into a cell editor to CellKeyDown before the list's
 // own handling of Tab and Return sees them.
@@ -74,9 +80,10 @@ CellEditorDelegate& Delegate(const Control& control) {
 
 }  // namespace
 
-ListBox::ListBox(Window& window, const ControlSpec& row) : Control(window, row, new QTableWidget) {
-  QTableWidget* table = Table(*this);
-  table->setColumnCount(1);
+ListBox::ListBox(Window& window, const ControlSpec& row) : Control(window, row, new QTableView) {
+  QTableView* table = Table(*this);
+  auto* rows = new ListRows(table);
+  table->setModel(rows);
   table->verticalHeader()->hide();
   table->horizontalHeader()->hide();
   table->horizontalHeader()->setStretchLastSection(true);
@@ -87,60 +94,54 @@ ListBox::ListBox(Window& window, const ControlSpec& row) : Control(window, row, 
   table->setFocusPolicy(Qt::StrongFocus);
   table->setTabKeyNavigation(false);  // Tab leaves the list, it never moves the selection
   table->setItemDelegate(new CellEditorDelegate(*this, table));
-  QObject::connect(table, &QTableWidget::itemSelectionChanged, table, [this] {
-    if (!changing_.Inside()) Guard([this] { changing_.Run(Change); });
+  QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, table, [this, rows] {
+    if (!rows->quiet && !changing_.Inside()) Guard([this] { changing_.Run(Change); });
   });
-  QObject::connect(table, &QTableWidget::cellPressed, table, [this, table](int row, int column) {
+  QObject::connect(table, &QTableView::pressed, table, [this, table](const QModelIndex& index) {
     const QPoint at = table->viewport()->mapFromGlobal(QCursor::pos());
-    if (CellClick) Offer([&] { return CellClick(row, column, at.x(), at.y()); });
+    if (CellClick) Offer([&] { return CellClick(index.row(), index.column(), at.x(), at.y()); });
   });
-  QObject::connect(table, &QTableWidget::cellClicked, table, [this](int row, int column) {
-    if (ColumnType(column) == 3) Guard([&] { EditCell(row, column); });
+  QObject::connect(table, &QTableView::clicked, table, [this](const QModelIndex& index) {
+    if (ColumnType(index.column()) == 3) Guard([&] { EditCell(index.row(), index.column()); });
   });
-  QObject::connect(table, &QTableWidget::cellChanged, table, [this](int row, int column) {
-    if (CellAction) Guard([&] { CellAction(row, column); });
+  QObject::connect(rows, &ListRows::dataChanged, table, [this, rows](const QModelIndex& cell) {
+    if (CellAction && !rows->quiet) Guard([&] { CellAction(cell.row(), cell.column()); });
   });
   Seat(row);
 }
 
 void ListBox::AddRow(const QStringList& cells) {
-  QTableWidget* table = Table(*this);
-  const QSignalBlocker quiet(table);
-  const int row = table->rowCount();
-  table->insertRow(row);
-  for (int column = 0; column < table->columnCount(); ++column)
-    table->setItem(row, column, new QTableWidgetItem(column < cells.size() ? cells[column] : QString()));
+  const Quiet quiet(*this);
+  Rows(*this).Append({cells});
 }
 
 void ListBox::DeleteAllRows() {
-  const QSignalBlocker quiet(Table(*this));
-  Table(*this)->setRowCount(0);
+  const Quiet quiet(*this);
+  Rows(*this).Clear();
 }
 
 void ListBox::RemoveRow(int row) {
   if (row < 0 || row >= ListCount()) throw Failure("List index out of range");
-  QTableWidget* table = Table(*this);
   const int selected = ListIndex();
-  const QSignalBlocker quiet(table);
-  table->removeRow(row);
+  const Quiet quiet(*this);
+  Rows(*this).Remove(row);
   // Qt would select a neighbour of a removed selected row; removing, like
   // deleting all rows, selects nothing and fires nothing.
-  if (row == selected) table->clearSelection();
+  if (row == selected) Table(*this)->clearSelection();
 }
 
-int ListBox::ListCount() const { return Table(*this)->rowCount(); }
-int ListBox::ColumnCount() const { return Table(*this)->columnCount(); }
+int ListBox::ListCount() const { return Rows(*this).rowCount(); }
+int ListBox::ColumnCount() const { return Rows(*this).columnCount(); }
 
 QString ListBox::Cell(int row, int column) const {
-  QTableWidgetItem* item = Table(*this)->item(row, column);
   if (row < 0 || row >= ListCount() || column < 0 || column >= ColumnCount()) throw Failure("Cell index out of range");
-  return item ? item->text() : QString();
+  return Rows(*this).Cell(row, column);
 }
 
 void ListBox::SetCell(int row, int column, const QString& text) {
   if (row < 0 || row >= ListCount() || column < 0 || column >= ColumnCount()) throw Failure("Cell index out of range");
-  const QSignalBlocker quiet(Table(*this));
-  Table(*this)->item(row, column)->setText(text);
+  const Quiet quiet(*this);
+  Rows(*this).SetCell(row, column, text);
 }
 
 int ListBox::ListIndex() const {
@@ -152,9 +153,9 @@ void ListBox::SetListIndex(int row) {
   if (row < -1 || row >= ListCount()) throw Failure("List index out of range");
   CommitEdit();  // choosing a row ends the editing, also of the chosen row
   if (row == ListIndex()) return;
-  QTableWidget* table = Table(*this);
+  QTableView* table = Table(*this);
   {
-    const QSignalBlocker quiet(table);
+    const Quiet quiet(*this);
     if (row < 0)
       table->clearSelection();
     else
@@ -165,14 +166,13 @@ void ListBox::SetListIndex(int row) {
 }
 
 void ListBox::EditCell(int row, int column) {
-  QTableWidget* table = Table(*this);
-  QTableWidgetItem* item = table->item(row, column);
-  if (!item) throw Failure("Cell index out of range");
-  item->setFlags(item->flags() | Qt::ItemIsEditable);
+  if (row < 0 || row >= ListCount() || column < 0 || column >= ColumnCount()) throw Failure("Cell index out of range");
+  QTableView* table = Table(*this);
+  const QModelIndex cell = table->model()->index(row, column);
   CommitEdit();
   table->setFocus();
-  table->setCurrentCell(row, column, QItemSelectionModel::NoUpdate);
-  table->editItem(item);
+  table->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+  table->edit(cell);
 }
 
 void ListBox::CommitEdit() { Delegate(*this).Finish(); }
@@ -194,15 +194,15 @@ void ListBox::SetColumnWidths(const QString& widths) {
 }
 
 void ListBox::Apply(const QString& key, const QVariant& value) {
-  QTableWidget* table = Table(*this);
+  QTableView* table = Table(*this);
   if (key == "ColumnCount")
-    table->setColumnCount(value.toInt());
+    Rows(*this).SetColumnCount(value.toInt());
   else if (key == "ColumnWidths")
     SetColumnWidths(value.toString());
   else if (key == "HasHeading")
     table->horizontalHeader()->setVisible(value.toBool());
   else if (key == "Headings")
-    table->setHorizontalHeaderLabels(value.toStringList());
+    Rows(*this).SetHeadings(value.toStringList());
   else if (key == "GridLines")
     table->setShowGrid(value.toBool());
   else if (key == "ScrollBarVertical")

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "companion/Rostavel.h"
@@ -98,10 +98,11 @@ class RostavelTest : public ::testing::Test {
 
 // A real click on one cell of a list (scrolled into view first).
 inline void ClickCell(const fw::ListBox& list, int row, int column) {
-  auto* table = static_cast<QTableWidget*>(list.widget());
-  table->scrollToItem(table->item(row, column));
+  auto* table = static_cast<QTableView*>(list.widget());
+  const QModelIndex cell = table->model()->index(row, column);
+  table->scrollTo(cell);
   QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    table->visualItemRect(table->item(row, column)).center());
+                    table->visualRect(cell).center());
 }
 
 // Keys typed into whatever holds the keyboard focus (such as an open cell editor).

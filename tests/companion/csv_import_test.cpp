@@ -242,8 +242,8 @@ TEST_F(CsvImport, TheFirstListFollowsTheScrollingOfTheSecond) {
   Import(entry, text);
   ui::Settle();
   auto& stats = Stats(entry);
-  auto* table = static_cast<QTableWidget*>(stats.widget());
-  table->scrollToItem(table->item(150, 0));
+  auto* table = static_cast<QTableView*>(stats.widget());
+  table->scrollTo(table->model()->index(150, 0));
   ASSERT_GT(fw::ScrollPosition(stats), 0);
   entry.Get<fw::Timer>("Timer1").Fire();
   EXPECT_EQ(fw::ScrollPosition(Bio(entry)), fw::ScrollPosition(stats));

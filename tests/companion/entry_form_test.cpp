@@ -25,9 +25,9 @@ class EntryForm : public RostavelTest {
   }
   static QStringList Headings(const fw::ListBox& list) {
     QStringList headings;
-    auto* table = static_cast<QTableWidget*>(list.widget());
+    const QAbstractItemModel* rows = static_cast<QTableView*>(list.widget())->model();
     for (int column = 0; column < list.ColumnCount(); ++column)
-      headings << (table->horizontalHeaderItem(column) ? table->horizontalHeaderItem(column)->text() : QString());
+      headings << rows->headerData(column, Qt::Horizontal).toString();
     return headings;
   }
   void Fill(rostavel::wdw_export& entry, const QString& first, const QString& last, const QString& team) {
@@ -60,7 +60,7 @@ TEST_F(EntryForm, OpensForEachSportWithItsPositionsFiguresAndColumns) {
     EXPECT_EQ(Headings(csv), rostavel::kFieldHeadings.mid(5) + e.statistics);
     const QList<int> widths = QList<int>{75, 75, 75, 125, 75, 125, 75} + QList<int>(e.statistics.size(), 75);
     for (int column = 0; column < csv.ColumnCount(); ++column)
-      EXPECT_EQ(static_cast<QTableWidget*>(csv.widget())->columnWidth(column), widths[column]) << column;
+      EXPECT_EQ(static_cast<QTableView*>(csv.widget())->columnWidth(column), widths[column]) << column;
     for (int column = 0; column < csv.ColumnCount(); ++column) EXPECT_EQ(csv.ColumnType(column), 3);
     EXPECT_EQ(Headings(entry.Get<fw::ListBox>("lbox_bio")), rostavel::kFieldHeadings.mid(0, 5));
 

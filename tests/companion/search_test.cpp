@@ -59,7 +59,8 @@ TEST_F(Search, OpensForEachSportWithItsFigureColumnsAndNoResults) {
     EXPECT_EQ(rostavel::App().CurrentWindow.get(), &search);
     auto& results = Results(search);
     EXPECT_EQ(results.ColumnCount(), columns);
-    EXPECT_EQ(static_cast<QTableWidget*>(results.widget())->horizontalHeaderItem(columns - 1)->text(), last);
+    EXPECT_EQ(static_cast<QTableView*>(results.widget())->model()->headerData(columns - 1, Qt::Horizontal).toString(),
+              last);
     EXPECT_EQ(Details(search).ListCount(), columns);
     EXPECT_EQ(Details(search).Cell(columns - 1, 0), last);
     EXPECT_EQ(Details(search).ColumnType(0), 0);

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "framework/Controls.h"
@@ -94,9 +94,9 @@ void PickRow(W& w, const char* name, int row) {
 }
 
 void ClickRow(W& w, int row) {
-  auto* table = static_cast<QTableWidget*>(w.Find("lst_rows").widget());
+  auto* table = static_cast<QTableView*>(w.Find("lst_rows").widget());
   QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    table->visualItemRect(table->item(row, 0)).center());
+                    table->visualRect(table->model()->index(row, 0)).center());
 }
 
 void ClickTab(W& w, int index) {

@@ -2,7 +2,8 @@
 // completion of a combo box.
 #include <gtest/gtest.h>
 
-#include <QTableWidget>
+#include <QTableView>
+#include <QTest>
 
 #include "framework/ControlTools.h"
 #include "framework/Failure.h"
@@ -68,7 +69,7 @@ TEST_F(ControlTools, TwoListsOfEqualRowsScrollAlikeAndRowsAreOneLineHigh) {
   fw::SetOneLineRows(rows);
   std::vector<QStringList> many(100, QStringList{"a long text that is wider than its cell", "x"});
   fw::AddRows(rows, many);
-  auto* table = static_cast<QTableWidget*>(rows.widget());
+  auto* table = static_cast<QTableView*>(rows.widget());
   EXPECT_LT(table->rowHeight(0), 2 * table->fontMetrics().height());
   ui::Settle();  // the list takes its new height of rows
   fw::SetScrollPosition(rows, 40);

@@ -6,7 +6,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTest>
 
 #include "framework/Application.h"
 #include "framework/Controls.h"
@@ -82,7 +83,8 @@ TEST_F(EditCommands, CopyFromAFocusedListTakesItsCurrentCell) {
   auto& rows = window->Get<fw::ListBox>("lbox_rows");
   rows.AddRow({"a", "b"});
   rows.SetFocus();
-  static_cast<QTableWidget*>(rows.widget())->setCurrentCell(0, 1);
+  auto* table = static_cast<QTableView*>(rows.widget());
+  table->setCurrentIndex(table->model()->index(0, 1));
   EXPECT_TRUE(fw::EditCopy());
   EXPECT_EQ(QApplication::clipboard()->text(), "b");
   EXPECT_FALSE(fw::EditPaste());  // a list takes text only through its cell editor

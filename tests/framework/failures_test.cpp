@@ -2,7 +2,7 @@
 // reported in a message box and on standard error, and the program goes on.
 #include <gtest/gtest.h>
 
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <stdexcept>
 
@@ -67,9 +67,9 @@ class BreakingApp : public fw::Application {
 };
 
 void ClickRow(FailWindow& w, int row) {
-  auto* table = static_cast<QTableWidget*>(w.Find("lst_break").widget());
+  auto* table = static_cast<QTableView*>(w.Find("lst_break").widget());
   QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    table->visualItemRect(table->item(row, 0)).center());
+                    table->visualRect(table->model()->index(row, 0)).center());
 }
 
 struct Case {

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "framework/Application.h"
@@ -72,7 +72,7 @@ class Favorites : public ::testing::Test {
   // The row whose cell editor holds the keyboard focus; -1 while no cell is being edited.
   int EditedRow() {
     QWidget* focus = QApplication::focusWidget();
-    auto* table = static_cast<QTableWidget*>(Venues().widget());
+    auto* table = static_cast<QTableView*>(Venues().widget());
     if (!qobject_cast<QLineEdit*>(focus) || focus->parentWidget() != table->viewport()) return -1;
     return focus->property("row").toInt();
   }
@@ -503,9 +503,9 @@ TEST_F(Favorites, TabWalksDownThroughEmptyVenueCells) {
   EXPECT_EQ(venues.Cell(7, 0), "Annex");
 
   // Other keys go into the cell; a click opens an editable cell.
-  QTest::mouseClick(static_cast<QTableWidget*>(venues.widget())->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    static_cast<QTableWidget*>(venues.widget())
-                        ->visualItemRect(static_cast<QTableWidget*>(venues.widget())->item(5, 0))
+  auto* table = static_cast<QTableView*>(venues.widget());
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    table->visualRect(table->model()->index(5, 0))
                         .center());
   EXPECT_EQ(EditedRow(), 5);
   TypeIntoFocus("Dome");

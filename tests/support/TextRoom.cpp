@@ -15,7 +15,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <vector>
 
@@ -87,28 +87,29 @@ void Rows(std::vector<Line>& lines, const QString& what, QComboBox* box) {
   if (box->isEditable()) box->setEditText(typed);
 }
 
-void Cells(std::vector<Line>& lines, QStringList& found, const QString& what, QTableWidget* table, bool sideways) {
+void Cells(std::vector<Line>& lines, QStringList& found, const QString& what, QTableView* table, bool sideways) {
   if (table->horizontalScrollBar()->isVisible() && !sideways) found << what + ": shows a horizontal scroll bar";
-  if (table->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && table->rowCount() > 0) {
-    const int last = table->rowCount() - 1;
+  const QAbstractItemModel* rows = table->model();
+  if (table->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && rows->rowCount() > 0) {
+    const int last = rows->rowCount() - 1;
     const int bottom = table->rowViewportPosition(last) + table->rowHeight(last);
     if (bottom > table->viewport()->height())
       found << QString("%1: its %2 rows need %3 px, the list shows %4 px")
                    .arg(what)
-                   .arg(table->rowCount())
+                   .arg(rows->rowCount())
                    .arg(bottom)
                    .arg(table->viewport()->height());
   }
   // A cell's text stands inside the cell's margins, or is shortened with "...".
   const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
   const QPoint origin = table->viewport()->pos();
-  for (int row = 0; row < table->rowCount(); ++row)
-    for (int column = 0; column < table->columnCount(); ++column) {
-      const QTableWidgetItem* item = table->item(row, column);
-      if (!item || table->isColumnHidden(column)) continue;
+  for (int row = 0; row < rows->rowCount(); ++row)
+    for (int column = 0; column < rows->columnCount(); ++column) {
+      if (table->isColumnHidden(column)) continue;
       const QRect cell(table->columnViewportPosition(column), table->rowViewportPosition(row),
                        table->columnWidth(column), table->rowHeight(row));
-      lines.push_back({QString("%1 row %2 column %3").arg(what).arg(row).arg(column), item->text(), table->font(),
+      lines.push_back({QString("%1 row %2 column %3").arg(what).arg(row).arg(column),
+                       rows->index(row, column).data().toString(), table->font(),
                        cell.adjusted(margin, 0, -margin, 0).translated(origin), kLeft, cell.translated(origin), true});
     }
 }
@@ -134,7 +135,7 @@ std::vector<Line> LinesOf(const fw::Control& control, QStringList& found, const 
     lines.push_back({what, edit->displayText(), edit->font(), room, kLeft, EditClip(room), true});
   } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
     Rows(lines, what, box);
-  } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+  } else if (auto* table = qobject_cast<QTableView*>(widget)) {
     Cells(lines, found, what, table, sideways.contains(what));
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
     QStyleOptionGroupBox option;

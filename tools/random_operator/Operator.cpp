@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <fstream>
 #include <sstream>
@@ -126,16 +126,15 @@ QString PickRow(hostile::Random& random, fw::Control& control, const QString& wa
 }
 
 QString ClickCell(hostile::Random& random, fw::ListBox& list) {
-  auto* table = static_cast<QTableWidget*>(list.widget());
-  if (table->rowCount() == 0 || table->columnCount() == 0) {
+  auto* table = static_cast<QTableView*>(list.widget());
+  if (list.ListCount() == 0 || list.ColumnCount() == 0) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, SomewhereIn(random, *table->viewport()));
     return " (empty)";
   }
-  const int row = Pick(random, 0, table->rowCount() - 1), column = Pick(random, 0, table->columnCount() - 1);
-  if (QTableWidgetItem* item = table->item(row, column)) {
-    table->scrollToItem(item);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(item).center());
-  }
+  const int row = Pick(random, 0, list.ListCount() - 1), column = Pick(random, 0, list.ColumnCount() - 1);
+  const QModelIndex cell = table->model()->index(row, column);
+  table->scrollTo(cell);
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(cell).center());
   return QString(" cell %1,%2").arg(row).arg(column);
 }
 
