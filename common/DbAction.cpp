@@ -28,9 +28,20 @@ QVariant Escaped(const QVariant& value) {
   return value.typeId() == QMetaType::QString ? QVariant(EscapeCaret(value.toString())) : value;
 }
 
+QString RowValues::Text(int oneBased) const { return UnescapeCaret(row_.Text(oneBased)); }
+
 QString Rows::Text(int oneBased) const { return Unescaped(rows_->IdxField(oneBased)); }
 QString Rows::Text(const QString& column) const { return Unescaped(rows_->Field(column)); }
 void Rows::Set(const QString& column, const QVariant& value) { rows_->SetField(column, Escaped(value)); }
+
+bool RowInsert::Insert(QVariantList& values) {
+  for (QVariant& value : values) {
+    if (value.typeId() != QMetaType::QString) continue;
+    QString& text = *static_cast<QString*>(value.data());
+    text = EscapeCaret(std::move(text));
+  }
+  return statement_->Run(values);
+}
 
 QString NotConnectedMessage(const QString& reason) {
   return QStringLiteral("The Database is Not Connected: %1").arg(reason);
@@ -70,6 +81,11 @@ std::unique_ptr<Rows> DbAction::Select(const QString& sql, const QVariantList& p
   return rows ? std::make_unique<Rows>(std::move(rows)) : nullptr;
 }
 
+bool DbAction::SelectEach(const QString& sql, const QVariantList& params,
+                          const std::function<void(const RowValues&)>& onRow) {
+  return database_->SQLSelectEach(sql, EscapedAll(params), [&](const fw::SelectedRow& row) { onRow(RowValues(row)); });
+}
+
 std::unique_ptr<Rows> DbAction::SelectRows(const QString& table, const fw::ColumnValues& equal) {
   auto rows = database_->SelectRows(table, EscapedAll(equal));
   return rows ? std::make_unique<Rows>(std::move(rows)) : nullptr;
@@ -83,6 +99,11 @@ bool DbAction::Insert(const QString& table, const fw::ColumnValues& columns) {
   fw::DatabaseRecord record;
   for (const auto& [column, value] : EscapedAll(columns)) record.Set(column, value);
   return database_->InsertRecord(table, record);
+}
+
+std::unique_ptr<RowInsert> DbAction::PrepareInsert(const QString& table, const QStringList& columns) {
+  auto statement = database_->PrepareInsert(table, columns);
+  return statement ? std::make_unique<RowInsert>(std::move(statement)) : nullptr;
 }
 
 QString DbAction::FailureMessage() const {

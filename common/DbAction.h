@@ -4,6 +4,7 @@
 #include "framework/OperatorAction.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -40,6 +41,33 @@ class Rows {
 
  private:
   std::unique_ptr<fw::RecordSet> rows_;
+};
+
+// One row of DbAction::SelectEach, read where it stands: texts come back with the
+// caret undone.
+class RowValues {
+ public:
+  explicit RowValues(const fw::SelectedRow& row) : row_(row) {}
+  QString Text(int oneBased) const;
+  double Double(int oneBased) const { return row_.Double(oneBased); }
+  bool Boolean(int oneBased) const { return row_.Boolean(oneBased); }
+  // The stored value as it is, caret and all.
+  QVariant Stored(int oneBased) const { return row_.Value(oneBased); }
+
+ private:
+  const fw::SelectedRow& row_;
+};
+
+// Many rows inserted into one table by one statement prepared once; text values are
+// caret-escaped as each row's values are bound.
+class RowInsert {
+ public:
+  explicit RowInsert(std::unique_ptr<fw::PreparedStatement> statement) : statement_(std::move(statement)) {}
+  // One row, its values in the order of the columns; its texts are escaped where they stand.
+  bool Insert(QVariantList& values);
+
+ private:
+  std::unique_ptr<fw::PreparedStatement> statement_;
 };
 
 // The state of a look-up that runs at every keystroke. After a failure it has told,
@@ -93,10 +121,16 @@ class DbAction {
 
   // nullptr when the statement failed.
   std::unique_ptr<Rows> Select(const QString& sql, const QVariantList& params = {});
+  // Each row handed to onRow as it is read, and kept by nobody: for many rows. False
+  // when the statement failed.
+  bool SelectEach(const QString& sql, const QVariantList& params, const std::function<void(const RowValues&)>& onRow);
   // The rows of a table whose columns equal the values, ready to be edited.
   std::unique_ptr<Rows> SelectRows(const QString& table, const fw::ColumnValues& equal = {});
   bool Execute(const QString& sql, const QVariantList& params = {});
   bool Insert(const QString& table, const fw::ColumnValues& columns);
+  // The insertion of rows of the named columns into the table, prepared once for many
+  // rows; nullptr when it cannot be prepared.
+  std::unique_ptr<RowInsert> PrepareInsert(const QString& table, const QStringList& columns);
 
   // For the actions that must be all-or-nothing.
   bool Begin() { return database_->Begin(); }

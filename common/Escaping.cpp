@@ -1,11 +1,16 @@
 #include "common/Escaping.h"
 
-#include "framework/Text.h"
-
 namespace common {
 
-QString EscapeCaret(const QString& text) { return fw::ReplaceAll(text, QStringLiteral("'"), QStringLiteral("^")); }
+// A text without the character goes back as it came, sharing its characters.
+QString EscapeCaret(QString text) {
+  text.replace(u'\'', u'^');
+  return text;
+}
 
-QString UnescapeCaret(const QString& text) { return fw::ReplaceAll(text, QStringLiteral("^"), QStringLiteral("'")); }
+QString UnescapeCaret(QString text) {
+  text.replace(u'^', u'\'');
+  return text;
+}
 
 }  // namespace common

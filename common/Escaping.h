@@ -5,7 +5,7 @@
 namespace common {
 
 // Stored texts never hold an apostrophe: it is kept as "^" and shown as an apostrophe again.
-QString EscapeCaret(const QString& text);
-QString UnescapeCaret(const QString& text);
+QString EscapeCaret(QString text);
+QString UnescapeCaret(QString text);
 
 }  // namespace common

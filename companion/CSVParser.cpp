@@ -8,6 +8,8 @@ namespace {
 
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 bool IsLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+// A quote, a line end or, outside quotes, a comma: what the syntax reads.
+bool EndsRun(QChar c, bool quoted) { return c == u'"' || IsLineEnd(c) || (c == u',' && !quoted); }
 
 }  // namespace
 
@@ -60,6 +62,7 @@ void CSVParser::ParseNextLine() {
     }
     const int line = mLine;
     std::vector<CSVField> fields;
+    fields.reserve(mFields.size());  // records mostly have as many fields as the last
     bool recordEnded = false;
     bool blankLine = true;
     while (mOffset <= mLength && !recordEnded) {
@@ -70,15 +73,19 @@ void CSVParser::ParseNextLine() {
         return;
       }
       blankLine = blankLine && !quoted && value.isEmpty();
-      const int number = int(fields.size());
-      fields.emplace_back(number < mFieldNames.size() ? mFieldNames[number] : "field" + QString::number(number + 1),
-                          value);
+      fields.emplace_back(FieldName(int(fields.size())), value);
     }
     if (fields.size() == 1 && blankLine) continue;  // a blank line is no record
     mFields = std::move(fields);
     mRecordLine = line;
     return;
   }
+}
+
+const QString& CSVParser::FieldName(int index) {
+  if (index < mFieldNames.size()) return mFieldNames[index];
+  while (mNumberedNames.size() <= index) mNumberedNames << "field" + QString::number(mNumberedNames.size() + 1);
+  return mNumberedNames[index];
 }
 
 bool CSVParser::ReadField(QString& value, bool& quoted, bool& recordEnded) {
@@ -122,9 +129,12 @@ bool CSVParser::ReadField(QString& value, bool& quoted, bool& recordEnded) {
         return true;
       }
       value += mMid.Substring(start, mOffset - start);
-    } else {
-      value += c;
-      ++mOffset;
+    } else {  // a run of characters that mean nothing to the syntax, taken whole
+      const int start = mOffset;
+      do
+        ++mOffset;
+      while (mOffset <= mLength && !EndsRun(mMid.At(mOffset), quoted));
+      value += mMid.Substring(start, mOffset - start);
     }
   }
   if (quoted) {

@@ -59,11 +59,15 @@ class CSVParser {
   // Reads one field from mOffset on; false when the text ran out inside quotes.
   bool ReadField(QString& value, bool& quoted, bool& recordEnded);
   void PassLineEnd();  // past CR, LF or CR LF
+  // The name of the field at an index from 0: the header's, or "field" and its number
+  // (made once for all records).
+  const QString& FieldName(int index);
 
   CSVMid mMid;
   int mOffset = 1;
   int mLength = 0;
   QStringList mFieldNames;
+  QStringList mNumberedNames;
   std::vector<CSVField> mFields;
   bool mUseFirstLine = false;
   bool mEOF = false;

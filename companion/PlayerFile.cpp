@@ -4,6 +4,8 @@
 #include "companion/PlayerFields.h"
 #include "companion/PlayerValues.h"
 
+#include <utility>
+
 namespace rostavel {
 namespace {
 
@@ -23,6 +25,7 @@ PlayerFile ReadPlayerFile(const QString& text) {
   CSVParser parser(text, false);
   for (bool first = true; !parser.Eof(); parser.MoveNext(), first = false) {
     QStringList fields;
+    fields.reserve(parser.FieldCount());
     for (int index = 1; index <= parser.FieldCount(); ++index) fields << parser.IdxField(index).Value;
     if (first && LooksLikeHeader(fields)) continue;
     if (fields.size() < kKeyFields) {
@@ -34,7 +37,7 @@ PlayerFile ReadPlayerFile(const QString& text) {
                          .arg(kKeyFields);
       return file;
     }
-    file.players.push_back(QueuedPlayer(fields));
+    file.players.push_back(QueuedPlayer(std::move(fields)));
   }
   file.problem = parser.Error();
   return file;

@@ -1,7 +1,5 @@
 #include "companion/PlayerValues.h"
 
-#include <QRegularExpression>
-
 #include "common/DbAction.h"
 #include "common/Schema.h"
 #include "companion/PlayerFields.h"
@@ -13,6 +11,20 @@ namespace rostavel {
 bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }
 
 namespace {
+
+// Digits with at most one decimal point among or before them, such as 72, 4.5 or .5.
+bool IsPlainNumber(QStringView text) {
+  bool point = false, digit = false;
+  for (const QChar c : text) {
+    if (c == u'.' && !point)
+      point = true;
+    else if (c >= u'0' && c <= u'9')
+      digit = true;
+    else
+      return false;
+  }
+  return digit;
+}
 
 // A field's text on one line; the names, number, team and position without blanks
 // around them, so a player is found by what shows.
@@ -35,8 +47,7 @@ bool IsNumberField(int field) { return field >= Field::FirstStat; }
 QString ProblemWithField(int field, const QString& text, const QString& heading) {
   if ((field == Field::FirstName || field == Field::LastName || field == Field::Team) && IsBlank(text))
     return QString("\"%1\" is empty: every player needs a first name, a last name and a team.").arg(heading);
-  static const QRegularExpression plainNumber(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
-  if (IsNumberField(field) && !IsBlank(text) && !plainNumber.match(text.trimmed()).hasMatch())
+  if (IsNumberField(field) && !IsBlank(text) && !IsPlainNumber(QStringView(text).trimmed()))
     return QString("\"%1\" must be a plain number such as 72, not \"%2\".").arg(heading, text);
   return {};
 }

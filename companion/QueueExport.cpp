@@ -19,13 +19,20 @@ bool Checked(const common::Sport& sport, const std::vector<QStringList>& players
   return true;
 }
 
+// One statement, prepared once: each player's values are bound to it in turn.
 bool InsertAll(common::DbAction& action, const common::Sport& sport, const std::vector<QStringList>& players,
                const QStringList& teams) {
+  const int fields = FieldCount(sport);
+  QStringList columns;
+  for (int field = 0; field < fields; ++field) columns << FieldColumn(field);
+  const auto insert = action.PrepareInsert(sport.table, columns);
+  if (!insert) return false;
+  QVariantList values;
+  values.reserve(fields);
   for (const QStringList& player : players) {
-    fw::ColumnValues values;
-    for (int field = 0; field < FieldCount(sport); ++field)
-      values.emplace_back(FieldColumn(field), StoredValue(field, player.value(field), teams));
-    if (!action.Insert(sport.table, values)) return false;
+    values.clear();
+    for (int field = 0; field < fields; ++field) values << StoredValue(field, player.value(field), teams);
+    if (!insert->Insert(values)) return false;
   }
   return action.Commit();
 }

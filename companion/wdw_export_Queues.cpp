@@ -7,9 +7,14 @@
 namespace rostavel {
 namespace {
 
-QStringList RowCells(const fw::ListBox& list, int row, int columns) {
+// A player's cells in list order, as many as the sport has, from one list or two side
+// by side; the texts are shared with the lists, not copied.
+QStringList PlayerCells(const fw::ListBox& first, const fw::ListBox* second, int row, int fields) {
   QStringList cells;
-  for (int column = 0; column < columns; ++column) cells << list.Cell(row, column);
+  cells.reserve(fields);
+  const int inFirst = second ? first.ColumnCount() : fields;
+  for (int column = 0; column < inFirst; ++column) cells << first.Cell(row, column);
+  for (int column = 0; second && column < fields - inFirst; ++column) cells << second->Cell(row, column);
   return cells;
 }
 
@@ -18,7 +23,9 @@ QStringList RowCells(const fw::ListBox& list, int row, int columns) {
 std::vector<QStringList> wdw_export::ManualQueue() const {
   const auto& queue = Get<fw::ListBox>("lbox_manstats");
   std::vector<QStringList> players;
-  for (int row = 0; row < queue.ListCount(); ++row) players.push_back(RowCells(queue, row, FieldCount(*sport_)));
+  players.reserve(size_t(queue.ListCount()));
+  for (int row = 0; row < queue.ListCount(); ++row)
+    players.push_back(PlayerCells(queue, nullptr, row, FieldCount(*sport_)));
   return players;
 }
 
@@ -28,8 +35,8 @@ std::vector<QStringList> wdw_export::CsvQueue() {
   bio.CommitEdit();
   stats.CommitEdit();
   std::vector<QStringList> players;
-  for (int row = 0; row < bio.ListCount(); ++row)
-    players.push_back(RowCells(bio, row, Field::Height) + RowCells(stats, row, FieldCount(*sport_) - Field::Height));
+  players.reserve(size_t(bio.ListCount()));
+  for (int row = 0; row < bio.ListCount(); ++row) players.push_back(PlayerCells(bio, &stats, row, FieldCount(*sport_)));
   return players;
 }
 

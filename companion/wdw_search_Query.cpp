@@ -46,12 +46,13 @@ QString SelectedColumns(int fields) {
   return columns.join(", ");
 }
 
-QStringList ResultRow(const common::Rows& row, int fields) {
+QStringList ResultRow(const common::RowValues& row, int fields) {
   QStringList cells;
+  cells.reserve(fields);
   for (int field = 0; field < fields; ++field) {
     const int position = field + 2;
     if (field == Field::Starter)
-      cells << StarterText(row.Boolean(FieldColumn(field)));
+      cells << StarterText(row.Boolean(position));
     else if (IsNumberField(field))
       cells << fw::Str(row.Double(position));
     else
@@ -71,17 +72,18 @@ void wdw_search::Search() {
       Comparison(Get<fw::PopupMenu>("popm_searchtype").Text(), Get<fw::ComboBox>("cbx_searchterm").Text());
 
   common::DbAction action;
-  const auto rows = action.Select(QString("SELECT %1 FROM %2 WHERE %3 %4 ORDER BY rowid")
-                                      .arg(SelectedColumns(results.ColumnCount()), sport_->table, column, comparison),
-                                  {value});
+  const int fields = results.ColumnCount();
   std::vector<QStringList> found;
   QVariantList rowids;
-  for (; rows && !rows->Eof(); rows->MoveNext()) {
-    found.push_back(ResultRow(*rows, results.ColumnCount()));
-    rowids << rows->Stored("rowid").Value();
-  }
-  action.Check();  // a failed search says why instead of showing nothing
-  fw::AddRows(results, found, rowids);
+  const bool read = action.SelectEach(QString("SELECT %1 FROM %2 WHERE %3 %4 ORDER BY rowid")
+                                          .arg(SelectedColumns(fields), sport_->table, column, comparison),
+                                      {value}, [&](const common::RowValues& row) {
+                                        found.push_back(ResultRow(row, fields));
+                                        rowids << row.Stored(1);
+                                      });
+  action.Check();  // a failed search says why instead of showing part of what it found
+  if (!read) return;
+  fw::AddRows(results, std::move(found), rowids);
   fw::SortRows(results, Field::LastName);
 }
 

@@ -6,9 +6,12 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
+#include <vector>
 
 namespace fw {
 
@@ -49,9 +52,18 @@ std::atomic<int> busyTimeoutMs{kBusyTimeoutMs};  // set by tests; read on the da
 
 struct InjectedFailure {
   int countdown = 0;  // the statement that fails; 0: none
-  int prepared = 0;
+  int counted = 0;
   QString message;
 } injected;
+
+// Counts a statement about to run; true, with the connection's error set, when a test
+// asked for it to fail.
+bool injectedFailure(DatabaseConnection& connection) {
+  ++injected.counted;
+  if (injected.countdown <= 0 || --injected.countdown > 0) return false;
+  connection.fail(injected.message);
+  return true;
+}
 
 bool isIdentifier(const QString& name) {
   if (name.isEmpty()) return false;
@@ -66,6 +78,19 @@ void requireIdentifier(const QString& name, const char* what) {
 
 QString quoted(const QString& identifier) { return '"' + QString(identifier).replace('"', "\"\"") + '"'; }
 
+// The insertion of a row of the named columns, each value a parameter.
+QString insertSql(const QString& table, const QStringList& columns) {
+  requireIdentifier(table, "table");
+  if (columns.isEmpty()) return "INSERT INTO " + quoted(table) + " DEFAULT VALUES";
+  QStringList names;
+  for (const QString& column : columns) {
+    requireIdentifier(column, "column");
+    names << quoted(column);
+  }
+  return "INSERT INTO " + quoted(table) + " (" + names.join(',') + ") VALUES (" +
+         QStringList(columns.size(), QStringLiteral("?")).join(',') + ")";
+}
+
 // A prepared statement that finalizes itself.
 class Statement {
  public:
@@ -74,11 +99,16 @@ class Statement {
   // Prepares exactly one statement and binds the parameters; false with the connection's
   // error set otherwise.
   bool prepare(DatabaseConnection& connection, const QString& sql, const QVariantList& params) {
+    return compile(connection, sql) && bindAll(connection, params);
+  }
+
+  // Prepares exactly one statement, to be bound later; false with the connection's error
+  // set otherwise.
+  bool compile(DatabaseConnection& connection, const QString& sql) {
     if (!connection.handle)
       return connection.openFailure.isEmpty() ? connection.fail(QStringLiteral("not connected to a database"))
                                               : connection.fail(connection.openFailure, connection.openBusy);
-    ++injected.prepared;
-    if (injected.countdown > 0 && --injected.countdown == 0) return connection.fail(injected.message);
+    if (injectedFailure(connection)) return false;
     const QByteArray text = sql.toUtf8();
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(connection.handle, text.constData(), int(text.size()), &statement_, &tail) != SQLITE_OK)
@@ -86,61 +116,109 @@ class Statement {
     if (!statement_) return connection.fail(QStringLiteral("empty statement"));
     if (!QByteArray(tail).trimmed().isEmpty())
       return connection.fail(QStringLiteral("only one statement may be run at a time"));
+    return true;
+  }
+
+  // Binds every parameter of the prepared statement, replacing what was bound before.
+  // The texts' UTF-8 goes into one buffer kept with the statement, which reads each text
+  // where it stands until it is bound again: a statement run for many rows copies no
+  // value on the way.
+  bool bindAll(DatabaseConnection& connection, const QVariantList& params) {
     if (sqlite3_bind_parameter_count(statement_) != params.size())
       return connection.fail(QStringLiteral("the statement takes %1 values, %2 were given")
                                  .arg(sqlite3_bind_parameter_count(statement_))
                                  .arg(params.size()));
-    for (int i = 0; i < params.size(); ++i)
-      if (bind(i + 1, params[i]) != SQLITE_OK) return connection.failFromDatabase();
+    qsizetype room = 0;
+    for (const QVariant& value : params) room += isText(value) ? 3 * value.toString().size() : 0;
+    utf8_.resize(room);  // written whole before a text is bound, so it does not move under one
+    texts_.assign(size_t(params.size()), {-1, 0});
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    char* const start = utf8_.data();
+    char* out = start;
+    for (int i = 0; i < params.size(); ++i) {
+      if (!isText(params[i])) continue;
+      char* const text = out;
+      out = encoder.appendToBuffer(out, params[i].toString());
+      texts_[size_t(i)] = {text - start, out - text};
+    }
+    for (int i = 0; i < params.size(); ++i) {
+      const auto [offset, size] = texts_[size_t(i)];
+      const int bound = offset >= 0 ? sqlite3_bind_text64(statement_, i + 1, start + offset, sqlite3_uint64(size),
+                                                           SQLITE_STATIC, SQLITE_UTF8)
+                                    : bind(i + 1, params[i]);
+      if (bound != SQLITE_OK) return connection.failFromDatabase();
+    }
     return true;
   }
 
   sqlite3_stmt* get() const { return statement_; }
 
  private:
-  int bind(int index, const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return sqlite3_bind_null(statement_, index);
+  enum class Kind { None, Integer, Real, Bytes, Text };
+  static Kind kindOf(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return Kind::None;
     switch (value.typeId()) {
       case QMetaType::Bool:
-        return sqlite3_bind_int64(statement_, index, value.toBool() ? 1 : 0);
       case QMetaType::Int:
       case QMetaType::UInt:
       case QMetaType::Long:
       case QMetaType::LongLong:
       case QMetaType::Short:
       case QMetaType::UShort:
-        return sqlite3_bind_int64(statement_, index, value.toLongLong());
+        return Kind::Integer;
       case QMetaType::Double:
       case QMetaType::Float:
+        return Kind::Real;
+      case QMetaType::QByteArray:
+        return Kind::Bytes;
+      default:
+        return Kind::Text;
+    }
+  }
+  static bool isText(const QVariant& value) { return kindOf(value) == Kind::Text; }
+
+  // A value that is no text.
+  int bind(int index, const QVariant& value) {
+    switch (kindOf(value)) {
+      case Kind::Integer:
+        return sqlite3_bind_int64(statement_, index, value.toLongLong());  // a bool as 1 or 0
+      case Kind::Real:
         return sqlite3_bind_double(statement_, index, value.toDouble());
-      case QMetaType::QByteArray: {
+      case Kind::Bytes: {
         const QByteArray bytes = value.toByteArray();
         return sqlite3_bind_blob64(statement_, index, bytes.constData(), sqlite3_uint64(bytes.size()),
                                    SQLITE_TRANSIENT);
       }
-      default: {
-        const QByteArray text = value.toString().toUtf8();
-        return sqlite3_bind_text64(statement_, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
-                                   SQLITE_UTF8);
-      }
+      default:
+        return sqlite3_bind_null(statement_, index);
     }
   }
 
   sqlite3_stmt* statement_ = nullptr;
+  QByteArray utf8_;                                     // the bound texts
+  std::vector<std::pair<qsizetype, qsizetype>> texts_;  // each value's text in utf8_: offset (-1: none), size
 };
 
+// A column's value in the row the statement stands on, read in one call into the
+// connection (each takes its lock): the value is then read where it stands, which is
+// sound as a connection is used on one thread at a time.
+sqlite3_value* columnOf(sqlite3_stmt* statement, int column) { return sqlite3_column_value(statement, column); }
+
+QString textOf(sqlite3_value* value) {
+  return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+}
+
 QVariant columnValue(sqlite3_stmt* statement, int column) {
-  switch (sqlite3_column_type(statement, column)) {
+  sqlite3_value* value = columnOf(statement, column);
+  switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-      return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+      return QVariant(qlonglong(sqlite3_value_int64(value)));
     case SQLITE_FLOAT:
-      return QVariant(sqlite3_column_double(statement, column));
+      return QVariant(sqlite3_value_double(value));
     case SQLITE_TEXT:
-      return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                               sqlite3_column_bytes(statement, column));
+      return textOf(value);
     case SQLITE_BLOB:
-      return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                        sqlite3_column_bytes(statement, column));
+      return QByteArray(static_cast<const char*>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
     default:
       return QVariant();
   }
@@ -170,6 +248,21 @@ QString fileIsEmpty(const QString& path) {
 
 QString notTheProgramsDatabase(const QString& path) {
   return QStringLiteral("the file \"%1\" is not this program's database").arg(QDir::toNativeSeparators(path));
+}
+
+// Runs a select, handing the statement to onRow at each row it stands on; the columns'
+// names to `names` first, when given.
+template <typename OnRow>
+bool eachRow(DatabaseConnection& connection, const QString& sql, const QVariantList& params, QStringList* names,
+             OnRow onRow) {
+  Statement statement;
+  if (!statement.prepare(connection, sql, params)) return false;
+  sqlite3_stmt* s = statement.get();
+  if (names)
+    for (int i = 0; i < sqlite3_column_count(s); ++i) *names << QString::fromUtf8(sqlite3_column_name(s, i));
+  if (!runToEnd(connection, s, [&] { onRow(s); })) return false;
+  connection.succeed();
+  return true;
 }
 
 }  // namespace
@@ -218,6 +311,24 @@ bool DatabaseField::BooleanValue() const {
     default:
       return SameText(StringValue(), QStringLiteral("True"));
   }
+}
+
+// ---- SelectedRow ----
+
+int SelectedRow::ColumnCount() const { return sqlite3_column_count(statement_); }
+
+int SelectedRow::Column(int oneBased) const {
+  if (oneBased < 1 || oneBased > ColumnCount())
+    throw NilObjectException(QStringLiteral("The select has no column number %1").arg(oneBased));
+  return oneBased - 1;
+}
+
+QVariant SelectedRow::Value(int oneBased) const { return columnValue(statement_, Column(oneBased)); }
+
+QString SelectedRow::Text(int oneBased) const {
+  // Stored text, as most values are, goes straight into the string.
+  sqlite3_value* value = columnOf(statement_, Column(oneBased));
+  return sqlite3_value_type(value) == SQLITE_TEXT ? textOf(value) : Field(oneBased).StringValue();
 }
 
 // ---- RecordSet ----
@@ -374,20 +485,20 @@ bool Database::Connect() {
 }
 
 std::unique_ptr<RecordSet> Database::SQLSelect(const QString& sql, const QVariantList& params) {
-  Statement statement;
-  if (!statement.prepare(*connection_, sql, params)) return nullptr;
   RecordSet::Source source{connection_, QString(), {}, {}, {}};
-  sqlite3_stmt* s = statement.get();
-  const int columns = sqlite3_column_count(s);
-  for (int i = 0; i < columns; ++i) source.columns << QString::fromUtf8(sqlite3_column_name(s, i));
-  const bool ok = runToEnd(*connection_, s, [&] {
+  const bool ok = eachRow(*connection_, sql, params, &source.columns, [&](sqlite3_stmt* s) {
+    const int columns = sqlite3_column_count(s);
     QVariantList row;
+    row.reserve(columns);
     for (int i = 0; i < columns; ++i) row << columnValue(s, i);
     source.rows.push_back(std::move(row));
   });
-  if (!ok) return nullptr;
-  connection_->succeed();
-  return std::unique_ptr<RecordSet>(new RecordSet(std::move(source)));
+  return ok ? std::unique_ptr<RecordSet>(new RecordSet(std::move(source))) : nullptr;
+}
+
+bool Database::SQLSelectEach(const QString& sql, const QVariantList& params,
+                             const std::function<void(const SelectedRow& row)>& onRow) {
+  return eachRow(*connection_, sql, params, nullptr, [&](sqlite3_stmt* s) { onRow(SelectedRow(s)); });
 }
 
 std::unique_ptr<RecordSet> Database::SelectRows(const QString& table, const ColumnValues& equal) {
@@ -423,17 +534,45 @@ bool Database::SQLExecute(const QString& sql, const QVariantList& params) {
 }
 
 bool Database::InsertRecord(const QString& table, const DatabaseRecord& record) {
-  requireIdentifier(table, "table");
-  if (record.columns().empty()) return SQLExecute("INSERT INTO " + quoted(table) + " DEFAULT VALUES");
-  QStringList names, marks;
+  QStringList names;
   QVariantList values;
   for (const auto& [name, value] : record.columns()) {
-    names << quoted(name);
-    marks << QStringLiteral("?");
+    names << name;
     values << value;
   }
-  return SQLExecute("INSERT INTO " + quoted(table) + " (" + names.join(',') + ") VALUES (" + marks.join(',') + ")",
-                    values);
+  return SQLExecute(insertSql(table, names), values);
+}
+
+// ---- PreparedStatement ----
+
+struct PreparedStatement::Compiled {
+  std::shared_ptr<DatabaseConnection> connection;  // outlives the statement
+  Statement statement;
+};
+
+PreparedStatement::PreparedStatement(std::unique_ptr<Compiled> compiled) : compiled_(std::move(compiled)) {}
+
+PreparedStatement::~PreparedStatement() = default;
+
+bool PreparedStatement::Run(const QVariantList& values) {
+  DatabaseConnection& connection = *compiled_->connection;
+  connection.changed = 0;
+  Statement& statement = compiled_->statement;
+  const bool ran = !injectedFailure(connection) && statement.bindAll(connection, values) &&
+                   runToEnd(connection, statement.get(), [] {});
+  sqlite3_reset(statement.get());  // ready for the next values, holding nothing meanwhile
+  if (!ran) return false;
+  connection.succeed();
+  connection.changed = sqlite3_changes(connection.handle);
+  return true;
+}
+
+std::unique_ptr<PreparedStatement> Database::PrepareInsert(const QString& table, const QStringList& columns) {
+  auto compiled = std::make_unique<PreparedStatement::Compiled>();
+  compiled->connection = connection_;
+  if (!compiled->statement.compile(*connection_, insertSql(table, columns))) return nullptr;
+  connection_->succeed();
+  return std::unique_ptr<PreparedStatement>(new PreparedStatement(std::move(compiled)));
 }
 
 bool Database::Error() const { return connection_->error; }
@@ -453,7 +592,7 @@ bool Database::Commit() { return SQLExecute(QStringLiteral("COMMIT")); }
 
 void testing::FailNthStatement(int n, const QString& message) { injected = {std::max(n, 0), 0, message}; }
 
-int testing::StatementsSince() { return injected.prepared; }
+int testing::StatementsSince() { return injected.counted; }
 
 void testing::SetBusyTimeout(int milliseconds) { busyTimeoutMs = milliseconds < 0 ? kBusyTimeoutMs : milliseconds; }
 

@@ -6,9 +6,12 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+struct sqlite3_stmt;
 
 namespace fw {
 
@@ -76,6 +79,26 @@ class RecordSet {
   std::vector<bool> changed_;
 };
 
+// The row a select stands on, read where it stands (Database::SQLSelectEach): nothing
+// is copied but what is asked for. Values convert as a DatabaseField converts them.
+// Valid only while it is handed over.
+class SelectedRow {
+ public:
+  int ColumnCount() const;
+  // Throw NilObjectException for a column the select did not return.
+  QVariant Value(int oneBased) const;  // as a record set holds it
+  QString Text(int oneBased) const;
+  double Double(int oneBased) const { return Field(oneBased).DoubleValue(); }
+  bool Boolean(int oneBased) const { return Field(oneBased).BooleanValue(); }
+
+ private:
+  friend class Database;
+  explicit SelectedRow(sqlite3_stmt* statement) : statement_(statement) {}
+  int Column(int oneBased) const;
+  DatabaseField Field(int oneBased) const { return DatabaseField(QString(), Value(oneBased)); }
+  sqlite3_stmt* statement_;
+};
+
 // Column names with the values they must equal; names must be plain identifiers.
 using ColumnValues = std::vector<std::pair<QString, QVariant>>;
 
@@ -91,6 +114,24 @@ class DatabaseRecord {
 
  private:
   std::vector<std::pair<QString, QVariant>> columns_;
+};
+
+// One statement prepared once and run again and again with new values, such as the
+// insertion of many rows into one table: its text is read once, only the values change.
+class PreparedStatement {
+ public:
+  ~PreparedStatement();
+  PreparedStatement(const PreparedStatement&) = delete;
+  PreparedStatement& operator=(const PreparedStatement&) = delete;
+  // Binds the values and runs the statement to its end; false (and the connection's
+  // error flag) when the database refuses.
+  bool Run(const QVariantList& values);
+
+ private:
+  friend class Database;
+  struct Compiled;
+  explicit PreparedStatement(std::unique_ptr<Compiled> compiled);
+  std::unique_ptr<Compiled> compiled_;
 };
 
 // A connection to an existing database file. Every statement takes its values as bound
@@ -116,6 +157,11 @@ class Database {
 
   // nullptr on failure.
   std::unique_ptr<RecordSet> SQLSelect(const QString& sql, const QVariantList& params = {});
+  // The rows of a select handed over one by one as they are read, each row's values in
+  // the order of the select and kept by nobody: for many rows read straight into where
+  // they go. False (and the error flag) on failure.
+  bool SQLSelectEach(const QString& sql, const QVariantList& params,
+                     const std::function<void(const SelectedRow& row)>& onRow);
   // The rows of the table whose columns equal the values (all rows for none), in file
   // order; they can be edited and updated. Table and column names must be plain
   // identifiers, else Failure.
@@ -123,6 +169,9 @@ class Database {
   bool SQLExecute(const QString& sql, const QVariantList& params = {});
   // Columns not in the record take the table's defaults.
   bool InsertRecord(const QString& table, const DatabaseRecord& record);
+  // The insertion of rows of the named columns, their values in that order, prepared
+  // once for many rows; nullptr (and the error flag) when it cannot be prepared.
+  std::unique_ptr<PreparedStatement> PrepareInsert(const QString& table, const QStringList& columns);
 
   bool Error() const;
   QString ErrorMessage() const;
@@ -147,9 +196,10 @@ class Database {
 namespace testing {
 // From now on the nth statement (1 = the next one) on any connection fails as if the
 // database had refused it with the message; 0 turns this off. Opening a file is not a
-// statement. Tests use it to sweep the failure of every statement of an action.
+// statement; preparing a statement for many runs is one, and so is each run. Tests use
+// it to sweep the failure of every statement of an action.
 void FailNthStatement(int n, const QString& message = QStringLiteral("disk I/O error"));
-// The statements prepared since the last FailNthStatement call.
+// The statements since the last FailNthStatement call.
 int StatementsSince();
 // The busy timeout of the connections made from now on, in ms; below 0 puts back
 // the 2000 ms of the programs. Tests that watch work wait on a held file set it long,

@@ -2,6 +2,8 @@
 
 #include "framework/Text.h"
 
+#include <algorithm>
+
 namespace fw {
 namespace {
 
@@ -88,6 +90,10 @@ QValidator::State OneLineRules::validate(QString& text, int& cursor) const {
 }
 
 QString OneLineText(QString text) {
+  // Most texts are one line already: they go back untouched, sharing their characters.
+  // (The control characters are U+0000 to U+001F and U+007F to U+009F.)
+  const auto special = [](QChar c) { return c < u' ' || (c >= u'\x7f' && c <= u'\x9f') || IsLineBreak(c); };
+  if (std::none_of(text.cbegin(), text.cend(), special)) return text;
   int cursor = 0;
   qsizetype end = text.size();
   Flatten(text, 0, end, cursor);

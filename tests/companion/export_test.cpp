@@ -140,7 +140,7 @@ TEST_F(Export, AFailedStatementStoresNothingAndKeepsTheQueue) {
     fw::testing::FailNthStatement(0);
     if (statements < n) {  // every statement ran: the export is through
       EXPECT_EQ(Queue(entry), 0);
-      EXPECT_GT(n, 5);  // teams, begin, three rows, commit
+      EXPECT_GT(n, 6);  // teams, begin, the insertion prepared, three rows, commit
       break;
     }
     EXPECT_EQ(TakeMessages(), QStringList({"disk I/O error"}));

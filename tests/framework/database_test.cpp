@@ -158,6 +158,17 @@ TEST_F(DatabaseTest, FieldsConvertAsReadersNeedThem) {
     EXPECT_EQ(field.IntegerValue(), c.integer) << label;
     EXPECT_EQ(field.DoubleValue(), c.real) << label;
     EXPECT_EQ(field.BooleanValue(), c.boolean) << label;
+    // Read where the row stands, the same.
+    int handed = 0;
+    EXPECT_TRUE(db.SQLSelectEach("SELECT ? AS Value", {c.stored}, [&](const fw::SelectedRow& row) {
+      ++handed;
+      EXPECT_EQ(row.Value(1), rows->Field("value").Value()) << label;
+      EXPECT_EQ(row.Text(1), c.string) << label;
+      EXPECT_EQ(row.Double(1), c.real) << label;
+      EXPECT_EQ(row.Boolean(1), c.boolean) << label;
+      EXPECT_THROW(row.Text(2), fw::NilObjectException);
+    }));
+    EXPECT_EQ(handed, 1) << label;
   }
 }
 
@@ -295,6 +306,32 @@ TEST_F(DatabaseTest, InsertRecordLeavesOtherColumnsToTheirDefaults) {
   EXPECT_TRUE(db.ErrorMessage().contains("NoSuchColumn")) << db.ErrorMessage().toStdString();
 }
 
+// Prepared once, run per row: each run binds its own values, a refused run sets the
+// error and leaves the statement ready for the next, and names are checked as ever.
+TEST_F(DatabaseTest, APreparedInsertionTakesNewValuesAtEachRun) {
+  Database db(path);
+  ASSERT_TRUE(db.Connect());
+  const auto insert = db.PrepareInsert("People", {"Name", "Count", "Note"});
+  ASSERT_TRUE(insert);
+  EXPECT_TRUE(insert->Run({"Cy", 3, "x'); DROP TABLE Teams;--"}));
+  EXPECT_EQ(db.RowsChanged(), 1);
+  EXPECT_FALSE(insert->Run({"Di", QVariant(), "null count"}));  // Count may not be null
+  EXPECT_TRUE(db.ErrorMessage().contains("NOT NULL")) << db.ErrorMessage().toStdString();
+  EXPECT_FALSE(insert->Run({"Ed", 5}));  // a value is missing
+  EXPECT_TRUE(db.Error());
+  EXPECT_TRUE(insert->Run({"Fay", 6, QVariant()}));
+  EXPECT_FALSE(db.Error());
+  EXPECT_EQ(counts("Cy"), std::vector<int>({3}));
+  EXPECT_EQ(counts("Fay"), std::vector<int>({6}));
+  EXPECT_EQ(rowCount("People"), 6);
+  EXPECT_EQ(rowCount("Teams"), 1);
+
+  EXPECT_EQ(db.PrepareInsert("People", {"NoSuchColumn"}), nullptr);
+  EXPECT_TRUE(db.ErrorMessage().contains("NoSuchColumn")) << db.ErrorMessage().toStdString();
+  EXPECT_THROW(db.PrepareInsert("People", {"Name) VALUES ('x'); --"}), fw::Failure);
+  EXPECT_THROW(db.PrepareInsert("People; DROP TABLE Teams", {"Name"}), fw::Failure);
+}
+
 TEST_F(DatabaseTest, BadStatementSetsTheErrorUntilTheNextGoodOne) {
   Database db(path);
   ASSERT_TRUE(db.Connect());
@@ -302,6 +339,8 @@ TEST_F(DatabaseTest, BadStatementSetsTheErrorUntilTheNextGoodOne) {
   EXPECT_TRUE(db.Error());
   EXPECT_TRUE(db.ErrorMessage().contains("syntax error")) << db.ErrorMessage().toStdString();
   EXPECT_EQ(db.SQLSelect("SELECT * FROM Nope"), nullptr);
+  EXPECT_EQ(db.ErrorMessage(), "no such table: Nope");
+  EXPECT_FALSE(db.SQLSelectEach("SELECT * FROM Nope", {}, [](const fw::SelectedRow&) { ADD_FAILURE(); }));
   EXPECT_EQ(db.ErrorMessage(), "no such table: Nope");
   EXPECT_TRUE(db.SQLExecute("DELETE FROM People WHERE Name=?", {"Bob"}));
   EXPECT_FALSE(db.Error());
