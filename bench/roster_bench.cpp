@@ -1,11 +1,17 @@
-// Rostavel with a season's roster: a CSV file of N players (default 10,000) read and
-// shown in the CSV queue's two lists, the queue exported to the database, and
-// searches that return 500 players, all through the real windows and buttons.
+// Rostavel with a season's roster, through the real windows and buttons: a CSV file
+// of N players (default 10,000) read and shown in the CSV queue's two lists, the queue
+// exported to the database, and a search that lists N players. Beside each export and
+// each search, in the same run and on the same file, a bare program on SQLite's C API
+// does the same work, so the figures read as a multiple of SQLite's own.
 //   roster_bench [--players N] [--runs R] [--searches S]   (defaults 10000, 5, 20)
+#include <sqlite3.h>
+
 #include <QFile>
 #include <QWidget>
+#include <array>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "bench/BenchGame.h"
 #include "companion/Rostavel.h"
@@ -13,12 +19,16 @@
 #include "companion/wdw_search.h"
 #include "companion/wdw_selectsport.h"
 #include "framework/Controls.h"
-#include "framework/Database.h"
 #include "framework/Dialogs.h"
 #include "framework/Paths.h"
 #include "tests/support/Ui.h"
 
 namespace {
+
+constexpr double kFrameMs = 1000.0 / 60;
+constexpr int kFields = 16;  // a basketball player: twelve texts, four season figures
+constexpr const char* kColumns =
+    "FirstName,LastName,Number,Team,Position,Height,Weight,Year,City,State,School,Starter,sn1,sn2,sn3,sn4";
 
 // Answers the open-file dialog with the roster file; any message box is a failure.
 class BenchDialogs : public fw::DialogResponder {
@@ -28,19 +38,108 @@ class BenchDialogs : public fw::DialogResponder {
   QString openFile(const QString&) override { return file; }
 };
 
+// Player i's fields as the database keeps them: the apostrophe as a caret, the
+// position in capitals.
+std::array<std::string, kFields> StoredPlayer(int i) {
+  const auto n = [](const char* prefix, int value) { return std::string(prefix).append(std::to_string(value)); };
+  return {n("Player", i),   n("O^Rourke", i % 97), n("", i % 100),    "Kestwood Pines", "SG",   n("7", i % 10),
+          n("19", i % 10),  "Jr.",                 "Fenwick, Falls", "OH",             "The \"Prep\" School", "true",
+          n("", i % 30),    "310",                 "45",             "88"};
+}
+
+// The same players as a spreadsheet writes them: quoted where a field holds a comma or
+// a quote, the apostrophe and the small letters as typed, CR LF line ends.
 QString WriteRoster(int players) {
   QByteArray text;
-  for (int i = 0; i < players; ++i)
-    text += "Player" + QByteArray::number(i) + ",O'Rourke" + QByteArray::number(i % 97) + "," +
-            QByteArray::number(i % 100) + ",Kestwood Pines,sg,7" + QByteArray::number(i % 10) + ",19" +
-            QByteArray::number(i % 10) + ",Jr.,\"Fenwick, Falls\",OH,\"The \"\"Prep\"\" School\",true," +
-            QByteArray::number(i % 30) + ",310,45,88\r\n";
+  for (int i = 0; i < players; ++i) {
+    auto fields = StoredPlayer(i);
+    fields[1][1] = '\'';  // O^Rourke
+    fields[4] = "sg";
+    for (int field = 0; field < kFields; ++field) {
+      QByteArray cell = QByteArray::fromStdString(fields[size_t(field)]);
+      if (cell.contains(',') || cell.contains('"')) cell = '"' + cell.replace("\"", "\"\"") + '"';
+      text += (field ? "," : "") + cell;
+    }
+    text += "\r\n";
+  }
   const QString path = fw::ProgramFile("roster.csv");
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
     throw std::runtime_error("cannot write the roster file");
   return path;
 }
+
+// The bare program: its own connection to the program's database file.
+class Bare {
+ public:
+  Bare() {
+    if (sqlite3_open_v2(qPrintable(fw::ProgramFile("Tallovar.rsd")), &db_, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK)
+      throw std::runtime_error("the bare program cannot open the database");
+  }
+  ~Bare() { sqlite3_close(db_); }
+
+  // The players inserted as the export stores them: one transaction, one statement
+  // prepared once, sixteen values bound per row. Milliseconds.
+  double Insert(int players) {
+    const int64_t start = bench::MonotonicNanos();
+    Exec("BEGIN IMMEDIATE");
+    sqlite3_stmt* insert = Prepare(std::string("INSERT INTO Basketball (") + kColumns +
+                                   ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    for (int i = 0; i < players; ++i) {
+      const auto fields = StoredPlayer(i);
+      for (int field = 0; field < kFields; ++field) {
+        const std::string& value = fields[size_t(field)];
+        if (field >= 12)
+          sqlite3_bind_double(insert, field + 1, std::stod(value));
+        else
+          sqlite3_bind_text(insert, field + 1, value.c_str(), int(value.size()), SQLITE_TRANSIENT);
+      }
+      if (sqlite3_step(insert) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+      sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    Exec("COMMIT");
+    return bench::MillisSince(start, bench::MonotonicNanos());
+  }
+
+  // The search's statement, every column of every row read. Milliseconds; the rows
+  // found in `found`.
+  double Select(const char* lastNameLike, int& found) {
+    const int64_t start = bench::MonotonicNanos();
+    sqlite3_stmt* select =
+        Prepare(std::string("SELECT rowid,") + kColumns + " FROM Basketball WHERE LastName LIKE ? ORDER BY rowid");
+    sqlite3_bind_text(select, 1, lastNameLike, -1, SQLITE_STATIC);
+    found = 0;
+    size_t bytes = 0;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+      for (int column = 1; column <= kFields; ++column)
+        if (column > 12)
+          bytes += size_t(sqlite3_column_double(select, column) != 0);
+        else
+          bytes += size_t(sqlite3_column_bytes(select, column)) + (sqlite3_column_text(select, column) != nullptr);
+      ++found;
+    }
+    sqlite3_finalize(select);
+    const double ms = bench::MillisSince(start, bench::MonotonicNanos());
+    if (bytes == 0) throw std::runtime_error("the bare select read nothing");
+    return ms;
+  }
+
+  void Exec(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
+  }
+
+ private:
+  sqlite3_stmt* Prepare(const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+      throw std::runtime_error(sqlite3_errmsg(db_));
+    return statement;
+  }
+
+  sqlite3* db_ = nullptr;
+};
 
 template <class W>
 W& Open(const char* button) {
@@ -73,14 +172,16 @@ int Body(int argc, char** argv) {
   BenchDialogs dialogs;
   fw::SetDialogResponder(&dialogs);
   dialogs.file = WriteRoster(players);
+  Bare bare;
 
   auto& entry = Open<rostavel::wdw_export>("btn_addplayerinformation");
   entry.Get<fw::PagePanel>("tab_stats").SetValue(1);
   ui::Settle();
   const auto& bio = entry.Get<fw::ListBox>("lbox_bio");
   const auto& stats = entry.Get<fw::ListBox>("lbox_csvstats");
-  std::printf("Rostavel roster of %d players, %d runs, %d searches\n", players, runs, searches);
-  std::vector<double> imports, exports;
+  std::printf("Rostavel roster of %d players, %d runs, %d searches, on %s\n", players, runs, searches,
+              qPrintable(bench::DisplayName()));
+  std::vector<double> imports, exports, bareInserts;
   for (int run = 0; run < runs; ++run) {
     imports.push_back(ClickMs(entry, "btn_load", [&] {
       if (bio.ListCount() != players || stats.ListCount() != players) throw std::runtime_error("not all were read");
@@ -88,31 +189,45 @@ int Body(int argc, char** argv) {
     exports.push_back(ClickMs(entry, "btn_export", [&] {
       if (bio.ListCount() != 0) throw std::runtime_error("the queue was not exported");
     }));
-    std::printf("run %d: read and shown %.1f ms, exported %.1f ms\n", run + 1, imports.back(), exports.back());
+    bareInserts.push_back(bare.Insert(players));
+    std::printf("run %d: read and shown %.1f ms, exported %.1f ms, bare insert %.1f ms\n", run + 1, imports.back(),
+                exports.back(), bareInserts.back());
   }
 
-  // 500 players answer the search, among everything exported above.
-  fw::Database database(fw::ProgramFile("Tallovar.rsd"));
-  if (!database.Connect() || !database.SQLExecute("UPDATE Basketball SET LastName='Zquill' WHERE rowid IN (SELECT "
-                                                  "rowid FROM Basketball WHERE FirstName LIKE 'Player%' LIMIT 500)"))
-    throw std::runtime_error("cannot prepare the search");
+  // The players of the first export answer the search, among all those stored above.
+  bare.Exec(("UPDATE Basketball SET LastName='Zquill' WHERE rowid IN (SELECT rowid FROM Basketball WHERE FirstName "
+             "LIKE 'Player%' ORDER BY rowid LIMIT " +
+             std::to_string(players) + ")")
+                .c_str());
   ui::CloseAllWindows();
   auto& search = Open<rostavel::wdw_search>("BevelButton1");
   search.Get<fw::ComboBox>("cbx_searchterm").SetText("zquil");
   const auto& results = search.Get<fw::ListBox>("lbox_statsquery");
-  std::vector<double> searchMs;
-  for (int i = 0; i < searches; ++i)
+  std::vector<double> searchMs, bareSelects;
+  for (int i = 0; i < searches; ++i) {
     searchMs.push_back(ClickMs(search, "btn_search", [&] {
-      if (results.ListCount() != std::min(500, players * runs)) throw std::runtime_error("the search found too few");
+      if (results.ListCount() != players) throw std::runtime_error("the search found too few");
     }));
-  std::printf("search of %d rows: p50 %.1f ms, p99 %.1f ms, max %.1f ms\n", results.ListCount(),
-              bench::Percentile(searchMs, 0.5), bench::Percentile(searchMs, 0.99), bench::Percentile(searchMs, 1.0));
+    int found = 0;
+    bareSelects.push_back(bare.Select("%zquil%", found));
+    if (found != players) throw std::runtime_error("the bare select found too few");
+  }
+  std::printf("search listing %d rows: p50 %.1f ms, p99 %.1f ms, max %.1f ms; bare select p50 %.1f ms\n", players,
+              bench::Percentile(searchMs, 0.5), bench::Percentile(searchMs, 0.99), bench::Percentile(searchMs, 1.0),
+              bench::Percentile(bareSelects, 0.5));
 
-  bench::PrintGoal(QString("CSV of %1 players read and shown, median ms, under 1000").arg(players),
-                   bench::Percentile(imports, 0.5), 1000, false);
-  bench::PrintGoal(QString("queue of %1 players exported, median ms, under 1000").arg(players),
-                   bench::Percentile(exports, 0.5), 1000, false);
-  bench::PrintGoal("search of up to 500 rows, p99 ms, under 50", bench::Percentile(searchMs, 0.99), 50, false);
+  const double bareInsert = bench::Percentile(bareInserts, 0.5);
+  const double bareSelect = bench::Percentile(bareSelects, 0.5);
+  bench::PrintGoal(QString("CSV of %1 players read and shown, median ms, under 150").arg(players),
+                   bench::Percentile(imports, 0.5), 150, false);
+  bench::PrintGoal(QString("queue of %1 players exported, median ms, at most 2 x the bare insert's %2 ms")
+                       .arg(players)
+                       .arg(bareInsert, 0, 'f', 1),
+                   bench::Percentile(exports, 0.5), 2 * bareInsert, true);
+  bench::PrintGoal(QString("search listing %1 rows, median ms, at most 2 x the bare select's %2 ms + a frame")
+                       .arg(players)
+                       .arg(bareSelect, 0, 'f', 1),
+                   bench::Percentile(searchMs, 0.5), 2 * bareSelect + kFrameMs, true);
   std::printf("peak memory %.1f MiB\n", bench::PeakMemoryMiB());
   fw::SetDialogResponder(nullptr);
   return 0;
@@ -120,4 +235,6 @@ int Body(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunInProgramFolder(argc, argv, Body); }
+int main(int argc, char** argv) {
+  return bench::OnEachDisplay(argc, argv, [&] { return bench::RunInProgramFolder(argc, argv, Body); });
+}
