@@ -50,25 +50,44 @@ const char* const kCaption = "fwCaption";
 
 void ShowCaption(QAbstractButton* button, FontFitter* fitter, const QString& caption) {
   button->setProperty(kCaption, caption);
-  button->setText(QtCaption(caption));
   fitter->Refit();
 }
 
-// A caption is drawn at the largest size not above its own at which it fits the
-// room the style gives it; a check box or radio button caption is broken into
-// lines where the control is tall enough for them.
-FontFitter* FitCaption(QAbstractButton* button, QStyle::SubElement room) {
+// The other options of a radio button's group: the radio buttons beside it.
+std::vector<FontFitter*> OptionsBeside(QAbstractButton* radio) {
+  std::vector<FontFitter*> options;
+  if (!radio->parent()) return options;
+  for (QObject* sibling : radio->parent()->children())
+    if (auto* other = qobject_cast<QRadioButton*>(sibling); other && other != radio)
+      if (FontFitter* fitter = FitterOf(*other)) options.push_back(fitter);
+  return options;
+}
+
+// A caption is drawn at the largest size, not above its own nor below the window's
+// smallest, at which it fits the room the style gives it, inside the button; a check
+// box or radio button caption is broken into lines where the control is tall enough
+// for them. A caption that fits nowhere is shortened in its middle, where its two ends
+// tell it from its neighbours ("AWAY ... +1"), its whole text the button's tool tip.
+// The options of one group are drawn at one size.
+FontFitter* FitCaption(QAbstractButton* button, QStyle::SubElement room, int smallest) {
   const bool push = room == QStyle::SE_PushButtonContents;
+  const auto whole = [button] { return Shown(button->property(kCaption).toString()); };
   FontFitter::Text text;
-  text.text = [button] { return QtCaption(button->property(kCaption).toString()); };
+  text.text = whole;
   text.room = [button, room] {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
     return button->style()->subElementRect(room, &option, button);
   };
-  text.flags = (push ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextShowMnemonic;
-  if (!push) text.showLines = [button](const QString& lines) { button->setText(lines); };
+  text.flags = (push ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+  text.rules = {.smallest = smallest, .moving = Moving::Not, .breaksAtBlanks = !push, .shortening = Qt::ElideMiddle};
+  text.show = [button, whole](const TextFit& fit) {
+    button->setFont(fit.font);
+    button->setText(Literal(fit.shown));
+    button->setToolTip(ShowsWhole(fit, whole()) ? QString() : whole());
+  };
+  if (room == QStyle::SE_RadioButtonContents) text.group = [button] { return OptionsBeside(button); };
   return new FontFitter(button, text);
 }
 
@@ -88,7 +107,7 @@ PushButton::PushButton(Window& window, const ControlSpec& row) : Control(window,
   auto* button = static_cast<QPushButton*>(widget());
   button->setFocusPolicy(Qt::NoFocus);
   button->setAutoDefault(false);
-  fitter_ = FitCaption(button, QStyle::SE_PushButtonContents);
+  fitter_ = FitCaption(button, QStyle::SE_PushButtonContents, window.SmallestTextSize());
   QObject::connect(button, &QPushButton::clicked, button, [this] {
     if (!Action) return;
     const int given = Window::FocusGiven();
@@ -132,7 +151,7 @@ RadioButton::RadioButton(Window& window, const ControlSpec& row)
   auto* radio = static_cast<QRadioButton*>(widget());
   radio->setAutoExclusive(false);  // exclusivity is ours, so "off" is allowed
   radio->setFocusPolicy(Qt::NoFocus);
-  fitter_ = FitCaption(radio, QStyle::SE_RadioButtonContents);
+  fitter_ = FitCaption(radio, QStyle::SE_RadioButtonContents, window.SmallestTextSize());
   QObject::connect(radio, &QRadioButton::clicked, radio, [this, radio] {
     // A click always turns the button on.
     radio->setChecked(!radio->isChecked());
@@ -178,7 +197,7 @@ void RadioButton::Apply(const QString& key, const QVariant& value) {
 CheckBox::CheckBox(Window& window, const ControlSpec& row) : Control(window, row, new WholeAreaButton<QCheckBox>) {
   auto* box = static_cast<QCheckBox*>(widget());
   box->setFocusPolicy(Qt::NoFocus);
-  fitter_ = FitCaption(box, QStyle::SE_CheckBoxContents);
+  fitter_ = FitCaption(box, QStyle::SE_CheckBoxContents, window.SmallestTextSize());
   QObject::connect(box, &QCheckBox::clicked, box, [this] {
     if (Action) Guard(Action);
   });

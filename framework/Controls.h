@@ -6,6 +6,7 @@
 
 #include "framework/Control.h"
 #include "framework/Picture.h"
+#include "framework/TextFit.h"
 
 class QTimer;
 
@@ -27,6 +28,8 @@ class Label final : public Control {
   int TextWidth(const QString& text) const;
   // Where the text puts ink as drawn, in the label's coordinates; null when it puts none.
   QRect TextInk() const;
+  // How the text is drawn: its font, and the text shortened where it does not fit.
+  TextFit Fitted() const;
   // Told after each change of the text, and when the window closes and takes
   // the text with it: a copy elsewhere follows the label without polling it.
   std::function<void()> TextChanged;

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTableWidget>
 
 #include "framework/Controls.h"
@@ -15,6 +16,7 @@
 #include "framework/OneLine.h"
 #include "framework/OperatorAction.h"
 #include "framework/TextFit.h"
+#include "framework/Window.h"
 
 namespace fw {
 namespace {
@@ -27,7 +29,7 @@ class Quiet {
   Quiet(QComboBox* box, FontFitter* fitter) : blocker_(box), fitter_(fitter) {}
   ~Quiet() {
     blocker_.unblock();
-    fitter_->Refit();
+    if (fitter_) fitter_->Refit();
   }
 
  private:
@@ -35,25 +37,45 @@ class Quiet {
   FontFitter* fitter_;
 };
 
-// The shown text, the chosen row's or the typed one, is drawn at the largest size not
-// above the box's own at which it fits: a typed text that does not fit at the
-// smallest size scrolls.
-FontFitter* FitShownText(QComboBox* box) {
+// A pop-up list whose closed face shows the chosen row as its fitter fitted it; the
+// box keeps its own font, in which the open list shows its rows.
+class FittedFace : public QComboBox {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (const FontFitter* fitter = FitterOf(*this)) {
+      painter.setFont(fitter->Shown().font);
+      option.currentText = fitter->Shown().shown;
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+  }
+};
+
+// The chosen row is drawn on the face at the largest size, not above the box's own
+// nor below the window's smallest, at which it fits; one that fits at none is
+// shortened, its whole text the box's tool tip.
+FontFitter* FitFace(QComboBox* box, int smallest) {
+  const auto field = [box] {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = false;
+    option.frame = box->hasFrame();
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+  };
   FontFitter::Text text;
   text.text = [box] { return box->currentText(); };
-  if (box->isEditable()) {
-    text.room = [box] { return LineEditRoom(*box->lineEdit()).translated(box->lineEdit()->pos()); };
-    text.scrolls = true;
-  } else {
-    text.room = [box] {
-      QStyleOptionComboBox option;
-      option.initFrom(box);
-      option.editable = false;
-      option.frame = box->hasFrame();
-      return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).adjusted(1, 0, -1, 0);
-    };
-  }
+  text.room = [field] { return field().adjusted(1, 0, -1, 0); };
+  text.clip = field;
   text.flags = Qt::AlignLeft | Qt::AlignVCenter;
+  text.rules = {.smallest = smallest, .moving = Moving::Not};
+  text.show = [box](const TextFit& fit) {
+    box->setToolTip(ShowsWhole(fit, box->currentText()) ? QString() : box->currentText());
+    box->update();
+  };
   auto* fitter = new FontFitter(box, text);
   QObject::connect(box, &QComboBox::currentTextChanged, fitter, [fitter] { fitter->Refit(); });
   return fitter;
@@ -147,7 +169,6 @@ ComboBox::ComboBox(Window& window, const ControlSpec& row) : RowList(window, row
   box->setCompleter(nullptr);
   box->setFocusPolicy(Qt::StrongFocus);
   box->setValidator(new OneLineRules(box));
-  fitter_ = FitShownText(box);
   QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [this](const QString& text) {
     if (text == shownText_ || changing_.Inside()) return;
     shownText_ = text;  // so that writing the typed text again changes nothing
@@ -200,10 +221,10 @@ void ComboBox::Apply(const QString& key, const QVariant& value) {
     Control::Apply(key, value);
 }
 
-PopupMenu::PopupMenu(Window& window, const ControlSpec& row) : RowList(window, row, new QComboBox) {
+PopupMenu::PopupMenu(Window& window, const ControlSpec& row) : RowList(window, row, new FittedFace) {
   QComboBox* box = Box(*this);
   box->setFocusPolicy(Qt::NoFocus);
-  fitter_ = FitShownText(box);
+  fitter_ = FitFace(box, window.SmallestTextSize());
   ChooseWhenActivated([this](int index) { SetListIndex(index); });
   new KeyFilter(box, &KeyDown);
   new PressFilter(box, *this);

@@ -11,6 +11,7 @@
 #include "framework/OneLine.h"
 #include "framework/Text.h"
 #include "framework/TextFit.h"
+#include "framework/Window.h"
 
 namespace fw {
 namespace {
@@ -31,6 +32,7 @@ Qt::Alignment Alignment(int align) {
 // leaves the label's text the rows below it.
 class LabelWidget : public QLabel {
  public:
+  explicit LabelWidget(int smallest) : smallest_(smallest) {}
   // How the text is drawn: the room no control above covers, and the fit in it.
   struct Fitted {
     QString text;
@@ -44,13 +46,16 @@ class LabelWidget : public QLabel {
     const QRect room = FreeRoom(shown);
     const int flags = Flags();
     if (!(fitted_.text == shown && fitted_.room == room && fitted_.flags == flags && fitted_.font == font()))
-      fitted_ = {shown, room, flags, font(), FitText(font(), shown, room, flags, kInset)};
+      fitted_ = {shown, room, flags, font(),
+                 FitText(font(), shown, room, flags, {.smallest = smallest_, .inset = kInset})};
     return fitted_;
   }
   QRect FreeRoom(const QString& shown) const {
     QRect room = contentsRect();
     if (!parentWidget() || shown.trimmed().isEmpty()) return room;
-    const QRect ink = InkIn(font(), shown, room, Flags());
+    // A text wider than the room spans it; the ink of a shorter one is measured.
+    const bool wide = AdvanceUpTo(fontMetrics(), shown, room.width()) > room.width();
+    const QRect ink = wide ? room : InkIn(font(), shown, room, Flags());
     const QObjectList& siblings = parentWidget()->children();
     for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
       const auto* above = qobject_cast<const QWidget*>(siblings[i]);
@@ -73,18 +78,20 @@ class LabelWidget : public QLabel {
 
  private:
   static constexpr int kInset = 1;  // a row kept free above and below the ink
+  const int smallest_;
   mutable Fitted fitted_{{}, {-1, -1, 0, 0}, 0, {}, {}};
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     const Fitted& fitted = Fit(text());
     const TextFit& fit = fitted.fit;
-    if (fit.shift.isNull() && fit.font == font() && fitted.room == contentsRect()) return QLabel::paintEvent(event);
+    if (fit.shift.isNull() && fit.font == font() && fit.shown == fitted.text && fitted.room == contentsRect())
+      return QLabel::paintEvent(event);
     QPainter painter(this);
     painter.setFont(fit.font);
     // The moved line may stand out of the moved rectangle: the widget's own edges clip, not the text's.
     style()->drawItemText(&painter, fitted.room.translated(fit.shift), fitted.flags | Qt::TextDontClip, palette(),
-                          isEnabled(), fitted.text, foregroundRole());
+                          isEnabled(), fit.shown, foregroundRole());
   }
 };
 
@@ -92,7 +99,8 @@ LabelWidget* Shows(const Label& label) { return static_cast<LabelWidget*>(label.
 
 }  // namespace
 
-Label::Label(Window& window, const ControlSpec& row) : Control(window, row, new LabelWidget) {
+Label::Label(Window& window, const ControlSpec& row)
+    : Control(window, row, new LabelWidget(window.SmallestTextSize())) {
   auto* label = Shows(*this);
   label->setTextFormat(Qt::PlainText);  // never rich text
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -120,7 +128,12 @@ void Label::SetTextAlign(int align) {
 QRect Label::TextInk() const {
   const auto* label = Shows(*this);
   const auto& fitted = label->Fit(label->text());
-  return InkIn(fitted.fit.font, fitted.text, fitted.room.translated(fitted.fit.shift), fitted.flags);
+  return InkIn(fitted.fit.font, fitted.fit.shown, fitted.room.translated(fitted.fit.shift), fitted.flags);
+}
+
+TextFit Label::Fitted() const {
+  const auto* label = Shows(*this);
+  return label->Fit(label->text()).fit;
 }
 
 int Label::TextWidth(const QString& text) const {

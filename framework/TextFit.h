@@ -1,68 +1,120 @@
 #pragma once
-// Fitting a text into the room a control gives it, so that no text of a window is cut.
+// Fitting a text into the room a control gives it, so that no text of a window is cut
+// and none is drawn below a legible size.
+//
+// What it costs follows the room, not the text: the font's metrics say at which size a
+// text fits, measured only as far into the text as it takes to pass the room's width;
+// the ink is drawn only for the text as it will show (which the room holds), in an image
+// no larger than the room and a line's height around it.
 #include <QFont>
 #include <QObject>
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <vector>
 
+class QFontMetrics;
 class QLineEdit;
 class QWidget;
 
 namespace fw {
 
-// Where a text drawn into the room with Qt's text flags (alignment, word wrap,
-// mnemonics) puts ink, in the room's coordinates: every pixel darker than `faintest`
-// (on a white ground) counts. Drawn, not taken from the font's bounds: those miss
-// glyphs where small capitals and capitals mix.
+// The smallest text size of the consoles' and Rostavel's controls: one pixel under
+// the smallest size they are designed with (9 px), and the smallest at which the
+// system's sans face still draws every letter apart (at 7 px "e", "c" and "o" run
+// together and "i" and "l" lose their shapes). A window may set another (the on-air
+// window, whose texts shrink as their own fitting says).
+constexpr int kLegibleTextSize = 8;
+
+// Where a text drawn into the room with Qt's text flags (alignment, word wrap)
+// puts ink, in the room's coordinates: every pixel darker than `faintest` (on a white
+// ground) counts. Drawn, not taken from the font's bounds: those miss glyphs where
+// small capitals and capitals mix, and the few pixels a glyph stands out of its
+// advance. The image is the room and a line's height around it: ink beyond that is
+// found at the image's edge, which is enough to know that it is outside the room.
 QRect InkIn(const QFont& font, const QString& text, const QRect& room, int flags, int faintest = 255);
 
-// How a text is drawn in a room so that its ink lies inside: moved where its ink would
-// touch an edge (by the few pixels a glyph may stand out of its line), and drawn
-// smaller where it is larger than the room. `inset` keeps that many rows free at the
-// top and the bottom; where the text cannot be moved, it is drawn smaller instead.
+// The advance of a one-line text, measured only as far as it takes to pass `limit`:
+// a text much longer than its room costs what the room holds. The figure is exact
+// when it is not above the limit.
+int AdvanceUpTo(const QFontMetrics& metrics, const QString& text, int limit);
+
+// How a text is drawn in a room so that its ink lies inside.
 struct TextFit {
   QFont font;
-  QPoint shift;  // pixels right and down from where the flags put it
+  QPoint shift;   // pixels right and down from where the flags put it
+  QString shown;  // as drawn: the text, the text broken into lines, or shortened with an ellipsis
 };
-enum class Moving { Allowed, Not };
-TextFit FitText(QFont font, const QString& text, const QRect& room, int flags, int inset = 0,
-                Moving moving = Moving::Allowed);
 
-// The text broken at blanks into lines no wider than the width where the room holds
-// them (a caption that wraps); the text as it was when one line fits or more do not.
-QString WrapToRoom(const QFont& font, const QString& text, const QRect& room, int flags);
+enum class Moving { Allowed, Not };
+struct FitRules {
+  int smallest = kLegibleTextSize;  // never drawn smaller (nor larger than its own size)
+  int inset = 0;                    // rows kept free at the top and the bottom
+  // Moved in where its ink would touch an edge (by the few pixels a glyph stands out
+  // of its line); where it cannot be moved it is drawn smaller instead.
+  Moving moving = Moving::Allowed;
+  // A caption broken into lines at blanks where the room holds them, a line's full
+  // height each, rather than drawn smaller.
+  bool breaksAtBlanks = false;
+  // Where the ink may lie; none: the room less the inset.
+  QRect clip = {};
+  // Where a line that fits at no size loses what the room cannot hold: at its end, or
+  // in its middle where its end tells it from its siblings (the score buttons' "+1").
+  Qt::TextElideMode shortening = Qt::ElideRight;
+};
+
+// The text at the largest size, not above the font's own nor below the smallest, at
+// which it lies whole inside: on one line, or broken into lines where the rules or
+// the flags (word wrap) say so. A text that is not whole at the smallest size is
+// shortened there with an ellipsis, as much of it shown as the room holds.
+TextFit FitText(const QFont& font, const QString& text, const QRect& room, int flags, const FitRules& rules = {});
+
+// Whether the fit shows the whole text, on one line or broken into lines.
+bool ShowsWhole(const TextFit& fit, const QString& text);
 
 // Where an entry field lays out its text, in the field's coordinates: its contents
 // less its text margins and the small margin it keeps on each side.
 QRect LineEditRoom(const QLineEdit& edit);
 
-// Keeps a widget's text in a font fitted to the room the widget gives it: the font
-// the control sets is the design font, and the widget shows its text at the largest
-// size not above it at which the text fits, refitted when the text, the font or the
-// size changes. A caption may be broken into lines where the room holds them.
+// Keeps a widget's text fitted to the room the widget gives it: the font the control
+// sets is the design font, and the widget shows its text as FitText says, refitted
+// when the text, the font or the size changes (not when it is shown: a hidden
+// widget is fitted as it will show).
 class FontFitter : public QObject {
  public:
   struct Text {
-    std::function<QString()> text;  // what the widget shows, on one line
+    std::function<QString()> text;  // what the widget shows, whole, as plain text
     std::function<QRect()> room;    // where, in the widget's coordinates
-    int flags = 0;                  // how (alignment, mnemonics)
-    // A text that scrolls in its room (an entry field's) fits by its advance, not its ink.
-    bool scrolls = false;
-    // Shows a caption broken into lines; none: the text stays on one line.
-    std::function<void(const QString&)> showLines = nullptr;
+    int flags = 0;                  // how (alignment)
+    FitRules rules;                 // but the clip:
+    std::function<QRect()> clip = nullptr;     // where its ink may lie; none: the widget's rectangle
+    std::function<void(const TextFit&)> show;  // shows the fitted text in the widget
+    // The fitters whose texts are drawn at one size with this one (a group of
+    // options): each at the smallest of their fitted sizes.
+    std::function<std::vector<FontFitter*>()> group = nullptr;
   };
   FontFitter(QWidget* widget, Text text);
   void Refit();
+  const TextFit& Shown() const { return shown_; }
+  const QFont& Design() const { return design_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Shows the fit at that size where it is smaller than the fit's own; 0: at its own.
+  void ShowAt(int size);
+
   QWidget* widget_;
   Text text_;
   QFont design_;
+  TextFit fit_;    // at the size this text fits at by itself
+  TextFit shown_;  // as shown: at its group's size
   bool fitting_ = false;
 };
+
+// How the framework fitted a widget's text (a caption, a pop-up list's face); none for
+// a widget whose text it does not fit.
+FontFitter* FitterOf(const QWidget& widget);
 
 }  // namespace fw

@@ -14,6 +14,7 @@
 #include "framework/Control.h"
 #include "framework/Events.h"
 #include "framework/Failure.h"
+#include "framework/TextFit.h"
 
 class QMainWindow;
 class QWidget;
@@ -47,6 +48,9 @@ struct WindowRecord {
   // action has been handled, before any other window repaints (the on-air
   // window, which must not wait behind the repaint of the button clicked).
   bool paintsFirst = false;
+  // The smallest size its controls draw a text at: a text that does not fit at it is
+  // broken into lines or shortened (see TextFit.h).
+  int smallestText = kLegibleTextSize;
 };
 
 // A window: its record, its controls (built from a control table, found by
@@ -66,6 +70,7 @@ class Window : public QObject {
   void SetTitle(const QString& title);
   int Frame() const { return record_.frame; }
   bool Composite() const { return record_.composite; }
+  int SmallestTextSize() const { return record_.smallestText; }
 
   // Left and Top of the window's client area (menu bar included) in screen coordinates.
   virtual int Left() const;

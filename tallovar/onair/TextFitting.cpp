@@ -1,10 +1,12 @@
 #include "tallovar/onair/TextFitting.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "framework/Controls.h"
-#include "framework/Picture.h"
+#include "framework/Fonts.h"
 #include "framework/Text.h"
+#include "framework/TextFit.h"
 
 namespace Scripts {
 
@@ -15,16 +17,14 @@ constexpr int32_t kSmallest = 1;
 
 void ResizeText(fw::Label& label, int32_t size) {
   const int width = label.Width();
-  const fw::PicturePtr scratch = fw::Picture::New(1, 1);  // a context to measure in
-  fw::Graphics& measure = scratch->Graphics();
-  measure.TextFont = label.TextFont();
   const QString shown = fw::Shown(label.Text());  // an "&" as the label shows it, not as written
+  // Measured plain (no bold), and only as far as it takes to pass the label's width:
+  // a long name costs what the label holds at each size, not its whole length.
+  const auto wider = [&](int32_t at) {
+    return fw::AdvanceUpTo(QFontMetrics(fw::MakeFont(label.TextFont(), at)), shown, width) > width;
+  };
   int32_t fitted = std::max(size, kSmallest);
-  measure.TextSize = fitted;
-  while (width < measure.StringWidth(shown) && fitted > kSmallest) {
-    --fitted;
-    measure.TextSize = fitted;
-  }
+  while (fitted > kSmallest && wider(fitted)) --fitted;
   label.SetTextSize(fitted);
 }
 

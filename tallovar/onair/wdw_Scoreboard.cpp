@@ -22,7 +22,8 @@ void wdw_Scoreboard::Layout() {
                .placement = 4,
                .backColor = QColor(0x00, 0xFF, 0x00),
                .hasMenuBar = false,  // the whole window is the picture keyed over video
-               .paintsFirst = true});
+               .paintsFirst = true,
+               .smallestText = 1});  // on air a text shrinks as its own fitting says
 }
 
 void wdw_Scoreboard::Event_Open() {

@@ -26,18 +26,30 @@ class TeamNames : public OnAirTest {
   }
 };
 
-// Each pair of names ends at the smaller of its two fitted sizes, whichever side is longer.
+// Each pair of names ends at the smaller of its two fitted sizes, whichever side is
+// longer, and is drawn at it; a full name that fits the full-screen board at 3 px or
+// less ends at the smallest size there, never at the standard size that 0 would be.
 TEST_F(TeamNames, EachPairOfNamesSharesTheSmallerFittedSize) {
-  for (const auto& [homeShort, awayShort] :
-       {std::pair{"marr", "STO HARRIERS XL"}, std::pair{"KESTWOOD PINES", "sto"}}) {
-    SCOPED_TRACE(homeShort);
-    const double strip = std::min(FittedAlone("txt_home", fw::Uppercase(homeShort), 32),
-                                  FittedAlone("txt_away", fw::Uppercase(awayShort), 32));
-    const GameTeams teams = Teams(homeShort, awayShort);
+  struct Case {
+    const char* homeShort;
+    const char* awayShort;
+    QString away;
+  };
+  const Case cases[] = {
+      {"marr", "STO HARRIERS XL", "St. Orlan's Harriers of the Northern Lakes"},
+      {"KESTWOOD PINES", "sto", "St. Orlan's Harriers of the Northern Lakes"},
+      {"marr", "STO HARRIERS XL", QString("ST. ORLAN'S HARRIERS OF THE NORTHERN LAKES ").repeated(5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.away.size());
+    GameTeams teams = Teams(c.homeShort, c.awayShort);
+    teams.away = c.away;
+    const double strip = std::min(FittedAlone("txt_home", fw::Uppercase(c.homeShort), 32),
+                                  FittedAlone("txt_away", fw::Uppercase(c.awayShort), 32));
     const double boards =
         std::min(FittedAlone("txt_homecom", teams.home, 33), FittedAlone("txt_awaycom", teams.away, 33));
-    const double fullScreen =
-        std::min(FittedAlone("txt_homeFS", teams.home, 57), FittedAlone("txt_awayFS", teams.away, 57)) - 3;
+    const double fullScreen = std::max(
+        1.0, std::min(FittedAlone("txt_homeFS", teams.home, 57), FittedAlone("txt_awayFS", teams.away, 57)) - 3);
 
     Scripts::PresentTeamsOnAir(teams);
     EXPECT_LT(strip, 32);
@@ -47,7 +59,10 @@ TEST_F(TeamNames, EachPairOfNamesSharesTheSmallerFittedSize) {
     EXPECT_EQ(label("txt_awaycom").TextSize(), boards);
     EXPECT_EQ(label("txt_homeFS").TextSize(), fullScreen);  // 3 px under the fitted size
     EXPECT_EQ(label("txt_awayFS").TextSize(), fullScreen);
-    EXPECT_EQ(text("txt_home"), fw::Uppercase(homeShort));
+    for (const auto& [home, away] :
+         {std::pair{"txt_home", "txt_away"}, {"txt_homecom", "txt_awaycom"}, {"txt_homeFS", "txt_awayFS"}})
+      EXPECT_EQ(label(home).Fitted().font.pixelSize(), label(away).Fitted().font.pixelSize()) << home << " drawn";
+    EXPECT_EQ(text("txt_home"), fw::Uppercase(c.homeShort));
     EXPECT_EQ(text("txt_awayFS"), teams.away);
   }
 }

@@ -17,10 +17,15 @@
 #include <QTabBar>
 #include <QTableView>
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <vector>
 
 #include "framework/Controls.h"
+#include "framework/Text.h"
 #include "framework/TextFit.h"
+#include "tests/support/Ui.h"
 
 namespace ui {
 namespace {
@@ -32,6 +37,13 @@ QRect Ink(const QFont& font, const QString& text, const QRect& room, int flags) 
   return fw::InkIn(font, text, room, flags, kFaintest);
 }
 
+// How much of a text its room must hold.
+enum class Whole {
+  Ink,      // its ink, inside the control's clip
+  Advance,  // its whole width, and its ink top to bottom (a list cell's)
+  Height,   // its ink top to bottom: the text scrolls sideways (an entry field's)
+};
+
 // A text as a control shows it: where it is laid out, and how.
 struct Line {
   QString what;  // the control and, for rows, which row
@@ -41,8 +53,7 @@ struct Line {
   int flags = 0;
   // Where the control clips it; null: the control's own edges.
   QRect clip = {};
-  // The text scrolls in its room (an entry field's): all of it must fit there.
-  bool scrolls = false;
+  Whole whole = Whole::Ink;
   QRect ink() const { return Ink(font, text, room, flags); }
 };
 
@@ -51,29 +62,61 @@ constexpr int kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 // An entry field clips its text at its contents, a little wider than the room it lays it out in.
 QRect EditClip(const QRect& room) { return room.adjusted(-2, 0, 2, 0); }
 
-void Caption(std::vector<Line>& lines, const QString& what, QAbstractButton* button, QStyle::SubElement element) {
+// A text as a finding quotes it: a long one by its first hundred characters.
+QString Quoted(const QString& text) {
+  const QString shown = QString(text).replace("&&", "&").replace('\n', ' ');
+  return '"' + (shown.size() > 100 ? shown.left(100) + "[...]" : shown) + '"';
+}
+
+// A text shown shortened carries the whole as its control's tool tip.
+void ShownWhole(QStringList& found, const QString& what, const QString& whole, const QString& shown,
+                const QWidget* widget) {
+  if (QString(shown).replace('\n', ' ').simplified() == whole.simplified() || widget->toolTip() == whole) return;
+  found << QString("%1 shows %2 of %3 and no tool tip with the whole").arg(what, Quoted(shown), Quoted(whole));
+}
+
+// The caption of a button, as written, shown by the label rule.
+QString WholeCaption(const fw::Control& control) {
+  if (auto* push = dynamic_cast<const fw::PushButton*>(&control)) return fw::Shown(push->Caption());
+  if (auto* radio = dynamic_cast<const fw::RadioButton*>(&control)) return fw::Shown(radio->Caption());
+  return fw::Shown(static_cast<const fw::CheckBox&>(control).Caption());
+}
+
+void Caption(std::vector<Line>& lines, QStringList& found, const fw::Control& control, QAbstractButton* button,
+             QStyle::SubElement element) {
   QStyleOptionButton option;
   option.initFrom(button);
   option.text = button->text();
   const QRect room = button->style()->subElementRect(element, &option, button);
   const int align = element == QStyle::SE_PushButtonContents ? Qt::AlignCenter : kLeft;
-  lines.push_back({what, button->text(), button->font(), room, align | Qt::TextShowMnemonic});
+  lines.push_back({control.Name(), button->text(), button->font(), room, align | Qt::TextShowMnemonic});
+  ShownWhole(found, control.Name(), WholeCaption(control), fw::Shown(button->text()), button);
+}
+
+// The face of a pop-up list: the chosen row as the list draws it there.
+void Face(std::vector<Line>& lines, QStringList& found, const QString& what, QComboBox* box) {
+  QStyleOptionComboBox option;
+  option.initFrom(box);
+  option.editable = false;
+  option.frame = box->hasFrame();
+  const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+  const fw::FontFitter* fitter = fw::FitterOf(*box);
+  const QString shown = fitter ? fitter->Shown().shown : box->currentText();
+  lines.push_back(
+      {what, shown, fitter ? fitter->Shown().font : box->font(), field.adjusted(1, 0, -1, 0), kLeft, field});
+  ShownWhole(found, what, box->currentText(), shown, box);
 }
 
 // Any row may be chosen, and then shows in the box: each is chosen in turn (as Qt
-// shows it, which runs none of the window's handlers) and measured as shown.
-void Rows(std::vector<Line>& lines, const QString& what, QComboBox* box) {
+// shows it, which runs none of the window's handlers) and measured as shown. The
+// open list shows its rows in the box's font.
+void Rows(std::vector<Line>& lines, QStringList& found, const QString& what, QComboBox* box) {
   const auto shown = [&](const QString& row) {
     if (box->isEditable()) {
       const QRect room = fw::LineEditRoom(*box->lineEdit()).translated(box->lineEdit()->pos());
-      lines.push_back({row, box->currentText(), box->lineEdit()->font(), room, kLeft, EditClip(room), true});
+      lines.push_back({row, box->currentText(), box->lineEdit()->font(), room, kLeft, EditClip(room), Whole::Height});
     } else {
-      QStyleOptionComboBox option;
-      option.initFrom(box);
-      option.editable = false;
-      option.frame = box->hasFrame();
-      const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
-      lines.push_back({row, box->currentText(), box->font(), field.adjusted(1, 0, -1, 0), kLeft, field});
+      Face(lines, found, row, box);
     }
   };
   const int chosen = box->currentIndex();
@@ -82,6 +125,8 @@ void Rows(std::vector<Line>& lines, const QString& what, QComboBox* box) {
   for (int i = 0; i < box->count(); ++i) {
     box->setCurrentIndex(i);
     shown(QString("%1 row %2").arg(what).arg(i));
+    lines.push_back(
+        {QString("%1 open list row %2").arg(what).arg(i), box->itemText(i), box->font(), {}, kLeft, {}, Whole::Height});
   }
   box->setCurrentIndex(chosen);
   if (box->isEditable()) box->setEditText(typed);
@@ -110,7 +155,8 @@ void Cells(std::vector<Line>& lines, QStringList& found, const QString& what, QT
                        table->columnWidth(column), table->rowHeight(row));
       lines.push_back({QString("%1 row %2 column %3").arg(what).arg(row).arg(column),
                        rows->index(row, column).data().toString(), table->font(),
-                       cell.adjusted(margin, 0, -margin, 0).translated(origin), kLeft, cell.translated(origin), true});
+                       cell.adjusted(margin, 0, -margin, 0).translated(origin), kLeft, cell.translated(origin),
+                       Whole::Advance});
     }
 }
 
@@ -125,16 +171,16 @@ std::vector<Line> LinesOf(const fw::Control& control, QStringList& found, const 
   QWidget* widget = control.widget();
   const QString what = control.Name();
   if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
-    Caption(lines, what, radio, QStyle::SE_RadioButtonContents);
+    Caption(lines, found, control, radio, QStyle::SE_RadioButtonContents);
   } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-    Caption(lines, what, check, QStyle::SE_CheckBoxContents);
+    Caption(lines, found, control, check, QStyle::SE_CheckBoxContents);
   } else if (auto* push = qobject_cast<QPushButton*>(widget)) {
-    Caption(lines, what, push, QStyle::SE_PushButtonContents);
+    Caption(lines, found, control, push, QStyle::SE_PushButtonContents);
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     const QRect room = fw::LineEditRoom(*edit);
-    lines.push_back({what, edit->displayText(), edit->font(), room, kLeft, EditClip(room), true});
+    lines.push_back({what, edit->displayText(), edit->font(), room, kLeft, EditClip(room), Whole::Height});
   } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
-    Rows(lines, what, box);
+    Rows(lines, found, what, box);
   } else if (auto* table = qobject_cast<QTableView*>(widget)) {
     Cells(lines, found, what, table, sideways.contains(what));
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
@@ -153,8 +199,6 @@ std::vector<Line> LinesOf(const fw::Control& control, QStringList& found, const 
   return lines;
 }
 
-QString Quoted(const QString& text) { return '"' + QString(text).replace("&&", "&").replace('\n', ' ') + '"'; }
-
 // What is wrong with a text whose ink lies at `ink` in a control of that box, if anything.
 QString Cut(const QString& what, const QString& text, const QRect& ink, const QRect& box) {
   if (ink.isNull() || box.contains(ink)) return {};
@@ -166,12 +210,26 @@ QString Cut(const QString& what, const QString& text, const QRect& ink, const QR
   return QString("%1 %2 is cut at its %3").arg(what, Quoted(text), edges.join(", "));
 }
 
-QString Fault(const Line& line, const QWidget* widget) {
-  // A text that scrolls needs its whole width, and a pixel after it for the cursor.
-  const int width = QFontMetrics(line.font).horizontalAdvance(line.text) + 1;
-  if (line.scrolls && width > line.room.width())
+QString Small(const QString& what, const QString& text, const QFont& font, int smallest) {
+  if (font.pixelSize() >= smallest) return {};
+  return QString("%1 %2 is drawn at %3 px, below the legible %4 px")
+      .arg(what, Quoted(text))
+      .arg(font.pixelSize())
+      .arg(smallest);
+}
+
+QString Fault(const Line& line, const QWidget* widget, int smallest) {
+  if (QString small = Small(line.what, line.text, line.font, smallest); !small.isEmpty()) return small;
+  if (line.room.isNull()) return {};  // no room of its own: the open list widens to its rows
+  // A list cell needs its whole width.
+  const int width = QFontMetrics(line.font).horizontalAdvance(line.text);
+  if (line.whole == Whole::Advance && width > line.room.width())
     return QString("%1 %2 needs %3 px, its room is %4 px").arg(line.what, Quoted(line.text)).arg(width).arg(line.room.width());
-  return Cut(line.what, line.text, line.ink(), line.clip.isNull() ? widget->rect() : line.clip);
+  QRect clip = line.clip.isNull() ? widget->rect() : line.clip;
+  QRect ink = line.ink();
+  // A text that scrolls sideways is whole from top to bottom.
+  if (line.whole == Whole::Height && !ink.isNull()) ink = QRect(clip.left(), ink.top(), clip.width(), ink.height());
+  return Cut(line.what, line.text, ink, clip);
 }
 
 // The parts of a showing widget that hide what lies below it: the ink of a label (its
@@ -213,9 +271,12 @@ std::vector<QRect> Above(QWidget* widget, const QWidget* content) {
   return parts;
 }
 
+// A control over the whole of a text's ink stands in its place (the custom field over
+// the preview line, the strip over the yardage box at rest): the text is hidden, not
+// cut. One over a part of it covers it.
 QString Covered(const QString& what, const QString& text, const QRect& ink, const std::vector<QRect>& above) {
   for (const QRect& part : above)
-    if (const QRect over = part.intersected(ink); !over.isEmpty())
+    if (const QRect over = part.intersected(ink); !over.isEmpty() && !part.contains(ink))
       return QString("%1 %2 is covered at %3,%4 (%5 x %6 px) by a control stacked above it")
           .arg(what, Quoted(text))
           .arg(over.x())
@@ -229,6 +290,7 @@ QString Covered(const QString& what, const QString& text, const QRect& ink, cons
 
 QStringList CutTexts(const fw::Window& window, const QStringList& sideways) {
   QStringList found;
+  const int smallest = window.SmallestTextSize();
   const QWidget* content = window.Content();
   for (const auto& control : window.Controls()) {
     QWidget* widget = control->widget();
@@ -243,14 +305,56 @@ QStringList CutTexts(const fw::Window& window, const QStringList& sideways) {
     };
     if (auto* label = dynamic_cast<const fw::Label*>(control.get())) {
       // A label draws its line where it fits (moved, or smaller): where it draws it is checked.
-      const QString text = static_cast<QLabel*>(widget)->text();
+      const fw::TextFit fit = label->Fitted();
       const QRect ink = label->TextInk();
-      if (!ink.isNull()) check(control->Name(), text, ink, Cut(control->Name(), text, ink, widget->rect()));
+      if (ink.isNull()) continue;
+      if (QString small = Small(control->Name(), fit.shown, fit.font, smallest); !small.isEmpty()) found << small;
+      check(control->Name(), fit.shown, ink, Cut(control->Name(), fit.shown, ink, widget->rect()));
       continue;
     }
-    for (const Line& line : LinesOf(*control, found, sideways)) check(line.what, line.text, line.ink(), Fault(line, widget));
+    for (const Line& line : LinesOf(*control, found, sideways)) {
+      const QString fault = Fault(line, widget, smallest);
+      if (line.room.isNull() && !fault.isEmpty()) found << fault;
+      if (!line.room.isNull()) check(line.what, line.text, line.ink(), fault);
+    }
   }
   return found;
+}
+
+void ExpectReadsWhole(const fw::Window& window, const QString& state, const QStringList& sideways) {
+  const QStringList cut = CutTexts(window, sideways);
+  EXPECT_TRUE(cut.isEmpty()) << window.Title().toStdString() << ", " << state.toStdString() << ":\n"
+                             << cut.join("\n").toStdString();
+}
+
+QString LongName(const QString& first) {
+  return (first + " Marrowfield Comets of the Northern Lakes ").repeated(6).left(200);
+}
+
+void ChooseEveryRowThenExpectWhole(const fw::Window& window, const QStringList& sideways) {
+  const std::weak_ptr<void> open = window.LifeToken();
+  for (const auto& control : window.Controls()) {
+    auto* list = dynamic_cast<fw::RowList*>(control.get());
+    if (!list || !list->widget()->isVisible() || !list->widget()->isEnabled()) continue;
+    for (int row = 0; row < list->ListCount() && !open.expired(); ++row) {
+      emit static_cast<QComboBox*>(list->widget())->activated(row);
+      Settle();
+      AwaitDatabase();
+      if (!open.expired()) ExpectReadsWhole(window, QString("%1 row %2 chosen").arg(list->Name()).arg(row), sideways);
+    }
+  }
+}
+
+void TypeLongNamesThenExpectWhole(const fw::Window& window, const QStringList& sideways) {
+  for (const auto& control : window.Controls()) {
+    const QWidget* widget = control->widget();
+    if (!widget || !widget->isVisible() || !widget->isEnabled()) continue;
+    if (auto* field = dynamic_cast<fw::EditField*>(control.get())) field->SetText(LongName(field->Name()));
+    if (auto* box = dynamic_cast<fw::ComboBox*>(control.get())) box->SetText(LongName(box->Name()));
+  }
+  Settle();
+  AwaitDatabase();
+  ExpectReadsWhole(window, "a long name in every typed field", sideways);
 }
 
 }  // namespace ui

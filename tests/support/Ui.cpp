@@ -115,7 +115,8 @@ QString ScreenshotFile(const QString& name) {
 }
 }  // namespace
 
-void Screenshot(const fw::Window& window, const QString& name) { window.Handle()->grab().save(ScreenshotFile(name)); }
+void Screenshot(const fw::Window& window, const QString& name) { Screenshot(*window.Handle(), name); }
+void Screenshot(QWidget& widget, const QString& name) { widget.grab().save(ScreenshotFile(name)); }
 
 void Screenshot(const QImage& picture, const QString& name) { picture.save(ScreenshotFile(name)); }
 

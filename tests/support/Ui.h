@@ -41,6 +41,7 @@ Stalled StartThenStall(const std::function<void()>& start, int stallMs);
 QImage Grab(const fw::Window& window);                           // the content area as drawn
 void Screenshot(const fw::Window& window, const QString& name);  // PNG into the build folder
 void Screenshot(const QImage& picture, const QString& name);      // a part of a window, enlarged say
+void Screenshot(QWidget& widget, const QString& name);           // a widget of its own (an open list)
 // The windows side by side, left to right, in one PNG into the build folder.
 void ScreenshotBeside(std::initializer_list<const fw::Window*> windows, const QString& name);
 void CloseAllWindows();  // each runs its closing work; the last-window handler does not run

@@ -1,7 +1,12 @@
 // Every window of Rostavel, opened at the places and sizes of its control table
-// on a real display: every caption, label, field text, list row and pop-up row
-// reads whole, none under a control stacked above it. The screenshots after the
-// check show each window as the operator sees it.
+// on a real display, and after each choice of each of its lists and with a long
+// name in every typed field: every caption, label, field text, list row and pop-up
+// row reads whole and no smaller than the window's smallest text size, none under a
+// control stacked above it. The screenshots after the check show each window as
+// the operator sees it.
+#include <QAbstractItemView>
+#include <QComboBox>
+
 #include "companion/wdw_about.h"
 #include "tests/companion/RostavelFixture.h"
 #include "tests/support/TextRoom.h"
@@ -53,16 +58,57 @@ const WindowCase kWindows[] = {
     {"rostavel_about", "Basketball", [](const QString&) -> fw::Window& { return fw::Single<rostavel::wdw_about>(); }},
 };
 
+// The lists that scroll sideways by design.
+const QStringList kSideways = {"lbox_statsquery", "lbox_manstats", "lbox_csvstats"};
+
 TEST_P(RostavelText, EveryTextReadsWhole) {
   fw::Window& window = GetParam().open(GetParam().sport);
   window.Show();
   ui::Settle();
-  const QStringList cut = ui::CutTexts(window, {"lbox_statsquery", "lbox_manstats", "lbox_csvstats"});
-  EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
+  ui::ExpectReadsWhole(window, "as it opens", kSideways);
   ui::Screenshot(window, GetParam().name);
+}
+
+TEST_P(RostavelText, EveryListReadsWholeAfterEachOfItsChoices) {
+  fw::Window& window = GetParam().open(GetParam().sport);
+  window.Show();
+  ui::Settle();
+  ui::ChooseEveryRowThenExpectWhole(window, kSideways);
+}
+
+TEST_P(RostavelText, EveryTypedFieldHoldsALongName) {
+  fw::Window& window = GetParam().open(GetParam().sport);
+  window.Show();
+  ui::Settle();
+  ui::TypeLongNamesThenExpectWhole(window, kSideways);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RostavelText, ::testing::ValuesIn(kWindows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using RostavelTextInUse = RostavelText;
+
+// The search window's column list after "Team" is chosen from it: its face and, open,
+// its rows.
+TEST_F(RostavelTextInUse, TheColumnListAfterTeamIsChosen) {
+  fw::Window& search = OpenFrom("Football", "BevelButton1");
+  search.Show();
+  ui::Settle();
+  auto& columns = search.Get<fw::PopupMenu>("popm_columns");
+  ui::Pick(columns, "Team");
+  ui::Settle();
+  ASSERT_EQ(columns.Text(), "Team");
+  ui::ExpectReadsWhole(search, "Team chosen", kSideways);
+  ui::Screenshot(search, "rostavel_search_columns_team");
+  auto* box = static_cast<QComboBox*>(columns.widget());
+  box->showPopup();
+  ui::Settle();
+  ui::Screenshot(*box->view()->window(), "rostavel_search_columns_team_open");
+  EXPECT_GE(box->font().pixelSize(), fw::kLegibleTextSize) << "the open list's rows are drawn smaller";
+  for (int row = 0; row < box->count(); ++row)
+    EXPECT_GE(box->view()->visualRect(box->model()->index(row, 0)).height(), QFontMetrics(box->font()).height())
+        << "row " << row << " is lower than its text";
+  box->hidePopup();
+}
 
 }  // namespace
