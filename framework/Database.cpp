@@ -1,5 +1,6 @@
 #include "framework/Database.h"
 
+#include "framework/BusyWait.h"
 #include "framework/Failure.h"
 #include "framework/Text.h"
 
@@ -227,6 +228,7 @@ QVariant columnValue(sqlite3_stmt* statement, int column) {
 // Steps a prepared statement to its end; the rows it yields go to onRow when given.
 template <typename OnRow>
 bool runToEnd(DatabaseConnection& connection, sqlite3_stmt* statement, OnRow onRow) {
+  const RunningStatement running(sqlite3_db_handle(statement));
   for (;;) {
     const int result = sqlite3_step(statement);
     if (result == SQLITE_DONE) return true;
@@ -454,7 +456,7 @@ bool Database::Connect() {
     return connection->fail(message);
   }
   sqlite3_extended_result_codes(connection->handle, 1);
-  sqlite3_busy_timeout(connection->handle, busyTimeoutMs_);  // two programs share the file
+  WaitWhenBusy(connection->handle, busyTimeoutMs_);  // two programs share the file
   // Opening is lazy: reading the schema is what shows a file is really a database.
   QStringList tables;
   sqlite3_stmt* check = nullptr;
@@ -597,8 +599,10 @@ int testing::StatementsSince() { return injected.counted; }
 void testing::SetBusyTimeout(int milliseconds) { busyTimeoutMs = milliseconds < 0 ? kBusyTimeoutMs : milliseconds; }
 
 void Database::Rollback() {
-  if (connection_->handle && !sqlite3_get_autocommit(connection_->handle))
+  if (connection_->handle && !sqlite3_get_autocommit(connection_->handle)) {
+    const RunningStatement running(connection_->handle);
     sqlite3_exec(connection_->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
 }
 
 }  // namespace fw

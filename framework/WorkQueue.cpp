@@ -6,6 +6,7 @@
 
 #include <exception>
 
+#include "framework/BusyWait.h"
 #include "framework/Failure.h"
 #include "framework/Guard.h"
 
@@ -43,6 +44,7 @@ void WorkQueue::Finish() {
 }
 
 void WorkQueue::Run() {
+  MarkDatabaseWorkThread();
   for (;;) {
     Job job;
     {
@@ -61,6 +63,7 @@ void WorkQueue::Run() {
     } catch (...) {
       then = [] { throw Failure("unknown failure"); };
     }
+    OwnWorkEnded();  // a transaction the job left open was rolled back as its connection closed
     QMetaObject::invokeMethod(
         home_,
         [this, then = std::move(then)] {

@@ -1,3 +1,4 @@
+#include "framework/BusyWait.h"
 #include "framework/Database.h"
 #include "framework/Failure.h"
 
@@ -7,6 +8,10 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using fw::Database;
 using fw::DatabaseRecord;
@@ -393,6 +398,49 @@ TEST_F(DatabaseTest, EachStatementIsDurableAndTransactionsAreAllOrNothing) {
   ASSERT_TRUE(db.Commit());
   EXPECT_EQ(rowCount("People"), 0);
   db.Rollback();  // nothing open: harmless
+}
+
+// A file held by the program's own database thread is waited for, however short the
+// statement's busy timeout: the holder is this program. Held by anyone else, the file
+// is waited for only that long, then the statement fails as busy.
+TEST_F(DatabaseTest, TheProgramsOwnDatabaseWorkIsWaitedForAndAnotherHolderOnlyForTheTimeout) {
+  using namespace std::chrono_literals;
+  for (const bool ownWork : {true, false}) {
+    SCOPED_TRACE(ownWork ? "the program's own database thread holds the file" : "another holds the file");
+    std::atomic<bool> held{false}, readerDone{false};
+    const int waitsBefore = fw::testing::BusyWaits();
+    const auto bound = std::chrono::steady_clock::now() + 60s;  // only a hang ends at it
+    std::thread holder([&] {
+      if (ownWork) fw::MarkDatabaseWorkThread();
+      Database own(path);
+      EXPECT_TRUE(own.Connect());
+      EXPECT_TRUE(own.SQLExecute("BEGIN EXCLUSIVE"));
+      EXPECT_TRUE(own.SQLExecute("UPDATE People SET Count=7 WHERE Name='Bob'"));
+      held = true;
+      // Until the reader has met the lock, and well past its own timeout: or, held by
+      // another, until the reader has given up.
+      while (fw::testing::BusyWaits() == waitsBefore && std::chrono::steady_clock::now() < bound)
+        std::this_thread::yield();
+      if (ownWork) std::this_thread::sleep_for(200ms);
+      while (!ownWork && !readerDone && std::chrono::steady_clock::now() < bound) std::this_thread::yield();
+      EXPECT_TRUE(own.Commit());
+      fw::OwnWorkEnded();
+    });
+    while (!held) std::this_thread::yield();
+    Database reader(path);
+    reader.SetBusyTimeout(10);
+    const bool connected = reader.Connect();
+    auto rows = connected ? reader.SQLSelect("SELECT Count FROM People WHERE Name='Bob'") : nullptr;
+    readerDone = true;
+    holder.join();
+    if (ownWork) {
+      ASSERT_TRUE(rows) << reader.ErrorMessage().toStdString();
+      EXPECT_EQ(rows->IdxField(1).IntegerValue(), 7);  // read once the holder had committed
+    } else {
+      EXPECT_FALSE(connected);
+      EXPECT_TRUE(reader.Busy());
+    }
+  }
 }
 
 }  // namespace

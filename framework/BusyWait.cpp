@@ -1,0 +1,84 @@
+#include "framework/BusyWait.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <iterator>
+#include <mutex>
+
+namespace fw {
+namespace {
+
+// The steps of a wait, in ms, as SQLite's own busy timeout takes them: short at first,
+// so a lock held for a moment costs a moment.
+constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+
+std::mutex gate;
+std::condition_variable passed;
+bool ownStatementRunning = false;  // guarded by gate
+std::atomic<int> busyWaits{0};
+
+thread_local bool onWorkThread = false;
+// The current wait of this thread's statement: the ms counted so far and the steps taken.
+thread_local int countedMs = 0;
+thread_local int stepsTaken = 0;
+
+void markOwnStatement(bool running) {
+  {
+    std::lock_guard lock(gate);
+    ownStatementRunning = running;
+  }
+  if (!running) passed.notify_all();
+}
+
+// Waits while the database thread runs a statement; true when there was one to wait for.
+bool waitForOwnStatement() {
+  std::unique_lock lock(gate);
+  if (!ownStatementRunning) return false;
+  passed.wait(lock, [] { return !ownStatementRunning; });
+  return true;
+}
+
+int waitWhenBusy(void* timeout, int timesCalled) {
+  ++busyWaits;
+  if (timesCalled == 0) countedMs = stepsTaken = 0;
+  // The holder is the program's own statement: try again once it has ended, nothing counted.
+  if (!onWorkThread && waitForOwnStatement()) return 1;
+  const int limit = int(reinterpret_cast<intptr_t>(timeout));
+  if (countedMs >= limit) return 0;
+  const int step = std::min(kSteps[std::min(stepsTaken, int(std::size(kSteps)) - 1)], limit - countedMs);
+  ++stepsTaken;
+  countedMs += step;
+  // While the database thread waits for another program, the event loop's statements go on.
+  if (onWorkThread) markOwnStatement(false);
+  sqlite3_sleep(step);
+  if (onWorkThread) markOwnStatement(true);
+  return 1;
+}
+
+}  // namespace
+
+void MarkDatabaseWorkThread() { onWorkThread = true; }
+
+void OwnWorkEnded() {
+  if (onWorkThread) markOwnStatement(false);
+}
+
+RunningStatement::RunningStatement(sqlite3* handle) : handle_(handle), marked_(onWorkThread) {
+  if (marked_) markOwnStatement(true);
+}
+
+RunningStatement::~RunningStatement() {
+  if (marked_) markOwnStatement(!sqlite3_get_autocommit(handle_));
+}
+
+void WaitWhenBusy(sqlite3* handle, int timeoutMs) {
+  sqlite3_busy_handler(handle, waitWhenBusy, reinterpret_cast<void*>(intptr_t(std::max(timeoutMs, 0))));
+}
+
+int testing::BusyWaits() { return busyWaits; }
+
+}  // namespace fw

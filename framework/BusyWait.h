@@ -1,0 +1,46 @@
+#pragma once
+// How a statement waits for a database file that another connection holds.
+//
+// The program's own database thread (the work queue's) stores and loads while the
+// event loop reads. When a statement of the event loop finds the file held while
+// that thread runs a statement, the holder is most likely this program, not another
+// one: the statement waits for that statement to end, and that wait is not counted
+// against its busy timeout, which bounds the wait for another program. Whenever the
+// database thread itself waits for a held file, the others go on counting.
+struct sqlite3;
+
+namespace fw {
+
+// Marks the calling thread, for its life, as the one that does the program's own
+// database work.
+void MarkDatabaseWorkThread();
+// On that thread, between two pieces of work: no statement of it runs, nor any
+// transaction it left open.
+void OwnWorkEnded();
+
+// Held around each running of a statement on the connection: on the database work
+// thread it marks that thread's statement as running, and afterwards as long as the
+// connection stays inside a transaction, whose locks last until it ends; elsewhere it
+// does nothing.
+class RunningStatement {
+ public:
+  explicit RunningStatement(sqlite3* handle);
+  ~RunningStatement();
+  RunningStatement(const RunningStatement&) = delete;
+  RunningStatement& operator=(const RunningStatement&) = delete;
+
+ private:
+  sqlite3* handle_;
+  bool marked_;
+};
+
+// A held file makes the connection's statements wait as above: at most `timeoutMs` of
+// waiting not spent on the program's own database work, then they fail as busy.
+void WaitWhenBusy(sqlite3* handle, int timeoutMs);
+
+namespace testing {
+// How many times a statement of any connection has found the file held.
+int BusyWaits();
+}  // namespace testing
+
+}  // namespace fw
