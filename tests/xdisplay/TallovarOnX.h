@@ -6,7 +6,11 @@
 #include <stdexcept>
 
 #include "tallovar/base/Captions.h"
+#include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
+#include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
+#include "tallovar/stats_editors/wdw_Stats_Basketball.h"
+#include "tallovar/stats_editors/wdw_Stats_Football.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tests/support/TallovarGame.h"
 #include "tests/support/xdisplay/XDisplay.h"
@@ -24,6 +28,25 @@ class TallovarOnX : public TallovarGame {
     if (!console) throw std::runtime_error("no console");
     xdisplay::Focus(*console);
     return *console;
+  }
+  // A game of "Football" or "Basketball" with its statistics editor opened by a
+  // click on the console, the keyboard's focus in the editor.
+  struct GameWithEditor {
+    ScoreConsole& console;
+    fw::Window& editor;
+  };
+  static GameWithEditor StartGameWithEditor(const QString& sport) {
+    const bool football = sport == "Football";
+    ScoreConsole& console = football ? static_cast<ScoreConsole&>(StartGame<wdw_ScoreControl_Football>(sport))
+                                     : StartGame<wdw_ScoreControl_Basketball>(sport);
+    xdisplay::Click(console.Find("btn_editstats"));
+    fw::Window* editor =
+        football ? static_cast<fw::Window*>(fw::IfOpen<wdw_Stats_Football>()) : fw::IfOpen<wdw_Stats_Basketball>();
+    EXPECT_TRUE(editor && editor->Visible()) << "no statistics editor of " << sport.toStdString();
+    if (!editor || !editor->Visible()) throw std::runtime_error("no editor");
+    xdisplay::Focus(*editor);
+    editor->SetFocus();
+    return {console, *editor};
   }
   static bool ClockRuns(const ScoreConsole& console) {
     return console.Get<fw::PushButton>("btn_RunClock").Caption() == caption::StopClock;

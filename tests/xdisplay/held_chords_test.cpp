@@ -11,8 +11,6 @@
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
-#include "tallovar/stats_editors/wdw_Stats_Basketball.h"
-#include "tallovar/stats_editors/wdw_Stats_Football.h"
 #include "tests/xdisplay/TallovarOnX.h"
 
 namespace {
@@ -196,16 +194,8 @@ TEST_P(HeldChords, OnTheFootballConsole) {
 TEST_P(HeldChords, InTheStatisticsEditors) {
   for (const char* sport : {"Football", "Basketball"}) {
     SCOPED_TRACE(sport);
-    ScoreConsole& console = QString(sport) == "Football"
-                                ? static_cast<ScoreConsole&>(StartGame<wdw_ScoreControl_Football>(sport))
-                                : StartGame<wdw_ScoreControl_Basketball>(sport);
-    xdisplay::Click(console.Find("btn_editstats"));
-    fw::Window* editor = QString(sport) == "Football" ? static_cast<fw::Window*>(fw::IfOpen<wdw_Stats_Football>())
-                                                      : fw::IfOpen<wdw_Stats_Basketball>();
-    ASSERT_TRUE(editor && editor->Visible());
-    xdisplay::Focus(*editor);
-    editor->SetFocus();
-    HoldEach(console, editor,
+    const auto [console, editor] = StartGameWithEditor(sport);
+    HoldEach(console, &editor,
              {{"Space", XK_space, 0, {Turns("btn_RunClock")}},
               {"Shift+Space", XK_space, Shift, {Turns("btn_RunClock")}},
               {"Ctrl+Up", XK_Up, Ctrl, {}},

@@ -2,8 +2,6 @@
 // key acts once, except the bare arrows, which step the clock while held.
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
-#include "tallovar/stats_editors/wdw_Stats_Basketball.h"
-#include "tallovar/stats_editors/wdw_Stats_Football.h"
 #include "tests/xdisplay/TallovarOnX.h"
 
 namespace {
@@ -53,15 +51,7 @@ TEST_F(HeldKeys, TheBareArrowsStepTheClockWhileHeld) {
 TEST_F(HeldKeys, InBothStatisticsEditorsAHeldSpaceBarRunsTheClockOnce) {
   for (const char* sport : {"Football", "Basketball"}) {
     SCOPED_TRACE(sport);
-    ScoreConsole& console = QString(sport) == "Football"
-                                ? static_cast<ScoreConsole&>(StartGame<wdw_ScoreControl_Football>(sport))
-                                : StartGame<wdw_ScoreControl_Basketball>(sport);
-    xdisplay::Click(console.Find("btn_editstats"));
-    fw::Window* editor = QString(sport) == "Football" ? static_cast<fw::Window*>(fw::IfOpen<wdw_Stats_Football>())
-                                                      : fw::IfOpen<wdw_Stats_Basketball>();
-    ASSERT_TRUE(editor && editor->Visible());
-    xdisplay::Focus(*editor);
-    editor->SetFocus();
+    ScoreConsole& console = StartGameWithEditor(sport).console;
     for (bool runs : {true, false}) {
       xdisplay::Hold(XK_space, kRepeats);
       EXPECT_EQ(ClockRuns(console), runs);
