@@ -45,7 +45,7 @@ int Application::BugVersion() const { return VersionPart(2); }
 // application object is there to find the file and tell a failure.
 int Application::Run() {
   const int code = qApp->exec();
-  WorkQueue::Database().Finish();
+  WorkQueue::FinishDatabase();
   return code;
 }
 

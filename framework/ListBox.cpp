@@ -18,11 +18,6 @@ namespace {
 QTableView* Table(const Control& control) { return static_cast<QTableView*>(control.widget()); }
 ListRows& Rows(const Control& control) { return *static_cast<ListRows*>(Table(control)->model()); }
 
-// A change made by code: the list's handlers hear nothing of it.
-struct Quiet : QuietRows {
-  explicit Quiet(const Control& control) : QuietRows(Rows(control)) {}
-};
-
 // Offers the keys typed into a cell editor to CellKeyDown before the list's
 // own handling of Tab and Return sees them.
 class CellEditorDelegate : public QStyledItemDelegate {
@@ -111,19 +106,19 @@ ListBox::ListBox(Window& window, const ControlSpec& row) : Control(window, row, 
 }
 
 void ListBox::AddRow(const QStringList& cells) {
-  const Quiet quiet(*this);
+  const QuietRows quiet(Rows(*this));  // a change made by code: the handlers hear nothing
   Rows(*this).Append({cells});
 }
 
 void ListBox::DeleteAllRows() {
-  const Quiet quiet(*this);
+  const QuietRows quiet(Rows(*this));
   Rows(*this).Clear();
 }
 
 void ListBox::RemoveRow(int row) {
   if (row < 0 || row >= ListCount()) throw Failure("List index out of range");
   const int selected = ListIndex();
-  const Quiet quiet(*this);
+  const QuietRows quiet(Rows(*this));
   Rows(*this).Remove(row);
   // Qt would select a neighbour of a removed selected row; removing, like
   // deleting all rows, selects nothing and fires nothing.
@@ -140,7 +135,7 @@ QString ListBox::Cell(int row, int column) const {
 
 void ListBox::SetCell(int row, int column, const QString& text) {
   if (row < 0 || row >= ListCount() || column < 0 || column >= ColumnCount()) throw Failure("Cell index out of range");
-  const Quiet quiet(*this);
+  const QuietRows quiet(Rows(*this));
   Rows(*this).SetCell(row, column, text);
 }
 
@@ -155,7 +150,7 @@ void ListBox::SetListIndex(int row) {
   if (row == ListIndex()) return;
   QTableView* table = Table(*this);
   {
-    const Quiet quiet(*this);
+    const QuietRows quiet(Rows(*this));
     if (row < 0)
       table->clearSelection();
     else

@@ -1,13 +1,10 @@
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QTableWidget>
 
 #include "framework/Controls.h"
 #include "framework/Failure.h"

@@ -5,11 +5,9 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
-#include <QLineEdit>
 #include <QPainter>
 #include <QStringList>
 #include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -304,15 +302,6 @@ TextFit FitText(const QFont& given, const QString& text, const QRect& room, int 
   }
   if (auto fit = Largest(font, text, room, flags, free, fitting)) return *fit;
   return Shortened(font, text, room, flags, free, fitting);
-}
-
-QRect LineEditRoom(const QLineEdit& edit) {
-  QStyleOptionFrame option;
-  option.initFrom(&edit);
-  option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
-  const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
-  constexpr int kHorizontalMargin = 2;  // the field's own, on each side
-  return contents.marginsRemoved(edit.textMargins()).adjusted(kHorizontalMargin, 0, -kHorizontalMargin, 0);
 }
 
 FontFitter::FontFitter(QWidget* widget, Text text)

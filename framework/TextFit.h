@@ -14,7 +14,6 @@
 #include <vector>
 
 class QFontMetrics;
-class QLineEdit;
 class QWidget;
 
 namespace fw {
@@ -72,10 +71,6 @@ TextFit FitText(const QFont& font, const QString& text, const QRect& room, int f
 // Whether the fit shows the whole text, on one line or broken into lines.
 bool ShowsWhole(const TextFit& fit, const QString& text);
 
-// Where an entry field lays out its text, in the field's coordinates: its contents
-// less its text margins and the small margin it keeps on each side.
-QRect LineEditRoom(const QLineEdit& edit);
-
 // Keeps a widget's text fitted to the room the widget gives it: the font the control
 // sets is the design font, and the widget shows its text as FitText says, refitted
 // when the text, the font or the size changes (not when it is shown: a hidden
@@ -96,7 +91,6 @@ class FontFitter : public QObject {
   FontFitter(QWidget* widget, Text text);
   void Refit();
   const TextFit& Shown() const { return shown_; }
-  const QFont& Design() const { return design_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,9 +12,18 @@
 
 namespace fw {
 
+namespace {
+WorkQueue* databaseQueue = nullptr;  // once made: only a program that stores has the thread
+}
+
 WorkQueue& WorkQueue::Database() {
   static WorkQueue queue;
+  databaseQueue = &queue;
   return queue;
+}
+
+void WorkQueue::FinishDatabase() {
+  if (databaseQueue) databaseQueue->Finish();
 }
 
 WorkQueue::WorkQueue() : thread_([this] { Run(); }) {}

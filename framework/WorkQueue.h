@@ -36,6 +36,8 @@ class WorkQueue {
   // object goes: runs every job still posted and hands back what each found
   // (a failure to tell, say), including the jobs those answers post.
   void Finish();
+  // Finish on the program's database queue, if the program ever made it.
+  static void FinishDatabase();
 
  private:
   void Run();

@@ -42,8 +42,7 @@ void PresentSide(const Side& side, const QString& fullName, const QString& short
 
   ResizeText(OnAir(side.strip), 32);
   ResizeText(OnAir(side.boardFS), 57);
-  // Never below the smallest size: 0 would be the standard size, far larger than the fit.
-  OnAir(side.boardFS).SetTextSize(std::max(1.0, OnAir(side.boardFS).TextSize() - 3));
+  OnAir(side.boardFS).SetTextSize(std::max<double>(kSmallestOnAirSize, OnAir(side.boardFS).TextSize() - 3));
   ResizeText(OnAir(side.boardCom), 33);
 }
 

@@ -10,11 +10,6 @@
 
 namespace Scripts {
 
-namespace {
-// A size of 0 would be drawn at the platform's default size, larger than any fit.
-constexpr int32_t kSmallest = 1;
-}  // namespace
-
 void ResizeText(fw::Label& label, int32_t size) {
   const int width = label.Width();
   const QString shown = fw::Shown(label.Text());  // an "&" as the label shows it, not as written
@@ -23,8 +18,8 @@ void ResizeText(fw::Label& label, int32_t size) {
   const auto wider = [&](int32_t at) {
     return fw::AdvanceUpTo(QFontMetrics(fw::MakeFont(label.TextFont(), at)), shown, width) > width;
   };
-  int32_t fitted = std::max(size, kSmallest);
-  while (fitted > kSmallest && wider(fitted)) --fitted;
+  int32_t fitted = std::max(size, kSmallestOnAirSize);
+  while (fitted > kSmallestOnAirSize && wider(fitted)) --fitted;
   label.SetTextSize(fitted);
 }
 

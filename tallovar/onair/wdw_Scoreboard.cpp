@@ -5,6 +5,7 @@
 #include "framework/Screens.h"
 #include "tallovar/onair/Animations.h"
 #include "tallovar/onair/Clock.h"
+#include "tallovar/onair/TextFitting.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/base/WindowRegistry.h"
 
@@ -23,7 +24,7 @@ void wdw_Scoreboard::Layout() {
                .backColor = QColor(0x00, 0xFF, 0x00),
                .hasMenuBar = false,  // the whole window is the picture keyed over video
                .paintsFirst = true,
-               .smallestText = 1});  // on air a text shrinks as its own fitting says
+               .smallestText = Scripts::kSmallestOnAirSize});  // on air a text shrinks as its own fitting says
 }
 
 void wdw_Scoreboard::Event_Open() {

@@ -92,7 +92,6 @@ class StatsEditor : public AsyncDragWindow {
   struct Stored {
     enum Outcome { Done, Dropped, RowGone, Failed } outcome = Done;
     QString message;  // why it failed, as the operator is told it
-    bool busy = false;
   };
   // What a load on the work queue read.
   struct Loaded {
@@ -100,7 +99,6 @@ class StatsEditor : public AsyncDragWindow {
     std::optional<qint64> rowid;  // none: no such row
     std::vector<int> figures;     // in the order of the counters
     QString message;
-    bool busy = false;
   };
   // A click or reset made while the player's figures were loading, done once they are read.
   struct Deferred {

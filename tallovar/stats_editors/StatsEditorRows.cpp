@@ -114,10 +114,7 @@ void StatsEditor::Load(const common::PlayerKey& key, const QString& team) {
     DbAction action(DbAction::Untold{wait});
     auto rows = action.Select(sql, {key.first, key.last, team});
     loaded.read = rows && !action.Failed();
-    if (!loaded.read) {
-      loaded.message = action.FailureMessage();
-      loaded.busy = loaded.message == DatabaseBusyMessage;
-    }
+    if (!loaded.read) loaded.message = action.FailureMessage();
     if (loaded.read && !rows->Eof()) {
       loaded.rowid = rows->Stored("rowid").Value().toLongLong();
       for (int column = 2; column <= count + 1; ++column) loaded.figures.push_back(rows->Integer(column));
@@ -135,7 +132,7 @@ void StatsEditor::ShowLoaded(const common::PlayerKey& key, const QString& team, 
   loading_.reset();
   const std::vector<Deferred> early = std::exchange(early_, {});
   if (!loaded.read) {
-    unread_ = loaded.busy ? kReadWhileHeld : ".\n" + loaded.message;
+    unread_ = loaded.message == common::DatabaseBusyMessage ? kReadWhileHeld : ".\n" + loaded.message;
     if (Lookups().Tells(action) && early.empty()) fw::MsgBox(loaded.message);
   } else {
     Lookups().failing = false;
@@ -253,14 +250,13 @@ void StatsEditor::StorePending() {
             *refused = true;
             stored.outcome = done ? Stored::RowGone : Stored::Failed;
             stored.message = done ? kRowGone : action.FailureMessage();
-            stored.busy = stored.message == DatabaseBusyMessage;
           }
         }
         return fw::WorkQueue::Then([self, ticket, sent, stored, player] {
           if (self && !self->IsClosing())
             self->StoreAnswered(ticket, sent, stored);
           else if (stored.outcome == Stored::Failed || stored.outcome == Stored::RowGone)
-            fw::MsgBox(kNotStored.arg(player, stored.busy ? kStoreWhileHeld : stored.message));
+            fw::MsgBox(kNotStored.arg(player, stored.message == common::DatabaseBusyMessage ? kStoreWhileHeld : stored.message));
         });
       });
 }

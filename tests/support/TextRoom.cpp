@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTableView>
@@ -29,6 +30,18 @@
 
 namespace ui {
 namespace {
+
+// Where an entry field lays out its text, in the field's coordinates: its contents
+// less its text margins and the small margin it keeps on each side.
+QRect LineEditRoom(const QLineEdit& edit) {
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+  const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+  constexpr int kHorizontalMargin = 2;  // the field's own, on each side
+  return contents.marginsRemoved(edit.textMargins()).adjusted(kHorizontalMargin, 0, -kHorizontalMargin, 0);
+}
+
 
 // A pixel less than an eighth dark carries none of a glyph's shape: the faint edge
 // of a "T" that stands a pixel out of its line is no cut.
@@ -113,7 +126,7 @@ void Face(std::vector<Line>& lines, QStringList& found, const QString& what, QCo
 void Rows(std::vector<Line>& lines, QStringList& found, const QString& what, QComboBox* box) {
   const auto shown = [&](const QString& row) {
     if (box->isEditable()) {
-      const QRect room = fw::LineEditRoom(*box->lineEdit()).translated(box->lineEdit()->pos());
+      const QRect room = LineEditRoom(*box->lineEdit()).translated(box->lineEdit()->pos());
       lines.push_back({row, box->currentText(), box->lineEdit()->font(), room, kLeft, EditClip(room), Whole::Height});
     } else {
       Face(lines, found, row, box);
@@ -177,7 +190,7 @@ std::vector<Line> LinesOf(const fw::Control& control, QStringList& found, const 
   } else if (auto* push = qobject_cast<QPushButton*>(widget)) {
     Caption(lines, found, control, push, QStyle::SE_PushButtonContents);
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    const QRect room = fw::LineEditRoom(*edit);
+    const QRect room = LineEditRoom(*edit);
     lines.push_back({what, edit->displayText(), edit->font(), room, kLeft, EditClip(room), Whole::Height});
   } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
     Rows(lines, found, what, box);

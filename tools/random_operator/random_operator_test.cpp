@@ -132,11 +132,11 @@ TEST(Watchdog, DoesNotCountTimeTheLoopWaitedForAProcessor) {
   ASSERT_GE(queuedAt, 0) << "the kernel keeps no waits for a processor here";
   std::optional<randomop::Watchdog> watchdog(
       std::in_place, [] { return std::string("kept waiting"); }, Brief());
-  const long long processorAt = NsOf(CLOCK_THREAD_CPUTIME_ID);
   long long queued = 0, processor = 0;
   int hangs = -1;
   {
     const BusyCore busy(8);
+    const long long processorAt = NsOf(CLOCK_THREAD_CPUTIME_ID);  // starting the busy programs is no part of it
     const auto deadline = std::chrono::steady_clock::now() + kBoundsABrokenWatchdog;
     do {
       queued = QueuedNs() - queuedAt;
