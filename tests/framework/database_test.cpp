@@ -347,6 +347,16 @@ TEST_F(DatabaseTest, BadStatementSetsTheErrorUntilTheNextGoodOne) {
   EXPECT_EQ(db.ErrorMessage(), "no such table: Nope");
   EXPECT_FALSE(db.SQLSelectEach("SELECT * FROM Nope", {}, [](const fw::SelectedRow&) { ADD_FAILURE(); }));
   EXPECT_EQ(db.ErrorMessage(), "no such table: Nope");
+  // A select that fails after some of its rows fails whole, though the rows before
+  // the failure were handed over as they were read.
+  const QString failsAtBob =
+      "SELECT CASE WHEN Name='Bob' THEN abs(-9223372036854775807 - 1) ELSE Name END FROM People ORDER BY rowid";
+  EXPECT_EQ(db.SQLSelect(failsAtBob), nullptr);
+  EXPECT_EQ(db.ErrorMessage(), "integer overflow");
+  int handed = 0;
+  EXPECT_FALSE(db.SQLSelectEach(failsAtBob, {}, [&](const fw::SelectedRow&) { ++handed; }));
+  EXPECT_EQ(handed, 3);
+  EXPECT_EQ(db.ErrorMessage(), "integer overflow");
   EXPECT_TRUE(db.SQLExecute("DELETE FROM People WHERE Name=?", {"Bob"}));
   EXPECT_FALSE(db.Error());
   EXPECT_TRUE(db.ErrorMessage().isEmpty());
@@ -355,18 +365,22 @@ TEST_F(DatabaseTest, BadStatementSetsTheErrorUntilTheNextGoodOne) {
 }
 
 TEST_F(DatabaseTest, BoundTextStaysData) {
-  const QString hostile = "x'); DROP TABLE Teams;--";
+  // The second takes three bytes of UTF-8 for each of its characters.
+  const QString texts[] = {"x'); DROP TABLE Teams;--", QString(4000, QChar(0x20AC))};
   Database db(path);
   ASSERT_TRUE(db.Connect());
-  DatabaseRecord record;
-  record.Column("Name", hostile);
-  ASSERT_TRUE(db.InsertRecord("People", record));
-  ASSERT_TRUE(db.SQLExecute("UPDATE People SET Note=? WHERE Name=?", {hostile, hostile}));
-  auto rows = db.SQLSelect("SELECT Name, Note FROM People WHERE Name=?", {hostile});
-  ASSERT_TRUE(rows);
-  ASSERT_EQ(rows->RecordCount(), 1);
-  EXPECT_EQ(rows->Field("Name").StringValue(), hostile);
-  EXPECT_EQ(rows->Field("Note").StringValue(), hostile);
+  for (const QString& text : texts) {
+    SCOPED_TRACE(text.left(30).toStdString());
+    DatabaseRecord record;
+    record.Column("Name", text);
+    ASSERT_TRUE(db.InsertRecord("People", record));
+    ASSERT_TRUE(db.SQLExecute("UPDATE People SET Note=? WHERE Name=?", {text, text}));
+    auto rows = db.SQLSelect("SELECT Name, Note FROM People WHERE Name=?", {text});
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->Field("Name").StringValue(), text);
+    EXPECT_EQ(rows->Field("Note").StringValue(), text);
+  }
   EXPECT_EQ(rowCount("Teams"), 1);
 }
 
@@ -402,11 +416,16 @@ TEST_F(DatabaseTest, EachStatementIsDurableAndTransactionsAreAllOrNothing) {
 
 // A file held by the program's own database thread is waited for, however short the
 // statement's busy timeout: the holder is this program. Held by anyone else, the file
-// is waited for only that long, then the statement fails as busy.
+// is waited for only that long, then the statement fails as busy; also while the
+// program's own database thread waits for that holder too.
 TEST_F(DatabaseTest, TheProgramsOwnDatabaseWorkIsWaitedForAndAnotherHolderOnlyForTheTimeout) {
   using namespace std::chrono_literals;
-  for (const bool ownWork : {true, false}) {
-    SCOPED_TRACE(ownWork ? "the program's own database thread holds the file" : "another holds the file");
+  enum class Holder { OwnWork, Another, AnotherWhileOwnWorkWaits };
+  for (const Holder holding : {Holder::OwnWork, Holder::Another, Holder::AnotherWhileOwnWorkWaits}) {
+    SCOPED_TRACE(holding == Holder::OwnWork   ? "the program's own database thread holds the file"
+                 : holding == Holder::Another ? "another holds the file"
+                                              : "another holds the file, the program's own thread waits for it");
+    const bool ownWork = holding == Holder::OwnWork;
     std::atomic<bool> held{false}, readerDone{false};
     const int waitsBefore = fw::testing::BusyWaits();
     const auto bound = std::chrono::steady_clock::now() + 60s;  // only a hang ends at it
@@ -427,12 +446,25 @@ TEST_F(DatabaseTest, TheProgramsOwnDatabaseWorkIsWaitedForAndAnotherHolderOnlyFo
       fw::OwnWorkEnded();
     });
     while (!held) std::this_thread::yield();
+    std::thread ownWaiter;
+    if (holding == Holder::AnotherWhileOwnWorkWaits) {
+      ownWaiter = std::thread([&] {
+        fw::MarkDatabaseWorkThread();
+        Database own(path);
+        own.SetBusyTimeout(int(std::chrono::milliseconds(60s).count()));
+        EXPECT_TRUE(own.Connect()) << "once the holder has let go";
+        fw::OwnWorkEnded();
+      });
+      while (fw::testing::BusyWaits() == waitsBefore && std::chrono::steady_clock::now() < bound)
+        std::this_thread::yield();
+    }
     Database reader(path);
     reader.SetBusyTimeout(10);
     const bool connected = reader.Connect();
     auto rows = connected ? reader.SQLSelect("SELECT Count FROM People WHERE Name='Bob'") : nullptr;
     readerDone = true;
     holder.join();
+    if (ownWaiter.joinable()) ownWaiter.join();
     if (ownWork) {
       ASSERT_TRUE(rows) << reader.ErrorMessage().toStdString();
       EXPECT_EQ(rows->IdxField(1).IntegerValue(), 7);  // read once the holder had committed
