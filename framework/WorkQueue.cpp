@@ -31,7 +31,7 @@ WorkQueue::WorkQueue() : thread_([this] { Run(); }) {}
 WorkQueue::~WorkQueue() {
   {
     std::lock_guard lock(mutex_);
-    stopping_ = true;
+    jobs_.emplace_back();  // no job: the thread ends there, once the jobs before it have run
   }
   wake_.notify_one();
   thread_.join();
@@ -58,11 +58,11 @@ void WorkQueue::Run() {
     Job job;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;  // stopping, with nothing left to do
+      wake_.wait(lock, [this] { return !jobs_.empty(); });
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
+    if (!job) return;
     Then then;
     try {
       then = job();

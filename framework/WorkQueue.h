@@ -44,9 +44,8 @@ class WorkQueue {
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<Job> jobs_;
-  bool stopping_ = false;
-  int outstanding_ = 0;  // read and written on the event loop only
+  std::deque<Job> jobs_;     // an empty job last: the queue is going
+  int outstanding_ = 0;      // read and written on the event loop only
   QObject* home_ = nullptr;  // lives on the event loop; results are posted to it
   std::thread thread_;
 };
