@@ -54,6 +54,36 @@ TEST_F(DbActionTest, MissingFileIsReportedOnceAndNotCreated) {
   EXPECT_FALSE(QFile::exists(fw::ProgramFile(DatabaseFileName)));
 }
 
+// A look-up that runs at every keystroke tells an outage once; an action of the
+// operator tells it once however many look-ups it makes, a row picked inside a click
+// being part of the click.
+TEST_F(DbActionTest, ALookupOutageIsToldOnceOnItsOwnAndOnceInEachAction) {
+  LookupOutage outage;
+  const auto lookUp = [&] {
+    DbAction action(outage);
+    EXPECT_EQ(action.Select("SELECT TeamName FROM Teams"), nullptr);
+  };
+  const QString told = "The Database is Not Connected";
+  lookUp();  // typing
+  lookUp();
+  EXPECT_EQ(dialogs.messages(), QStringList({told}));
+  {
+    const fw::OperatorAction click;
+    lookUp();
+    {
+      const fw::OperatorAction pick;
+      lookUp();
+    }
+    lookUp();
+  }
+  EXPECT_EQ(dialogs.messages().size(), 2) << "once in the click";
+  {
+    const fw::OperatorAction nextClick;
+    lookUp();
+  }
+  EXPECT_EQ(dialogs.messages().size(), 3) << "once in the next click";
+}
+
 TEST_F(DbActionTest, CheckShowsTheDatabasesMessageAfterAFailingStatement) {
   MakeDatabase();
   DbAction action;
