@@ -55,6 +55,7 @@ class ChangeWindow : public fw::Window {
     }
     auto& venue = Get<fw::ComboBox>("cbx_venue");
     venue.Change = [this, &venue] { Log("cbx_venue", venue.Text() + "#" + QString::number(venue.ListIndex())); };
+    venue.ChosenAgain = [this, &venue] { Log("cbx_venue.again", venue.Text()); };
     auto& sport = Get<fw::PopupMenu>("pop_sport");
     sport.Change = [this, &sport] { Log("pop_sport", sport.Text() + "#" + QString::number(sport.ListIndex())); };
     sport.MouseDown = [this, &sport](int, int) {
@@ -173,7 +174,14 @@ const Case kCases[] = {
     {"picking the same combo row",
      [](W& w) { PickRow(w, "cbx_venue", 1); },
      [](W& w) { PickRow(w, "cbx_venue", 1); },
-     {}},
+     {"cbx_venue.again=Dome"}},
+    {"picking the chosen combo row after typing over it",
+     [](W& w) {
+       PickRow(w, "cbx_venue", 1);
+       Type(w, "cbx_venue", "s");
+     },
+     [](W& w) { PickRow(w, "cbx_venue", 1); },
+     {"cbx_venue=Dome#1"}},
     {"typing into a combo box",
      nullptr,
      [](W& w) { Type(w, "cbx_venue", "Do"); },

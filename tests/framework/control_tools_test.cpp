@@ -40,6 +40,7 @@ class ControlTools : public ::testing::Test {
 TEST_F(ControlTools, SortingKeepsEqualRowsInOrderAndMovesTheirTags) {
   auto& rows = Rows();
   fw::AddRows(rows, {{"Lee", "1"}, {"Ash", "2"}, {"Lee", "3"}, {"Bo", "4"}}, {10, 11, 12, 13});
+  rows.SetListIndex(3);
   int changes = 0;
   rows.Change = [&] { ++changes; };
   fw::SortRows(rows, 0);
@@ -47,8 +48,10 @@ TEST_F(ControlTools, SortingKeepsEqualRowsInOrderAndMovesTheirTags) {
   EXPECT_EQ(Column(1), QStringList({"2", "4", "1", "3"}));
   EXPECT_EQ(fw::RowTag(rows, 0).toInt(), 11);
   EXPECT_EQ(fw::RowTag(rows, 3).toInt(), 12);
+  EXPECT_EQ(rows.ListIndex(), 1) << "the selection stays with its row";
   fw::SortRows(rows, 1, false);
   EXPECT_EQ(Column(1), QStringList({"4", "3", "2", "1"}));
+  EXPECT_EQ(rows.ListIndex(), 0);
   EXPECT_EQ(changes, 0);
   EXPECT_THROW(fw::RowTag(rows, 4), fw::Failure);
 }
