@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <malloc.h>
 #include <set>
 
 #include "framework/Controls.h"
@@ -208,6 +209,16 @@ TEST_F(TextFitTest, APopupListsFaceFollowsEachChoiceAndItsRowsKeepTheirSize) {
     const QStringList cut = ui::CutTexts(*window);
     EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
   }
+  // A row whose ink would stand out of the face above and below, though not out of
+  // the box, is drawn smaller.
+  columns.SetTextSize(16);
+  columns.AddRow("Ågy");
+  emit box->activated(columns.ListCount() - 1);
+  ui::Settle();
+  EXPECT_EQ(fw::FitterOf(*box)->Shown().shown, "Ågy");
+  EXPECT_LT(fw::FitterOf(*box)->Shown().font.pixelSize(), 16);
+  const QStringList cut = ui::CutTexts(*window);
+  EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
 }
 
 // A typed field keeps its size whatever its length: the text scrolls.
@@ -256,12 +267,34 @@ TEST(TextFit, AnAdvanceIsExactWithinItsLimitAndPastItAtOnce) {
     const int advance = metrics.horizontalAdvance(text);
     EXPECT_EQ(fw::AdvanceUpTo(metrics, text, advance), advance) << length;
     EXPECT_GT(fw::AdvanceUpTo(metrics, text, advance - 1), advance - 1) << length;
+    // A limit its first part exactly fills is passed by the rest.
+    const int firstPart = metrics.horizontalAdvance(text.left(64));
+    if (length > 64) EXPECT_GT(fw::AdvanceUpTo(metrics, text, firstPart), firstPart) << length;
   }
   const QString tenThousand = Name(10'000);
   const fw::TextFit fit = fw::FitText(font, tenThousand, QRect(0, 0, 100, 20), Qt::AlignLeft | Qt::AlignVCenter);
   EXPECT_EQ(fit.font.pixelSize(), fw::kLegibleTextSize);
   EXPECT_LT(fit.shown.size(), 40);
   EXPECT_TRUE(tenThousand.startsWith(fit.shown.chopped(1))) << "shortened at its end";
+}
+
+// The ink measured lately is kept for texts of about a million characters in all, then
+// forgotten: measuring ever new texts holds no more memory than that.
+TEST(TextFit, MeasuredInkIsForgottenPastAMillionCharacters) {
+  QFont font;
+  font.setPixelSize(12);
+  const auto inUse = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return (long long)(heap.uordblks + heap.hblkhd);
+  };
+  const QString blanks(400'000, ' ');
+  const auto measure = [&](int from, int to) {
+    for (int i = from; i < to; ++i) fw::InkIn(font, QString::number(i) + blanks, QRect(0, 0, 40, 20), Qt::AlignLeft);
+  };
+  measure(0, 3);  // past the million once
+  const long long before = inUse();
+  measure(3, 13);  // four million characters more
+  EXPECT_LT(inUse() - before, 4 << 20);
 }
 
 }  // namespace
