@@ -1,6 +1,7 @@
 // The search window: its set-up per sport, searches by each column and comparison, and
 // updates and deletions that hit exactly the chosen player.
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "common/Escaping.h"
@@ -123,13 +124,43 @@ TEST_F(Search, ShowsTextsWithTheirApostrophesAndNumbersAsPlainNumbers) {
   EXPECT_EQ(Results(search).Cell(0, Field::Starter), "False");
 }
 
+// Refused at once, or failing after some of its rows were read: either way the search
+// says why and shows none of what it found.
 TEST_F(Search, AFailedSearchSaysWhy) {
-  auto& search = OpenSearch();
-  fw::testing::FailNthStatement(1, "database disk image is malformed");
-  Press(search, "btn_search");
-  fw::testing::FailNthStatement(0);
-  EXPECT_EQ(TakeMessages(), QStringList({"database disk image is malformed"}));
-  EXPECT_EQ(Results(search).ListCount(), 0);
+  const struct {
+    const char* what;
+    std::function<void(const ProgramFolder&)> fault;
+  } cases[] = {
+      {"refused", [](const ProgramFolder&) { fw::testing::FailNthStatement(1, "database disk image is malformed"); }},
+      {"the file damaged past the first rows",
+       [](const ProgramFolder& folder) {
+         // Players enough for the table to span pages; the last page, in the table's
+         // order, is wiped.
+         folder.exec(
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+             "INSERT INTO Basketball (FirstName, LastName, Team, City) "
+             "SELECT 'Rowan', 'Tull' || i, 'Kestwood Pines', printf('%.80c', 'x') FROM n");
+         const QString lastPage =
+             "SELECT pageno FROM dbstat WHERE name='Basketball' AND pagetype='leaf' ORDER BY path DESC LIMIT 1";
+         const int page = folder.value(lastPage).toInt();
+         const int size = folder.value("PRAGMA page_size").toInt();
+         ASSERT_GT(page, 0);
+         QFile file(folder.databasePath());
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         ASSERT_TRUE(file.seek(qint64(page - 1) * size));
+         file.write(QByteArray(size, '\0'));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& search = Searched("Last Name", "Contains", "");
+    ASSERT_GT(Results(search).ListCount(), 0);
+    c.fault(folder);
+    Press(search, "btn_search");
+    fw::testing::FailNthStatement(0);
+    EXPECT_EQ(TakeMessages(), QStringList({"database disk image is malformed"}));
+    EXPECT_EQ(Results(search).ListCount(), 0);
+  }
 }
 
 TEST_F(Search, TheDetailsFollowTheChosenRowByMouseAndByKeyboard) {
