@@ -127,9 +127,6 @@ void ScoreConsole::BindCore() {
   BindIfPresent(&fw::EditField::TextChange, "edit_minutes", this, &S::edit_minutes_TextChange);
   BindIfPresent(&fw::EditField::TextChange, "edit_seconds", this, &S::edit_seconds_TextChange);
   action("btn_edittime", &S::btn_edittime_Action);
-  // A time is typed minutes first: Tab goes on to the seconds and Shift+Tab back, on
-  // every console, so the seconds are never typed into the next field of the console.
-  if (FindOrNull("edit_minutes") && FindOrNull("edit_seconds")) SetTabOrder({"edit_minutes", "edit_seconds"});
 
   BindScoreButtons();
   action("btn_resetscore", &S::btn_resetscore_Action);
