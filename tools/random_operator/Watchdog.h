@@ -50,7 +50,6 @@ class Watchdog {
   // build's pace) and blocked, and during which action.
   std::string longestHeld() const;
 
- private:
   // The main thread's times and state as the kernel keeps them, times in ns.
   struct Times {
     long long wall;
@@ -72,8 +71,10 @@ class Watchdog {
     long long stuck;   // running in full, and blocked
     long long hang() const { return running + blocked; }
   };
-  Times MainThreadTimes() const;
   static Held HeldBetween(const Times& from, const Times& to, const Asleep& asleep);
+
+ private:
+  Times MainThreadTimes() const;
   void Watch();
 
   std::function<std::string()> doing_;

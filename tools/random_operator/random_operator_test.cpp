@@ -150,6 +150,39 @@ TEST(Watchdog, DoesNotCountTimeTheLoopWaitedForAProcessor) {
   EXPECT_EQ(hangs, 0);
 }
 
+// What the loop was held for, from the kernel's figures between two readings: its
+// time on a processor, and the time found asleep at both ends of a reading's interval
+// less any of it the kernel counts as a wait for a processor.
+TEST(Watchdog, CountsAsBlockedOnlyWhatWasNeitherRunningNorWaitingForAProcessor) {
+  using W = randomop::Watchdog;
+  constexpr long long ms = 1'000'000;
+  // Each over one second, in ms: the state both readings found, the kernel's figures,
+  // the time the readings found it asleep (and on a disk), and the time it was blocked.
+  const struct {
+    const char* what;
+    char state;
+    long long running, queued, asleep, onDisk;  // queued -1: the kernel keeps no figure
+    long long blocked;
+  } cases[] = {
+      {"spinning, kept off its core half the time", 'R', 500, 500, 0, 0, 0},
+      {"asleep in a wait", 'S', 0, 0, 1000, 0, 1000},
+      {"asleep at each reading, woken and kept waiting for a processor between", 'S', 10, 600, 1000, 0, 390},
+      {"asleep on a disk", 'D', 0, 0, 1000, 1000, 1000},
+      {"no figure of the waits for a processor", 'S', 10, -1, 700, 0, 700},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const long long queuedAtStart = c.queued < 0 ? -1 : 0;
+    const W::Times from{0, 0, queuedAtStart, c.state};
+    const W::Times to{1000 * ms, c.running * ms, c.queued < 0 ? -1 : c.queued * ms, c.state};
+    const W::Held held = W::HeldBetween(from, to, {c.asleep * ms, c.onDisk * ms});
+    EXPECT_EQ(held.running, c.running * ms / randomop::kBuildSlowness);
+    EXPECT_EQ(held.blocked, c.blocked * ms);
+    EXPECT_EQ(held.onDisk, c.onDisk * ms);
+    EXPECT_EQ(held.stuck, (c.running + c.blocked) * ms);
+  }
+}
+
 // A loop blocked in a wait that never ends is stuck for good: the program ends.
 TEST(WatchdogDeathTest, EndsAProgramWhoseLoopIsStuckForGood) {
   EXPECT_EXIT(
