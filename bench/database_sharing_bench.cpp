@@ -43,12 +43,13 @@
 
 namespace {
 
-std::vector<QStringList> Roster(int players, int round) {
-  std::vector<QStringList> roster;
+rostavel::QueuedPlayers Roster(const common::Sport& sport, int players, int round) {
+  rostavel::QueuedPlayers roster;
+  roster.inFirst = rostavel::FieldCount(sport);
   for (int i = 0; i < players; ++i)
-    roster.push_back({"Player" + QString::number(i), QString("O'Rourke%1x%2").arg(i % 97).arg(round),
-                      QString::number(i % 100), "Kestwood Pines", "SG", "72", "190", "Jr.", "Fenwick", "OH",
-                      "The Prep School", "true", "1", "2", "3", "4"});
+    roster.first.Append(QStringList{"Player" + QString::number(i), QString("O'Rourke%1x%2").arg(i % 97).arg(round),
+                                    QString::number(i % 100), "Kestwood Pines", "SG", "72", "190", "Jr.", "Fenwick",
+                                    "OH", "The Prep School", "true", "1", "2", "3", "4"});
   return roster;
 }
 
@@ -68,9 +69,11 @@ int Export(int players, int exports) {
   fw::SetDialogResponder(&messages);
   const common::Sport& sport = rostavel::SportNamed("Basketball");
   for (int round = 0; round < exports; ++round) {
-    const auto roster = Roster(players, round);
+    const auto roster = Roster(sport, players, round);
     const int64_t start = bench::MonotonicNanos();
-    const bool stored = rostavel::ExportQueue(sport, roster);
+    const QString failure = rostavel::StoreQueue(sport, roster);
+    if (!failure.isEmpty()) fw::MsgBox(failure);
+    const bool stored = failure.isEmpty();
     std::printf("  export %d of %d players: %.0f ms%s\n", round + 1, players,
                 bench::MillisSince(start, bench::MonotonicNanos()), stored ? "" : " (FAILED)");
     usleep(300'000);

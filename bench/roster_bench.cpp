@@ -2,18 +2,26 @@
 // of N players (default 10,000) read and shown in the CSV queue's two lists, the queue
 // exported to the database, and a search that lists N players. Beside each export and
 // each search, in the same run and on the same file, a bare program on SQLite's C API
-// does the same work, so the figures read as a multiple of SQLite's own.
-//   roster_bench [--players N] [--runs R] [--searches S]   (defaults 10000, 5, 20)
+// does the same work, so the figures read as a multiple of SQLite's own. Then a file
+// of H players (default 500,000) is read and exported the same way, K times, with the
+// window asked to repaint every 5 ms: the longest time it did not paint, the memory at
+// its peak and once the queue is emptied, against the file's size.
+//   roster_bench [--players N] [--runs R] [--searches S] [--huge H] [--huge-runs K]
+//                (defaults 10000, 5, 20, 500000, 2)
 #include <sqlite3.h>
 
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "bench/BenchGame.h"
+#include "bench/PaintGaps.h"
 #include "companion/Rostavel.h"
 #include "companion/wdw_export.h"
 #include "companion/wdw_search.h"
@@ -42,14 +50,27 @@ class BenchDialogs : public fw::DialogResponder {
 // position in capitals.
 std::array<std::string, kFields> StoredPlayer(int i) {
   const auto n = [](const char* prefix, int value) { return std::string(prefix).append(std::to_string(value)); };
-  return {n("Player", i),   n("O^Rourke", i % 97), n("", i % 100),    "Kestwood Pines", "SG",   n("7", i % 10),
-          n("19", i % 10),  "Jr.",                 "Fenwick, Falls", "OH",             "The \"Prep\" School", "true",
-          n("", i % 30),    "310",                 "45",             "88"};
+  return {n("Player", i),
+          n("O^Rourke", i % 97),
+          n("", i % 100),
+          "Kestwood Pines",
+          "SG",
+          n("7", i % 10),
+          n("19", i % 10),
+          "Jr.",
+          "Fenwick, Falls",
+          "OH",
+          "The \"Prep\" School",
+          "true",
+          n("", i % 30),
+          "310",
+          "45",
+          "88"};
 }
 
 // The same players as a spreadsheet writes them: quoted where a field holds a comma or
 // a quote, the apostrophe and the small letters as typed, CR LF line ends.
-QString WriteRoster(int players) {
+QString WriteRoster(int players, const char* name) {
   QByteArray text;
   for (int i = 0; i < players; ++i) {
     auto fields = StoredPlayer(i);
@@ -62,7 +83,7 @@ QString WriteRoster(int players) {
     }
     text += "\r\n";
   }
-  const QString path = fw::ProgramFile("roster.csv");
+  const QString path = fw::ProgramFile(name);
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
     throw std::runtime_error("cannot write the roster file");
@@ -73,8 +94,7 @@ QString WriteRoster(int players) {
 class Bare {
  public:
   Bare() {
-    if (sqlite3_open_v2(qPrintable(fw::ProgramFile("Tallovar.rsd")), &db_, SQLITE_OPEN_READWRITE, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_open_v2(qPrintable(fw::ProgramFile("Tallovar.rsd")), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
       throw std::runtime_error("the bare program cannot open the database");
   }
   ~Bare() { sqlite3_close(db_); }
@@ -84,8 +104,8 @@ class Bare {
   double Insert(int players) {
     const int64_t start = bench::MonotonicNanos();
     Exec("BEGIN IMMEDIATE");
-    sqlite3_stmt* insert = Prepare(std::string("INSERT INTO Basketball (") + kColumns +
-                                   ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    sqlite3_stmt* insert =
+        Prepare(std::string("INSERT INTO Basketball (") + kColumns + ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     for (int i = 0; i < players; ++i) {
       const auto fields = StoredPlayer(i);
       for (int field = 0; field < kFields; ++field) {
@@ -151,27 +171,97 @@ W& Open(const char* button) {
   return *window;
 }
 
-// The time of one click, until the window has also drawn what the click changed.
-template <class Check>
-double ClickMs(const fw::Window& window, const char* button, Check check) {
+// Runs the event loop until `done` holds; the time taken counts as a hang past the limit.
+template <class Done>
+void RunUntil(Done done) {
+  const int64_t start = bench::MonotonicNanos();
+  QEventLoop loop;
+  QTimer tick;  // wakes the loop while the work ends elsewhere
+  tick.start(5);
+  while (!done()) {
+    if (bench::MillisSince(start, bench::MonotonicNanos()) > bench::kLimitMs)
+      throw std::runtime_error("the work never ended");
+    loop.processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
+// The time of one click, until its work is done (off the event loop too) and the window
+// has also drawn what it changed.
+template <class Done>
+double ClickMs(const fw::Window& window, const char* button, Done done) {
   const int64_t start = bench::MonotonicNanos();
   ui::Click(window.Get<fw::PushButton>(button));
+  RunUntil(done);
   window.Handle()->repaint();
-  const double ms = bench::MillisSince(start, bench::MonotonicNanos());
-  check();
-  return ms;
+  return bench::MillisSince(start, bench::MonotonicNanos());
+}
+
+struct HugeRun {
+  double importMs, exportMs, bareMs, beforeMiB, peakMiB, afterMiB;
+  std::array<double, 3> importGap, exportGap;  // PaintGaps::Longest
+};
+
+// One import and export of the huge roster, the window's memory counted from before it.
+HugeRun ImportAndExportHuge(const fw::Window& entry, const fw::ListBox& bio, int players, Bare& bare) {
+  HugeRun run{};
+  run.beforeMiB = bench::ResidentMiB();
+  bench::ResetPeakResident();
+  {
+    bench::PaintGaps gaps(entry.Content());
+    run.importMs = ClickMs(entry, "btn_load", [&] { return bio.ListCount() == players; });
+    run.importGap = gaps.Longest();
+  }
+  {
+    bench::PaintGaps gaps(entry.Content());
+    run.exportMs = ClickMs(entry, "btn_export", [&] { return bio.ListCount() == 0; });
+    run.exportGap = gaps.Longest();
+  }
+  run.peakMiB = bench::PeakResidentMiB() - run.beforeMiB;
+  bench::RunEventLoop(200);  // what the emptying left to do, done
+  run.afterMiB = bench::ResidentMiB() - run.beforeMiB;
+  run.bareMs = bare.Insert(players);
+  return run;
+}
+
+void PrintHugeGoals(int players, const QString& file, const std::vector<HugeRun>& runs) {
+  const double fileMiB = double(QFile(file).size()) / (1 << 20);
+  const auto over = [&](double fraction, const std::function<double(const HugeRun&)>& figure) {
+    std::vector<double> values;
+    for (const HugeRun& run : runs) values.push_back(figure(run));
+    return bench::Percentile(values, fraction);
+  };
+  const double bareMs = over(0.5, [](const HugeRun& run) { return run.bareMs; });
+  const QString roster = QString("CSV of %1 players (%2 MiB)").arg(players).arg(fileMiB, 0, 'f', 1);
+  bench::PrintGoal(
+      roster + QString(" read and shown, median ratio to the bare insert's %1 ms, at most 2").arg(bareMs, 0, 'f', 0),
+      over(0.5, [](const HugeRun& run) { return run.importMs; }) / bareMs, 2, true);
+  bench::PrintGoal(roster + " exported, median ratio to the bare insert, at most 2",
+                   over(0.5, [](const HugeRun& run) { return run.exportMs; }) / bareMs, 2, true);
+  bench::PrintGoal(roster + " read and shown, longest ms the window did not paint, under 100",
+                   over(1.0, [](const HugeRun& run) { return run.importGap[0]; }), 100, false);
+  bench::PrintGoal(roster + " exported, longest ms the window did not paint, under 100",
+                   over(1.0, [](const HugeRun& run) { return run.exportGap[0]; }), 100, false);
+  const double peakMiB = over(1.0, [](const HugeRun& run) { return run.peakMiB; });
+  bench::PrintGoal(roster + " read and exported, peak MiB over the open window's, under 4 x the file's", peakMiB,
+                   4 * fileMiB, false);
+  bench::PrintGoal(roster +
+                       " exported, MiB still over the open window's once the queue is empty, under a tenth of "
+                       "the peak's",
+                   over(1.0, [](const HugeRun& run) { return run.afterMiB; }), peakMiB / 10, false);
 }
 
 int Body(int argc, char** argv) {
   const int players = bench::Option(argc, argv, "--players", 10000);
   const int runs = bench::Option(argc, argv, "--runs", 5);
   const int searches = bench::Option(argc, argv, "--searches", 20);
+  const int huge = bench::Option(argc, argv, "--huge", 500000);
+  const int hugeRunCount = bench::Option(argc, argv, "--huge-runs", 2);
   rostavel::Rostavel& app = rostavel::_NewAppInstance();
   rostavel::_ApplicationAddMenuHandlers(app);
   app.SetLastWindowClosed([] {});
   BenchDialogs dialogs;
   fw::SetDialogResponder(&dialogs);
-  dialogs.file = WriteRoster(players);
+  dialogs.file = WriteRoster(players, "roster.csv");
   Bare bare;
 
   auto& entry = Open<rostavel::wdw_export>("btn_addplayerinformation");
@@ -183,12 +273,9 @@ int Body(int argc, char** argv) {
               qPrintable(bench::DisplayName()));
   std::vector<double> imports, exports, bareInserts;
   for (int run = 0; run < runs; ++run) {
-    imports.push_back(ClickMs(entry, "btn_load", [&] {
-      if (bio.ListCount() != players || stats.ListCount() != players) throw std::runtime_error("not all were read");
-    }));
-    exports.push_back(ClickMs(entry, "btn_export", [&] {
-      if (bio.ListCount() != 0) throw std::runtime_error("the queue was not exported");
-    }));
+    imports.push_back(ClickMs(entry, "btn_load", [&] { return bio.ListCount() == players; }));
+    if (stats.ListCount() != players) throw std::runtime_error("not all were read");
+    exports.push_back(ClickMs(entry, "btn_export", [&] { return bio.ListCount() == 0; }));
     bareInserts.push_back(bare.Insert(players));
     std::printf("run %d: read and shown %.1f ms, exported %.1f ms, bare insert %.1f ms\n", run + 1, imports.back(),
                 exports.back(), bareInserts.back());
@@ -205,9 +292,8 @@ int Body(int argc, char** argv) {
   const auto& results = search.Get<fw::ListBox>("lbox_statsquery");
   std::vector<double> searchMs, bareSelects;
   for (int i = 0; i < searches; ++i) {
-    searchMs.push_back(ClickMs(search, "btn_search", [&] {
-      if (results.ListCount() != players) throw std::runtime_error("the search found too few");
-    }));
+    searchMs.push_back(ClickMs(search, "btn_search", [] { return true; }));
+    if (results.ListCount() != players) throw std::runtime_error("the search found too few");
     int found = 0;
     bareSelects.push_back(bare.Select("%zquil%", found));
     if (found != players) throw std::runtime_error("the bare select found too few");
@@ -229,6 +315,27 @@ int Body(int argc, char** argv) {
                        .arg(bareSelect, 0, 'f', 1),
                    bench::Percentile(searchMs, 0.5), 2 * bareSelect + kFrameMs, true);
   std::printf("peak memory %.1f MiB\n", bench::PeakMemoryMiB());
+
+  ui::CloseAllWindows();
+  dialogs.file = WriteRoster(huge, "huge.csv");
+  auto& hugeEntry = Open<rostavel::wdw_export>("btn_addplayerinformation");
+  hugeEntry.Get<fw::PagePanel>("tab_stats").SetValue(1);
+  ui::Settle();
+  std::vector<HugeRun> hugeRuns;
+  for (int run = 0; run < hugeRunCount; ++run) {
+    hugeRuns.push_back(ImportAndExportHuge(hugeEntry, hugeEntry.Get<fw::ListBox>("lbox_bio"), huge, bare));
+    const HugeRun& done = hugeRuns.back();
+    std::printf(
+        "huge run %d: read and shown %.0f ms, exported %.0f ms, bare insert %.0f ms; peak %+.1f MiB and %+.1f MiB "
+        "once emptied, over the open window's %.1f MiB\n",
+        run + 1, done.importMs, done.exportMs, done.bareMs, done.peakMiB, done.afterMiB, done.beforeMiB);
+    for (const auto& [what, gap] : {std::pair{"import", done.importGap}, std::pair{"export", done.exportGap}})
+      std::printf(
+          "  %s: not painted for %.1f ms at most, of which the event loop ran %.1f ms and waited %.1f ms "
+          "for a processor\n",
+          what, gap[0], gap[1], gap[2]);
+  }
+  PrintHugeGoals(huge, dialogs.file, hugeRuns);
   fw::SetDialogResponder(nullptr);
   return 0;
 }

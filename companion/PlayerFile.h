@@ -1,23 +1,28 @@
 #pragma once
 // A roster file: one player a record, the fields in list order (first name, last
 // name, number, team, position, height, weight, year, city, state, school, starter,
-// then the season figures). A first line that reads like a header is passed over.
+// then the sport's season figures). A first line that reads like a header is passed
+// over; fields past the sport's last that are all empty, as a spreadsheet writes
+// them, are dropped.
 #include <QString>
-#include <QStringList>
-#include <vector>
 
+#include "framework/RowTexts.h"
 #include "framework/TextFiles.h"
+
+namespace common {
+struct Sport;
+}
 
 namespace rostavel {
 
 struct PlayerFile {
-  std::vector<QStringList> players;  // as queued (QueuedPlayer)
-  QString problem;                   // why the file cannot be imported; empty when it can
+  fw::RowTexts players;  // each as queued (QueuedPlayer), at most the sport's fields
+  QString problem;       // why the file cannot be imported; empty when it can
 };
 
 // Reads the whole text before anything is shown, so a bad line leaves the queue alone.
-PlayerFile ReadPlayerFile(const QString& text);
+PlayerFile ReadPlayerFile(const QString& text, const common::Sport& sport);
 // The text of a file; bytes that are no text read here are the file's problem.
-PlayerFile ReadPlayerFile(const fw::DecodedText& decoded);
+PlayerFile ReadPlayerFile(const fw::DecodedText& decoded, const common::Sport& sport);
 
 }  // namespace rostavel

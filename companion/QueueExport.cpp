@@ -1,26 +1,27 @@
 #include "companion/QueueExport.h"
 
+#include <algorithm>
+
 #include "common/DbAction.h"
 #include "companion/PlayerFields.h"
 #include "companion/PlayerValues.h"
-#include "framework/Dialogs.h"
 
 namespace rostavel {
 namespace {
 
-bool Checked(const common::Sport& sport, const std::vector<QStringList>& players) {
+const QString kQueueKept = QStringLiteral("Nothing was exported; the queue is kept.");
+
+QString FirstProblem(const common::Sport& sport, const QueuedPlayers& players) {
   const QStringList headings = kFieldHeadings + sport.seasonLabels;
-  for (size_t row = 0; row < players.size(); ++row) {
-    const QString problem = ProblemWithPlayer(players[row], headings);
-    if (problem.isEmpty()) continue;
-    fw::MsgBox(QString("Row %1: %2\nNothing was exported; the queue is kept.").arg(row + 1).arg(problem));
-    return false;
+  for (qsizetype row = 0; row < players.Count(); ++row) {
+    const QString problem = ProblemWithPlayer(players.Player(row, FieldCount(sport)), headings);
+    if (!problem.isEmpty()) return QString("Row %1: %2\n").arg(row + 1).arg(problem) + kQueueKept;
   }
-  return true;
+  return {};
 }
 
 // One statement, prepared once: each player's values are bound to it in turn.
-bool InsertAll(common::DbAction& action, const common::Sport& sport, const std::vector<QStringList>& players,
+bool InsertAll(common::DbAction& action, const common::Sport& sport, const QueuedPlayers& players,
                const QStringList& teams) {
   const int fields = FieldCount(sport);
   QStringList columns;
@@ -29,9 +30,10 @@ bool InsertAll(common::DbAction& action, const common::Sport& sport, const std::
   if (!insert) return false;
   QVariantList values;
   values.reserve(fields);
-  for (const QStringList& player : players) {
+  for (qsizetype row = 0; row < players.Count(); ++row) {
+    const QStringList player = players.Player(row, fields);
     values.clear();
-    for (int field = 0; field < fields; ++field) values << StoredValue(field, player.value(field), teams);
+    for (int field = 0; field < fields; ++field) values << StoredValue(field, player[field], teams);
     if (!insert->Insert(values)) return false;
   }
   return action.Commit();
@@ -39,17 +41,27 @@ bool InsertAll(common::DbAction& action, const common::Sport& sport, const std::
 
 }  // namespace
 
-bool ExportQueue(const common::Sport& sport, const std::vector<QStringList>& players) {
-  if (!Checked(sport, players)) return false;
-  common::DbAction action;
-  if (action.Failed()) return false;  // the action has told why
+QStringList QueuedPlayers::Player(qsizetype row, int fields) const {
+  QStringList player = first.Cells(row, std::min(inFirst, fields));
+  if (fields > inFirst) player += second.Cells(row, fields - inFirst);
+  return player;
+}
+
+QString StoreQueue(const common::Sport& sport, const QueuedPlayers& players) {
+  if (QString problem = FirstProblem(sport, players); !problem.isEmpty()) return problem;
+  common::DbAction action(common::DbAction::Untold{});
+  // The file that could not be opened is named with the reason, in the one message.
+  if (!action.Connected()) {
+    const QString failure = action.FailureMessage();
+    return failure == common::DatabaseBusyMessage ? failure : failure + ".\n" + kQueueKept;
+  }
   const QStringList teams = StoredTeamNames(action);
-  if (!action.Check()) return false;
+  if (action.Failed()) return action.FailureMessage();
   // All or nothing; the failure is told once the transaction has ended.
-  if (action.Begin() && InsertAll(action, sport, players, teams)) return true;
+  if (action.Begin() && InsertAll(action, sport, players, teams)) return {};
+  const QString failure = action.FailureMessage();
   action.Rollback();
-  action.Check();
-  return false;
+  return failure;
 }
 
 }  // namespace rostavel

@@ -1,6 +1,8 @@
 #pragma once
+#include <QString>
 #include <QStringList>
-#include <vector>
+
+#include "framework/RowTexts.h"
 
 namespace common {
 struct Sport;
@@ -8,10 +10,21 @@ struct Sport;
 
 namespace rostavel {
 
-// Writes a queue of players (each in list order: the twelve fields, then the season
-// figures) into the sport's table. Every player is checked first and the first problem
-// is told with its row; then all players go in, in one transaction, or none does, and
-// a failure is told once, after the transaction has ended. True when all were stored.
-bool ExportQueue(const common::Sport& sport, const std::vector<QStringList>& players);
+// A queue's players as its lists hold them: each player the cells of the first list's
+// row, then those of the second's (the CSV queue's two halves), in list order.
+struct QueuedPlayers {
+  fw::RowTexts first, second;
+  int inFirst = 0;  // how many of a player's fields the first list holds
+
+  qsizetype Count() const { return first.Count(); }
+  // The player's fields, as many as given: missing ones empty.
+  QStringList Player(qsizetype row, int fields) const;
+};
+
+// Writes a queue into the sport's table. Every player is checked first and the first
+// problem is told with its row; then all players go in, in one transaction, or none
+// does. Tells nothing itself, so it runs off the event loop: what the operator is to
+// be told, empty when every player was stored.
+QString StoreQueue(const common::Sport& sport, const QueuedPlayers& players);
 
 }  // namespace rostavel

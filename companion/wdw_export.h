@@ -1,19 +1,23 @@
 #pragma once
 #include <QStringList>
-#include <vector>
 
 #include "companion/PlayerFields.h"
 #include "companion/RosterWindow.h"
 
 namespace fw {
 class ListBox;
-}
+class RowTexts;
+}  // namespace fw
 
 namespace rostavel {
 
+struct QueuedPlayers;
+
 // "Add Player Information": players typed into a form ("Manual Input") or read from a
 // CSV file ("CSV Import") wait in two queues until one is written into the sport's
-// table. The window keeps the sport it was opened for.
+// table. The window keeps the sport it was opened for. A roster is read, and a queue
+// written, off the event loop: meanwhile the window goes on painting and answering,
+// but nothing reads or changes a queue.
 class wdw_export : public RosterWindow {
  public:
   void AddToManStats();
@@ -47,6 +51,7 @@ class wdw_export : public RosterWindow {
 
   // The CSV queue.
   void btn_load_Action();
+  void ShowCsvQueue(fw::RowTexts bio, fw::RowTexts stats);
   bool lbox_bio_CellKeyDown(int row, int column, const QString& key);
   bool lbox_csvstats_CellKeyDown(int row, int column, const QString& key);
   void Timer1_Action();
@@ -55,11 +60,16 @@ class wdw_export : public RosterWindow {
   void btn_import_Action();
   void btn_export_Action();
 
-  std::vector<QStringList> ManualQueue() const;
-  std::vector<QStringList> CsvQueue();
+  // Stores the players off the event loop and empties the lists once all are stored.
+  void Export(QueuedPlayers players, const QStringList& lists);
+
+  // While a roster is read or a queue stored, the buttons that read or change a queue
+  // are disabled, the queues' lists too, and the pointer shows the window at work.
+  void SetWorking(bool working);
 
   const common::Sport* sport_ = nullptr;
   bool rewritingState_ = false;
+  bool working_ = false;
 };
 
 }  // namespace rostavel

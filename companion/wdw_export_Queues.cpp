@@ -1,53 +1,59 @@
 // Writing a queue into the sport's table: each page's "Export Queue to DB" writes its
 // own queue and empties it once every player is stored.
+#include <memory>
+
 #include "companion/QueueExport.h"
 #include "companion/wdw_export.h"
+#include "framework/ControlTools.h"
 #include "framework/Controls.h"
+#include "framework/Dialogs.h"
+#include "framework/WorkQueue.h"
 
 namespace rostavel {
 namespace {
 
-// A player's cells in list order, as many as the sport has, from one list or two side
-// by side; the texts are shared with the lists, not copied.
-QStringList PlayerCells(const fw::ListBox& first, const fw::ListBox* second, int row, int fields) {
-  QStringList cells;
-  cells.reserve(fields);
-  const int inFirst = second ? first.ColumnCount() : fields;
-  for (int column = 0; column < inFirst; ++column) cells << first.Cell(row, column);
-  for (int column = 0; second && column < fields - inFirst; ++column) cells << second->Cell(row, column);
-  return cells;
-}
+// What reads or changes a queue: none of it acts while a roster is read or a queue stored.
+const char* const kQueueControls[] = {"btn_load",   "btn_export", "lbox_bio",   "lbox_csvstats", "PushButton1",
+                                      "btn_remove", "btn_clear",  "btn_import", "lbox_manstats"};
 
 }  // namespace
 
-std::vector<QStringList> wdw_export::ManualQueue() const {
-  const auto& queue = Get<fw::ListBox>("lbox_manstats");
-  std::vector<QStringList> players;
-  players.reserve(size_t(queue.ListCount()));
-  for (int row = 0; row < queue.ListCount(); ++row)
-    players.push_back(PlayerCells(queue, nullptr, row, FieldCount(*sport_)));
-  return players;
+void wdw_export::SetWorking(bool working) {
+  working_ = working;
+  for (const char* name : kQueueControls) Find(name).SetEnabled(!working);
+  fw::SetBusyPointer(*this, working);
 }
 
-std::vector<QStringList> wdw_export::CsvQueue() {
+void wdw_export::btn_import_Action() {
+  if (working_) return;
+  const auto& queue = Get<fw::ListBox>("lbox_manstats");
+  Export({fw::RowsOf(queue), {}, queue.ColumnCount()}, {"lbox_manstats"});
+}
+
+void wdw_export::btn_export_Action() {
+  if (working_) return;
   auto& bio = Get<fw::ListBox>("lbox_bio");
   auto& stats = Get<fw::ListBox>("lbox_csvstats");
   bio.CommitEdit();
   stats.CommitEdit();
-  std::vector<QStringList> players;
-  players.reserve(size_t(bio.ListCount()));
-  for (int row = 0; row < bio.ListCount(); ++row) players.push_back(PlayerCells(bio, &stats, row, FieldCount(*sport_)));
-  return players;
+  Export({fw::RowsOf(bio), fw::RowsOf(stats), bio.ColumnCount()}, {"lbox_bio", "lbox_csvstats"});
 }
 
-void wdw_export::btn_import_Action() {
-  if (ExportQueue(*sport_, ManualQueue())) Get<fw::ListBox>("lbox_manstats").DeleteAllRows();
-}
-
-void wdw_export::btn_export_Action() {
-  if (!ExportQueue(*sport_, CsvQueue())) return;
-  Get<fw::ListBox>("lbox_bio").DeleteAllRows();
-  Get<fw::ListBox>("lbox_csvstats").DeleteAllRows();
+// The lists are emptied once every player is stored; a failure is told whether or not
+// the window is still open, as nothing was stored.
+void wdw_export::Export(QueuedPlayers players, const QStringList& lists) {
+  SetWorking(true);
+  fw::WorkQueue::Database().Post([players = std::move(players), sport = sport_, lists, self = fw::WeakWindow(this)] {
+    const QString failure = StoreQueue(*sport, players);
+    return fw::WorkQueue::Then([failure, lists, self] {
+      if (auto* window = static_cast<wdw_export*>(self.get())) {
+        window->SetWorking(false);
+        if (failure.isEmpty())
+          for (const QString& list : lists) window->Get<fw::ListBox>(list).DeleteAllRows();
+      }
+      if (!failure.isEmpty()) fw::MsgBox(failure);
+    });
+  });
 }
 
 }  // namespace rostavel

@@ -9,6 +9,7 @@
 #include "framework/Controls.h"
 #include "framework/Failure.h"
 #include "framework/ListRows.h"
+#include "framework/Window.h"
 
 namespace fw {
 namespace {
@@ -35,10 +36,17 @@ QVariant RowTag(const ListBox& list, int row) {
   return Rows(list).Tag(row);
 }
 
-void AddRows(ListBox& list, std::vector<QStringList> rows, const QVariantList& tags) {
+void AddRows(ListBox& list, const std::vector<QStringList>& rows, const QVariantList& tags) {
   const QuietRows quiet(Rows(list));
-  Rows(list).Append(std::move(rows), tags);
+  Rows(list).Append(rows, tags);
 }
+
+void AddRows(ListBox& list, RowTexts rows) {
+  const QuietRows quiet(Rows(list));
+  Rows(list).Append(std::move(rows));
+}
+
+RowTexts RowsOf(const ListBox& list) { return Rows(list).Texts(); }
 
 int ScrollPosition(const ListBox& list) { return Table(list)->verticalScrollBar()->value(); }
 
@@ -82,6 +90,13 @@ void SetAutoComplete(ComboBox& box, bool on) {
       return;
     }
   });
+}
+
+void SetBusyPointer(Window& window, bool busy) {
+  if (busy)
+    window.Handle()->setCursor(Qt::BusyCursor);
+  else
+    window.Handle()->unsetCursor();
 }
 
 }  // namespace fw

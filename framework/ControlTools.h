@@ -1,15 +1,18 @@
 #pragma once
 // More of what lists and combo boxes can do: sorting rows, a hidden tag per row,
 // the scroll position and scroll bars of a list, adding many rows at once; the
-// caret and the completion of a combo box.
+// caret and the completion of a combo box; the pointer of a window at work.
 #include <QStringList>
 #include <QVariant>
 #include <vector>
+
+#include "framework/RowTexts.h"
 
 namespace fw {
 
 class ComboBox;
 class ListBox;
+class Window;
 
 // Sorts the rows by the text of one column; rows that compare equal keep their
 // order. Each row's cells and tag move with it.
@@ -21,7 +24,11 @@ QVariant RowTag(const ListBox& list, int row);
 
 // Adds the rows in order, as AddRow does, in one pass (for long lists), each with the
 // tag at its index when tags are given. The list keeps the rows' texts as they are.
-void AddRows(ListBox& list, std::vector<QStringList> rows, const QVariantList& tags = {});
+void AddRows(ListBox& list, const std::vector<QStringList>& rows, const QVariantList& tags = {});
+// The same with rows packed beforehand (on any thread): an empty list takes them whole.
+void AddRows(ListBox& list, RowTexts rows);
+// The texts of every row, as a copy made at once (for reading off the event loop).
+RowTexts RowsOf(const ListBox& list);
 
 // The vertical scroll position, in the list's scroll steps; two lists with the same
 // rows and row height show the same first row at the same position.
@@ -37,5 +44,8 @@ int CaretPosition(const ComboBox& box);
 void SetCaretPosition(ComboBox& box, int position);
 // Typing the start of one of the box's rows completes it (letter case ignored).
 void SetAutoComplete(ComboBox& box, bool on);
+
+// The pointer over the window shows that it is at work, while it still answers.
+void SetBusyPointer(Window& window, bool busy);
 
 }  // namespace fw

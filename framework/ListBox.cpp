@@ -69,6 +69,15 @@ class CellEditorDelegate : public QStyledItemDelegate {
   mutable QPointer<QWidget> open_;
 };
 
+void RenewRowHeader(QTableView& table) {
+  const QHeaderView* old = table.verticalHeader();
+  auto* header = new QHeaderView(Qt::Vertical, &table);
+  header->setVisible(!old->isHidden());
+  header->setMinimumSectionSize(old->minimumSectionSize());
+  header->setDefaultSectionSize(old->defaultSectionSize());
+  table.setVerticalHeader(header);  // deletes the old one
+}
+
 CellEditorDelegate& Delegate(const Control& control) {
   return *static_cast<CellEditorDelegate*>(Table(control)->itemDelegate());
 }
@@ -112,7 +121,11 @@ void ListBox::AddRow(const QStringList& cells) {
 
 void ListBox::DeleteAllRows() {
   const QuietRows quiet(Rows(*this));
+  const bool held = ListCount() > 0;
   Rows(*this).Clear();
+  // The row header (hidden) keeps room for every row it was shown, a few megabytes for
+  // half a million rows, until the list fills again: a new one gives that back.
+  if (held) RenewRowHeader(*Table(*this));
 }
 
 void ListBox::RemoveRow(int row) {

@@ -4,23 +4,30 @@
 #include <numeric>
 
 namespace fw {
+namespace {
 
-int ListRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+// More than a screen's width of any font shows: the rest of a cell's text is never laid out.
+constexpr qsizetype kDrawnCharacters = 2000;
+
+}  // namespace
+
+int ListRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(texts_.Count()); }
 
 int ListRows::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QVariant ListRows::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-  return Cell(index.row(), index.column());
+  if (role == Qt::EditRole) return Cell(index.row(), index.column());
+  bool more = false;
+  const QString start = texts_.CellStart(index.row(), index.column(), kDrawnCharacters, more);
+  return more ? start + QChar(0x2026) : start;  // an ellipsis where the text goes on
 }
 
 bool ListRows::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return false;
-  QStringList& cells = rows_[size_t(index.row())].cells;
   const QString text = value.toString();
-  if (index.column() < cells.size() && cells[index.column()] == text) return true;
-  while (cells.size() <= index.column()) cells << QString();
-  cells[index.column()] = text;
+  if (Cell(index.row(), index.column()) == text) return true;
+  texts_.SetCell(index.row(), index.column(), text);
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
   return true;
 }
@@ -37,36 +44,52 @@ QVariant ListRows::headerData(int section, Qt::Orientation orientation, int role
   return section + 1;
 }
 
-void ListRows::Append(std::vector<QStringList> rows, const QVariantList& tags) {
-  if (rows.empty()) return;
+void ListRows::InsertRows(qsizetype count, const std::function<void()>& add) {
+  if (count == 0) return;
   const int first = rowCount();
-  beginInsertRows({}, first, first + int(rows.size()) - 1);
-  rows_.reserve(rows_.size() + rows.size());
-  for (size_t row = 0; row < rows.size(); ++row) {
-    QStringList& cells = rows[row];
-    if (cells.size() > columns_) cells.resize(columns_);
-    rows_.push_back({std::move(cells), row < size_t(tags.size()) ? tags[qsizetype(row)] : QVariant()});
-  }
+  beginInsertRows({}, first, first + int(count) - 1);
+  add();
+  if (!tags_.empty()) tags_.resize(size_t(texts_.Count()));
   endInsertRows();
+}
+
+void ListRows::Append(const std::vector<QStringList>& rows, const QVariantList& tags) {
+  InsertRows(qsizetype(rows.size()), [&] {
+    if (!tags.isEmpty()) tags_.resize(size_t(texts_.Count()));
+    for (const QStringList& cells : rows)
+      texts_.Append(std::span<const QString>(cells.cbegin(), std::min<qsizetype>(cells.size(), columns_)));
+    for (const QVariant& tag : tags.mid(0, qsizetype(rows.size()))) tags_.push_back(tag);
+  });
+}
+
+void ListRows::Append(RowTexts rows) {
+  rows.KeepCells(columns_);
+  InsertRows(rows.Count(), [&] {
+    if (texts_.IsEmpty()) {
+      texts_ = std::move(rows);
+      return;
+    }
+    for (qsizetype row = 0; row < rows.Count(); ++row) texts_.AppendCells(rows, row, 0, rows.CellCount(row));
+  });
 }
 
 void ListRows::Remove(int row) {
   beginRemoveRows({}, row, row);
-  rows_.erase(rows_.begin() + row);
+  texts_.Remove(row);
+  if (!tags_.empty()) tags_.erase(tags_.begin() + row);
   endRemoveRows();
 }
 
 void ListRows::Clear() {
   beginResetModel();
-  rows_.clear();
+  texts_.Clear();
+  std::vector<QVariant>().swap(tags_);
   endResetModel();
 }
 
-const QString& ListRows::Cell(int row, int column) const {
-  static const QString empty;
-  const QStringList& cells = rows_[size_t(row)].cells;
-  return column < cells.size() ? cells[column] : empty;
-}
+QVariant ListRows::Tag(int row) const { return size_t(row) < tags_.size() ? tags_[size_t(row)] : QVariant(); }
+
+QString ListRows::Cell(int row, int column) const { return texts_.Cell(row, column); }
 
 void ListRows::SetCell(int row, int column, const QString& text) { setData(index(row, column), text, Qt::EditRole); }
 
@@ -79,8 +102,7 @@ void ListRows::SetColumnCount(int columns) {
   } else if (columns < columns_) {
     beginRemoveColumns({}, columns, columns_ - 1);
     columns_ = columns;
-    for (Row& row : rows_)
-      if (row.cells.size() > columns) row.cells.resize(columns);
+    texts_.KeepCells(columns);
     if (headings_.size() > columns) headings_.resize(columns);
     endRemoveColumns();
   }
@@ -96,21 +118,25 @@ void ListRows::SetHeadings(const QStringList& headings) {
 }
 
 void ListRows::Sort(int column, bool ascending) {
-  std::vector<int> order(rows_.size());
+  QStringList keys;
+  keys.reserve(texts_.Count());
+  for (int row = 0; row < rowCount(); ++row) keys << Cell(row, column);
+  std::vector<int> order(size_t(texts_.Count()));
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    const int compared = Cell(a, column).compare(Cell(b, column));
+    const int compared = keys[a].compare(keys[b]);
     return ascending ? compared < 0 : compared > 0;
   });
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-  std::vector<Row> sorted;
-  sorted.reserve(rows_.size());
-  std::vector<int> newRow(rows_.size());
-  for (size_t row = 0; row < order.size(); ++row) {
-    sorted.push_back(std::move(rows_[size_t(order[row])]));
-    newRow[size_t(order[row])] = int(row);
+  texts_.Reorder(order);
+  if (!tags_.empty()) {
+    std::vector<QVariant> tags;
+    tags.reserve(order.size());
+    for (const int row : order) tags.push_back(std::move(tags_[size_t(row)]));
+    tags_ = std::move(tags);
   }
-  rows_ = std::move(sorted);
+  std::vector<int> newRow(order.size());
+  for (size_t row = 0; row < order.size(); ++row) newRow[size_t(order[row])] = int(row);
   const QModelIndexList before = persistentIndexList();
   QModelIndexList after;
   for (const QModelIndex& index : before) after << this->index(newRow[size_t(index.row())], index.column());

@@ -1,12 +1,17 @@
 #pragma once
 // The rows of a list control: each row its cells' texts and a tag that is never shown.
-// A row keeps the texts it was given (shared, not copied) and the view asks only for
-// the cells it draws, so a list of ten thousand rows fills and empties at once.
+// The texts are packed (RowTexts) and the view asks only for the cells it draws, so a
+// list of half a million rows fills and empties at once and hands its memory back. A
+// cell draws the start of its text only: a text of millions of characters is laid out
+// no further than a screen can show of it.
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <utility>
 #include <vector>
+
+#include "framework/RowTexts.h"
 
 namespace fw {
 
@@ -24,12 +29,14 @@ class ListRows final : public QAbstractTableModel {
 
   // Missing cells are empty, cells past the last column are dropped; each row takes
   // the tag at its index when there is one.
-  void Append(std::vector<QStringList> rows, const QVariantList& tags = {});
+  void Append(const std::vector<QStringList>& rows, const QVariantList& tags = {});
+  void Append(RowTexts rows);
   void Remove(int row);
   void Clear();
-  const QString& Cell(int row, int column) const;
+  QString Cell(int row, int column) const;
+  const RowTexts& Texts() const { return texts_; }
   void SetCell(int row, int column, const QString& text);
-  QVariant Tag(int row) const { return rows_[size_t(row)].tag; }
+  QVariant Tag(int row) const;
   void SetColumnCount(int columns);
   // More headings than columns add columns.
   void SetHeadings(const QStringList& headings);
@@ -40,11 +47,10 @@ class ListRows final : public QAbstractTableModel {
   bool quiet = false;
 
  private:
-  struct Row {
-    QStringList cells;
-    QVariant tag;
-  };
-  std::vector<Row> rows_;
+  void InsertRows(qsizetype count, const std::function<void()>& add);
+
+  RowTexts texts_;
+  std::vector<QVariant> tags_;  // none until a row is given one
   int columns_ = 1;
   QStringList headings_;
 };

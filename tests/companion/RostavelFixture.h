@@ -70,7 +70,12 @@ class RostavelTest : public ::testing::Test {
     return OpenFor<rostavel::wdw_search>(sport, "BevelButton1");
   }
 
-  static void Press(const fw::Window& window, const char* button) { ui::Click(window.Get<fw::PushButton>(button)); }
+  // A click, and whatever it started off the event loop (a roster read, a queue
+  // stored) seen through to its end.
+  static void Press(const fw::Window& window, const char* button) {
+    ui::Click(window.Get<fw::PushButton>(button));
+    ui::AwaitDatabase();
+  }
 
   static QStringList Column(const fw::ListBox& list, int column) {
     QStringList cells;
@@ -101,8 +106,7 @@ inline void ClickCell(const fw::ListBox& list, int row, int column) {
   auto* table = static_cast<QTableView*>(list.widget());
   const QModelIndex cell = table->model()->index(row, column);
   table->scrollTo(cell);
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    table->visualRect(cell).center());
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(cell).center());
 }
 
 // Keys typed into whatever holds the keyboard focus (such as an open cell editor).

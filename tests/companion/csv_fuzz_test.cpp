@@ -4,6 +4,7 @@
 // message naming a line of the file; one it can take gives every player.
 #include <QRegularExpression>
 
+#include "companion/PlayerFields.h"
 #include "companion/PlayerFile.h"
 #include "framework/TextFiles.h"
 #include "tests/companion/RostavelFixture.h"
@@ -11,7 +12,10 @@
 
 namespace {
 
-using rostavel::ReadPlayerFile;
+// The rosters made here are football's: twenty fields a player.
+rostavel::PlayerFile ReadPlayerFile(const fw::DecodedText& decoded) {
+  return rostavel::ReadPlayerFile(decoded, rostavel::SportNamed("Football"));
+}
 
 int LinesOf(const QString& text) { return int(text.count(QRegularExpression("\r\n|\r|\n"))) + 1; }
 
@@ -32,7 +36,7 @@ TEST(CsvFuzz, SoundRostersGiveEveryPlayer) {
     const int players = hostile::Pick(random, 1, 400);
     const auto file = ReadPlayerFile(fw::DecodeTextAnyEncoding(hostile::RosterFile(random, players)));
     ASSERT_TRUE(file.problem.isEmpty()) << file.problem.toStdString();
-    EXPECT_EQ(int(file.players.size()), players);
+    EXPECT_EQ(file.players.Count(), players);
   }
 }
 
@@ -43,7 +47,7 @@ TEST(CsvFuzz, DamagedRostersAreReadOrRefusedByLine) {
     const QByteArray bytes = hostile::Mutate(random, hostile::RosterFile(random, hostile::Pick(random, 1, 60)));
     const auto file = ReadPlayerFile(fw::DecodeTextAnyEncoding(bytes));
     if (!file.problem.isEmpty()) ExpectLineNamed(file.problem, QString::fromLatin1(bytes));
-    for (const QStringList& player : file.players) EXPECT_GE(player.size(), 5);
+    for (qsizetype player = 0; player < file.players.Count(); ++player) EXPECT_GE(file.players.CellCount(player), 5);
   }
 }
 
@@ -61,11 +65,11 @@ TEST(CsvFuzz, AVeryLongFieldAndAMillionLineEndsAreRead) {
   const QByteArray longField = "Ann,\"" + QByteArray(5'000'000, 'x') + "\",7,T,C\n";
   auto file = ReadPlayerFile(fw::DecodeTextAnyEncoding(longField));
   ASSERT_TRUE(file.problem.isEmpty());
-  EXPECT_EQ(file.players.at(0).at(1).size(), 5'000'000);
+  EXPECT_EQ(file.players.Cell(0, 1).size(), 5'000'000);
 
   const QByteArray blankLines = QByteArray(1'000'000, '\n') + "A,B,1,T,C";
   file = ReadPlayerFile(fw::DecodeTextAnyEncoding(blankLines));
-  ASSERT_EQ(file.players.size(), 1u);
+  ASSERT_EQ(file.players.Count(), 1);
 
   const QByteArray unclosed = QByteArray(1'000'000, '\n') + "A,\"B";
   file = ReadPlayerFile(fw::DecodeTextAnyEncoding(unclosed));
@@ -76,7 +80,7 @@ TEST(CsvFuzz, AHundredThousandPlayersAreReadWhole) {
   hostile::Random random(14);
   const auto file = ReadPlayerFile(fw::DecodeTextAnyEncoding(hostile::RosterFile(random, 100'000)));
   ASSERT_TRUE(file.problem.isEmpty()) << file.problem.toStdString();
-  EXPECT_EQ(file.players.size(), 100'000u);
+  EXPECT_EQ(file.players.Count(), 100'000);
 }
 
 // Through the entry window: a damaged file either fills the queue or is refused by line
@@ -84,7 +88,7 @@ TEST(CsvFuzz, AHundredThousandPlayersAreReadWhole) {
 class CsvFuzzImport : public RostavelTest {};
 
 TEST_F(CsvFuzzImport, ADamagedFileFillsTheQueueOrLeavesItAndNamesTheLine) {
-  auto& entry = OpenEntry();
+  auto& entry = OpenEntry("Football");
   entry.Get<fw::PagePanel>("tab_stats").SetValue(1);
   auto& bio = entry.Get<fw::ListBox>("lbox_bio");
   hostile::Random random(15);
@@ -98,7 +102,7 @@ TEST_F(CsvFuzzImport, ADamagedFileFillsTheQueueOrLeavesItAndNamesTheLine) {
     const auto file = ReadPlayerFile(fw::DecodeTextAnyEncoding(bytes));
     if (file.problem.isEmpty()) {
       EXPECT_TRUE(shown.isEmpty());
-      EXPECT_EQ(bio.ListCount(), int(file.players.size()));
+      EXPECT_EQ(bio.ListCount(), file.players.Count());
     } else {
       ASSERT_EQ(shown.size(), 1);
       EXPECT_TRUE(shown[0].startsWith("Line ") || shown[0].startsWith("The file is marked as UTF-"))

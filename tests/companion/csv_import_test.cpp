@@ -41,45 +41,107 @@ TEST_F(CsvImport, AnImportReplacesTheQueueAndCancelLeavesIt) {
   EXPECT_EQ(Column(Bio(entry), 0), QStringList({"D", "E"}));
   EXPECT_EQ(Stats(entry).ListCount(), 2);
 
-  Import(entry, "");
-  EXPECT_EQ(Bio(entry).ListCount(), 0);
-  EXPECT_EQ(Stats(entry).ListCount(), 0);
-  EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::OpenFile), 4);  // asked anew each time
+  EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::OpenFile), 3);  // asked anew each time
   EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
-TEST_F(CsvImport, AFootballRecordFillsEveryColumnAndFieldsBeyondAreDropped) {
+TEST_F(CsvImport, AFootballRecordFillsEveryColumnAndEmptyFieldsBeyondAreDropped) {
   auto& entry = Entry("Football");
   QStringList fields;
-  for (int i = 1; i <= 22; ++i) fields << QString::number(i);
-  Import(entry, fields.join(',').toUtf8());
+  for (int i = 1; i <= 20; ++i) fields << QString::number(i);
+  Import(entry, (fields.join(',') + ",,").toUtf8());
+  EXPECT_TRUE(TakeMessages().isEmpty());
   EXPECT_EQ(Row(Bio(entry), 0), fields.mid(0, 5));
   EXPECT_EQ(Row(Stats(entry), 0), fields.mid(5, 15));
 }
 
-TEST_F(CsvImport, ABadLineIsToldByNumberAndNothingIsImported) {
-  auto& entry = Entry();
-  Import(entry, "Keep,Me,1,T,C\n");
+// A roster of another sport would put its figures into the wrong columns: a line of
+// more fields than the sport's player has is refused by its number, unless the fields
+// past the last are empty, as a spreadsheet writes them. What is taken is stored as read.
+TEST_F(CsvImport, ALineOfMoreFieldsThanTheSportsPlayerHasIsRefusedUnlessTheRestAreEmpty) {
+  const QString basketball =
+      "a basketball player has at most 16: First Name, Last Name, Number, Team, Position, Height, Weight, Year, "
+      "City, State, School, Starter, GP, Points, Assists and Rebounds.";
+  const QString football =
+      "a football player has at most 20: First Name, Last Name, Number, Team, Position, Height, Weight, Year, City, "
+      "State, School, Starter, GP, Comp., Att./Rush/Rec., Yards, TD, INT, Fum. and Sacks.";
+  const QByteArray quarterback = "Cal,Reyes,12,Brenmoor Tide,QB,74,210,Jr.,Tidewater,OR,Bay,False,11,120,200,1500";
+  const QByteArray guard = "Ann,Lee,7,Kestwood Pines,G,70,150,Fr.,Vale,AL,Ives,True,30,310,45,88";
   const struct {
+    QString sport;
     QByteArray text;
-    QString message;
+    QString told;  // empty: the line is taken, and stored as the last below
+    QString stored = {};
   } cases[] = {
-      {"A,B,1,T,C\nA,B,2\n",
-       "Line 2 has 3 field(s); a player needs at least 5 (first name, last name, number, "
-       "team and position). Nothing was imported, and the queue is unchanged."},
-      {"A,B,1,T,C\n\nA,\"B,2,T,C\n",
-       "Line 3 opens a quoted field that is never closed. Nothing was imported, and the queue is unchanged."},
-      {QByteArrayLiteral("A,B,1,T,C\nA,B\0,2,T,C\n"),
-       "Line 2 holds a zero byte, which text in UTF-8 or Windows-1252 never does, and the file does not read as "
-       "UTF-16 or UTF-32 either. Nothing was imported, and the queue is unchanged."},
-      {"\xff\xfe" "A,B,1,T,C\n",
-       "The file is marked as UTF-16LE but does not read as such: it may be damaged. Nothing was imported, and the "
-       "queue is unchanged."},
+      {"Basketball", quarterback + ",21,7,3,0,1\r\n", "Line 1 has 21 fields; " + basketball},
+      {"Basketball", quarterback + ",21,7,3,0\r\n", "Line 1 has 20 fields; " + basketball},
+      {"Basketball", guard + "\n\n" + guard + ",x\n", "Line 3 has 17 fields; " + basketball},
+      {"Basketball", guard + ",,\"\",\"1\"\n", "Line 1 has 19 fields; " + basketball},
+      {"Football", quarterback + ",21,7,3,0,,,9\n", "Line 1 has 23 fields; " + football},
+      {"Basketball", guard + ",,, ,\"\"\r\n", "", "Lee|Ives|True|30.0|88.0"},
+      {"Football", quarterback + ",21,7,3,0,\n", "", "Reyes|Bay|False|11.0|0.0"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE((c.sport + ": " + c.text).toStdString());
+    auto& entry = Entry(c.sport);
+    Import(entry, "Keep,Me,1,T,C\n");
     Import(entry, c.text);
-    EXPECT_EQ(TakeMessages(), QStringList({c.message}));
+    if (!c.told.isEmpty()) {
+      EXPECT_EQ(TakeMessages(), QStringList({c.told + " Nothing was imported, and the queue is unchanged."}));
+      EXPECT_EQ(Column(Bio(entry), 0), QStringList({"Keep"}));
+    } else {
+      EXPECT_TRUE(TakeMessages().isEmpty());
+      Press(entry, "btn_export");
+      EXPECT_TRUE(TakeMessages().isEmpty());
+      const QString last = c.sport == "Football" ? "sn8" : "sn4";
+      EXPECT_EQ(folder.value("SELECT LastName||'|'||School||'|'||Starter||'|'||sn1||'|'||" + last + " FROM " + c.sport +
+                             " ORDER BY rowid DESC LIMIT 1"),
+                c.stored);
+    }
+    ui::CloseAllWindows();
+  }
+}
+
+// A refused file says why, by its line where one is at fault; the queue stays as it was.
+// A file without a player would empty it for nothing. A spreadsheet writes semicolons
+// where the decimal mark is a comma, a tab-separated export tabs: the message names them.
+TEST_F(CsvImport, ABadFileIsToldAndNothingIsImported) {
+  auto& entry = Entry();
+  Import(entry, "Keep,Me,1,T,C\n");
+  const QString noPlayer = "The file \"players.csv\" holds no player.";
+  const QString tabs = "Line 1 has its fields separated by tabs; a roster file separates them by commas.";
+  const QString semicolons = "Line %1 has its fields separated by semicolons; a roster file separates them by commas.";
+  const struct {
+    QByteArray text;
+    QString told;
+  } cases[] = {
+      {"A,B,1,T,C\nA,B,2\n",
+       "Line 2 has 3 field(s); a player needs at least 5 (first name, last name, number, team and position)."},
+      {"A,B,1,T,C\n\nA,\"B,2,T,C\n", "Line 3 opens a quoted field that is never closed."},
+      {QByteArrayLiteral("A,B,1,T,C\nA,B\0,2,T,C\n"),
+       "Line 2 holds a zero byte, which text in UTF-8 or Windows-1252 never does, and the file does not read as "
+       "UTF-16 or UTF-32 either."},
+      {"\xff\xfe" "A,B,1,T,C\n", "The file is marked as UTF-16LE but does not read as such: it may be damaged."},
+      {"", noPlayer},
+      {"\n\n\r\n\r", noPlayer},
+      {" \t\n  \r\n", noPlayer},
+      {"\xef\xbb\xbf", noPlayer},
+      {"\xff\xfe", noPlayer},
+      {"First Name,Last Name,Number,Team,Position\n", noPlayer},
+      {"Ann\tLee\t7\tKestwood Pines\tG\t72\n", tabs},
+      {"First Name\tLast Name\tNumber\tTeam\tPosition\r\nAnn\tLee\t7\tT\tG\r\n", tabs},
+      {"Ann;Lee;7;Kestwood Pines;G;72;180\n", semicolons.arg(1)},
+      {"Ann;Lee;7;T;G;72;180;Fr.;Vale;OR;S;True;1;12,5;3;4\n", semicolons.arg(1)},
+      {"A,B,1,T,C\nB;C;2;T;F\n", semicolons.arg(2)},
+      {"O;Neil,B\n",
+       "Line 1 has 2 field(s); a player needs at least 5 (first name, last name, number, team and position)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    Import(entry, c.text);
+    EXPECT_EQ(TakeMessages(), QStringList({c.told + " Nothing was imported, and the queue is unchanged."}));
     EXPECT_EQ(Column(Bio(entry), 0), QStringList({"Keep"}));
+    EXPECT_EQ(Stats(entry).ListCount(), 1);
   }
 }
 

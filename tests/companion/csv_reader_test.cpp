@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "companion/CSVParser.h"
+#include "companion/PlayerFields.h"
 #include "companion/PlayerFile.h"
 #include "framework/Failure.h"
 
@@ -136,34 +137,38 @@ TEST(CsvReader, CharactersByPosition) {
   EXPECT_TRUE(mid.At(4).isNull());
 }
 
+// Players read from a basketball roster.
+rostavel::PlayerFile Basketball(const QString& text) {
+  return rostavel::ReadPlayerFile(text, rostavel::SportNamed("Basketball"));
+}
+
 TEST(PlayerFile, PassesOverAHeaderLineAndTrimsTheKeyFields) {
-  const auto file = rostavel::ReadPlayerFile(
-      "First Name,Last Name,#,Team,Pos\n Ann , O'Neil ,  7 , Kestwood Pines , pg , 70 , 150 ,Fr.\n");
+  const auto file =
+      Basketball("First Name,Last Name,#,Team,Pos\n Ann , O'Neil ,  7 , Kestwood Pines , pg , 70 , 150 ,Fr.\n");
   EXPECT_EQ(file.problem, "");
-  ASSERT_EQ(file.players.size(), 1u);
-  EXPECT_EQ(file.players[0],
+  ASSERT_EQ(file.players.Count(), 1);
+  EXPECT_EQ(file.players.Cells(0, file.players.CellCount(0)),
             QStringList({"Ann", "O'Neil", "7", "Kestwood Pines", "pg", "70 ", "150 ", "Fr."}));  // leading blanks drop
 }
 
 // A line of only commas is a player of empty fields, whom the export then refuses by
 // row: nothing is passed over unseen.
 TEST(PlayerFile, ALineOfOnlyCommasIsAPlayerOfEmptyFields) {
-  const auto file = rostavel::ReadPlayerFile("A,B,1,T,C\n,,,,\n");
+  const auto file = Basketball("A,B,1,T,C\n,,,,\n");
   EXPECT_EQ(file.problem, "");
-  ASSERT_EQ(file.players.size(), 2u);
-  EXPECT_EQ(file.players[1], QStringList(5, QString()));
+  ASSERT_EQ(file.players.Count(), 2);
+  EXPECT_EQ(file.players.Cells(1, file.players.CellCount(1)), QStringList(5, QString()));
 }
 
 TEST(PlayerFile, AFirstPlayerLineIsNoHeader) {
-  const auto file = rostavel::ReadPlayerFile("Firstname Lastname,Smith,1,T,C\nA,B,2,T,F");
-  EXPECT_EQ(file.players.size(), 2u);
+  const auto file = Basketball("Firstname Lastname,Smith,1,T,C\nA,B,2,T,F");
+  EXPECT_EQ(file.players.Count(), 2);
 }
 
 TEST(PlayerFile, ATooShortRecordOrAnUnclosedQuoteIsToldByLine) {
-  EXPECT_EQ(rostavel::ReadPlayerFile("A,B,1,T,C\n\nA,B,2,T\n").problem,
+  EXPECT_EQ(Basketball("A,B,1,T,C\n\nA,B,2,T\n").problem,
             "Line 3 has 4 field(s); a player needs at least 5 (first name, last name, number, team and position).");
-  EXPECT_EQ(rostavel::ReadPlayerFile("A,B,1,T,C\n\"A,B,2,T,C\n").problem,
-            "Line 2 opens a quoted field that is never closed.");
+  EXPECT_EQ(Basketball("A,B,1,T,C\n\"A,B,2,T,C\n").problem, "Line 2 opens a quoted field that is never closed.");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ TEST_P(RostavelFileFaults, EachActionTellsItAndNothingQueuedIsLost) {
        [this] {
          auto& queue = fw::IfOpen<rostavel::wdw_export>()->Get<fw::ListBox>("lbox_manstats");
          ui::Click(fw::IfOpen<rostavel::wdw_export>()->Find("btn_import"));
+         ui::AwaitDatabase();
          // Told: nothing was stored and the queue is whole; else it was stored and emptied.
          EXPECT_EQ(queue.ListCount(), dialogs.messages().isEmpty() ? 0 : 1);
        },

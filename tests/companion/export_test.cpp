@@ -2,6 +2,8 @@
 // none; the queue is emptied only when all are stored.
 #include <sqlite3.h>
 
+#include <functional>
+
 #include "common/DbAction.h"
 #include "framework/Database.h"
 #include "tests/companion/RostavelFixture.h"
@@ -37,7 +39,7 @@ TEST_F(Export, StoresTheSportsFiguresAndTheSafeFormsOfItsTexts) {
             "O^Neil|Kestwood Pines|PG|TRUE|70|4.5|St. Ives");
   EXPECT_EQ(Row("typeof(Height)||'|'||typeof(Weight)||'|'||typeof(sn1)", "Ann"), "integer|integer|real");
   EXPECT_EQ(Row("Team||'|'||Position||'|'||Starter||'|'||Height||'|'||typeof(Height)||'|'||Weight||'|'||sn1", "Bo"),
-            "Newcomers|C|False||text|200|0.0");  // an empty height stays empty
+            "Newcomers|C|False||text|200|0.0");   // an empty height stays empty
   EXPECT_EQ(Row("s1+s9+sn5+sn8", "Ann"), "0.0");  // columns the sport does not fill keep their defaults
 }
 
@@ -150,12 +152,44 @@ TEST_F(Export, AFailedStatementStoresNothingAndKeepsTheQueue) {
   }
 }
 
-TEST_F(Export, WithoutTheDatabaseFileTheQueueIsKept) {
-  auto& entry = Queued({{"Ann", "Lee", "7", "T", "C"}});
-  folder.removeDatabase();
-  Press(entry, "btn_import");
-  EXPECT_EQ(TakeMessages(), QStringList({"The Database is Not Connected"}));
-  EXPECT_EQ(Queue(entry), 1);
+// A database file that cannot be used is told once, with its reason and the file's
+// name where that is the reason, and each queue is kept for when the file is mended.
+TEST_F(Export, ABadDatabaseFileIsToldWithItsReasonAndTheQueueIsKept) {
+  const QString kept = ".\nNothing was exported; the queue is kept.";
+  const QString file = "\"" + folder.databasePath() + "\"";
+  const struct {
+    const char* what;
+    std::function<void()> spoil;
+    QString told;
+  } cases[] = {
+      {"empty", [this] { folder.restore({}); }, "the file " + file + " is empty"},
+      {"not a database", [this] { folder.restore(QByteArray("Roster notes, not a database\r\n").repeated(50)); },
+       "the file " + file + " is not this program's database"},
+      {"missing", [this] { folder.removeDatabase(); }, "unable to open database file"},
+  };
+  const QByteArray sound = folder.snapshot();
+  const QString before = folder.value(kCount);
+  for (const auto& c : cases) {
+    for (const char* button : {"btn_import", "btn_export"}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + button);
+      auto& entry = Queued({{"Ann", "Lee", "7", "T", "C"}});
+      entry.Get<fw::PagePanel>("tab_stats").SetValue(1);
+      dialogs.answerFile(WriteFile("two.csv", "Bo,Ng,8,T,F\nCy,Oz,9,T,G\n"));
+      Press(entry, "btn_load");
+      c.spoil();
+      Press(entry, button);
+      EXPECT_EQ(TakeMessages(), QStringList({"The Database is Not Connected: " + c.told + kept}));
+      EXPECT_EQ(Queue(entry), 1);
+      EXPECT_EQ(entry.Get<fw::ListBox>("lbox_bio").ListCount(), 2);
+      folder.restore(sound);
+      EXPECT_EQ(folder.value(kCount), before);
+      Press(entry, button);  // the file mended, the queue goes in
+      EXPECT_TRUE(TakeMessages().isEmpty());
+      EXPECT_EQ(folder.value(kCount).toInt(), before.toInt() + (QString(button) == "btn_import" ? 1 : 2));
+      folder.restore(sound);
+      ui::CloseAllWindows();
+    }
+  }
 }
 
 TEST_F(Export, AQueueGoesIntoTheSportItsWindowWasOpenedFor) {

@@ -2,6 +2,7 @@
 // completion of a combo box.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 
@@ -79,6 +80,11 @@ TEST_F(ControlTools, TwoListsOfEqualRowsScrollAlikeAndRowsAreOneLineHigh) {
   EXPECT_EQ(fw::ScrollPosition(rows), 40);
   fw::SetScrollBars(rows, false, false);
   EXPECT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  const int rowHeight = table->rowHeight(0);
+  rows.DeleteAllRows();  // the rows' header goes with them, its settings stay
+  fw::AddRows(rows, many);
+  EXPECT_EQ(table->rowHeight(0), rowHeight);
+  EXPECT_FALSE(table->verticalHeader()->isVisible());
 }
 
 TEST_F(ControlTools, AComboBoxCompletesTypingFromItsRowsAndKeepsItsCaret) {

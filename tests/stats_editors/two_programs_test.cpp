@@ -65,11 +65,16 @@ TEST_F(TwoPrograms, EveryClickIsStoredOrTakenBackAndEveryPlayerOnceWhileBothWork
   ASSERT_EQ(shown(), QString::number(before));
 
   const pid_t exporter = InAnotherProcess([] {
-    std::vector<QStringList> roster;
+    const common::Sport& sport = rostavel::SportNamed("Basketball");
+    rostavel::QueuedPlayers roster;
+    roster.inFirst = rostavel::FieldCount(sport);
     for (int i = 0; i < kPlayers; ++i)
-      roster.push_back({"Export", QString("Player%1").arg(i), QString::number(i % 100), "Kestwood Pines", "G"});
-    if (rostavel::ExportQueue(rostavel::SportNamed("Basketball"), roster)) return 0;
-    return otherProgram.toldBusy > 0 ? kExportToldBusy : 1;
+      roster.first.Append({"Export", QString("Player%1").arg(i), QString::number(i % 100), "Kestwood Pines", "G"});
+    const QString failure = rostavel::StoreQueue(sport, roster);
+    if (failure.isEmpty()) return 0;
+    if (failure == common::DatabaseBusyMessage) return kExportToldBusy;
+    std::fprintf(stderr, "told: %s\n", qPrintable(failure));
+    return 2;
   });
   const pid_t searcher = InAnotherProcess([] {
     for (int i = 0; i < 200; ++i) {
