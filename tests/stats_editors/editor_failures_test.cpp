@@ -12,6 +12,7 @@ using EditorFailures = EditorTest;
 const QString kComets = "Marrowfield Comets";
 // One message, with the database's reason.
 const QString kNotConnected = "The Database is Not Connected: unable to open database file";
+const QString kClickNotCounted = kNotConnected + "\nThe click was not counted.";
 
 TEST_F(EditorFailures, TheFileGoneAClickIsToldOnceAndTakenBack) {
   auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
@@ -20,7 +21,7 @@ TEST_F(EditorFailures, TheFileGoneAClickIsToldOnceAndTakenBack) {
   folder.removeDatabase();
 
   clickArrow(editor, "UpDownArrows1", true);
-  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
+  EXPECT_EQ(dialogs.messages(), QStringList({kClickNotCounted}));
   EXPECT_EQ(text(editor, "txt_FGM"), "1");
   EXPECT_EQ(text(editor, "txt_FGA"), "1");
   EXPECT_EQ(text(editor, "txt_points"), "2");
@@ -29,10 +30,10 @@ TEST_F(EditorFailures, TheFileGoneAClickIsToldOnceAndTakenBack) {
   ui::Grab(editor);
   ui::AwaitDatabase();
   EXPECT_EQ(fw::testing::StatementsSince(), 0);
-  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
+  EXPECT_EQ(dialogs.messages(), QStringList({kClickNotCounted}));
   // Each click is told once.
   clickArrow(editor, "UpDownArrows6", true);
-  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected, kNotConnected}));
+  EXPECT_EQ(dialogs.messages(), QStringList(2, kClickNotCounted));
   EXPECT_EQ(text(editor, "txt_reb"), "0");
   dialogs.clear();
 }
@@ -88,7 +89,7 @@ TEST_F(EditorFailures, TheFileGoneResetChangesNothing) {
   folder.removeDatabase();
   ui::Click(editor.Find("btn_reset"));
   ui::AwaitDatabase();
-  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
+  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected + "\nThe reset was not made."}));
   EXPECT_EQ(text(editor, "txt_s4"), "2");
   dialogs.clear();
 }
@@ -162,7 +163,9 @@ TEST_F(EditorFailures, ARefusedWriteShowsTheDatabasesMessageAndTheStoredFigures)
   fw::testing::FailNthStatement(1, "disk I/O error");
   clickArrow(editor, "arw_s1", true);
   fw::testing::FailNthStatement(0);
-  EXPECT_EQ(dialogs.messages(), QStringList({"disk I/O error"}));
+  const QString clickRefused =
+      "The click was not counted: the database refused the change.\nThe database said: disk I/O error";
+  EXPECT_EQ(dialogs.messages(), QStringList({clickRefused}));
   EXPECT_EQ(text(editor, "txt_s1"), "4");
   EXPECT_EQ(text(editor, "txt_s2"), "7");
   EXPECT_EQ(figures("Football", "Brody", "Keswick", kComets), "4|7|0|0|0|0|0|0|0");
@@ -172,7 +175,9 @@ TEST_F(EditorFailures, ARefusedWriteShowsTheDatabasesMessageAndTheStoredFigures)
   ui::Click(editor.Find("btn_reset"));
   ui::AwaitDatabase();
   fw::testing::FailNthStatement(0);
-  EXPECT_EQ(dialogs.messages(), QStringList({"disk I/O error", "database is locked"}));
+  EXPECT_EQ(dialogs.messages(),
+            QStringList({clickRefused, "The reset was not made: the database refused the change.\n"
+                                       "The database said: database is locked"}));
   EXPECT_EQ(text(editor, "txt_s1"), "4");
   EXPECT_EQ(figures("Football", "Brody", "Keswick", kComets), "4|7|0|0|0|0|0|0|0");
   dialogs.clear();
