@@ -121,7 +121,7 @@ QString DbAction::RefusedBecause() const {
     case Cause::ReadOnlyFile:
       return QStringLiteral("the database file is read-only");
     case Cause::ReadOnlyFolder:
-      return QStringLiteral("the database file's folder is read-only, and a change needs room beside the file");
+      return QStringLiteral("the database file's folder is read-only, and a change is first written beside the file");
     case Cause::DiskFull:
       return QStringLiteral("the disk is full");
     case Cause::Other:
