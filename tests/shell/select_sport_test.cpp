@@ -207,11 +207,11 @@ TEST_F(SetUp, MissingDatabaseIsReportedAndTheLookupsStayOff) {
   folder.removeDatabase();
   ScriptedDialogs dialogs;
   auto& w = Open();
-  EXPECT_EQ(dialogs.messages().front(), "The Database is Not Connected");
-  EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::MessageBox), 2);  // and the failed statement's own message
+  // One message, with the database's reason.
+  EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected: unable to open database file"}));
   EXPECT_FALSE(w.FinishedAddingTeam);
   ui::Type(Combo(w, "edit_home"), "A");
-  EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::MessageBox), 2);  // no lookup ran
+  EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::MessageBox), 1);  // no lookup ran
   EXPECT_FALSE(QFile::exists(folder.databasePath()));
 }
 
