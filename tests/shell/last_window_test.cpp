@@ -49,6 +49,9 @@ TEST_F(LastWindow, ClosingTheConsoleBringsTheSetUpBack) {
 TEST_F(LastWindow, ClosingTheConsoleWhileTheFileIsHeldGivesTheSetUpItsListsOnceTheFileIsFree) {
   // Waits for the file never end by themselves here: what is watched cannot be the wait's end.
   fw::testing::SetBusyTimeout(600'000);
+  struct Back {
+    ~Back() { fw::testing::SetBusyTimeout(-1); }
+  } back;
   auto& start = fw::Single<wdw_SelectSport>();
   ui::Pick(start.Find("pop_selectsport"), "Basketball");
   ui::Click(start.Find("btn_selectsport"));
@@ -87,7 +90,6 @@ TEST_F(LastWindow, ClosingTheConsoleWhileTheFileIsHeldGivesTheSetUpItsListsOnceT
   EXPECT_EQ(dialogs.messages().size(), 1);
   dialogs.whileShown = nullptr;
   dialogs.clear();
-  fw::testing::SetBusyTimeout(-1);
 }
 
 TEST_F(LastWindow, ClosingTheTeamEditorBringsTheSetUpBack) {
