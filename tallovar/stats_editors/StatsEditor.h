@@ -140,10 +140,10 @@ class StatsEditor : public AsyncDragWindow {
   std::vector<common::PlayerKey> listed_;  // the stored names of each row of the player box
   QString preferred_;                      // while opening: the console's player
   std::optional<LoadedRow> row_;
-  std::vector<int> stored_;  // the loaded row's figures as last read, in the order of the counters
+  std::vector<int> stored_;                     // the loaded row's figures as last read, in the order of the counters
   std::vector<stats_editors::Change> pending_;  // made this turn, not sent yet
-  std::deque<Batch> unanswered_;                 // sent for the loaded row, not answered yet
-  int serial_ = 0;                               // the newest batch sent
+  std::deque<Batch> unanswered_;                // sent for the loaded row, not answered yet
+  int serial_ = 0;                              // the newest batch sent
   int ticket_ = 0;     // the newest load asked for; answers to older ones are dropped
   std::optional<common::PlayerKey> loading_;  // whose figures the newest load reads, until answered
   std::vector<Deferred> early_;               // made meanwhile

@@ -20,9 +20,11 @@ const QString kStoreWhileHeld = QStringLiteral("Another program held the databas
 QString NotMade(const std::vector<stats_editors::Change>& changes) {
   const auto resets = std::count(changes.begin(), changes.end(), nullptr);
   const qsizetype clicks = qsizetype(changes.size()) - resets;
-  if (resets == 0) return clicks == 1 ? "The click was not counted" : QString("The last %1 clicks were not counted").arg(clicks);
+  if (resets == 0)
+    return clicks == 1 ? "The click was not counted" : QString("The last %1 clicks were not counted").arg(clicks);
   if (clicks == 0) return "The reset was not made";
-  return clicks == 1 ? "The reset and a click were not made" : QString("The reset and %1 clicks were not made").arg(clicks);
+  return clicks == 1 ? "The reset and a click were not made"
+                     : QString("The reset and %1 clicks were not made").arg(clicks);
 }
 
 }  // namespace
@@ -112,7 +114,8 @@ void StatsEditor::StoreAnswered(int ticket, const Batch& sent, const Stored& sto
     takenBack.clear();
     refused_ = std::make_shared<std::atomic<bool>>(false);
     storeTimer_.stop();
-    for (const Batch& batch : unanswered_) takenBack.insert(takenBack.end(), batch.changes.begin(), batch.changes.end());
+    for (const Batch& batch : unanswered_)
+      takenBack.insert(takenBack.end(), batch.changes.begin(), batch.changes.end());
     takenBack.insert(takenBack.end(), pending_.begin(), pending_.end());
     unanswered_.clear();
     pending_.clear();

@@ -38,8 +38,8 @@ Stored StoreChanges(const QString& table, std::span<const Counter> counters, con
   QStringList columns;
   for (const Counter& counter : counters) columns << counter.column;
   const QVariantList key = {row.rowid, row.key.first, row.key.last, row.team};
-  const QString where = QString(" WHERE rowid=? AND %1=? AND %2=? AND %3=?")
-                            .arg(column::FirstName, column::LastName, column::Team);
+  const QString where =
+      QString(" WHERE rowid=? AND %1=? AND %2=? AND %3=?").arg(column::FirstName, column::LastName, column::Team);
   // The write lock first: nobody changes the row between the read and the write.
   if (!action.Begin()) return refused();
   auto rows = action.Select(QString("SELECT %1 FROM %2").arg(columns.join(", "), table) + where, key);

@@ -70,8 +70,9 @@ TEST_F(StatsTest, APlayerDeletedAfterHeWasChosenIsToldAtEachPressAndNothingOfHim
       folder.exec(QString("DELETE FROM %1 WHERE LastName='%2'").arg(sport.name, sport.firstLast));
       for (int press = 1; press <= 2; ++press) {
         ui::Click(console.Find("btn_stats"));
-        EXPECT_EQ(dialogs.messages(),
-                  QStringList(press, QString("Nothing was put on air: %1 is not in the database.").arg(sport.firstPlayer)));
+        EXPECT_EQ(
+            dialogs.messages(),
+            QStringList(press, QString("Nothing was put on air: %1 is not in the database.").arg(sport.firstPlayer)));
         EXPECT_FALSE(onAir().Get<fw::Canvas>("lowerthird").Visible());
         EXPECT_EQ(console.Get<fw::PushButton>("btn_stats").Caption(), "Show");
         EXPECT_EQ(preview(), "");

@@ -14,8 +14,8 @@ namespace {
 using stats_editors::ArrowRule;
 
 // The basketball editor's figures and the columns that hold them.
-const stats_editors::Counter kCounters[] = {{"txt_FGM", "s1"}, {"txt_FGA", "s2"},     {"txt_3PTM", "s3"},
-                                            {"txt_3PTA", "s4"}, {"txt_FTM", "s5"},    {"txt_FTA", "s6"},
+const stats_editors::Counter kCounters[] = {{"txt_FGM", "s1"},     {"txt_FGA", "s2"}, {"txt_3PTM", "s3"},
+                                            {"txt_3PTA", "s4"},    {"txt_FTM", "s5"}, {"txt_FTA", "s6"},
                                             {"txt_assists", "s7"}, {"txt_reb", "s8"}, {"txt_foul", "s9"}};
 
 const ArrowRule& Rule(const QString& handler) {
@@ -24,36 +24,36 @@ const ArrowRule& Rule(const QString& handler) {
   throw std::runtime_error("no arrow event " + handler.toStdString());
 }
 
-enum class Who { Here, There };
-struct Step {
-  Who who;
-  const char* what;  // an arrow event ("UpDownArrows5_Up") or "reset"
-  // Here only: this click's store waits on the queue until the next step,
-  // another program's, has stored its own.
-  bool overtaken = false;
-};
 struct Case {
   const char* name;
   const char* figure;  // the figure watched, and its column
   const char* column;
   int start;
-  std::vector<Step> steps;
+  // The changes in turns, a word each: H for a click here (this program's editor)
+  // or T for one there (the other program's), then the arrows' number and + or -,
+  // or R for the reset. A word here ending in "!" is overtaken: its store waits on
+  // the queue until the next word, the other program's, has stored its own.
+  const char* turns;
   int stored;  // at the end
 };
-
 class CountingTogether : public EditorTest {
  protected:
+  // The change of a word, as an arrow event ("UpDownArrows5_Up") or "reset".
+  static QString Event(const QString& word) {
+    if (word.mid(1).startsWith('R')) return "reset";
+    const QString arrows = word.mid(1).remove('!');
+    return "UpDownArrows" + arrows.chopped(1) + (arrows.endsWith('+') ? "_Up" : "_Down");
+  }
   // The other program's click or reset on Desmond Achterberg, stored as its editor stores it.
-  void ClickThere(const char* what) const {
+  void ClickThere(const QString& event) const {
     const qint64 rowid = folder.value("SELECT rowid FROM Basketball WHERE LastName='Achterberg'").toLongLong();
-    const stats_editors::Change change = QString(what) == "reset" ? nullptr : &Rule(what);
+    const stats_editors::Change change = event == "reset" ? nullptr : &Rule(event);
     const stats_editors::Stored stored = stats_editors::StoreChanges(
         common::table::Basketball, kCounters, {rowid, {"Desmond", "Achterberg"}, "Marrowfield Comets"}, {&change, 1});
     EXPECT_EQ(stored.outcome, stats_editors::Stored::Done) << stored.said.toStdString();
   }
   // The click or reset on this program's editor, as the operator makes it.
-  static void ClickHere(const fw::Window& editor, const char* what) {
-    const QString event = what;
+  static void ClickHere(const fw::Window& editor, const QString& event) {
     if (event == "reset")
       ui::Click(editor.Find("btn_reset"));
     else
@@ -63,46 +63,19 @@ class CountingTogether : public EditorTest {
 };
 
 TEST_F(CountingTogether, EveryClickOfBothProgramsCountsOnWhatIsStored) {
-  using enum Who;
   const Case cases[] = {
-      {"ten assists in turns", "txt_assists", "s7", 0,
-       {{Here, "UpDownArrows5_Up"}, {There, "UpDownArrows5_Up"}, {Here, "UpDownArrows5_Up"}, {There, "UpDownArrows5_Up"},
-        {Here, "UpDownArrows5_Up"}, {There, "UpDownArrows5_Up"}, {Here, "UpDownArrows5_Up"}, {There, "UpDownArrows5_Up"},
-        {Here, "UpDownArrows5_Up"}, {There, "UpDownArrows5_Up"}},
-       10},
-      {"each click overtaken while its store waits", "txt_assists", "s7", 0,
-       {{Here, "UpDownArrows5_Up", true}, {There, "UpDownArrows5_Up"}, {Here, "UpDownArrows5_Up", true},
-        {There, "UpDownArrows5_Up"}, {Here, "UpDownArrows5_Up"}},
-       5},
-      {"down in turns to the floor, never below", "txt_reb", "s8", 5,
-       {{Here, "UpDownArrows6_Down"}, {There, "UpDownArrows6_Down"}, {Here, "UpDownArrows6_Down", true},
-        {There, "UpDownArrows6_Down"}, {Here, "UpDownArrows6_Down"}, {There, "UpDownArrows6_Down"},
-        {Here, "UpDownArrows6_Down"}},
-       0},
-      {"up and down, both ways", "txt_assists", "s7", 3,
-       {{Here, "UpDownArrows5_Up"}, {There, "UpDownArrows5_Down"}, {Here, "UpDownArrows5_Down", true},
-        {There, "UpDownArrows5_Up"}, {Here, "UpDownArrows5_Up"}, {There, "UpDownArrows5_Up"}},
-       5},
+      {"ten assists in turns", "txt_assists", "s7", 0, "H5+ T5+ H5+ T5+ H5+ T5+ H5+ T5+ H5+ T5+", 10},
+      {"each click overtaken while its store waits", "txt_assists", "s7", 0, "H5+! T5+ H5+! T5+ H5+", 5},
+      {"down in turns to the floor, never below", "txt_reb", "s8", 5, "H6- T6- H6-! T6- H6- T6- H6-", 0},
+      {"up and down, both ways", "txt_assists", "s7", 3, "H5+ T5- H5-! T5+ H5+ T5+", 5},
       // Made shots move their attempts too, and the points shown follow what is stored.
-      {"two-pointers in turns", "txt_FGA", "s2", 1,
-       {{Here, "UpDownArrows1_Up"}, {There, "UpDownArrows1_Up"}, {Here, "UpDownArrows1_Up", true},
-        {There, "UpDownArrows2_Up"}, {Here, "UpDownArrows1_Down"}},
-       4},
-      {"fouls in turns stop at five", "txt_foul", "s9", 2,
-       {{Here, "UpDownArrows9_Up"}, {There, "UpDownArrows9_Up"}, {Here, "UpDownArrows9_Up", true},
-        {There, "UpDownArrows9_Up"}, {Here, "UpDownArrows9_Up"}},
-       5},
+      {"two-pointers in turns", "txt_FGA", "s2", 1, "H1+ T1+ H1+! T2+ H1-", 4},
+      {"fouls in turns stop at five", "txt_foul", "s9", 2, "H9+ T9+ H9+! T9+ H9+", 5},
       // The later of a reset and a click in the file wins: a reset clears what
       // is stored when it gets there, and a click after it counts from zero.
-      {"a click stored before the reset gets there is cleared", "txt_assists", "s7", 4,
-       {{Here, "reset", true}, {There, "UpDownArrows5_Up"}},
-       0},
-      {"a click after the other program's reset counts from zero", "txt_assists", "s7", 4,
-       {{Here, "UpDownArrows5_Up", true}, {There, "reset"}, {Here, "UpDownArrows5_Up"}},
-       2},
-      {"a click after this program's reset counts from zero", "txt_assists", "s7", 4,
-       {{There, "UpDownArrows5_Up"}, {Here, "reset"}, {There, "UpDownArrows5_Up"}, {Here, "UpDownArrows5_Up"}},
-       2},
+      {"a click stored before the reset gets there is cleared", "txt_assists", "s7", 4, "HR! T5+", 0},
+      {"a click after the other program's reset counts from zero", "txt_assists", "s7", 4, "H5+! TR H5+", 2},
+      {"a click after this program's reset counts from zero", "txt_assists", "s7", 4, "T5+ HR T5+ H5+", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,19 +86,20 @@ TEST_F(CountingTogether, EveryClickOfBothProgramsCountsOnWhatIsStored) {
     const auto stored = [&](const char* column) {
       return folder.value(QString("SELECT %1 FROM Basketball WHERE LastName='Achterberg'").arg(column));
     };
-    for (size_t i = 0; i < c.steps.size(); ++i) {
-      const Step& step = c.steps[i];
-      SCOPED_TRACE(i);
-      if (step.who == There) {
-        ClickThere(step.what);
+    const QStringList words = QString(c.turns).split(' ');
+    for (qsizetype i = 0; i < words.size(); ++i) {
+      const QString& word = words[i];
+      SCOPED_TRACE(word.toStdString());
+      if (word.startsWith('T')) {
+        ClickThere(Event(word));
         continue;
       }
-      if (step.overtaken) {
+      if (word.endsWith('!')) {
         QueueGate gate;
-        ClickHere(editor, step.what);
-        ClickThere(c.steps.at(++i).what);
+        ClickHere(editor, Event(word));
+        ClickThere(Event(words.at(++i)));
       } else {
-        ClickHere(editor, step.what);
+        ClickHere(editor, Event(word));
       }
       ui::AwaitDatabase();
       EXPECT_EQ(text(editor, c.figure), stored(c.column)) << "the editor shows a figure that is not stored";

@@ -179,9 +179,9 @@ TEST_F(EditorFailures, ARefusedWriteShowsTheDatabasesMessageAndTheStoredFigures)
   ui::Click(editor.Find("btn_reset"));
   ui::AwaitDatabase();
   fw::testing::FailNthStatement(0);
-  EXPECT_EQ(dialogs.messages(),
-            QStringList({clickRefused, "The reset was not made: the database refused the change.\n"
-                                       "The database said: database is locked"}));
+  EXPECT_EQ(dialogs.messages(), QStringList({clickRefused,
+                                             "The reset was not made: the database refused the change.\n"
+                                             "The database said: database is locked"}));
   EXPECT_EQ(text(editor, "txt_s1"), "4");
   EXPECT_EQ(figures("Football", "Brody", "Keswick", kComets), "4|7|0|0|0|0|0|0|0");
   dialogs.clear();

@@ -112,8 +112,7 @@ void wdw_ScoreControl_Basketball::rbtn_manual_Action() {
 }
 
 std::optional<basketball::GameCounts> wdw_ScoreControl_Basketball::ReadGameCounts(bool* failed) {
-  const auto row =
-      stats_.ReadChosen(Table(), {common::GameStatColumns.begin(), common::GameStatColumns.end()}, failed);
+  const auto row = stats_.ReadChosen(Table(), {common::GameStatColumns.begin(), common::GameStatColumns.end()}, failed);
   if (!row) return std::nullopt;
   return basketball::GameCountsFrom(*row);
 }

@@ -138,7 +138,8 @@ wdw_ScoreControl_Football::Figures wdw_ScoreControl_Football::ReadFigures(bool s
   if (season) {
     const auto row = stats_.ReadChosen(table::Football, First(SeasonColumns, 8), &failed);
     const auto figures = Whole<8>(row);
-    return {failed, row.has_value(), football::SeasonLine(position, figures), football::SeasonColumns(position, figures)};
+    return {failed, row.has_value(), football::SeasonLine(position, figures),
+            football::SeasonColumns(position, figures)};
   }
   const auto row = stats_.ReadChosen(table::Football, First(GameStatColumns, 7), &failed);
   const auto figures = Whole<7>(row);
