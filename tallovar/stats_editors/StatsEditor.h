@@ -4,9 +4,10 @@
 // console's own controls), the player's row loaded by key and then written by
 // its rowid, the arrows that change the figures at once and store the change
 // right after, made on what the row then holds, the reset, and the console's
-// preview refreshed after every stored or refused change. Loads and stores run in the order made on the database's
-// work queue, so a file another program holds never holds the event loop. The
-// console is only ever looked up, never created from here.
+// preview refreshed after every stored or refused change. Loads and stores run
+// in the order made on the database's work queue, so a file another program
+// holds never holds the event loop. The console is only ever looked up, never
+// created from here.
 #include <QStringList>
 #include <QTimer>
 #include <atomic>
