@@ -57,7 +57,7 @@ TEST_F(StatsTest, LeavingTheStatsBarRadioPutsTheCustomFieldAway) {
 
 // A player deleted from outside after he was chosen: each press of Stats that
 // would put his figures up says so, once, puts nothing up, and his figures
-// leave the preview.
+// leave the preview. No player chosen is no failure.
 TEST_F(StatsTest, APlayerDeletedAfterHeWasChosenIsToldAtEachPressAndNothingOfHimGoesUp) {
   Scripts::Home = "Marrowfield Comets";
   for (const Sport& sport : kSports) {
@@ -78,6 +78,14 @@ TEST_F(StatsTest, APlayerDeletedAfterHeWasChosenIsToldAtEachPressAndNothingOfHim
         EXPECT_EQ(preview(), "");
       }
       dialogs.clear();
+      // With no player chosen nothing was to go up, and there is nothing to tell.
+      for (const char* blank : {"", "   "}) {
+        console.Get<fw::ComboBox>("cbx_statsplayer").SetText(blank);
+        ui::Click(console.Find("btn_stats"));
+        EXPECT_FALSE(onAir().Get<fw::Canvas>("lowerthird").Visible());
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+        dialogs.clear();
+      }
       ui::CloseAllWindows();
       folder.restore(sound);
     }

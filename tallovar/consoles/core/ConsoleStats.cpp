@@ -77,7 +77,9 @@ std::optional<QStringList> ConsoleStats::ReadChosen(const QString& table, const 
 
 void ConsoleStats::NothingOnAir(bool lookUpFailed) {
   SetPreview(QString());
-  if (!lookUpFailed) fw::MsgBox(QString("Nothing was put on air: %1 is not in the database.").arg(Player()));
+  // With no player chosen (a team without players) nothing was to go up.
+  if (!lookUpFailed && !Player().trimmed().isEmpty())
+    fw::MsgBox(QString("Nothing was put on air: %1 is not in the database.").arg(Player()));
 }
 
 void ConsoleStats::SetPreview(const QString& line) {
