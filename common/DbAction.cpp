@@ -111,6 +111,25 @@ QString DbAction::FailureMessage() const {
   return oneMessage_ && !connected_ ? NotConnectedMessage(database_->ErrorMessage()) : database_->ErrorMessage();
 }
 
+QString DbAction::RefusedBecause() const {
+  using Cause = fw::Database::Cause;
+  if (!connected_) return {};
+  switch (database_->FailureCause()) {
+    case Cause::None:
+    case Cause::Busy:
+      return {};
+    case Cause::ReadOnlyFile:
+      return QStringLiteral("the database file is read-only");
+    case Cause::ReadOnlyFolder:
+      return QStringLiteral("the database file's folder is read-only, and a change is first written beside the file");
+    case Cause::DiskFull:
+      return QStringLiteral("the disk is full");
+    case Cause::Other:
+      break;
+  }
+  return QStringLiteral("the database refused the change");
+}
+
 bool DbAction::Check() {
   if (!database_->Error()) {
     if (outage_) outage_->failing = quiet_ = false;

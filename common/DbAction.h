@@ -145,6 +145,9 @@ class DbAction {
   int RowsChanged() const { return database_->RowsChanged(); }
   // The last statement's failure as the operator is told it.
   QString FailureMessage() const;
+  // Why a change was refused, in the operator's words ("the disk is full"); empty
+  // where FailureMessage says it already (a busy file, a file that would not open).
+  QString RefusedBecause() const;
   // False, after showing the failure, when the last statement failed. A busy database
   // is told once per action.
   bool Check();

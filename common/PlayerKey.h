@@ -13,6 +13,7 @@ namespace common {
 struct PlayerKey {
   QString first;
   QString last;
+  QString Shown() const { return first + " " + last; }  // as the lists show him
 };
 
 // Takes the key back from a list entry: the first name is the text before the first

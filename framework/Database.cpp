@@ -25,6 +25,7 @@ struct DatabaseConnection {
   QString message;
   QString openFailure;  // why the file could not be opened; every later statement says so
   bool openBusy = false;
+  int code = 0;     // the database's extended result code of the failure; 0: none, or not the database's
   int changed = 0;  // rows the last successful statement changed
 
   ~DatabaseConnection() { sqlite3_close_v2(handle); }
@@ -32,17 +33,21 @@ struct DatabaseConnection {
   void succeed() {
     error = false;
     busy = false;
+    code = 0;
     message.clear();
   }
-  bool fail(const QString& text, bool isBusy = false) {
+  bool fail(const QString& text, bool isBusy = false, int resultCode = 0) {
     error = true;
     busy = isBusy;
+    code = resultCode;
     message = text;
     return false;
   }
   bool failFromDatabase() {
-    const int primary = sqlite3_extended_errcode(handle) & 0xFF;
-    return fail(QString::fromUtf8(sqlite3_errmsg(handle)), primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
+    const int extended = sqlite3_extended_errcode(handle);
+    const int primary = extended & 0xFF;
+    return fail(QString::fromUtf8(sqlite3_errmsg(handle)), primary == SQLITE_BUSY || primary == SQLITE_LOCKED,
+                extended);
   }
 };
 
@@ -55,6 +60,7 @@ struct InjectedFailure {
   int countdown = 0;  // the statement that fails; 0: none
   int counted = 0;
   QString message;
+  int code = SQLITE_IOERR;
 } injected;
 
 // Counts a statement about to run; true, with the connection's error set, when a test
@@ -62,7 +68,7 @@ struct InjectedFailure {
 bool injectedFailure(DatabaseConnection& connection) {
   ++injected.counted;
   if (injected.countdown <= 0 || --injected.countdown > 0) return false;
-  connection.fail(injected.message);
+  connection.fail(injected.message, false, injected.code);
   return true;
 }
 
@@ -585,6 +591,19 @@ int Database::RowsChanged() const { return connection_->changed; }
 
 bool Database::Busy() const { return connection_->error && connection_->busy; }
 
+Database::Cause Database::FailureCause() const {
+  if (!connection_->error) return Cause::None;
+  if (connection_->busy) return Cause::Busy;
+  switch (connection_->code) {
+    case SQLITE_READONLY_DIRECTORY:
+      return Cause::ReadOnlyFolder;
+    case SQLITE_FULL:
+      return Cause::DiskFull;
+    default:
+      return (connection_->code & 0xFF) == SQLITE_READONLY ? Cause::ReadOnlyFile : Cause::Other;
+  }
+}
+
 bool Database::Begin() {
   // Taking the write lock at once keeps two programs from deadlocking mid-transaction.
   return SQLExecute(QStringLiteral("BEGIN IMMEDIATE"));
@@ -592,7 +611,11 @@ bool Database::Begin() {
 
 bool Database::Commit() { return SQLExecute(QStringLiteral("COMMIT")); }
 
-void testing::FailNthStatement(int n, const QString& message) { injected = {std::max(n, 0), 0, message}; }
+void testing::FailNthStatement(int n, const QString& message) { FailNthStatementAs(n, message, SQLITE_IOERR); }
+
+void testing::FailNthStatementAs(int n, const QString& message, int resultCode) {
+  injected = {std::max(n, 0), 0, message, resultCode};
+}
 
 int testing::StatementsSince() { return injected.counted; }
 

@@ -179,6 +179,10 @@ class Database {
   int RowsChanged() const;
   // The last failure was another connection holding the file past the busy timeout.
   bool Busy() const;
+  // What stood in the way of the last failed statement, where the operator can do
+  // something about it.
+  enum class Cause { None, Busy, ReadOnlyFile, ReadOnlyFolder, DiskFull, Other };
+  Cause FailureCause() const;
 
   // For the few actions that must be all-or-nothing. Rollback keeps the error of the
   // statement that made the action give up.
@@ -199,6 +203,9 @@ namespace testing {
 // statement; preparing a statement for many runs is one, and so is each run. Tests use
 // it to sweep the failure of every statement of an action.
 void FailNthStatement(int n, const QString& message = QStringLiteral("disk I/O error"));
+// The same, failing with the database's own result code (SQLite's extended code), as
+// a full disk or a read-only file makes it fail.
+void FailNthStatementAs(int n, const QString& message, int resultCode);
 // The statements since the last FailNthStatement call.
 int StatementsSince();
 // The busy timeout of the connections made from now on, in ms; below 0 puts back

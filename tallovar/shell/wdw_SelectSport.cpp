@@ -6,6 +6,7 @@
 #include "common/Schema.h"
 #include "common/Sports.h"
 #include "framework/Controls.h"
+#include "framework/Guard.h"
 #include "framework/Keyboard.h"
 #include "framework/Text.h"
 #include "tallovar/shell/FormPieces.h"
@@ -56,6 +57,9 @@ const fw::ControlSpec kControls[] = {
     {"btn_selectsport", Kind::BevelButton, 221, 344, 60, 22, {{"Caption", "Enter"}}},
 };
 
+// How often the lists are read again while the file cannot be read.
+constexpr int kNamesAgainMs = 500;
+
 void SelectFirst(fw::ComboBox& box) {
   if (box.ListCount() > 0) box.SetListIndex(0);
 }
@@ -82,12 +86,10 @@ void wdw_SelectSport::CreateControls() {
 void wdw_SelectSport::Event_Open() {
   SetFocus();
   auto& sport = Get<fw::PopupMenu>("pop_selectsport");
-  auto& home = Get<fw::ComboBox>("edit_home");
-  auto& away = Get<fw::ComboBox>("edit_away");
   auto& period = Get<fw::ComboBox>("cbx_period");
-  auto& network = Get<fw::ComboBox>("cbx_network");
   for (fw::RowList* list :
-       std::initializer_list<fw::RowList*>{&sport, &home, &away, &Get<fw::ComboBox>("cbx_venue"), &period, &network})
+       std::initializer_list<fw::RowList*>{&sport, &Get<fw::ComboBox>("edit_home"), &Get<fw::ComboBox>("edit_away"),
+                                           &Get<fw::ComboBox>("cbx_venue"), &period, &Get<fw::ComboBox>("cbx_network")})
     list->DeleteAllRows();
 
   for (const Sport& row : Sports()) sport.AddRow(row.name);
@@ -95,20 +97,38 @@ void wdw_SelectSport::Event_Open() {
   for (const char* row : {"10", "15", "20", "30", "45"}) period.AddRow(row);
   period.SetListIndex(1);
 
-  using namespace common;
-  DbAction action;
-  if (!AddNameRows(
-          action,
-          QString("Select %1 from %2 Order by %3 DESC, %1").arg(column::TeamName, table::Teams, column::DefaultTeam),
-          {&home, &away}))
+  namesAgain_.setInterval(kNamesAgainMs);
+  connect(&namesAgain_, &QTimer::timeout, this, [this] { fw::Guard([this] { ListNames(); }); });
+  ListNames();
+}
+
+void wdw_SelectSport::Event_Close() { namesAgain_.stop(); }
+
+void wdw_SelectSport::ListNames() {
+  if (!ReadNames()) {
+    namesAgain_.start();
     return;
-  if (!AddNameRows(action, QString("Select %1 from %2 Order by %1").arg(column::NetworkName, table::Network),
-                   {&network}))
-    return;
+  }
+  namesAgain_.stop();
   FinishedAddingTeam = true;
-  SelectFirst(home);
-  SelectFirst(away);
-  SelectFirst(network);
+  // What the operator typed meanwhile, or Change Sport wrote, stays.
+  for (const char* name : {"edit_home", "edit_away", "cbx_network"})
+    if (auto& box = Get<fw::ComboBox>(name); box.Text().isEmpty()) SelectFirst(box);
+}
+
+bool wdw_SelectSport::ReadNames() {
+  using namespace common;
+  auto& home = Get<fw::ComboBox>("edit_home");
+  auto& away = Get<fw::ComboBox>("edit_away");
+  auto& network = Get<fw::ComboBox>("cbx_network");
+  for (fw::RowList* list : std::initializer_list<fw::RowList*>{&home, &away, &network}) list->DeleteAllRows();
+  DbAction action(names_);
+  return AddNameRows(
+             action,
+             QString("Select %1 from %2 Order by %3 DESC, %1").arg(column::TeamName, table::Teams, column::DefaultTeam),
+             {&home, &away}) &&
+         AddNameRows(action, QString("Select %1 from %2 Order by %1").arg(column::NetworkName, table::Network),
+                     {&network});
 }
 
 void wdw_SelectSport::pop_selectsport_Change() {

@@ -5,6 +5,8 @@
 
 #include "common/DbAction.h"
 
+#include <QTimer>
+
 struct Sport;
 
 // The set-up window: sport, teams with short names and colours, period,
@@ -23,6 +25,7 @@ class wdw_SelectSport : public AsyncDragWindow, public MenuItemAccessors<wdw_Sel
   void Layout() override;
   void CreateControls() override;
   void Event_Open() override;
+  void Event_Close() override;
   void OnEnableMenuItems() override;
 
  private:
@@ -37,7 +40,17 @@ class wdw_SelectSport : public AsyncDragWindow, public MenuItemAccessors<wdw_Sel
   bool LookUpTeam(common::DbAction& action, const QString& team, const QString& colourColumn, const char* shortField,
                   const char* swatch);
 
+  // The teams and networks listed, and the first of each chosen where the operator
+  // has not typed one; while the file cannot be read (another program holding it,
+  // say) they are read again on their own until they are.
+  void ListNames();
+  bool ReadNames();
+
   common::LookupOutage lookups_;  // the team look-ups run at every keystroke
+  // The lists are read with a short wait and told once: the window comes back as
+  // a console closes, and an operator who waits for the file is told so at once.
+  common::LookupOutage names_{.onAir = true};
+  QTimer namesAgain_;
 
   void btn_selectsport_Action();
   bool pop_selectsport_KeyDown(const QString& key);

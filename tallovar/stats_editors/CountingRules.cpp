@@ -41,6 +41,17 @@ Figures Count(Figures figures, const ArrowRule& rule) {
   return figures;
 }
 
+Figures Apply(Figures figures, std::span<const Change> changes) {
+  for (const Change change : changes) {
+    if (change) {
+      figures = Count(std::move(figures), *change);
+      continue;
+    }
+    for (auto& [text, value] : figures) value = 0;
+  }
+  return figures;
+}
+
 ArrowRule Single(const char* control, const char* text, bool up) {
   return {control, up, {{text, up ? Rule::Up : Rule::Down}}, {text}};
 }

@@ -5,6 +5,7 @@
 // rule can be checked on its own.
 #include <QString>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace stats_editors {
@@ -49,6 +50,13 @@ using Figures = std::map<QString, int>;
 // The figures after the click. Texts the rule does not name stay as they are;
 // a figure never leaves the 32-bit range.
 Figures Count(Figures figures, const ArrowRule& rule);
+
+// One change an operator makes to a player's figures: an arrow's click, or the
+// reset (none), which takes every figure to 0.
+using Change = const ArrowRule*;
+
+// The figures after the changes, each made in turn on what the one before left.
+Figures Apply(Figures figures, std::span<const Change> changes);
 
 // The event's name as the window lists its handlers ("arw_s3_2_Down").
 QString HandlerName(const ArrowRule& rule);

@@ -2,14 +2,16 @@
 // What the football and basketball statistics editors share: the side and
 // player they count for (kept in step with the sport's console through the
 // console's own controls), the player's row loaded by key and then written by
-// its rowid, the arrows that change the figures at once and store them right
-// after, the reset, and the console's preview refreshed after every stored
-// or refused change. Loads and stores run in the order made on the database's
-// work queue, so a file another program holds never holds the event loop. The
-// console is only ever looked up, never created from here.
+// its rowid, the arrows that change the figures at once and store the change
+// right after, made on what the row then holds, the reset, and the console's
+// preview refreshed after every stored or refused change. Loads and stores run
+// in the order made on the database's work queue, so a file another program
+// holds never holds the event loop. The console is only ever looked up, never
+// created from here.
 #include <QStringList>
 #include <QTimer>
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <functional>
 #include <optional>
@@ -20,6 +22,7 @@
 #include "common/PlayerKey.h"
 #include "tallovar/base/AsyncDragWindow.h"
 #include "tallovar/stats_editors/CountingRules.h"
+#include "tallovar/stats_editors/StoredCounts.h"
 
 namespace fw {
 class ComboBox;
@@ -28,11 +31,7 @@ class StatsEditorConsole;
 
 class StatsEditor : public AsyncDragWindow {
  public:
-  // A value text and the game column of the sport's table that it shows.
-  struct Counter {
-    const char* text;
-    QString column;
-  };
+  using Counter = stats_editors::Counter;
 
   // The sport's console while it is open.
   StatsEditorConsole* Console() const;
@@ -74,25 +73,13 @@ class StatsEditor : public AsyncDragWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The player's row as loaded: written only there, by rowid and stored names.
-  struct LoadedRow {
-    qint64 rowid;
-    common::PlayerKey key;
-    QString team;
+  // The changes sent together to the loaded row, in the order made.
+  struct Batch {
+    int serial;
+    std::vector<stats_editors::Change> changes;
   };
-  // Clicks on one loaded row, sent together: every value text as it was before
-  // the first of them, and the texts whose columns they change.
-  struct Pending {
-    std::vector<std::pair<const char*, QString>> before;
-    std::vector<const char*> stored;
-    bool reset = false;  // every game column goes to 0
-    void Add(const char* text);
-  };
-  // What a store on the work queue met.
-  struct Stored {
-    enum Outcome { Done, Dropped, RowGone, Failed } outcome = Done;
-    QString message;  // why it failed, as the operator is told it
-  };
+  using LoadedRow = stats_editors::LoadedRow;
+  using Stored = stats_editors::Stored;
   // What a load on the work queue read.
   struct Loaded {
     bool read = false;
@@ -125,15 +112,21 @@ class StatsEditor : public AsyncDragWindow {
   void Reload();
   void ShowLoaded(const common::PlayerKey& key, const QString& team, const Loaded& loaded, int action);
   void ShowGone(const common::PlayerKey& key);
-  void StoreAnswered(int ticket, const Pending& sent, const Stored& stored);
+  void StoreAnswered(int ticket, const Batch& sent, const Stored& stored);
+  // The figures last stored, with the changes not yet stored made on them.
+  void ShowStored();
+  void ShowChanged(stats_editors::Change change);
+  // What a refused store tells: what was not done ("The click was not counted"),
+  // why, and the database's reason.
+  static QString NotCounted(const QString& what, const Stored& stored);
+  // Why, for a store refused once the editor has gone.
+  static QString Why(const Stored& stored);
   void SayWhyNotLoaded(const char* done);
   // The clicks made while the figures were loading, when their load goes unanswered
   // (another player chosen, the editor closing), are told not counted.
   void DropEarly(bool closing);
-  Pending& PendingClicks();  // the clicks of this turn, begun when none
   // The look-ups' state: the console's while it is open.
   common::LookupOutage& Lookups();
-  QString ColumnOf(const char* text) const;
   std::vector<const char*> ValueTexts() const;
   stats_editors::Figures ReadFigures() const;  // every value text's figure
   void ShowAll(const QString& text);
@@ -148,14 +141,17 @@ class StatsEditor : public AsyncDragWindow {
   std::vector<common::PlayerKey> listed_;  // the stored names of each row of the player box
   QString preferred_;                      // while opening: the console's player
   std::optional<LoadedRow> row_;
-  std::optional<Pending> pending_;
+  std::vector<int> stored_;                     // the loaded row's figures as last read, in the order of the counters
+  std::vector<stats_editors::Change> pending_;  // made this turn, not sent yet
+  std::deque<Batch> unanswered_;                // sent for the loaded row, not answered yet
+  int serial_ = 0;                              // the newest batch sent
   int ticket_ = 0;     // the newest load asked for; answers to older ones are dropped
   std::optional<common::PlayerKey> loading_;  // whose figures the newest load reads, until answered
   std::vector<Deferred> early_;               // made meanwhile
   QString unread_;     // why the chosen player's figures could not be read, as told after the fact
   int sending_ = 0;    // stores sent and not answered
   // Set on the work queue when a store of the loaded row is refused: the stores sent
-  // after it carry the refused figures, so they are dropped, not stored.
+  // after it are taken back with it, so they are dropped, not stored.
   std::shared_ptr<std::atomic<bool>> refused_ = std::make_shared<std::atomic<bool>>(false);
   common::LookupOutage loads_{.onAir = true};  // a load runs at every keystroke in the player box
   QTimer storeTimer_;

@@ -1,7 +1,7 @@
-// A statistics editor and the player table: the side's player list, the
-// chosen player's row loaded by key, the figures counted and stored into
-// exactly that row, and the reset. Every value is bound; the table comes from
-// the sport whitelist and the columns from the fixed game columns.
+// A statistics editor and the player table: the side's player list, and the
+// chosen player's row loaded by key, into which the clicks are stored
+// (StatsEditorStore.cpp). Every value is bound; the table comes from the sport
+// whitelist and the columns from the fixed game columns.
 #include <QPointer>
 #include <QVariantList>
 #include <algorithm>
@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString kRowGone =
-    QStringLiteral("This player is no longer in the database as loaded, so the change was not stored.");
 // %1: what a click or reset would have done ("counted", "reset").
 const QString kNotInDatabase = QStringLiteral("Nothing was %1: this player is not in the database.");
 // %2: why, after the fact.
@@ -33,11 +31,6 @@ const QString kChosenBeforeRead =
     QStringLiteral("Nothing was counted for %1: another player was chosen before his figures were read.");
 const QString kClosedBeforeRead =
     QStringLiteral("Nothing was counted for %1: the editor closed before his figures were read.");
-// Told once the editor has closed (at quit, say). %1: the player, %2: why.
-const QString kNotStored = QStringLiteral("The figures last counted for %1 were not stored.\n%2");
-const QString kStoreWhileHeld = QStringLiteral("Another program held the database file.");
-
-QString Named(const common::PlayerKey& key) { return key.first + " " + key.last; }
 
 }  // namespace
 
@@ -99,6 +92,7 @@ void StatsEditor::Load(const common::PlayerKey& key, const QString& team) {
   using namespace common;
   DropEarly(false);
   row_.reset();
+  unanswered_.clear();  // their answers are for the row loaded before
   unread_.clear();
   loading_ = key;
   refused_ = std::make_shared<std::atomic<bool>>(false);
@@ -138,8 +132,8 @@ void StatsEditor::ShowLoaded(const common::PlayerKey& key, const QString& team, 
     Lookups().failing = false;
     if (loaded.rowid) {
       row_ = LoadedRow{*loaded.rowid, key, team};
-      for (size_t i = 0; i < counters_.size(); ++i) ShowFigure(counters_[i].text, loaded.figures[i]);
-      ShowDerived();
+      stored_ = loaded.figures;
+      ShowStored();
     } else {
       ShowGone(key);
     }
@@ -162,7 +156,7 @@ void StatsEditor::ShowGone(const common::PlayerKey& key) {
 
 void StatsEditor::DropEarly(bool closing) {
   if (!loading_ || std::exchange(early_, {}).empty()) return;
-  fw::MsgBox((closing ? kClosedBeforeRead : kChosenBeforeRead).arg(Named(*loading_)));
+  fw::MsgBox((closing ? kClosedBeforeRead : kChosenBeforeRead).arg(loading_->Shown()));
 }
 
 void StatsEditor::Reload() {
@@ -183,131 +177,6 @@ bool StatsEditor::NotNow(const char* done, std::function<void()> later) {
   }
   if (!row_) SayWhyNotLoaded(done);
   return !row_;
-}
-
-void StatsEditor::Click(const stats_editors::ArrowRule& rule) {
-  SetFocus();  // the space bar runs the clock while counting
-  Count(rule);
-}
-
-void StatsEditor::Count(const stats_editors::ArrowRule& rule) {
-  if (NotNow("counted", [this, &rule] { Count(rule); })) return;
-  const stats_editors::Figures before = ReadFigures();
-  Pending& pending = PendingClicks();
-  for (const auto& [text, value] : stats_editors::Count(before, rule))
-    if (before.at(text) != value) Get<fw::Label>(text).SetText(QString::number(value));
-  for (const char* text : rule.stored) pending.Add(text);
-  storeTimer_.start();
-}
-
-StatsEditor::Pending& StatsEditor::PendingClicks() {
-  if (!pending_) {
-    pending_.emplace();
-    for (const char* text : ValueTexts()) pending_->before.emplace_back(text, Get<fw::Label>(text).Text());
-  }
-  return *pending_;
-}
-
-void StatsEditor::Pending::Add(const char* text) {
-  if (std::find(stored.begin(), stored.end(), text) == stored.end()) stored.push_back(text);
-}
-
-// The figures shown are stored into the loaded row, by rowid and the names it was
-// loaded by, after every store and load sent before.
-void StatsEditor::StorePending() {
-  using namespace common;
-  storeTimer_.stop();
-  if (!pending_) return;
-  const Pending sent = std::move(*pending_);
-  pending_.reset();
-  if (!row_) return;
-  QStringList assignments;
-  QVariantList values;
-  for (const char* text : sent.stored) {
-    assignments << ColumnOf(text) + "=?";
-    values << Figure(text);
-  }
-  if (sent.reset)  // also the game columns no figure shows
-    for (const QString& column : common::GameStatColumns)
-      if (!assignments.contains(column + "=?")) {
-        assignments << column + "=?";
-        values << 0;
-      }
-  values << row_->rowid << row_->key.first << row_->key.last << row_->team;
-  const QString player = Named(row_->key);
-  const QString sql = QString("UPDATE %1 SET %2 WHERE rowid=? AND %3=? AND %4=? AND %5=?")
-                          .arg(table_, assignments.join(", "), column::FirstName, column::LastName, column::Team);
-  ++sending_;
-  fw::WorkQueue::Database().Post(
-      [self = QPointer<StatsEditor>(this), ticket = ticket_, refused = refused_, sql, values, sent, player] {
-        Stored stored;
-        if (*refused) {
-          stored.outcome = Stored::Dropped;
-        } else {
-          DbAction action(DbAction::Untold{});
-          const bool done = action.Execute(sql, values);
-          if (!done || action.RowsChanged() != 1) {
-            *refused = true;
-            stored.outcome = done ? Stored::RowGone : Stored::Failed;
-            stored.message = done ? kRowGone : action.FailureMessage();
-          }
-        }
-        return fw::WorkQueue::Then([self, ticket, sent, stored, player] {
-          if (self && !self->IsClosing())
-            self->StoreAnswered(ticket, sent, stored);
-          else if (stored.outcome == Stored::Failed || stored.outcome == Stored::RowGone)
-            fw::MsgBox(kNotStored.arg(player, stored.message == common::DatabaseBusyMessage ? kStoreWhileHeld : stored.message));
-        });
-      });
-}
-
-void StatsEditor::StoreAnswered(int ticket, const Pending& sent, const Stored& stored) {
-  --sending_;
-  if (stored.outcome == Stored::Dropped) return;  // taken back with the refused store before it
-  if (stored.outcome == Stored::Done) {
-    Lookups().failing = false;
-    ScheduleRefresh();
-    return;
-  }
-  // Refused: the figures go back to what is stored before the operator is told,
-  // with the clicks made since, which carried the refused ones.
-  const bool loaded = row_ && ticket == ticket_;
-  if (loaded) {
-    refused_ = std::make_shared<std::atomic<bool>>(false);
-    storeTimer_.stop();
-    pending_.reset();
-    for (const auto& [text, shown] : sent.before) Get<fw::Label>(text).SetText(shown);
-  }
-  // Every refused store is told: the clicks it carried were taken back. A failure
-  // told so is not told again by the look-ups that run on their own.
-  if (stored.outcome == Stored::Failed) Lookups().failing = true;
-  fw::MsgBox(stored.message);
-  // The row changed from outside: the editor and the console's preview show it
-  // as it is now stored.
-  if (stored.outcome == Stored::RowGone) {
-    if (loaded) Reload();
-    ScheduleRefresh();
-  }
-}
-
-void StatsEditor::btn_reset_Action() {
-  SetFocus();
-  Reset();
-}
-
-void StatsEditor::Reset() {
-  if (NotNow("reset", [this] { Reset(); })) return;
-  Pending& pending = PendingClicks();
-  ShowAll("0");
-  for (const Counter& counter : counters_) pending.Add(counter.text);
-  pending.reset = true;
-  StorePending();
-}
-
-QString StatsEditor::ColumnOf(const char* text) const {
-  for (const Counter& counter : counters_)
-    if (qstrcmp(counter.text, text) == 0) return counter.column;
-  throw fw::NilObjectException("No column is counted in " + QString(text));
 }
 
 std::vector<const char*> StatsEditor::ValueTexts() const {

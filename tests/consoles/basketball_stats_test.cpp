@@ -138,6 +138,8 @@ TEST_F(StatsTest, APlayerWithoutARowPutsNothingUp) {
   click("btn_stats");
   EXPECT_FALSE(lowerThirdUp());
   EXPECT_EQ(caption("btn_stats"), "Show");
+  EXPECT_EQ(dialogs.messages(), QStringList({"Nothing was put on air: Mary Ann Smith is not in the database."}));
+  dialogs.clear();
   choose("rbtn_dropdown");
   EXPECT_EQ(preview(), "");
   click("btn_stats");

@@ -5,7 +5,10 @@
 
 namespace {
 
-using StatsTest = ConsoleTest;
+class StatsTest : public ConsoleTest {
+ protected:
+  const QByteArray sound = folder.snapshot();
+};
 
 // Opens a console as a game start does, with the demo teams presented.
 template <class Console>
@@ -24,10 +27,11 @@ struct Sport {
   const char* name;
   ScoreConsole& (*open)();
   const char* firstPlayer;
+  const char* firstLast;  // his last name
 };
 constexpr Sport kSports[] = {
-    {"Football", &OpenWithTeams<wdw_ScoreControl_Football>, "Brody Keswick"},
-    {"Basketball", &OpenWithTeams<wdw_ScoreControl_Basketball>, "Desmond Achterberg"},
+    {"Football", &OpenWithTeams<wdw_ScoreControl_Football>, "Brody Keswick", "Keswick"},
+    {"Basketball", &OpenWithTeams<wdw_ScoreControl_Basketball>, "Desmond Achterberg", "Achterberg"},
 };
 
 // Leaving the Stats Bar radio, pressed by the operator, puts the custom field
@@ -48,6 +52,66 @@ TEST_F(StatsTest, LeavingTheStatsBarRadioPutsTheCustomFieldAway) {
     EXPECT_FALSE(console.Find("edit_custom").Visible());
     EXPECT_EQ(console.Get<fw::Label>("txt_stats").Text(), QString(sport.firstPlayer) + ": Career high");
     ui::CloseAllWindows();
+  }
+}
+
+// A player deleted from outside after he was chosen: each press of Stats that
+// would put his figures up says so, once, puts nothing up, and his figures
+// leave the preview. No player chosen is no failure.
+TEST_F(StatsTest, APlayerDeletedAfterHeWasChosenIsToldAtEachPressAndNothingOfHimGoesUp) {
+  Scripts::Home = "Marrowfield Comets";
+  for (const Sport& sport : kSports) {
+    for (const char* option : {"rbtn_game", "rbtn_season"}) {
+      SCOPED_TRACE(std::string(sport.name) + ", " + option);
+      ScoreConsole& console = sport.open();
+      ui::Click(console.Find(option));
+      const auto preview = [&console] { return console.Get<fw::Label>("txt_stats").Text(); };
+      ASSERT_FALSE(preview().isEmpty());
+      folder.exec(QString("DELETE FROM %1 WHERE LastName='%2'").arg(sport.name, sport.firstLast));
+      for (int press = 1; press <= 2; ++press) {
+        ui::Click(console.Find("btn_stats"));
+        EXPECT_EQ(
+            dialogs.messages(),
+            QStringList(press, QString("Nothing was put on air: %1 is not in the database.").arg(sport.firstPlayer)));
+        EXPECT_FALSE(onAir().Get<fw::Canvas>("lowerthird").Visible());
+        EXPECT_EQ(console.Get<fw::PushButton>("btn_stats").Caption(), "Show");
+        EXPECT_EQ(preview(), "");
+      }
+      dialogs.clear();
+      // With no player chosen nothing was to go up, and there is nothing to tell.
+      for (const char* blank : {"", "   "}) {
+        console.Get<fw::ComboBox>("cbx_statsplayer").SetText(blank);
+        ui::Click(console.Find("btn_stats"));
+        EXPECT_FALSE(onAir().Get<fw::Canvas>("lowerthird").Visible());
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+        dialogs.clear();
+      }
+      ui::CloseAllWindows();
+      folder.restore(sound);
+    }
+  }
+}
+
+// Taking a lower third down needs no database: during an outage it comes down
+// without a word, on every console.
+TEST_F(StatsTest, ALowerThirdComesDownWithoutTheDatabase) {
+  Scripts::Home = "Marrowfield Comets";
+  for (const Sport& sport : kSports) {
+    for (const char* option : {"rbtn_game", "rbtn_season", "rbtn_bio"}) {
+      SCOPED_TRACE(std::string(sport.name) + ", " + option);
+      ScoreConsole& console = sport.open();
+      ui::Click(console.Find(option));
+      ui::Click(console.Find("btn_stats"));
+      ASSERT_TRUE(onAir().Get<fw::Canvas>("lowerthird").Visible());
+      folder.removeDatabase();
+      ui::Click(console.Find("btn_stats"));
+      EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+      EXPECT_FALSE(onAir().Get<fw::Canvas>("lowerthird").Visible());
+      EXPECT_EQ(console.Get<fw::PushButton>("btn_stats").Caption(), "Show");
+      dialogs.clear();
+      ui::CloseAllWindows();
+      folder.restore(sound);
+    }
   }
 }
 

@@ -222,8 +222,13 @@ TEST_F(StatsTest, APlayerWithoutARowShowsNoFigures) {
   EXPECT_EQ(Scripts::Number, "");
   EXPECT_EQ(Scripts::Position, "");
   EXPECT_EQ(preview(), "GP: 0; INT: 0; FUM: 0; Sacks: 0");
+  // On air nothing goes up for him, and the operator is told why.
   click("btn_stats");
-  EXPECT_EQ(onAirTexts({"txt_s1", "txt_s2", "txt_s3", "txt_s4"}), QStringList({"0", "0", "0", "0"}));
+  EXPECT_FALSE(onAirCanvas("lowerthird").Visible());
+  EXPECT_EQ(caption("btn_stats"), "Show");
+  EXPECT_EQ(preview(), "");
+  EXPECT_EQ(dialogs.messages(), QStringList({"Nothing was put on air: Nobody Here is not in the database."}));
+  dialogs.clear();
 }
 
 // No player (a team without players at the position), no line: no option
@@ -303,8 +308,10 @@ TEST_F(StatsTest, AFailedLookUpIsToldOnceAndLeavesNoFigures) {
   folder.exec("ALTER TABLE Football RENAME TO Gone");
   players().SetText("Pierce Maddigan");
   click("rbtn_game");
+  click("btn_stats");  // takes the lower third down: that needs no database
+  EXPECT_EQ(dialogs.messages().size(), 2);
   click("btn_stats");
-  // The player set by code, then two presses of the operator, each told why.
+  // The player set by code, then two actions of the operator that read, each told why.
   ASSERT_EQ(dialogs.messages().size(), 3);
   for (const QString& message : dialogs.messages()) EXPECT_TRUE(message.contains("Football")) << message.toStdString();
   dialogs.clear();

@@ -204,15 +204,26 @@ TEST_F(SetUp, EmptyDatabaseLeavesTheFieldsAndDesignColours) {
 
 TEST_F(SetUp, MissingDatabaseIsReportedAndTheLookupsStayOff) {
   ProgramFolder folder;
+  const QByteArray file = folder.snapshot();
   folder.removeDatabase();
   ScriptedDialogs dialogs;
   auto& w = Open();
-  EXPECT_EQ(dialogs.messages().front(), "The Database is Not Connected");
-  EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::MessageBox), 2);  // and the failed statement's own message
+  // One message, with the database's reason.
+  EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected: unable to open database file"}));
   EXPECT_FALSE(w.FinishedAddingTeam);
   ui::Type(Combo(w, "edit_home"), "A");
-  EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::MessageBox), 2);  // no lookup ran
+  EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::MessageBox), 1);  // no lookup ran
   EXPECT_FALSE(QFile::exists(folder.databasePath()));
+  // The file back, the lists come back on their own without a word; the team
+  // typed meanwhile stays, the other boxes take the first of their lists.
+  folder.restore(file);
+  ASSERT_TRUE(ui::Await([&] { return w.FinishedAddingTeam; }));
+  EXPECT_EQ(Combo(w, "edit_home").ListCount(), 4);
+  EXPECT_EQ(Text(w, "edit_home"), "A");
+  EXPECT_EQ(Text(w, "edit_away"), "Marrowfield Comets");
+  EXPECT_EQ(Text(w, "edit_awayshort"), "MARR");
+  EXPECT_FALSE(Text(w, "cbx_network").isEmpty());
+  EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::MessageBox), 1);
 }
 
 // Another program holds the file while the operator types a team: one box, not one per key,

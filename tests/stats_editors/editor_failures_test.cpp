@@ -2,6 +2,10 @@
 // file gone, the loaded player deleted meanwhile, a write the database
 // refuses, a duplicate name on the team. Nothing shows as stored that was not,
 // and no row but the loaded one is ever touched.
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "framework/Database.h"
 #include "tests/stats_editors/EditorFixture.h"
 
@@ -12,6 +16,7 @@ using EditorFailures = EditorTest;
 const QString kComets = "Marrowfield Comets";
 // One message, with the database's reason.
 const QString kNotConnected = "The Database is Not Connected: unable to open database file";
+const QString kClickNotCounted = kNotConnected + "\nThe click was not counted.";
 
 TEST_F(EditorFailures, TheFileGoneAClickIsToldOnceAndTakenBack) {
   auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
@@ -20,7 +25,7 @@ TEST_F(EditorFailures, TheFileGoneAClickIsToldOnceAndTakenBack) {
   folder.removeDatabase();
 
   clickArrow(editor, "UpDownArrows1", true);
-  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
+  EXPECT_EQ(dialogs.messages(), QStringList({kClickNotCounted}));
   EXPECT_EQ(text(editor, "txt_FGM"), "1");
   EXPECT_EQ(text(editor, "txt_FGA"), "1");
   EXPECT_EQ(text(editor, "txt_points"), "2");
@@ -29,10 +34,10 @@ TEST_F(EditorFailures, TheFileGoneAClickIsToldOnceAndTakenBack) {
   ui::Grab(editor);
   ui::AwaitDatabase();
   EXPECT_EQ(fw::testing::StatementsSince(), 0);
-  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
+  EXPECT_EQ(dialogs.messages(), QStringList({kClickNotCounted}));
   // Each click is told once.
   clickArrow(editor, "UpDownArrows6", true);
-  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected, kNotConnected}));
+  EXPECT_EQ(dialogs.messages(), QStringList(2, kClickNotCounted));
   EXPECT_EQ(text(editor, "txt_reb"), "0");
   dialogs.clear();
 }
@@ -88,7 +93,7 @@ TEST_F(EditorFailures, TheFileGoneResetChangesNothing) {
   folder.removeDatabase();
   ui::Click(editor.Find("btn_reset"));
   ui::AwaitDatabase();
-  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected}));
+  EXPECT_EQ(dialogs.messages(), QStringList({kNotConnected + "\nThe reset was not made."}));
   EXPECT_EQ(text(editor, "txt_s4"), "2");
   dialogs.clear();
 }
@@ -162,7 +167,9 @@ TEST_F(EditorFailures, ARefusedWriteShowsTheDatabasesMessageAndTheStoredFigures)
   fw::testing::FailNthStatement(1, "disk I/O error");
   clickArrow(editor, "arw_s1", true);
   fw::testing::FailNthStatement(0);
-  EXPECT_EQ(dialogs.messages(), QStringList({"disk I/O error"}));
+  const QString clickRefused =
+      "The click was not counted: the database refused the change.\nThe database said: disk I/O error";
+  EXPECT_EQ(dialogs.messages(), QStringList({clickRefused}));
   EXPECT_EQ(text(editor, "txt_s1"), "4");
   EXPECT_EQ(text(editor, "txt_s2"), "7");
   EXPECT_EQ(figures("Football", "Brody", "Keswick", kComets), "4|7|0|0|0|0|0|0|0");
@@ -172,10 +179,68 @@ TEST_F(EditorFailures, ARefusedWriteShowsTheDatabasesMessageAndTheStoredFigures)
   ui::Click(editor.Find("btn_reset"));
   ui::AwaitDatabase();
   fw::testing::FailNthStatement(0);
-  EXPECT_EQ(dialogs.messages(), QStringList({"disk I/O error", "database is locked"}));
+  EXPECT_EQ(dialogs.messages(), QStringList({clickRefused,
+                                             "The reset was not made: the database refused the change.\n"
+                                             "The database said: database is locked"}));
   EXPECT_EQ(text(editor, "txt_s1"), "4");
   EXPECT_EQ(figures("Football", "Brody", "Keswick", kComets), "4|7|0|0|0|0|0|0|0");
   dialogs.clear();
+}
+
+// A file or folder the program may not write to, and a full disk: the click is
+// taken back, and the operator reads that it was not counted, why in his own
+// words, and the database's reason.
+TEST_F(EditorFailures, AWriteTheFileOrDiskRefusesSaysTheClickWasNotCountedAndWhy) {
+  struct Case {
+    const char* what;
+    std::function<void(const ProgramFolder&)> refuse;
+    QString told;
+    bool permissions = true;  // root writes to any file: then the program acts as another user
+  };
+  const QString readOnly = "\nThe database said: attempt to write a readonly database";
+  const Case cases[] = {
+      {"a read-only file",
+       [](const ProgramFolder& f) {
+         chmod(f.path().toUtf8().constData(), 0755);
+         chmod(f.databasePath().toUtf8().constData(), 0444);
+       },
+       "The click was not counted: the database file is read-only." + readOnly},
+      {"a read-only folder",
+       [](const ProgramFolder& f) {
+         chmod(f.path().toUtf8().constData(), 0555);
+         chmod(f.databasePath().toUtf8().constData(), 0666);
+       },
+       "The click was not counted: the database file's folder is read-only, and a change is first written beside "
+       "the file." +
+           readOnly},
+      // The row's update is the third statement of the store, after the lock and the read.
+      {"a full disk",
+       [](const ProgramFolder&) { fw::testing::FailNthStatementAs(3, "database or disk is full", SQLITE_FULL); },
+       "The click was not counted: the disk is full.\nThe database said: database or disk is full", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.exec("UPDATE Basketball SET s7=4 WHERE LastName='Achterberg'");
+    auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+    const QString before = folder.dump();
+    constexpr uid_t kNobody = 65534;
+    const bool otherUser = c.permissions && geteuid() == 0;
+    c.refuse(folder);
+    if (otherUser) ASSERT_EQ(seteuid(kNobody), 0);
+    ui::ClickArrow(editor.Find("UpDownArrows5"), true);
+    EXPECT_EQ(text(editor, "txt_assists"), "5");  // shown at once
+    ui::Settle();
+    ui::AwaitDatabase();
+    if (otherUser) ASSERT_EQ(seteuid(0), 0);
+    fw::testing::FailNthStatement(0);
+    chmod(folder.path().toUtf8().constData(), 0700);
+    chmod(folder.databasePath().toUtf8().constData(), 0644);
+    EXPECT_EQ(dialogs.messages(), QStringList({c.told}));
+    EXPECT_EQ(text(editor, "txt_assists"), "4");
+    EXPECT_EQ(folder.dump(), before);
+    dialogs.clear();
+    ui::CloseAllWindows();
+  }
 }
 
 TEST_F(EditorFailures, ADuplicateNameOnTheTeamChangesOnlyTheLoadedRow) {

@@ -104,7 +104,9 @@ TEST_F(EditorRefresh, NoneWhileHiddenNoneAfterAFailedStoreNoneFromPainting) {
   clickArrow(editor, "arw_s6", true);
   ui::AwaitDatabase();
   fw::testing::FailNthStatement(0);
-  EXPECT_EQ(dialogs.messages(), QStringList({"disk I/O error"}));
+  EXPECT_EQ(
+      dialogs.messages(),
+      QStringList({"The click was not counted: the database refused the change.\nThe database said: disk I/O error"}));
   EXPECT_TRUE(options.runs.isEmpty());
   dialogs.clear();
 

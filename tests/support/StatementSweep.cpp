@@ -53,7 +53,9 @@ int EveryStatement(const ProgramFolder& folder, ScriptedDialogs& dialogs, const 
     QString prepared;
     Run(n, sound, folder, dialogs, action, refused, prepared);
     EXPECT_EQ(prepared, before) << "the preparation stores the same each run";
-    EXPECT_EQ(dialogs.messages(), QStringList({kRefusal}));
+    // Told once, the database's own reason last.
+    EXPECT_EQ(dialogs.messages().size(), 1) << dialogs.messages().join(" | ").toStdString();
+    EXPECT_TRUE(dialogs.messages().value(0).endsWith(kRefusal)) << dialogs.messages().join(" | ").toStdString();
     const QString now = folder.dump();
     EXPECT_TRUE(now == before || now == after) << "the database holds part of the action";
     if (action.agrees) action.agrees(folder);

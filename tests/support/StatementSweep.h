@@ -1,7 +1,7 @@
 #pragma once
 // The sweep over one database action with each of its statements in turn made to fail
-// (fw::testing::FailNthStatement): the operator is told once, with the database's
-// reason, and the file holds either what it held before or the action's whole result;
+// (fw::testing::FailNthStatement): the operator is told once, the database's reason
+// last, and the file holds either what it held before or the action's whole result;
 // what the windows show after a refusal agrees with what is stored.
 #include <QString>
 #include <functional>

@@ -111,15 +111,15 @@ void wdw_ScoreControl_Basketball::rbtn_manual_Action() {
   run_handler::RunOn(Get<fw::RadioButton>("rbtn_lowerthird"));
 }
 
-std::optional<basketball::GameCounts> wdw_ScoreControl_Basketball::ReadGameCounts() {
-  const auto row = stats_.ReadChosen(Table(), {common::GameStatColumns.begin(), common::GameStatColumns.end()});
+std::optional<basketball::GameCounts> wdw_ScoreControl_Basketball::ReadGameCounts(bool* failed) {
+  const auto row = stats_.ReadChosen(Table(), {common::GameStatColumns.begin(), common::GameStatColumns.end()}, failed);
   if (!row) return std::nullopt;
   return basketball::GameCountsFrom(*row);
 }
 
-std::optional<basketball::SeasonTotals> wdw_ScoreControl_Basketball::ReadSeasonTotals() {
+std::optional<basketball::SeasonTotals> wdw_ScoreControl_Basketball::ReadSeasonTotals(bool* failed) {
   const auto& season = common::SeasonColumns;
-  const auto row = stats_.ReadChosen(Table(), {season[0], season[1], season[2], season[3]});
+  const auto row = stats_.ReadChosen(Table(), {season[0], season[1], season[2], season[3]}, failed);
   if (!row) return std::nullopt;
   return basketball::SeasonTotalsFrom(*row);
 }
@@ -171,22 +171,23 @@ void wdw_ScoreControl_Basketball::TakeDownStatistic() {
 }
 
 // Game and Season read the player's figures afresh, Bio and Custom take the
-// preview line; a player without a row puts nothing up.
+// preview line; a player without a row puts nothing up, and is told.
 void wdw_ScoreControl_Basketball::PutUpLowerThird() {
   fw::PicturePtr backdrop = Pictures::lt_4();
   QStringList headings, values;
   const QString line = stats_.Preview();
+  bool failed = false;
   if (On("rbtn_bio") || On("rbtn_manual")) {
     if (On("rbtn_bio") && line.isEmpty()) return;
     backdrop = Pictures::lt_basic();
   } else if (On("rbtn_game")) {
-    const auto counts = ReadGameCounts();
-    if (!counts) return;
+    const auto counts = ReadGameCounts(&failed);
+    if (!counts) return stats_.NothingOnAir(failed);
     headings = {"FGM - FGA", "PTS", "ASST", "REB"};
     values = basketball::GameValues(*counts);
   } else if (On("rbtn_season")) {
-    const auto totals = ReadSeasonTotals();
-    if (!totals) return;
+    const auto totals = ReadSeasonTotals(&failed);
+    if (!totals) return stats_.NothingOnAir(failed);
     headings = {"GP", "PTS", "ASST", "REB"};
     values = basketball::SeasonValues(*totals);
   } else {

@@ -4,6 +4,7 @@
 
 #include "common/Schema.h"
 #include "framework/Controls.h"
+#include "framework/Dialogs.h"
 #include "framework/Text.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/core/RosterQueries.h"
@@ -72,6 +73,13 @@ std::optional<QStringList> ConsoleStats::ReadChosen(const QString& table, const 
   QStringList texts;
   for (int i = 1; i <= columns.size(); ++i) texts << rows->Text(i);
   return texts;
+}
+
+void ConsoleStats::NothingOnAir(bool lookUpFailed) {
+  SetPreview(QString());
+  // With no player chosen (a team without players) nothing was to go up.
+  if (!lookUpFailed && !Player().trimmed().isEmpty())
+    fw::MsgBox(QString("Nothing was put on air: %1 is not in the database.").arg(Player()));
 }
 
 void ConsoleStats::SetPreview(const QString& line) {

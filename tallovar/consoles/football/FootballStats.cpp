@@ -2,8 +2,8 @@
 // chosen player's number and position, the preview line of each content
 // option, and Stats, which puts the prepared statistic up as a lower third or
 // in the information bar and takes it down. Figures come from the Football
-// table; a player without a row reads 0, a failed look-up shows nothing,
-// never the previous player's figures.
+// table; a player without a row previews 0 and goes on air with nothing, a
+// failed look-up shows nothing, never the previous player's figures.
 #include "common/Schema.h"
 #include "common/Sports.h"
 #include "framework/Controls.h"
@@ -136,11 +136,14 @@ void wdw_ScoreControl_Football::rbtn_manual_Action() {
 wdw_ScoreControl_Football::Figures wdw_ScoreControl_Football::ReadFigures(bool season) {
   bool failed = false;
   if (season) {
-    const auto figures = Whole<8>(stats_.ReadChosen(table::Football, First(SeasonColumns, 8), &failed));
-    return {failed, football::SeasonLine(position, figures), football::SeasonColumns(position, figures)};
+    const auto row = stats_.ReadChosen(table::Football, First(SeasonColumns, 8), &failed);
+    const auto figures = Whole<8>(row);
+    return {failed, row.has_value(), football::SeasonLine(position, figures),
+            football::SeasonColumns(position, figures)};
   }
-  const auto figures = Whole<7>(stats_.ReadChosen(table::Football, First(GameStatColumns, 7), &failed));
-  return {failed, football::GameLine(position, figures), football::GameColumns(position, figures)};
+  const auto row = stats_.ReadChosen(table::Football, First(GameStatColumns, 7), &failed);
+  const auto figures = Whole<7>(row);
+  return {failed, row.has_value(), football::GameLine(position, figures), football::GameColumns(position, figures)};
 }
 
 // Game, Season and Bio choose the lower third and show their line where the
@@ -216,33 +219,35 @@ bool wdw_ScoreControl_Football::TookStatisticBarIn() {
   return true;
 }
 
-// Rebuilt on every press, also the one that takes it down. No player puts
-// up nothing but a typed line.
+// Rebuilt on every press that puts it up; taking it down needs no database.
+// No player puts up nothing but a typed line, and a player without a row
+// nothing at all.
 void wdw_ScoreControl_Football::LowerThirdStats() {
   if (TookStatisticBarIn()) return;
   wdw_Scoreboard& onAir = OnAir();
   auto& lowerThird = onAir.Get<fw::Canvas>("lowerthird");
+  if (lowerThird.Visible()) {
+    lowerThird.SetVisible(false);
+    SetCaption("btn_stats", caption::Show);
+    return;
+  }
   const bool game = Get<fw::RadioButton>("rbtn_game").Value();
   const bool season = Get<fw::RadioButton>("rbtn_season").Value();
-  if (!lowerThird.Visible() && stats_.Player().isEmpty() && !Get<fw::RadioButton>("rbtn_manual").Value()) return;
+  if (stats_.Player().isEmpty() && !Get<fw::RadioButton>("rbtn_manual").Value()) return;
   // A line of text shows the chosen player's own position, as the figures do.
   if (!game && !season) position = Scripts::Position;
-  DressLowerThird(position, stats_.Player());
   if (game || season) {
     const Figures figures = ReadFigures(season);
+    if (!figures.found && !figures.failed) return stats_.NothingOnAir(false);
+    DressLowerThird(position, stats_.Player());
     ShowColumns(figures.columns.headings, figures.failed ? std::nullopt : std::optional(figures.columns.values));
   } else {
+    DressLowerThird(position, stats_.Player());
     lowerThird.SetBackdrop(Pictures::lt_basic());
     Scripts::Lowerthird(lowerThird);
     auto& bottom = onAir.Get<fw::Label>("txt_bot");
     bottom.SetText(fw::Literal(stats_.Preview()));
     Scripts::ResizeText(bottom, 24);
-  }
-
-  if (lowerThird.Visible()) {
-    lowerThird.SetVisible(false);
-    SetCaption("btn_stats", caption::Show);
-    return;
   }
   PutLowerThirdUp();
 }

@@ -101,6 +101,7 @@ class wdw_ScoreControl_Football : public ScoreConsole, public MenuItemAccessors<
   void rbtn_bio_Action();
   struct Figures {
     bool failed;
+    bool found;  // a row of the player was read
     QString line;
     football::Columns columns;
   };

@@ -1,0 +1,81 @@
+#include "tallovar/stats_editors/StoredCounts.h"
+
+#include <QStringList>
+#include <QVariantList>
+#include <map>
+
+#include "common/DbAction.h"
+#include "common/Schema.h"
+#include "framework/Failure.h"
+
+namespace stats_editors {
+namespace {
+
+const QString kRowGone =
+    QStringLiteral("This player is no longer in the database as loaded, so the change was not stored.");
+
+QString ColumnOf(std::span<const Counter> counters, const char* text) {
+  for (const Counter& counter : counters)
+    if (qstrcmp(counter.text, text) == 0) return counter.column;
+  throw fw::NilObjectException("No column is counted in " + QString(text));
+}
+
+}  // namespace
+
+Stored StoreChanges(const QString& table, std::span<const Counter> counters, const LoadedRow& row,
+                    std::span<const Change> changes) {
+  using namespace common;
+  Stored stored;
+  DbAction action(DbAction::Untold{});
+  const auto refused = [&] {
+    stored.outcome = Stored::Failed;
+    stored.busy = action.FailureMessage() == DatabaseBusyMessage;
+    stored.said = action.FailureMessage();
+    stored.because = action.RefusedBecause();
+    action.Rollback();
+    return stored;
+  };
+  QStringList columns;
+  for (const Counter& counter : counters) columns << counter.column;
+  const QVariantList key = {row.rowid, row.key.first, row.key.last, row.team};
+  const QString where =
+      QString(" WHERE rowid=? AND %1=? AND %2=? AND %3=?").arg(column::FirstName, column::LastName, column::Team);
+  // The write lock first: nobody changes the row between the read and the write.
+  if (!action.Begin()) return refused();
+  auto rows = action.Select(QString("SELECT %1 FROM %2").arg(columns.join(", "), table) + where, key);
+  if (!rows || action.Failed()) return refused();
+  if (rows->Eof()) {
+    action.Rollback();
+    stored.outcome = Stored::RowGone;
+    stored.said = kRowGone;
+    return stored;
+  }
+  Figures before;
+  for (int i = 0; i < int(counters.size()); ++i) before[counters[size_t(i)].text] = rows->Integer(i + 1);
+  const Figures after = Apply(before, changes);
+  // The columns the changes store, with their new figures: a reset stores every
+  // game column, also those no figure shows.
+  std::map<QString, int> written;
+  for (const Change change : changes) {
+    if (!change)
+      for (const QString& column : GameStatColumns) written[column] = 0;
+    else
+      for (const char* text : change->stored) written[ColumnOf(counters, text)] = 0;
+  }
+  for (const Counter& counter : counters)
+    if (written.contains(counter.column)) written[counter.column] = after.at(counter.text);
+  QStringList assignments;
+  QVariantList values;
+  for (const auto& [column, value] : written) {
+    assignments << column + "=?";
+    values << value;
+  }
+  if (!assignments.isEmpty() &&
+      !action.Execute(QString("UPDATE %1 SET %2").arg(table, assignments.join(", ")) + where, values + key))
+    return refused();
+  if (!action.Commit()) return refused();
+  for (const Counter& counter : counters) stored.figures.push_back(after.at(counter.text));
+  return stored;
+}
+
+}  // namespace stats_editors

@@ -1,0 +1,44 @@
+#pragma once
+// A player's game figures changed where they are stored: the clicks and resets of
+// a statistics editor made in one transaction on what the player's row holds at
+// that moment. Two programs counting one player each add their own clicks, and
+// neither writes back a figure the other has changed since. Runs on the
+// database's work queue.
+#include <QString>
+#include <span>
+#include <vector>
+
+#include "common/PlayerKey.h"
+#include "tallovar/stats_editors/CountingRules.h"
+
+namespace stats_editors {
+
+// A value text of an editor and the game column of the sport's table that it shows.
+struct Counter {
+  const char* text;
+  QString column;
+};
+
+// The player's row as an editor loaded it: written only there, by rowid and the
+// stored names it was loaded by.
+struct LoadedRow {
+  qint64 rowid;
+  common::PlayerKey key;
+  QString team;
+};
+
+// What a store met.
+struct Stored {
+  enum Outcome { Done, Dropped, RowGone, Failed } outcome = Done;
+  std::vector<int> figures;  // Done: the row's figures as stored, in the order of the counters
+  bool busy = false;         // Failed: another program held the file past the busy timeout
+  QString said;              // why not, in the database's words or the system's own message
+  QString because;           // why, in the operator's words; empty where `said` is in them
+};
+
+// The changes, in the order made, on the row of the table as it is stored now. A
+// reset stores every game column, also those no counter shows.
+Stored StoreChanges(const QString& table, std::span<const Counter> counters, const LoadedRow& row,
+                    std::span<const Change> changes);
+
+}  // namespace stats_editors
