@@ -41,7 +41,10 @@ void ListRows::Append(std::vector<QStringList> rows, const QVariantList& tags) {
   if (rows.empty()) return;
   const int first = rowCount();
   beginInsertRows({}, first, first + int(rows.size()) - 1);
-  rows_.reserve(rows_.size() + rows.size());
+  // Room grows by half again at least, so rows added one at a time cost no more each
+  // as the list grows.
+  if (rows_.capacity() < rows_.size() + rows.size())
+    rows_.reserve(std::max(rows_.size() + rows.size(), rows_.capacity() * 3 / 2));
   for (size_t row = 0; row < rows.size(); ++row) {
     QStringList& cells = rows[row];
     if (cells.size() > columns_) cells.resize(columns_);
