@@ -6,7 +6,9 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
@@ -100,6 +102,21 @@ void Modifiers(unsigned modifiers, bool down) {
 
 QWidget* TopLevel(const fw::Window& window) { return window.Handle(); }
 
+// A key's press and release with the modifier keys held around it, not yet synced.
+void SendTap(unsigned long keysym, unsigned modifiers) {
+  Modifiers(modifiers, true);
+  Send(keysym, true);
+  Send(keysym, false);
+  Modifiers(modifiers, false);
+}
+
+// The character's key, with Shift where the key gives it shifted.
+void SendCharacter(QChar c) {
+  const unsigned long keysym = c.unicode();  // Latin-1 keysyms are their characters
+  const bool shifted = XkbKeycodeToKeysym(display, KeyCode(keysym), 0, 0) != keysym;
+  SendTap(keysym, shifted ? unsigned(Shift) : 0u);
+}
+
 }  // namespace
 
 bool Await(const std::function<bool()>& done, const QString& what) {
@@ -168,19 +185,47 @@ void ClickArrow(const fw::Control& arrows, bool up) {
 }
 
 void Tap(unsigned long keysym, unsigned modifiers) {
-  Modifiers(modifiers, true);
-  Send(keysym, true);
-  Send(keysym, false);
-  Modifiers(modifiers, false);
+  SendTap(keysym, modifiers);
   Sync();
 }
 
 void Type(const QString& text) {
   for (const QChar c : text) {
-    const unsigned long keysym = c.unicode();  // Latin-1 keysyms are their characters
-    const bool shifted = XkbKeycodeToKeysym(display, KeyCode(keysym), 0, 0) != keysym;
-    Tap(keysym, shifted ? unsigned(Shift) : 0u);
+    SendCharacter(c);
+    Sync();
   }
+}
+
+void TypeOn(const QString& text, const std::function<void()>& typed) {
+  Watcher& watch = watcher();
+  xcb_connection_t* programs = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  qsizetype next = 0;
+  unsigned lastCode = 0;
+  int lastPresses = 0;  // the presses of the last key sent once it has reached the program
+  bool done = false;
+  QTimer pace;
+  QObject::connect(&pace, &QTimer::timeout, [&] {
+    if (next > 0 && watch.presses[lastCode] < lastPresses) return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible() && window->windowHandle() && !window->windowHandle()->isExposed()) return;
+    if (next == text.size()) {
+      pace.stop();
+      if (typed) typed();
+      done = true;
+      return;
+    }
+    // What the program asked of the server so far (a window mapped, the keyboard given
+    // to it) is done before the key arrives: one round trip on its own connection.
+    std::free(xcb_get_input_focus_reply(programs, xcb_get_input_focus(programs), nullptr));
+    const QChar c = text[next++];
+    lastCode = KeyCode(c.unicode());
+    lastPresses = watch.presses[lastCode] + 1;
+    SendCharacter(c);
+    XFlush(display);
+  });
+  pace.start(1);
+  Await([&] { return done; }, "the keys typed on to reach the program");
+  Sync();
 }
 
 void Hold(unsigned long keysym, int repeats, unsigned modifiers) {

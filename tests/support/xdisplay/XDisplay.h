@@ -43,6 +43,13 @@ enum Modifier : unsigned { Shift = 1, Ctrl = 2, Alt = 4 };
 void Tap(unsigned long keysym, unsigned modifiers = 0);
 // Typed text, one tap per character.
 void Type(const QString& text);
+// Typed as an operator types on, whatever the program shows meanwhile: each key is
+// sent once the one before has reached the program and every window it opened is on
+// the screen, and goes wherever the keyboard's focus is then (to a dialog that took it,
+// for one). It runs from the event loop, so it goes on inside a dialog's own loop;
+// `typed` runs there once every key has reached the program (to answer a dialog still
+// up, as the operator does when done). Returns once every key has been handled.
+void TypeOn(const QString& text, const std::function<void()>& typed = {});
 // A key held down until the server has repeated it `repeats` times, then released.
 void Hold(unsigned long keysym, int repeats, unsigned modifiers = 0);
 // How a held chord is let go: the modifiers or the key first, and how long before
