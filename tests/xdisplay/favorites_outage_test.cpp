@@ -1,7 +1,8 @@
-// A team's name typed into Set Favorites on a real X display while the database file
-// is gone, with the program's real message boxes: the team look-up that runs at every
-// key tells the outage once, and its message leaves the keyboard with the team box,
-// so no key typed on is lost, even typed ahead of the program.
+// A team's name typed into Set Favorites on a real X display under a window manager
+// (which gives a new window the keyboard, as a desktop does) while the database file is
+// gone, with the program's real message boxes: the team look-up that runs at every key
+// tells the outage once, and its message leaves the keyboard with the team box, so no
+// key typed on while it is up is lost.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -56,6 +57,7 @@ class RealMessages {
 using FavoritesOutageOnX = TallovarOnX;
 
 TEST_F(FavoritesOutageOnX, TypingWithTheFileGoneTellsOnceAndKeepsEveryKey) {
+  ASSERT_TRUE(xdisplay::HasWindowManager()) << "tests/CMakeLists.txt asks for one";
   auto& editor = fw::Single<wdw_SetFavorites>();
   auto& team = editor.Get<fw::ComboBox>("cbx_teamname");
   xdisplay::Click(team);
