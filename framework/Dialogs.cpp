@@ -73,9 +73,11 @@ void DialogResponder::messageBox(const QString& text) {
 }
 
 // Over the window being typed into, without taking its keyboard or blocking it; it
-// goes with its OK, or with that window.
+// goes with its OK, or with that window. A window full screen (the air, say) shows
+// nothing over it: there the notice stands on its own, as a message box does.
 void RealDialogs::notice(const QString& text) {
-  auto* box = new QMessageBox(QApplication::activeWindow());
+  QWidget* over = QApplication::activeWindow();
+  auto* box = new QMessageBox(over && !over->isFullScreen() ? over : nullptr);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setAttribute(Qt::WA_ShowWithoutActivating);
   box->setWindowModality(Qt::NonModal);
