@@ -73,7 +73,12 @@ DbAction::DbAction(LookupOutage* outage, bool untold, bool wait)
 
 void DbAction::Tell(const QString& message) {
   if (quiet_ || (outage_ && !outage_->Tells())) return;
-  fw::MsgBox(message);
+  // A look-up running on its own runs while the operator types: its message leaves the
+  // keyboard with the field, so no key typed on is lost to it.
+  if (outage_ && fw::OperatorAction::Current() == 0)
+    fw::Notice(message);
+  else
+    fw::MsgBox(message);
 }
 
 std::unique_ptr<Rows> DbAction::Select(const QString& sql, const QVariantList& params) {

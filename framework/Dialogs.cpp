@@ -16,8 +16,14 @@
 namespace fw {
 namespace {
 
+// The real dialogs, all modal but the notice.
+class RealDialogs : public DialogResponder {
+ public:
+  void notice(const QString& text) override;
+};
+
 DialogResponder& realDialogs() {
-  static DialogResponder real;
+  static RealDialogs real;
   return real;
 }
 
@@ -66,6 +72,20 @@ void DialogResponder::messageBox(const QString& text) {
   box.exec();
 }
 
+// Over the window being typed into, without taking its keyboard or blocking it; it
+// goes with its OK, or with that window. A window full screen (the air, say) shows
+// nothing over it: there the notice stands on its own, as a message box does.
+void RealDialogs::notice(const QString& text) {
+  QWidget* over = QApplication::activeWindow();
+  auto* box = new QMessageBox(over && !over->isFullScreen() ? over : nullptr);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setAttribute(Qt::WA_ShowWithoutActivating);
+  box->setWindowModality(Qt::NonModal);
+  box->setText(text);
+  showAsPlainText(*box);
+  box->show();
+}
+
 AlertButton DialogResponder::alert(const AlertSpec& alert) {
   QMessageBox box;
   box.setIcon(messageBoxIcon(alert.icon));
@@ -98,12 +118,21 @@ PaintScope::PaintScope() { ++paintDepth; }
 PaintScope::~PaintScope() { --paintDepth; }
 bool Painting() { return paintDepth > 0; }
 
-void MsgBox(const QString& text) {
+namespace {
+
+// A message asked for inside a paint waits until the paint is over.
+void ShowMessage(void (DialogResponder::*show)(const QString&), const QString& text) {
   if (Painting())
-    QTimer::singleShot(0, qApp, [text] { responder().messageBox(text); });
+    QTimer::singleShot(0, qApp, [show, text] { (responder().*show)(text); });
   else
-    responder().messageBox(text);
+    (responder().*show)(text);
 }
+
+}  // namespace
+
+void MsgBox(const QString& text) { ShowMessage(&DialogResponder::messageBox, text); }
+
+void Notice(const QString& text) { ShowMessage(&DialogResponder::notice, text); }
 
 AlertButton ShowAlert(const AlertSpec& alert) { return answeringResponder("two-button alert").alert(alert); }
 

@@ -28,6 +28,10 @@ class DialogResponder {
  public:
   virtual ~DialogResponder() = default;
   virtual void messageBox(const QString& text);
+  // A message that leaves the keyboard where it is: the real one shows without taking
+  // it and waits for its OK while the operator goes on typing. A responder that answers
+  // messages itself gets it as a message box.
+  virtual void notice(const QString& text) { messageBox(text); }
   virtual AlertButton alert(const AlertSpec& alert);
   // The chosen colour; the preset (or an invalid colour) when cancelled.
   virtual QColor selectColor(const QString& prompt, const QColor& preset);
@@ -51,6 +55,9 @@ class PaintScope {
 bool Painting();
 
 void MsgBox(const QString& text);
+// For what runs on its own while the operator types (a look-up at every keystroke): a
+// message box would take the keys typed on and lose them.
+void Notice(const QString& text);
 AlertButton ShowAlert(const AlertSpec& alert);
 // Cancelling gives back the preset.
 QColor SelectColor(const QString& prompt, const QColor& preset);

@@ -9,6 +9,14 @@ class PushButton;
 
 namespace Scripts {
 
+// The most whole minutes the clock holds. Its text shows them in two digits at most
+// ("99:59"): that is what the on-air strip's clock box shows at full size inside its
+// frame (from "100:00" on the digits run into the box's edges), what the clock editor's
+// two-digit minutes field reads back and takes, and more than any sport's period. A
+// period longer is refused at the game's start, and no step goes past it, so nothing
+// the clock adds to its minutes can overflow.
+inline constexpr int32_t MaxMinutes = 99;
+
 // "M:SS": the minutes without leading zeros and the whole seconds (fraction
 // dropped) as two digits.
 QString ClockText(int32_t minutes, double seconds);

@@ -45,10 +45,10 @@ void Timeup() {
   wdw_Scoreboard& window = OnAir();
   if (window.Seconds < 59) {
     window.Seconds = Scripts::OnTenth(window.Seconds + 1);
-  } else {
+  } else if (window.Minutes < Scripts::MaxMinutes) {
     window.Minutes += 1;
     window.Seconds = 0;
-  }
+  }  // at the clock's last second it stays there
   ShowTime(window);
 }
 

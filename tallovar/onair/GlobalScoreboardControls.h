@@ -11,7 +11,8 @@ void AwayP(int32_t points);
 void HomeM(int32_t points);
 void AwayM(int32_t points);
 
-// One second forward; from 59 seconds on it carries to the next whole minute.
+// One second forward; from 59 seconds on it carries to the next whole minute, but
+// never past the clock's most minutes.
 void Timeup();
 // One second back, never below "0:00"; borrowing gives exactly 59 seconds.
 void TimeDown();

@@ -3,11 +3,13 @@
 #include "common/Schema.h"
 #include "common/Sports.h"
 #include "framework/Controls.h"
+#include "framework/Dialogs.h"
 #include "framework/Keyboard.h"
 #include "framework/Text.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/base/WindowRegistry.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
+#include "tallovar/onair/Clock.h"
 #include "tallovar/onair/TeamNames.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/FormPieces.h"
@@ -24,6 +26,13 @@ bool wdw_SelectSport::pop_selectsport_KeyDown(const QString&) {
 
 void wdw_SelectSport::SubmitSport() {
   wdw_SelectSport& setUp = fw::Single<wdw_SelectSport>();
+  // A period the clock cannot hold starts no game: the set-up keeps what was typed,
+  // and a game still on air goes on.
+  const int32_t period = fw::ToInt32(fw::Val(setUp.Get<fw::ComboBox>("cbx_period").Text()));
+  if (period < 0 || period > Scripts::MaxMinutes) {
+    fw::MsgBox(QString("The period length must be from 0 to %1 minutes.").arg(Scripts::MaxMinutes));
+    return;
+  }
   fw::Window* previous = Scripts::CurrentWindow.get();
   if (previous && previous != &setUp && fw::WindowCount() > 1) previous->Close();
 
@@ -32,7 +41,7 @@ void wdw_SelectSport::SubmitSport() {
   Scripts::HomeColor = teams.homeColor;
   Scripts::Away = teams.away;
   Scripts::AwayColor = teams.awayColor;
-  Scripts::PeriodTime = fw::ToInt32(fw::Val(setUp.Get<fw::ComboBox>("cbx_period").Text()));
+  Scripts::PeriodTime = period;
   Scripts::Venue = teams.venue;
   Scripts::Net = teams.network;
 

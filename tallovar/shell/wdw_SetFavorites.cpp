@@ -5,6 +5,7 @@
 #include "common/DbAction.h"
 #include "common/NameLists.h"
 #include "common/Schema.h"
+#include "framework/ControlTools.h"
 #include "framework/Controls.h"
 #include "framework/Dialogs.h"
 #include "framework/Keyboard.h"
@@ -140,15 +141,16 @@ void wdw_SetFavorites::cbx_teamname_Change() {
   }
   if (!action.Check()) return;
 
+  // A team may list thousands of venues: they are read where the select stands and
+  // added to the list in one pass.
   auto& venues = Get<fw::ListBox>("lbox_venuefavorites");
   venues.DeleteAllRows();
-  auto rows = action.Select(
-      QString("Select %1 from %2 Where %3=? ORDER BY %1").arg(column::Venue, table::Venues, column::TeamName), {name});
-  if (!rows || rows->Eof()) {
-    for (int i = 0; i < kEmptyVenueRows; ++i) venues.AddRow({QString()});
-  } else {
-    for (; !rows->Eof(); rows->MoveNext()) venues.AddRow({rows->Text(1)});
-  }
+  std::vector<QStringList> rows;
+  const bool read = action.SelectEach(
+      QString("Select %1 from %2 Where %3=? ORDER BY %1").arg(column::Venue, table::Venues, column::TeamName), {name},
+      [&rows](const RowValues& row) { rows.push_back({row.Text(1)}); });
+  if (!read || rows.empty()) rows.assign(kEmptyVenueRows, {QString()});
+  fw::AddRows(venues, std::move(rows));
   action.Check();
 }
 

@@ -1,7 +1,10 @@
 // The editor's buttons: storing a team, adding networks and sponsors, and
 // removing any of the three.
+#include <QHash>
+
 #include "common/ColorText.h"
 #include "common/DbAction.h"
+#include "common/Escaping.h"
 #include "common/Schema.h"
 #include "framework/Controls.h"
 #include "framework/Dialogs.h"
@@ -87,14 +90,28 @@ bool wdw_SetFavorites::InsertTeam(DbAction& action) {
                                       {column::DefaultTeam, Get<fw::CheckBox>("ch_defaultteam").Value()}});
 }
 
-// Every filled cell is a venue, wherever it stands; empty cells are skipped.
+// Every filled cell is a venue, wherever it stands; empty cells are skipped. The list
+// of a stored team shows its stored venues, so a venue already stored for the team is
+// not stored again: adding a team again stores what its list holds once, however often
+// it is added (a venue listed twice stands twice), and removes nothing.
 bool wdw_SetFavorites::InsertVenues(DbAction& action) {
   const QString team = Get<fw::ComboBox>("cbx_teamname").Text();
+  QHash<QString, int> stored;  // by the stored, escaped text: what the list shows is unescaped
+  const bool read = action.SelectEach(
+      QString("Select %1, count(*) from %2 Where %3=? Group by %1").arg(column::Venue, table::Venues, column::TeamName),
+      {team}, [&stored](const RowValues& row) { stored[row.Stored(1).toString()] = int(row.Double(2)); });
+  auto insert = read ? action.PrepareInsert(table::Venues, {column::TeamName, column::Venue}) : nullptr;
+  if (!insert) return false;
   auto& venues = Get<fw::ListBox>("lbox_venuefavorites");
   for (int row = 0; row < venues.ListCount(); ++row) {
     const QString venue = venues.Cell(row, 0);
     if (venue.isEmpty()) continue;
-    if (!action.Insert(table::Venues, {{column::TeamName, team}, {column::Venue, venue}})) return false;
+    if (int& already = stored[EscapeCaret(venue)]; already > 0) {
+      --already;
+      continue;
+    }
+    QVariantList values{team, venue};
+    if (!insert->Insert(values)) return false;
   }
   return true;
 }

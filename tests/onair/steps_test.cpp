@@ -16,14 +16,15 @@ struct ClockStepCase {
 
 TEST_F(StepsTest, ClockStepsMoveOneSecondAndWriteTheThreeClocks) {
   const ClockStepCase cases[] = {
-      {true, 4, 58.0, 4, 59.0, "4:59"},     {true, 4, 58.5, 4, 59.5, "4:59"},   // tenths kept
-      {true, 4, 59.0, 5, 0.0, "5:00"},      {true, 9, 59.7, 10, 0.0, "10:00"},  // carry drops tenths
-      {true, 99, 59.9, 100, 0.0, "100:00"}, {true, 0, 0.0, 0, 1.0, "0:01"},
-      {true, 5, 75.5, 6, 0.0, "6:00"},      {false, 5, 0.0, 4, 59.0, "4:59"},
-      {false, 5, 0.9, 4, 59.0, "4:59"},  // borrow gives exactly 59
-      {false, 0, 1.0, 0, 0.0, "0:00"},      {false, 0, 1.9, 0, 0.9, "0:00"},
+      {true, 4, 58.0, 4, 59.0, "4:59"},    {true, 4, 58.5, 4, 59.5, "4:59"},   // tenths kept
+      {true, 4, 59.0, 5, 0.0, "5:00"},     {true, 9, 59.7, 10, 0.0, "10:00"},  // carry drops tenths
+      {true, 98, 59.9, 99, 0.0, "99:00"},  {true, 0, 0.0, 0, 1.0, "0:01"},
+      {true, 99, 58.5, 99, 59.5, "99:59"}, {true, 99, 59.9, 99, 59.9, "99:59"},  // the clock's last second holds
+      {true, 99, 75.5, 99, 75.5, "99:75"}, {true, 5, 75.5, 6, 0.0, "6:00"},
+      {false, 5, 0.0, 4, 59.0, "4:59"},    {false, 5, 0.9, 4, 59.0, "4:59"},  // borrow gives exactly 59
+      {false, 0, 1.0, 0, 0.0, "0:00"},     {false, 0, 1.9, 0, 0.9, "0:00"},
       {false, 0, 0.7, 0, 0.0, "0:00"},  // the floor
-      {false, 4, 10.9, 4, 9.9, "4:09"},     {false, 4, 75.5, 4, 74.5, "4:74"},
+      {false, 4, 10.9, 4, 9.9, "4:09"},    {false, 4, 75.5, 4, 74.5, "4:74"},
   };
   for (const ClockStepCase& c : cases) {
     SCOPED_TRACE(c.shown);

@@ -227,6 +227,43 @@ TEST_F(Favorites, AddingADefaultTeamWithVenuesTakesTheFlagAndHeadsTheSetUpList) 
   EXPECT_EQ(setup.Get<fw::EditField>("edit_homeshort").Text(), "BIRCH");
 }
 
+// The list of a stored team shows its stored venues: adding the team again stores what
+// the list holds once, whatever was stored before and however often it is added; a
+// venue the list holds twice stands twice, and nothing stored is taken away.
+TEST_F(Favorites, AddingAStoredTeamAgainStoresItsListOnce) {
+  folder.exec("INSERT INTO Venues (TeamName, Venue) VALUES ('St. Orlan^s Harriers', 'Ann^s Field');");
+  const struct {
+    const char* what;
+    int row;  // the cell written before the add; -1: none
+    const char* venue;
+    QStringList stored;  // the team's venue rows after it, in order
+  } cases[] = {
+      {"as listed", -1, "", {"Ann^s Field", "Harrier Stadium", "Orlan Hall"}},
+      {"as listed, once more", -1, "", {"Ann^s Field", "Harrier Stadium", "Orlan Hall"}},
+      {"a cell changed to a new venue",
+       2,
+       "Orlan Annex",
+       {"Ann^s Field", "Harrier Stadium", "Orlan Annex", "Orlan Hall"}},
+      {"a venue listed twice",
+       0,
+       "Harrier Stadium",
+       {"Ann^s Field", "Harrier Stadium", "Harrier Stadium", "Orlan Annex", "Orlan Hall"}},
+      {"twice, once more", -1, "", {"Ann^s Field", "Harrier Stadium", "Harrier Stadium", "Orlan Annex", "Orlan Hall"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pick(Box("cbx_teamname"), "St. Orlan's Harriers");
+    if (c.row >= 0) Venues().SetCell(c.row, 0, c.venue);
+    Press("btn_addfavorite");
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("; ").toStdString();
+    const QStringList stored =
+        folder.column("SELECT Venue FROM Venues WHERE TeamName='St. Orlan^s Harriers' ORDER BY Venue");
+    EXPECT_EQ(stored.join(" | ").toStdString(), c.stored.join(" | ").toStdString());
+    EXPECT_EQ(Cells(Venues()), Empty(20));  // the form is cleared for the next team
+  }
+  EXPECT_EQ(folder.value("SELECT count(*) FROM Venues"), "11");  // the other teams' venues are untouched
+}
+
 TEST_F(Favorites, AddingNeedsBothNames) {
   const struct {
     const char* team;

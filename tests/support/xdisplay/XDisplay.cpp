@@ -6,7 +6,9 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
@@ -19,29 +21,37 @@
 
 #include "framework/Control.h"
 #include "framework/Window.h"
+#include "tests/support/xdisplay/WindowManager.h"
 #include "tests/support/xdisplay/XServer.h"
 
 // Xlib last: its macros (Status, Bool, KeyPress) would clash with Qt's names.
 #include <X11/XKBlib.h>
-#include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
+
+#include "tests/support/xdisplay/Connection.h"
 
 namespace xdisplay {
 namespace {
 
 std::unique_ptr<XServer> xServer;
+std::unique_ptr<WindowManager> windowManager;
+server::Desktop desktop;
 Display* display = nullptr;  // the tests' own connection: XTest input and the sync message
 
 // Far beyond any normal wait on a busy machine: it only turns a hang into a failure.
 constexpr int kDeadlineMs = 60000;
 
-// Watches the program's own X connection: counts key presses as they arrive and
-// sees the sync messages, which the program never gets.
+// Watches the program's own X connection: counts key presses and close
+// requests as they arrive and sees the sync messages, which the program never gets.
 class Watcher : public QAbstractNativeEventFilter {
  public:
   std::map<unsigned, int> presses;  // by key code
+  int closeRequests = 0;
   unsigned long syncSeen = 0;
   Atom syncAtom = 0;
+  Atom protocolsAtom = 0;
+  Atom deleteAtom = 0;
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
@@ -52,6 +62,7 @@ class Watcher : public QAbstractNativeEventFilter {
         return false;
       case XCB_CLIENT_MESSAGE: {
         auto* client = static_cast<xcb_client_message_event_t*>(message);
+        if (client->type == protocolsAtom && client->data.data32[0] == deleteAtom) ++closeRequests;
         if (client->type != syncAtom) return false;
         syncSeen = client->data.data32[0];
         return true;
@@ -66,6 +77,8 @@ Watcher& watcher() {
   static Watcher* watcher = [] {
     auto* made = new Watcher;
     made->syncAtom = XInternAtom(display, "XDISPLAY_TEST_SYNC", False);
+    made->protocolsAtom = XInternAtom(display, "WM_PROTOCOLS", False);
+    made->deleteAtom = XInternAtom(display, "WM_DELETE_WINDOW", False);
     qApp->installNativeEventFilter(made);
     return made;
   }();
@@ -100,6 +113,21 @@ void Modifiers(unsigned modifiers, bool down) {
 
 QWidget* TopLevel(const fw::Window& window) { return window.Handle(); }
 
+// A key's press and release with the modifier keys held around it, not yet synced.
+void SendTap(unsigned long keysym, unsigned modifiers) {
+  Modifiers(modifiers, true);
+  Send(keysym, true);
+  Send(keysym, false);
+  Modifiers(modifiers, false);
+}
+
+// The character's key, with Shift where the key gives it shifted.
+void SendCharacter(QChar c) {
+  const unsigned long keysym = c.unicode();  // Latin-1 keysyms are their characters
+  const bool shifted = XkbKeycodeToKeysym(display, KeyCode(keysym), 0, 0) != keysym;
+  SendTap(keysym, shifted ? unsigned(Shift) : 0u);
+}
+
 }  // namespace
 
 bool Await(const std::function<bool()>& done, const QString& what) {
@@ -133,23 +161,18 @@ void Sync() {
   QCoreApplication::processEvents();
 }
 
-void Focus(const fw::Window& window) {
-  QWidget* top = TopLevel(window);
+namespace {
+void FocusTopLevel(QWidget* top) {
   if (QApplication::activeWindow() == top) return;
-  XRaiseWindow(display, top->winId());
-  XSetInputFocus(display, top->winId(), RevertToPointerRoot, CurrentTime);
-  XSync(display, False);
-  Await([top] { return QApplication::activeWindow() == top; }, "the input focus on " + window.Title());
+  detail::Activate(top->winId());
+  Await([top] { return QApplication::activeWindow() == top; }, "the input focus on " + top->windowTitle());
 }
+}  // namespace
+
+void Focus(const fw::Window& window) { FocusTopLevel(TopLevel(window)); }
 
 void ClickAt(QWidget* widget, int x, int y) {
-  QWidget* top = widget->window();
-  if (QApplication::activeWindow() != top) {
-    XRaiseWindow(display, top->winId());
-    XSetInputFocus(display, top->winId(), RevertToPointerRoot, CurrentTime);
-    XSync(display, False);
-    Await([top] { return QApplication::activeWindow() == top; }, "the input focus on " + top->windowTitle());
-  }
+  FocusTopLevel(widget->window());
   const QPoint at = widget->mapToGlobal(QPoint(x, y));
   XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
   XTestFakeButtonEvent(display, 1, True, CurrentTime);
@@ -168,19 +191,47 @@ void ClickArrow(const fw::Control& arrows, bool up) {
 }
 
 void Tap(unsigned long keysym, unsigned modifiers) {
-  Modifiers(modifiers, true);
-  Send(keysym, true);
-  Send(keysym, false);
-  Modifiers(modifiers, false);
+  SendTap(keysym, modifiers);
   Sync();
 }
 
 void Type(const QString& text) {
   for (const QChar c : text) {
-    const unsigned long keysym = c.unicode();  // Latin-1 keysyms are their characters
-    const bool shifted = XkbKeycodeToKeysym(display, KeyCode(keysym), 0, 0) != keysym;
-    Tap(keysym, shifted ? unsigned(Shift) : 0u);
+    SendCharacter(c);
+    Sync();
   }
+}
+
+void TypeOn(const QString& text, const std::function<void()>& typed) {
+  Watcher& watch = watcher();
+  xcb_connection_t* programs = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  qsizetype next = 0;
+  unsigned lastCode = 0;
+  int lastPresses = 0;  // the presses of the last key sent once it has reached the program
+  bool done = false;
+  QTimer pace;
+  QObject::connect(&pace, &QTimer::timeout, [&] {
+    if (next > 0 && watch.presses[lastCode] < lastPresses) return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible() && window->windowHandle() && !window->windowHandle()->isExposed()) return;
+    if (next == text.size()) {
+      pace.stop();
+      if (typed) typed();
+      done = true;
+      return;
+    }
+    // What the program asked of the server so far (a window mapped, the keyboard given
+    // to it) is done before the key arrives: one round trip on its own connection.
+    std::free(xcb_get_input_focus_reply(programs, xcb_get_input_focus(programs), nullptr));
+    const QChar c = text[next++];
+    lastCode = KeyCode(c.unicode());
+    lastPresses = watch.presses[lastCode] + 1;
+    SendCharacter(c);
+    XFlush(display);
+  });
+  pace.start(1);
+  Await([&] { return done; }, "the keys typed on to reach the program");
+  Sync();
 }
 
 void Hold(unsigned long keysym, int repeats, unsigned modifiers) {
@@ -218,12 +269,37 @@ void HoldChord(unsigned long keysym, unsigned modifiers, int ms, LetGo letGo) {
 
 int PressesOf(unsigned long keysym) { return watcher().presses[KeyCode(keysym)]; }
 
-namespace server {
+bool HasWindowManager() { return desktop.windowManager; }
+bool HasTwoMonitors() { return desktop.twoMonitors; }
 
-void Start() {
+namespace detail {
+
+Display* Connection() { return display; }
+int CloseRequests() { return watcher().closeRequests; }
+
+}  // namespace detail
+
+namespace server {
+namespace {
+
+// The server's resources, as a desktop's login loads them, before any program reads them.
+void LoadResources() {
+  const char* resources = std::getenv("XDISPLAY_RESOURCES");
+  if (!resources || !*resources) return;
+  const std::string lines = std::string(resources) + "\n";
+  XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(lines.c_str()), int(lines.size()));
+  XSync(display, False);
+}
+
+}  // namespace
+
+void Start(const Desktop& asked) {
+  desktop = asked;
+  const std::vector<std::string> repeats = {"-ardelay", "250", "-arinterval", "30"};
   try {
     xServer =
-        std::make_unique<XServer>("1280x1024x24", std::vector<std::string>{"-ardelay", "250", "-arinterval", "30"});
+        desktop.twoMonitors ? XServer::WithTwoMonitors(repeats) : std::make_unique<XServer>("1280x1024x24", repeats);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());
     std::exit(1);
@@ -246,9 +322,18 @@ void Start() {
     std::fprintf(stderr, "the display %s does not repeat held keys\n", name.c_str());
     std::exit(1);
   }
+  LoadResources();
+  if (!desktop.windowManager) return;
+  try {
+    windowManager = std::make_unique<WindowManager>(name);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    std::exit(1);
+  }
 }
 
 void Stop() {
+  windowManager.reset();
   if (display) XCloseDisplay(display);
   display = nullptr;
   xServer.reset();
