@@ -7,6 +7,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -74,6 +75,19 @@ double ChildProgram::CpuSeconds() const {
   if (clock_getcpuclockid(pid_, &clock) != 0 || clock_gettime(clock, &used) != 0)
     throw std::runtime_error("cannot read a program's processor time");
   return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
+}
+
+long ChildProgram::MinorFaults() const {
+  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  // After the name in parentheses: the state and six numbers, then the minor faults.
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  for (int i = 0; i < 7 && fields >> field;) ++i;
+  long faults = 0;
+  if (!(fields >> faults)) throw std::runtime_error("cannot read a program's page faults");
+  return faults;
 }
 
 bool ChildProgram::Ended() {

@@ -26,6 +26,8 @@ class ChildProgram {
   std::string ReadLine();
   // Processor time (user and system, every thread) it has taken so far, in seconds.
   double CpuSeconds() const;
+  // The minor page faults it has taken so far (memory the system gave it afresh).
+  long MinorFaults() const;
   // Waits for it to end; whether it ended well.
   bool Ended();
 

@@ -101,13 +101,13 @@ ScreenProbe::~ScreenProbe() {
   delete x_;
 }
 
-ScreenProbe::Click ScreenProbe::ClickAndWait(QPoint at, QRect watched) {
+ScreenProbe::Click ScreenProbe::ClickAndWait(QPoint at, QRect watched, int limitMs) {
   Display* display = x_->display;
   const DamageReports reports(display);
   Click click;
   const std::vector<char> before = Press(display, at, watched, click.sent);
   XEvent event;
-  while (NextEvent(display, click.sent + int64_t(kLimitMs) * 1'000'000, event)) {
+  while (NextEvent(display, click.sent + int64_t(limitMs) * 1'000'000, event)) {
     if (!Touches(event, x_->damageEvent, watched)) continue;
     const int64_t told = MonotonicNanos();
     if (Read(display, watched) != before) {  // not a repaint of the same pixels

@@ -16,6 +16,8 @@ namespace bench {
 
 class ScreenProbe {
  public:
+  static constexpr int kWaitMs = 60'000;  // only a hang takes longer
+
   ScreenProbe();  // connects to $DISPLAY; throws when it cannot, or lacks XTest
   ~ScreenProbe();
   ScreenProbe(const ScreenProbe&) = delete;
@@ -26,8 +28,9 @@ class ScreenProbe {
     int64_t changed = 0;  // the server told of drawing that changed the pixels; 0 if none within the limit
   };
   // Moves the pointer to `at`, clicks there and waits for `watched` (screen
-  // coordinates) to change: the clicked program runs in another process.
-  Click ClickAndWait(QPoint at, QRect watched);
+  // coordinates) to change, for up to `limitMs`: the clicked program runs in
+  // another process.
+  Click ClickAndWait(QPoint at, QRect watched, int limitMs = kWaitMs);
   // The same for a program of this process, whose event loop runs meanwhile.
   Click ClickAndWatch(QPoint at, QRect watched);
 

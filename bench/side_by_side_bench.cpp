@@ -25,6 +25,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bench/BenchGame.h"
@@ -45,6 +46,8 @@ constexpr int kFadeSteps = 13;           // a step each 40 ms over 0.5 s, the en
 constexpr int kFadeFollowMs = 900;       // the fade's half second, and room for a late last step
 const QPoint kBoardFollowed(376, 140);   // on the board, between the clock's and the period's boxes
 const QPoint kBareAt(1600, 0);           // the bare programs' windows, right of Tallovar's
+constexpr int kClickLimitMs = 5000;      // a click not on the screen by then is lost
+constexpr int kClicksLostAtMost = 5;     // then the program is taken to take no more
 
 // Tallovar's side: a Basic game started from the set-up window, its clock
 // running, the console and the on-air window side by side; tells where its
@@ -157,20 +160,26 @@ void Clicks(const Programs& programs, int clicks) {
   const auto [tallovarIdle, bareIdle] = IdleShares(game, label, 3000);
   bench::ScreenProbe probe;
   std::vector<double> tallovar, bare;
+  std::map<std::string, int> lost;  // clicks whose change never reached the screen within the limit
   const Work tallovarWork(game, tallovarIdle), bareWork(label, bareIdle);
   for (int i = 0; i < clicks; ++i) {
     // Spaced so that the clicks meet the game clock's tenths at every point.
-    for (auto [at, times] : {std::pair{&tallovarAt, &tallovar}, std::pair{&bareAt, &bare}}) {
+    for (auto [who, at, times] : {std::tuple{"Tallovar", &tallovarAt, &tallovar}, std::tuple{"bare Qt", &bareAt, &bare}}) {
       Sleep(i % 17 + 20);
-      const auto click = probe.ClickAndWait(at->at("button").center(), at->at("watched"));
-      if (click.changed == 0) throw std::runtime_error("a click never changed the score's pixels");
-      times->push_back(bench::MillisSince(click.sent, click.changed));
+      const auto click = probe.ClickAndWait(at->at("button").center(), at->at("watched"), kClickLimitMs);
+      if (click.changed != 0) {
+        times->push_back(bench::MillisSince(click.sent, click.changed));
+        continue;
+      }
+      std::printf("click %d on %s: no change on the screen within %d ms\n", i + 1, who, kClickLimitMs);
+      if (++lost[who] >= kClicksLostAtMost) throw std::runtime_error(std::string(who) + " lost click after click");
     }
   }
   Sleep(200);  // the last click's repaints
   const double tallovarCpu = tallovarWork.Ms() / clicks, bareCpu = bareWork.Ms() / clicks;
-  std::printf("click, %d each in turn (idle share left out: Tallovar %.2f%%, bare Qt %.2f%% of a core)\n", clicks,
-              100 * tallovarIdle, 100 * bareIdle);
+  std::printf("click, %d each in turn (idle share left out: Tallovar %.2f%%, bare Qt %.2f%% of a core); lost: "
+              "Tallovar %d, bare Qt %d\n",
+              clicks, 100 * tallovarIdle, 100 * bareIdle, lost["Tallovar"], lost["bare Qt"]);
   bench::PrintSpread("Tallovar click to the new score's pixels", tallovar);
   bench::PrintSpread("bare Qt click to the new label's pixels", bare);
   std::printf("processor time per click: Tallovar %.2f ms, bare Qt %.2f ms\n", tallovarCpu, bareCpu);
@@ -193,12 +202,15 @@ void Clicks(const Programs& programs, int clicks) {
 struct Fades {
   std::vector<double> cpu, gaps;
   std::vector<int> shown;
+  long faults = 0;
   void Add(const ChildProgram& program, double idleShare, bench::ScreenProbe& probe,
            const std::map<std::string, QRect>& at) {
     const Work work(program, idleShare);
+    const long faultsBefore = program.MinorFaults();
     const auto followed = probe.ClickAndFollow(at.at("fade").center(), at.at("board").topLeft() + kBoardFollowed,
                                                kFadeFollowMs);
     cpu.push_back(work.Ms());
+    faults += program.MinorFaults() - faultsBefore;
     int64_t last = followed.sent;
     for (const int64_t change : followed.changes) {
       gaps.push_back(bench::MillisSince(last, change));
@@ -208,10 +220,10 @@ struct Fades {
   }
   void Print(const char* who) const {
     std::printf("%s: processor time per fade p50 %.1f ms, max %.1f ms; gaps between pictures p50 %.1f ms, p99 %.1f "
-                "ms, max %.1f ms; steps shown, fewest %d, most %d of %d\n",
+                "ms, max %.1f ms; steps shown, fewest %d, most %d of %d; minor page faults %.1f a fade\n",
                 who, bench::Percentile(cpu, 0.5), bench::Percentile(cpu, 1), bench::Percentile(gaps, 0.5),
                 bench::Percentile(gaps, 0.99), bench::Percentile(gaps, 1), *std::min_element(shown.begin(), shown.end()),
-                *std::max_element(shown.begin(), shown.end()), kFadeSteps);
+                *std::max_element(shown.begin(), shown.end()), kFadeSteps, double(faults) / double(cpu.size()));
   }
 };
 
