@@ -29,7 +29,8 @@ class GroupBoxWidget : public QGroupBox {
                     option.palette.cacheKey(), font(),    option.textAlignment, option.subControls,
                     option.activeSubControls,  devicePixelRatioF()};
     if (!(look == look_)) {
-      drawn_ = QPixmap(size() * look.ratio);
+      // A window going active or not changes the look: the picture's memory is kept.
+      if (drawn_.size() != size() * look.ratio) drawn_ = QPixmap(size() * look.ratio);
       drawn_.setDevicePixelRatio(look.ratio);
       drawn_.fill(Qt::transparent);
       // As the box's own painter would begin: its font, pen and background, and
