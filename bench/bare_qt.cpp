@@ -6,9 +6,10 @@
 //                               window's form); prints when it had painted, in
 //                               monotonic nanoseconds since START
 //   bare_qt click X Y           a label changed by a click on a button
-//   bare_qt fade X Y PICTURE MASK
-//                               a 473 x 173 board faded in and out by a click,
-//                               a step every 40 ms over 0.5 s
+//   bare_qt fade X Y PICTURE MASK FAMILY STRETCH SMALLCAPS TEXT*7
+//                               a 473 x 173 board with its seven texts in that
+//                               font, faded in and out by a click, a step every
+//                               40 ms over 0.5 s
 //   bare_qt idle X Y            a label changed each second
 #include <time.h>
 #include <unistd.h>
@@ -174,7 +175,8 @@ int Click(int x, int y) {
   return QApplication::exec();
 }
 
-// The board's texts as the commercial board places them, with their colours.
+// The board's texts as the commercial board places them, with their colours; what
+// they read and their font are Tallovar's.
 struct BoardText {
   QRect place;
   int size;
@@ -200,13 +202,19 @@ QImage Masked(const QString& picturePath, const QString& maskPath) {
 
 class Board : public QWidget {
  public:
-  Board(QWidget* parent, QImage picture) : QWidget(parent), picture_(std::move(picture)), row_(375, 34, QImage::Format_ARGB32_Premultiplied) {
+  // The font as "family", "stretch", "1" for small capitals, then the seven texts.
+  Board(QWidget* parent, QImage picture, const QStringList& look)
+      : QWidget(parent), picture_(std::move(picture)), row_(375, 34, QImage::Format_ARGB32_Premultiplied) {
     row_.fill(QColor(0x1E, 0x3C, 0x9A));
-    for (const BoardText& text : kBoardTexts) {
-      auto* label = new QLabel(text.white ? "HOME" : "0", this);
-      QFont font;
+    for (size_t i = 0; i < std::size(kBoardTexts); ++i) {
+      const BoardText& text = kBoardTexts[i];
+      auto* label = new QLabel(look.value(int(i) + 3), this);
+      QFont font(look.value(0));
+      font.setStretch(look.value(1).toInt());
+      if (look.value(2) == "1") font.setCapitalization(QFont::SmallCaps);
       font.setPixelSize(text.size);
       label->setFont(font);
+      label->setAlignment(Qt::AlignCenter);
       label->setGeometry(text.place);
       labels_.push_back(label);
     }
@@ -256,14 +264,14 @@ class Board : public QWidget {
   bool in_ = false;
 };
 
-int Fade(int x, int y, const QString& picturePath, const QString& maskPath) {
+int Fade(int x, int y, const QString& picturePath, const QString& maskPath, const QStringList& look) {
   QWidget window;
   window.resize(800, 600);
   QPalette green = window.palette();
   green.setColor(QPalette::Window, QColor(0x00, 0xFF, 0x00));
   window.setPalette(green);
   window.setAutoFillBackground(true);
-  auto* board = new Board(&window, Masked(picturePath, maskPath));
+  auto* board = new Board(&window, Masked(picturePath, maskPath), look);
   board->setGeometry(62, 375, 473, 173);
   auto* fade = new QPushButton("Fade", &window);
   fade->setGeometry(10, 10, 100, 30);
@@ -293,8 +301,14 @@ int main(int argc, char** argv) {
   if (is("start", 1)) return Start(std::atoll(argv[2]));
   QuitWhenInputCloses();
   if (is("click", 2)) return Click(std::atoi(argv[2]), std::atoi(argv[3]));
-  if (is("fade", 4)) return Fade(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5]);
+  if (is("fade", 14)) {
+    QStringList look;
+    for (int i = 6; i < argc; ++i) look << QString::fromUtf8(argv[i]);
+    return Fade(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5], look);
+  }
   if (is("idle", 2)) return Idle(std::atoi(argv[2]), std::atoi(argv[3]));
-  std::fprintf(stderr, "usage: bare_qt start START | click X Y | fade X Y PICTURE MASK | idle X Y\n");
+  std::fprintf(stderr,
+               "usage: bare_qt start START | click X Y | fade X Y PICTURE MASK FAMILY STRETCH SMALLCAPS TEXT*7 | "
+               "idle X Y\n");
   return 2;
 }

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QEventLoop>
+#include <QFontInfo>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -72,6 +73,13 @@ int Game(int, char**) {
   tell("watched", onAir.Find("txt_homescore"));
   tell("fade", console.Find("btn_fadescore"));
   tell("board", onAir.Find("cvs_commercial"));
+  // The commercial board's font and texts, for the bare board to show the same.
+  const QFont font = onAir.Find("txt_homecom").widget()->font();
+  std::printf("\nboard\t%s\t%d\t%d", qPrintable(QFontInfo(font).family()), font.stretch(),
+              font.capitalization() == QFont::SmallCaps);
+  for (const char* text : {"txt_timecom", "txt_homescorecom", "txt_homecom", "txt_quartercom", "txt_networkcom",
+                           "txt_awaycom", "txt_awayscorecom"})
+    std::printf("\t%s", qPrintable(onAir.Get<fw::Label>(text).Text()));
   std::printf("\n");
   std::fflush(stdout);
   QEventLoop loop;
@@ -229,10 +237,11 @@ struct Fades {
 
 void FadeRows(const Programs& programs, int fades) {
   ChildProgram game({programs.self, kGame});
-  const QString art = programs.folder + "/resources/";
-  ChildProgram board(At(programs, "fade", kBareAt,
-                        {(art + "commercial.jpg").toStdString(), (art + "mask_commercial.jpg").toStdString()}));
   const auto tallovarAt = ChildProgram::Places(game.ReadLine());
+  const QString art = programs.folder + "/resources/";
+  std::vector<std::string> look = {(art + "commercial.jpg").toStdString(), (art + "mask_commercial.jpg").toStdString()};
+  for (const QString& word : QString::fromStdString(game.ReadLine()).split('\t').mid(1)) look.push_back(word.toStdString());
+  ChildProgram board(At(programs, "fade", kBareAt, look));
   const auto bareAt = ChildProgram::Places(board.ReadLine());
   Sleep(500);
   const auto [tallovarIdle, bareIdle] = IdleShares(game, board, 3000);
