@@ -28,24 +28,26 @@ class GroupBoxWidget : public QGroupBox {
     const Look look{option.rect,   option.text,          option.state,       option.features,
                     option.palette.cacheKey(), font(),    option.textAlignment, option.subControls,
                     option.activeSubControls,  devicePixelRatioF()};
-    if (!(look == look_)) {
-      // A window going active or not changes the look: the picture's memory is kept.
-      if (drawn_.size() != size() * look.ratio) drawn_ = QPixmap(size() * look.ratio);
-      drawn_.setDevicePixelRatio(look.ratio);
-      drawn_.fill(Qt::transparent);
+    // A picture for the window active and one for it not: the operator turns to
+    // another window and back again and again.
+    Drawn& drawn = drawn_[option.state.testFlag(QStyle::State_Active) ? 1 : 0];
+    if (!(look == drawn.look)) {
+      if (drawn.picture.size() != size() * look.ratio) drawn.picture = QPixmap(size() * look.ratio);
+      drawn.picture.setDevicePixelRatio(look.ratio);
+      drawn.picture.fill(Qt::transparent);
       // As the box's own painter would begin: its font, pen and background, and
       // pictures drawn smoothly.
-      QPainter painter(&drawn_);
+      QPainter painter(&drawn.picture);
       painter.setFont(font());
       painter.setPen(QPen(palette().brush(foregroundRole()), 1));
       painter.setBackground(palette().brush(backgroundRole()));
       painter.setRenderHint(QPainter::SmoothPixmapTransform);
       style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
-      look_ = look;
+      drawn.look = look;
     }
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawPixmap(0, 0, drawn_);
+    painter.drawPixmap(0, 0, drawn.picture);
   }
 
  private:
@@ -61,8 +63,11 @@ class GroupBoxWidget : public QGroupBox {
     qreal ratio = 0;
     bool operator==(const Look&) const = default;
   };
-  Look look_;
-  QPixmap drawn_;
+  struct Drawn {
+    Look look;
+    QPixmap picture;
+  };
+  Drawn drawn_[2];
 };
 
 }  // namespace
