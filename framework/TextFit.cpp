@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 namespace fw {
@@ -21,9 +20,16 @@ namespace fw {
 namespace {
 
 // A new text is measured at every change of a running clock, in an image that is
-// mostly white ground: white is passed over two pixels at a time.
+// mostly white ground.
 constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr uint64_t kWhiteTwo = ~uint64_t(0);
+
+// Whether the row is white ground alone: its pixels ANDed together, without a branch,
+// which the compiler does several at a time.
+bool AllWhite(const QRgb* row, int width) {
+  QRgb all = kWhite;
+  for (int x = 0; x < width; ++x) all &= row[x];
+  return all == kWhite;
+}
 
 // Black drawn on white leaves every colour channel as dark as the pixel or darker.
 bool Darker(QRgb pixel, int faintest) {
@@ -32,24 +38,15 @@ bool Darker(QRgb pixel, int faintest) {
 
 // The first pixel of the row darker than `faintest`; `width` when none is.
 int FirstInk(const QRgb* row, int width, int faintest) {
-  int x = 0;
-  for (uint64_t two; x + 2 <= width; x += 2) {
-    std::memcpy(&two, row + x, 8);
-    if (two != kWhiteTwo) break;
-  }
-  for (; x < width; ++x)
+  if (AllWhite(row, width)) return width;
+  for (int x = 0; x < width; ++x)
     if (row[x] != kWhite && Darker(row[x], faintest)) return x;
   return width;
 }
 
 // The last pixel of the row darker than `faintest`, given the first.
 int LastInk(const QRgb* row, int first, int width, int faintest) {
-  int end = width;
-  for (uint64_t two; end - 2 > first; end -= 2) {
-    std::memcpy(&two, row + end - 2, 8);
-    if (two != kWhiteTwo) break;
-  }
-  for (int x = end - 1; x > first; --x)
+  for (int x = width - 1; x > first; --x)
     if (row[x] != kWhite && Darker(row[x], faintest)) return x;
   return first;
 }
