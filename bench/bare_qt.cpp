@@ -110,46 +110,52 @@ class Swatch : public QWidget {
   const QColor colour_;
 };
 
-// The set-up window's form in plain Qt, its lists filled with fixed rows: the
-// same widgets at the same places, with a menu bar.
+// The set-up window's form in plain Qt, its lists filled with fixed rows: the same
+// widgets at the same places in the same text sizes (12 px, some 10), with a menu bar.
 int Start(int64_t start) {
   QMainWindow window;
   window.setWindowTitle("Select Sport");
+  QFont normal = window.font(), small = window.font();
+  normal.setPixelSize(12);
+  small.setPixelSize(10);
+  window.setFont(normal);
   auto* form = new QWidget;
   window.setCentralWidget(form);
   QMenu* file = window.menuBar()->addMenu("&File");
   for (const char* item : {"Change Sport", "Set Favorites", "&Quit"}) file->addAction(item);
   window.menuBar()->addMenu("&Edit")->addAction("Select &All");
-  QFont small;
-  small.setPixelSize(10);
-  const auto label = [&](const char* text, QRect place) { (new QLabel(text, form))->setGeometry(place); };
-  const auto list = [&](QRect place, const QStringList& rows, bool typed) {
+  const auto place = [&](QWidget* widget, QRect at, bool smaller) {
+    widget->setGeometry(at);
+    if (smaller) widget->setFont(small);
+  };
+  const auto label = [&](const char* text, QRect at, bool smaller = false) { place(new QLabel(text, form), at, smaller); };
+  const auto list = [&](QRect at, const QStringList& rows, bool typed, bool smaller = true) {
     auto* box = new QComboBox(form);
     box->setEditable(typed);
     box->addItems(rows);
-    box->setGeometry(place);
-    return box;
+    place(box, at, smaller);
   };
+  const auto field = [&](const char* text, QRect at) { place(new QLineEdit(text, form), at, true); };
   const QStringList teams = {"Northern Lakes Comets", "Harbor City Gulls", "Ridgeview Foxes", "Eastbrook Rams"};
   label("Please Select Sport:", {9, 21, 129, 25});
-  list({142, 20, 139, 26}, {"Basic", "Basketball", "Football"}, false);
+  list({142, 20, 139, 26}, {"Basic", "Basketball", "Football"}, false, false);
   label("Home Team:", {51, 52, 80, 20});
-  list({142, 51, 139, 20}, teams, true)->setFont(small);
-  label("Scorebar Shortname:", {9, 76, 122, 20});
-  (new QLineEdit("COMETS", form))->setGeometry(142, 78, 139, 22);
+  list({142, 51, 139, 20}, teams, true);
+  label("Scorebar Shortname:", {9, 76, 122, 20}, true);
+  field("COMETS", {142, 78, 139, 22});
   label("Away Team:", {51, 132, 80, 20});
-  list({142, 131, 139, 20}, teams, true)->setFont(small);
-  label("Scorebar Shortname:", {20, 162, 111, 20});
-  (new QLineEdit("GULLS", form))->setGeometry(142, 160, 139, 22);
+  list({142, 131, 139, 20}, teams, true);
+  label("Scorebar Shortname:", {20, 162, 111, 20}, true);
+  field("GULLS", {142, 160, 139, 22});
   (new Swatch(form, QColor(0x1E, 0x3C, 0x9A)))->setGeometry(20, 50, 25, 25);
   (new Swatch(form, QColor(0xBB, 0x00, 0x00)))->setGeometry(20, 130, 25, 25);
   label("Period Length:", {31, 203, 100, 20});
-  list({144, 202, 137, 20}, {"10", "15", "20", "30", "45"}, true);
+  list({144, 202, 137, 20}, {"10", "15", "20", "30", "45"}, true, false);
   label("Venue:", {31, 243, 100, 20});
   list({144, 242, 137, 20}, {"Lakeside Arena"}, true);
   label("Broadcast Network:", {9, 282, 122, 20});
   list({144, 281, 137, 20}, {"Channel 7"}, true);
-  (new QCheckBox("Reset In-Game Stats", form))->setGeometry(142, 312, 138, 20);
+  place(new QCheckBox("Reset In-Game Stats", form), {142, 312, 138, 20}, true);
   (new QPushButton("Enter", form))->setGeometry(221, 344, 60, 22);
   window.resize(294, 375 + window.menuBar()->sizeHint().height());
   FirstPaint watch(start);
