@@ -68,18 +68,31 @@ bool RunAgainOn(char** argv, const char* platform, const std::string& display) {
 
 }  // namespace
 
+namespace {
+
+bool RunAgainOnX(char** argv, const std::string& screen) {
+  try {
+    const xdisplay::XServer x(screen);
+    return RunAgainOn(argv, "xcb", x.Display());
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "benchmark failed on an X display: %s\n", failure.what());
+    return false;
+  }
+}
+
+}  // namespace
+
 int OnEachDisplay(int, char** argv, const std::function<int()>& run) {
   if (std::getenv("QT_QPA_PLATFORM")) return run();
   std::fflush(stdout);
-  bool ran = RunAgainOn(argv, "offscreen", "");
-  try {
-    const xdisplay::XServer x("2560x1440x24");
-    ran = RunAgainOn(argv, "xcb", x.Display()) && ran;
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "benchmark failed on an X display: %s\n", failure.what());
-    ran = false;
-  }
-  return ran ? 0 : 1;
+  const bool ran = RunAgainOn(argv, "offscreen", "");
+  return RunAgainOnX(argv, "2560x1440x24") && ran ? 0 : 1;
+}
+
+int OnXDisplay(int, char** argv, const std::function<int()>& run) {
+  if (DisplayName() == "X display") return run();
+  std::fflush(stdout);
+  return RunAgainOnX(argv, "3200x1440x24") ? 0 : 1;
 }
 
 QString DisplayName() {
@@ -250,6 +263,10 @@ void PrintGoal(const QString& goal, double value, double limit, bool limitMeets)
   const double ratio = limit != 0 ? value / limit : (value == 0 ? 0 : HUGE_VAL);
   std::printf("goal %s: %.2f, ratio to goal %.2f (%s) on %s, load %.1f\n", qPrintable(goal), value, ratio,
               met ? "met" : "MISSED", qPrintable(DisplayName()), LoadAverage());
+}
+
+void PrintFigure(const QString& what, double value) {
+  std::printf("figure %s: %.2f on %s, load %.1f\n", qPrintable(what), value, qPrintable(DisplayName()), LoadAverage());
 }
 
 }  // namespace bench

@@ -29,6 +29,9 @@ int RunInProgramFolder(int argc, char** argv, int (*body)(int argc, char** argv)
 // X display of its own (an Xvfb started here and stopped after). With
 // QT_QPA_PLATFORM set it runs `run` here, on that platform alone.
 int OnEachDisplay(int argc, char** argv, const std::function<int()>& run);
+// The same on an X display of its own alone, whatever QT_QPA_PLATFORM says: for
+// what only a screen shows. Run on the X platform already, it runs `run` here.
+int OnXDisplay(int argc, char** argv, const std::function<int()>& run);
 // "offscreen" or "X display": where this process draws.
 QString DisplayName();
 // The system's load average over the last minute.
@@ -119,5 +122,7 @@ int64_t WaitForPaint(PaintWatch& watch, const char* what);
 // then the display it was taken on and the load average at the time. Lower is
 // better; `limitMeets` says whether a figure equal to the limit meets it.
 void PrintGoal(const QString& goal, double value, double limit, bool limitMeets);
+// One line for a figure that has no goal of its own, with the display and the load.
+void PrintFigure(const QString& what, double value);
 
 }  // namespace bench

@@ -6,7 +6,6 @@
 #include <QMetaObject>
 #include <stdexcept>
 #include <thread>
-#include <vector>
 
 #include "bench/BenchGame.h"
 
@@ -35,10 +34,10 @@ std::vector<char> Read(Display* display, const QRect& area) {
   return pixels;
 }
 
-// Waits up to the rest of the limit for the X server's next event.
-bool NextEvent(Display* display, int64_t since, XEvent& event) {
+// Waits until the deadline (monotonic nanoseconds) for the X server's next event.
+bool NextEvent(Display* display, int64_t deadline, XEvent& event) {
   while (!XPending(display)) {
-    const double left = kLimitMs - MillisSince(since, MonotonicNanos());
+    const double left = MillisSince(MonotonicNanos(), deadline);
     if (left <= 0) return false;
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
     poll(&connection, 1, int(left) + 1);
@@ -52,6 +51,36 @@ bool Touches(const XEvent& event, int damageEvent, const QRect& watched) {
   if (event.type != damageEvent + XDamageNotify) return false;
   const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
   return watched.intersects(QRect(damage.area.x, damage.area.y, damage.area.width, damage.area.height));
+}
+
+// The server is to tell of every drawing on the screen while it lives; the probe
+// asks for nothing meanwhile but the pixels it watches, so it never keeps the
+// server from the program's drawing.
+class DamageReports {
+ public:
+  explicit DamageReports(Display* display)
+      : display_(display), damage_(XDamageCreate(display, DefaultRootWindow(display), XDamageReportRawRectangles)) {}
+  ~DamageReports() { XDamageDestroy(display_, damage_); }
+  DamageReports(const DamageReports&) = delete;
+  DamageReports& operator=(const DamageReports&) = delete;
+
+ private:
+  Display* const display_;
+  const Damage damage_;
+};
+
+// Moves the pointer, reads the watched pixels, then clicks: the pixels before the
+// click and when it was sent.
+std::vector<char> Press(Display* display, QPoint at, const QRect& watched, int64_t& sent) {
+  XTestFakeMotionEvent(display, -1, at.x(), at.y(), 0);
+  XSync(display, False);
+  std::vector<char> before = Read(display, watched);
+  XSync(display, True);  // the drawing so far is not this click's
+  XTestFakeButtonEvent(display, 1, True, 0);
+  XTestFakeButtonEvent(display, 1, False, 0);
+  XFlush(display);
+  sent = MonotonicNanos();
+  return before;
 }
 
 }  // namespace
@@ -72,37 +101,51 @@ ScreenProbe::~ScreenProbe() {
   delete x_;
 }
 
-ScreenProbe::Click ScreenProbe::ClickAndWatch(QPoint at, QRect watched) {
+ScreenProbe::Click ScreenProbe::ClickAndWait(QPoint at, QRect watched, int limitMs) {
   Display* display = x_->display;
+  const DamageReports reports(display);
+  Click click;
+  const std::vector<char> before = Press(display, at, watched, click.sent);
+  XEvent event;
+  while (NextEvent(display, click.sent + int64_t(limitMs) * 1'000'000, event)) {
+    if (!Touches(event, x_->damageEvent, watched)) continue;
+    const int64_t told = MonotonicNanos();
+    if (Read(display, watched) != before) {  // not a repaint of the same pixels
+      click.changed = told;
+      break;
+    }
+  }
+  return click;
+}
+
+ScreenProbe::Click ScreenProbe::ClickAndWatch(QPoint at, QRect watched) {
   Click click;
   QEventLoop loop;
   std::thread prober([&] {
-    // The server tells of every drawing on the screen; the probe asks for nothing
-    // meanwhile, so it never keeps the server from the program's drawing.
-    const Damage damage = XDamageCreate(display, DefaultRootWindow(display), XDamageReportRawRectangles);
-    XTestFakeMotionEvent(display, -1, at.x(), at.y(), 0);
-    XSync(display, False);
-    const std::vector<char> before = Read(display, watched);
-    XSync(display, True);  // the drawing so far is not this click's
-    XTestFakeButtonEvent(display, 1, True, 0);
-    XTestFakeButtonEvent(display, 1, False, 0);
-    XFlush(display);
-    click.sent = MonotonicNanos();
-    XEvent event;
-    while (NextEvent(display, click.sent, event)) {
-      if (!Touches(event, x_->damageEvent, watched)) continue;
-      const int64_t told = MonotonicNanos();
-      if (Read(display, watched) != before) {  // not a repaint of the same pixels
-        click.changed = told;
-        break;
-      }
-    }
-    XDamageDestroy(display, damage);
+    click = ClickAndWait(at, watched);
     QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
   });
   loop.exec();
   prober.join();
   return click;
+}
+
+ScreenProbe::Followed ScreenProbe::ClickAndFollow(QPoint at, QPoint followed, int forMs) {
+  Display* display = x_->display;
+  const DamageReports reports(display);
+  const QRect pixel(followed, QSize(1, 1));
+  Followed result;
+  std::vector<char> last = Press(display, at, pixel, result.sent);
+  XEvent event;
+  while (NextEvent(display, result.sent + int64_t(forMs) * 1'000'000, event)) {
+    if (!Touches(event, x_->damageEvent, pixel)) continue;
+    const int64_t told = MonotonicNanos();
+    std::vector<char> now = Read(display, pixel);
+    if (now == last) continue;
+    result.changes.push_back(told);
+    last = std::move(now);
+  }
+  return result;
 }
 
 }  // namespace bench

@@ -1,13 +1,15 @@
 // What fitting a text costs, by its length: a caption of 10, 100, 1,000 and 10,000
 // characters given to a console's team radio (fitted, and shortened where it fits at
 // no size), and one keystroke in the sponsor box already holding 4,000 characters,
-// each timed until it is handled and its control repainted.
+// each timed until it is handled and its control repainted; the keystroke in turn with
+// one in a bare line edit holding the same text, the baseline of its ratio.
 //   text_fit_bench [--captions N] [--keys N]   (default 300 captions of each length, 1000 keys)
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "bench/BenchGame.h"
@@ -57,15 +59,25 @@ int Main(int argc, char** argv) {
   sponsor.SetText(Name(4000));
   field->setFocus();
   field->end(false);
+  // The baseline: a bare line edit of the field's size and font, in a window of its
+  // own, holding the same text; the keys go to the two in turn.
+  QLineEdit bare(field->text());
+  bare.setFont(field->font());
+  bare.resize(field->size());
+  bare.show();
+  bare.setFocus();
+  bare.end(false);
   bench::RunEventLoop(100);
-  std::vector<double> keystrokes;
+  std::vector<double> keystrokes, bareKeystrokes;
   for (int i = 0; i < keys; ++i) {
-    // A letter typed, then taken back: the box keeps its 4,000 characters.
+    // A letter typed, then taken back: each keeps its 4,000 characters.
     const Qt::Key key = i % 2 ? Qt::Key_Backspace : Qt::Key_A;
-    clock.start();
-    QTest::keyClick(field, key);
-    field->repaint();
-    keystrokes.push_back(double(clock.nsecsElapsed()) / 1e6);
+    for (auto [edit, times] : {std::pair{field, &keystrokes}, std::pair{&bare, &bareKeystrokes}}) {
+      clock.start();
+      QTest::keyClick(edit, key);
+      edit->repaint();
+      times->push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
   }
 
   std::printf("Football console, team radio %d x %d px; sponsor box %d px wide\n", radio.Width(), radio.Height(),
@@ -73,6 +85,7 @@ int Main(int argc, char** argv) {
   for (const auto& [length, ms] : fits)
     PrintRow(QString("caption of %1 characters, set and repainted").arg(length), ms);
   PrintRow("keystroke in a box of 4000 characters, handled and repainted", keystrokes);
+  PrintRow("keystroke in a bare line edit of 4000 characters, in turn with the box's", bareKeystrokes);
   const double peak = bench::PeakMemoryMiB();
   std::printf("peak memory of the run (resident): %.1f MiB\n", peak);
   for (const auto& [length, ms] : fits)
@@ -80,6 +93,15 @@ int Main(int argc, char** argv) {
                      bench::Percentile(ms, 0.99), kGoalMs, false);
   bench::PrintGoal("p99 keystroke in a field holding 4000 characters < 1 ms", bench::Percentile(keystrokes, 0.99),
                    kGoalMs, false);
+  for (const double at : {0.5, 0.99}) {
+    const double subject = bench::Percentile(keystrokes, at), baseline = bench::Percentile(bareKeystrokes, at);
+    bench::PrintGoal(QString("keystroke in a field holding 4000 characters, p%1, Tallovar %2 ms / bare line edit %3 "
+                             "ms, ratio at most 1.2")
+                         .arg(at * 100)
+                         .arg(subject, 0, 'f', 3)
+                         .arg(baseline, 0, 'f', 3),
+                     baseline > 0 ? subject / baseline : 0, 1.2, true);
+  }
   bench::PrintGoal("peak resident memory of the text fitting run < 256 MiB", peak, kMemoryGoalMiB, false);
   return 0;
 }

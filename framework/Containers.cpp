@@ -1,4 +1,9 @@
 #include <QGroupBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -10,7 +15,64 @@
 
 namespace fw {
 
-GroupBox::GroupBox(Window& window, const ControlSpec& row) : Control(window, row, new QGroupBox) { Seat(row); }
+namespace {
+
+// A group box drawn from a picture of its frame and caption, made again only when its
+// look changes: every press and release of a button in the box repaints the box
+// beneath the button, and the style measures and lays out the caption at each paint.
+class GroupBoxWidget : public QGroupBox {
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const Look look{option.rect,   option.text,          option.state,       option.features,
+                    option.palette.cacheKey(), font(),    option.textAlignment, option.subControls,
+                    option.activeSubControls,  devicePixelRatioF()};
+    // A picture for the window active and one for it not: the operator turns to
+    // another window and back again and again.
+    Drawn& drawn = drawn_[option.state.testFlag(QStyle::State_Active) ? 1 : 0];
+    if (!(look == drawn.look)) {
+      if (drawn.picture.size() != size() * look.ratio) drawn.picture = QPixmap(size() * look.ratio);
+      drawn.picture.setDevicePixelRatio(look.ratio);
+      drawn.picture.fill(Qt::transparent);
+      // As the box's own painter would begin: its font, pen and background, and
+      // pictures drawn smoothly.
+      QPainter painter(&drawn.picture);
+      painter.setFont(font());
+      painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+      painter.setBackground(palette().brush(backgroundRole()));
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+      drawn.look = look;
+    }
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawPixmap(0, 0, drawn.picture);
+  }
+
+ private:
+  struct Look {
+    QRect rect;
+    QString text;
+    QStyle::State state;
+    QStyleOptionFrame::FrameFeatures features;
+    qint64 palette = 0;
+    QFont font;
+    Qt::Alignment alignment;
+    QStyle::SubControls shown, active;
+    qreal ratio = 0;
+    bool operator==(const Look&) const = default;
+  };
+  struct Drawn {
+    Look look;
+    QPixmap picture;
+  };
+  Drawn drawn_[2];
+};
+
+}  // namespace
+
+GroupBox::GroupBox(Window& window, const ControlSpec& row) : Control(window, row, new GroupBoxWidget) { Seat(row); }
 
 void GroupBox::SetCaption(const QString& caption) {
   caption_ = caption;

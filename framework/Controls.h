@@ -221,7 +221,10 @@ class Canvas final : public Control {
  public:
   Canvas(Window& window, const ControlSpec& row);
   PicturePtr Backdrop() const { return backdrop_; }
-  void SetBackdrop(PicturePtr picture);
+  // The picture is drawn at the opacity (0 not at all, 1 as it is) over what lies
+  // behind; the picture itself is left as it is.
+  void SetBackdrop(PicturePtr picture, double opacity = 1);
+  double BackdropOpacity() const { return backdropOpacity_; }
   void Refresh();
   std::function<void(Graphics& g)> Paint;
   std::function<bool(int x, int y)> MouseDown;
@@ -230,6 +233,7 @@ class Canvas final : public Control {
 
  private:
   PicturePtr backdrop_;
+  double backdropOpacity_ = 1;
 };
 
 // Arrow buttons (Facing 0 right, 1 left, 2 up, 3 down) and up/down arrows.

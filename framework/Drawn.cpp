@@ -2,11 +2,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "framework/Controls.h"
 #include "framework/Dialogs.h"
 #include "framework/Graphics.h"
 #include "framework/Guard.h"
+#include "framework/Text.h"
 
 namespace fw {
 namespace {
@@ -40,15 +43,33 @@ Canvas::Canvas(Window& window, const ControlSpec& row) : Control(window, row, ne
   Seat(row);
 }
 
-void Canvas::SetBackdrop(PicturePtr picture) {
+void Canvas::SetBackdrop(PicturePtr picture, double opacity) {
   backdrop_ = std::move(picture);
+  backdropOpacity_ = std::clamp(opacity, 0.0, 1.0);
   Refresh();
 }
 
 void Canvas::Refresh() { widget()->update(); }
 
+namespace {
+
+// An opacity is a level of 255, truncated as a mask's grey level is. The painter
+// counts its opacity in 256ths and scales them back to 255ths as it blends: it is
+// given the fewest 256ths that come to that level.
+double PainterOpacity(double opacity) {
+  const int level = ToInt32(opacity * 255);
+  return std::ceil(level * 256.0 / 255) / 256;
+}
+
+}  // namespace
+
 void Canvas::PaintOn(QPainter& painter) {
-  if (backdrop_) painter.drawImage(0, 0, backdrop_->Composed());
+  // The picture composed once is drawn at any opacity: a fade copies nothing.
+  if (backdrop_ && backdropOpacity_ > 0) {
+    painter.setOpacity(PainterOpacity(backdropOpacity_));
+    painter.drawImage(0, 0, backdrop_->Composed());
+    painter.setOpacity(1);
+  }
   if (!Paint) return;
   // The handler draws into a clear layer the size of the canvas.
   PicturePtr layer = Picture::New(Width(), Height());

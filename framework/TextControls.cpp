@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
+#include <optional>
 
 
 #include "framework/Controls.h"
@@ -53,9 +54,17 @@ class LabelWidget : public QLabel {
   QRect FreeRoom(const QString& shown) const {
     QRect room = contentsRect();
     if (!parentWidget() || shown.trimmed().isEmpty()) return room;
-    // A text wider than the room spans it; the ink of a shorter one is measured.
-    const bool wide = AdvanceUpTo(fontMetrics(), shown, room.width()) > room.width();
-    const QRect ink = wide ? room : InkIn(font(), shown, room, Flags());
+    // A text wider than the room spans it; the ink of a shorter one is measured, once
+    // a control above crosses the room: a label repaints far more often than that.
+    const QRect whole = room;
+    std::optional<QRect> ink;
+    const auto inkOf = [&] {
+      if (!ink) {
+        const bool wide = AdvanceUpTo(fontMetrics(), shown, whole.width()) > whole.width();
+        ink = wide ? whole : InkIn(font(), shown, whole, Flags());
+      }
+      return *ink;
+    };
     const QObjectList& siblings = parentWidget()->children();
     for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
       const auto* above = qobject_cast<const QWidget*>(siblings[i]);
@@ -63,7 +72,8 @@ class LabelWidget : public QLabel {
       // Only a band across the line's top or bottom: controls meant to lie over a
       // label's end (the on-air colour tiles) leave its line where it is.
       const QRect over = QRect(mapFromParent(above->pos()), above->size()).intersected(room);
-      if (over.isEmpty() || over.height() >= room.height() || over.left() > ink.left() || over.right() < ink.right())
+      if (over.isEmpty() || over.height() >= room.height() || over.left() > inkOf().left() ||
+          over.right() < inkOf().right())
         continue;
       if (over.top() == room.top())
         room.setTop(over.bottom() + 1);

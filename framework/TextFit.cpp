@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 namespace fw {
@@ -21,30 +20,34 @@ namespace fw {
 namespace {
 
 // A new text is measured at every change of a running clock, in an image that is
-// mostly white ground: white is passed over eight pixels at a time.
-constexpr uint64_t kWhiteEight = ~uint64_t(0);
+// mostly white ground.
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+// Whether the row is white ground alone: its pixels ANDed together, without a branch,
+// which the compiler does several at a time.
+bool AllWhite(const QRgb* row, int width) {
+  QRgb all = kWhite;
+  for (int x = 0; x < width; ++x) all &= row[x];
+  return all == kWhite;
+}
+
+// Black drawn on white leaves every colour channel as dark as the pixel or darker.
+bool Darker(QRgb pixel, int faintest) {
+  return qRed(pixel) < faintest || qGreen(pixel) < faintest || qBlue(pixel) < faintest;
+}
 
 // The first pixel of the row darker than `faintest`; `width` when none is.
-int FirstInk(const uchar* row, int width, int faintest) {
-  int x = 0;
-  for (uint64_t eight; x + 8 <= width; x += 8) {
-    std::memcpy(&eight, row + x, 8);
-    if (eight != kWhiteEight) break;
-  }
-  for (; x < width; ++x)
-    if (row[x] < faintest) return x;
+int FirstInk(const QRgb* row, int width, int faintest) {
+  if (AllWhite(row, width)) return width;
+  for (int x = 0; x < width; ++x)
+    if (row[x] != kWhite && Darker(row[x], faintest)) return x;
   return width;
 }
 
 // The last pixel of the row darker than `faintest`, given the first.
-int LastInk(const uchar* row, int first, int width, int faintest) {
-  int end = width;
-  for (uint64_t eight; end - 8 > first; end -= 8) {
-    std::memcpy(&eight, row + end - 8, 8);
-    if (eight != kWhiteEight) break;
-  }
-  for (int x = end - 1; x > first; --x)
-    if (row[x] < faintest) return x;
+int LastInk(const QRgb* row, int first, int width, int faintest) {
+  for (int x = width - 1; x > first; --x)
+    if (row[x] != kWhite && Darker(row[x], faintest)) return x;
   return first;
 }
 
@@ -259,21 +262,24 @@ QRect InkIn(const QFont& font, const QString& text, const QRect& room, int flags
   // Room around the room for ink that stands out of it: a glyph stands out of its line
   // by less than a line.
   const int margin = QFontMetrics(font).height();
+  // In the painter's own format, which it draws text into fastest (into grey it
+  // blends each pixel through that format and back).
   QImage image(std::max(0, room.width()) + 2 * margin, std::max(0, room.height()) + 2 * margin,
-               QImage::Format_Grayscale8);
-  image.fill(255);
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
   {
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QRect(margin, margin, room.width(), room.height()), flags | Qt::TextDontClip, text);
   }
-  int left = image.width(), right = -1, top = image.height(), bottom = -1;
+  const int width = image.width();
+  int left = width, right = -1, top = image.height(), bottom = -1;
   for (int y = 0; y < image.height(); ++y) {
-    const uchar* row = image.constScanLine(y);
-    const int first = FirstInk(row, image.width(), faintest);
-    if (first == image.width()) continue;
-    left = std::min(left, first), right = std::max(right, LastInk(row, first, image.width(), faintest));
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    const int first = FirstInk(row, width, faintest);
+    if (first == width) continue;
+    left = std::min(left, first), right = std::max(right, LastInk(row, first, width, faintest));
     top = std::min(top, y), bottom = y;
   }
   const QRect ink = right < 0 ? QRect() : QRect(QPoint(left - margin, top - margin), QPoint(right - margin, bottom - margin));

@@ -122,6 +122,7 @@ Window::Window() {
 
 Window::~Window() {
   std::erase(openWindows, this);
+  byName_.clear();
   controls_.clear();
   delete frame_.data();
 }
@@ -200,6 +201,7 @@ void Window::AddControls(std::span<const ControlSpec> table) {
     if (FindOrNull(row.name))
       throw Failure("Window " + Title() + " has two controls named " + row.name + " (letter case is not told apart)");
     controls_.push_back(MakeControl(*this, row));
+    byName_.insert(row.name.toCaseFolded(), controls_.back().get());
   }
 }
 
@@ -327,11 +329,7 @@ void Window::KeysToMap() {
   if (focus && content_->isAncestorOf(focus)) content_->setFocus(Qt::OtherFocusReason);
 }
 
-Control* Window::FindOrNull(const QString& name) const {
-  for (const auto& control : controls_)
-    if (control->Name().compare(name, Qt::CaseInsensitive) == 0) return control.get();
-  return nullptr;
-}
+Control* Window::FindOrNull(const QString& name) const { return byName_.value(name.toCaseFolded()); }
 
 Control& Window::Find(const QString& name) const {
   if (Control* control = FindOrNull(name)) return *control;

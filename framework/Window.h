@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -195,6 +196,9 @@ class Window : public QObject {
   QPointer<QMainWindow> frame_;
   QWidget* content_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
+  // Each control by its name case-folded: handlers and timers look their controls up
+  // by name at every turn.
+  QHash<QString, Control*> byName_;
   QStringList bound_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   bool built_ = false;

@@ -41,12 +41,12 @@ void wdw_Scoreboard::CommercialTimer_Action() {
 }
 
 void wdw_Scoreboard::ShowCommercial(double opacity, double amount) {
-  Get<fw::Canvas>("cvs_commercial").SetBackdrop(AtOpacity(Pictures::commercial(), opacity));
+  // Each step draws the same pictures at its own opacity: nothing is copied, and each
+  // picture is composed with its mask once, however many steps draw it.
+  Get<fw::Canvas>("cvs_commercial").SetBackdrop(Pictures::commercial(), opacity);
   // The holders are read afresh, so a colour change shows in the next fade.
-  Get<fw::Canvas>("cvs_commercial_home")
-      .SetBackdrop(AtOpacity(Get<fw::Canvas>("cvs_commercial_homecolor").Backdrop(), opacity));
-  Get<fw::Canvas>("cvs_commercial_away")
-      .SetBackdrop(AtOpacity(Get<fw::Canvas>("cvs_commercial_awaycolor").Backdrop(), opacity));
+  Get<fw::Canvas>("cvs_commercial_home").SetBackdrop(Get<fw::Canvas>("cvs_commercial_homecolor").Backdrop(), opacity);
+  Get<fw::Canvas>("cvs_commercial_away").SetBackdrop(Get<fw::Canvas>("cvs_commercial_awaycolor").Backdrop(), opacity);
 
   const auto fadeText = [&](const char* name, const QColor& base) {
     Get<fw::Label>(name).SetTextColor(FadeTextColor(base, amount));
@@ -60,26 +60,6 @@ void wdw_Scoreboard::ShowCommercial(double opacity, double amount) {
   fadeText("txt_awaycom", kWhite);
   fadeText("txt_homecom", kWhite);
   fadeText("txt_networkcom", kWhite);
-}
-
-// Every colour pixel of the source is kept, hidden ones included; only the
-// mask is lightened, so the result's opacity is the source's times the given one.
-fw::PicturePtr wdw_Scoreboard::AtOpacity(const fw::PicturePtr& source, double opacity) {
-  if (!source) return nullptr;
-  fw::PicturePtr result = fw::Picture::New(source->Width(), source->Height());
-  result->Image() = source->Image().copy();
-  const int grey = Level(opacity);
-  QImage& mask = result->Mask()->Image();
-  if (source->HasMask()) mask = source->Mask()->Image().copy();
-  for (int y = 0; y < mask.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(mask.scanLine(y));
-    for (int x = 0; x < mask.width(); ++x) {
-      const int shown = 255 - qGray(row[x]);
-      const int level = 255 - shown * grey / 255;
-      row[x] = qRgb(level, level, level);
-    }
-  }
-  return result;
 }
 
 QColor wdw_Scoreboard::FadeTextColor(const QColor& base, double amount) {

@@ -3,7 +3,6 @@
 #include <QString>
 #include <cstdint>
 
-#include "framework/Picture.h"
 #include "tallovar/base/AsyncDragWindow.h"
 #include "tallovar/base/MainMenu.h"
 
@@ -25,9 +24,6 @@ class wdw_Scoreboard : public AsyncDragWindow, public MenuItemAccessors<wdw_Scor
   int32_t ResetScore = 0;
   QString DropDown;
 
-  // A copy of the source whose opacity is the source's times the given one
-  // (0 transparent, 1 unchanged); the source is left as it was.
-  static fw::PicturePtr AtOpacity(const fw::PicturePtr& source, double opacity);
   // The base colour moved toward the key green by the amount (1: pure key green).
   static QColor FadeTextColor(const QColor& base, double amount);
 

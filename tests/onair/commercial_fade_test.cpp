@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "framework/Controls.h"
 #include "framework/Screens.h"
 #include "framework/Ticks.h"
@@ -18,7 +20,24 @@ const char* const kWhiteTexts[] = {"txt_timecom", "txt_awaycom", "txt_homecom", 
 const char* const kBlackTexts[] = {"txt_homescorecom", "txt_awayscorecom", "txt_quartercom"};
 const char* const kBoardCanvases[] = {"cvs_commercial", "cvs_commercial_home", "cvs_commercial_away"};
 
-int MaskLevel(const fw::PicturePtr& picture, QPoint at) { return qGray(picture->Mask()->Image().pixel(at)); }
+const QPoint kBoardAt(62, 375);  // the board's place on the window
+
+// The backdrop's opacity as a level of 255.
+double OpacityLevel(const fw::Canvas& canvas) { return canvas.BackdropOpacity() * 255; }
+
+// The colour a fully opaque pixel of the board shows on air at an opacity of 255:
+// the picture's colour over the key green, channel by channel.
+QColor OverKeyGreen(QRgb colour, int opacity) {
+  const auto mix = [&](int over, int under) { return (over * opacity + under * (255 - opacity) + 127) / 255; };
+  return QColor(mix(qRed(colour), 0), mix(qGreen(colour), 255), mix(qBlue(colour), 0));
+}
+
+// Equal to a level of 255 in each channel: how a painter's opacity rounds is its own.
+void ExpectNear(const QColor& shown, const QColor& expected) {
+  for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue})
+    EXPECT_NEAR((shown.*channel)(), (expected.*channel)(), 1) << shown.name().toStdString() << " for "
+                                                              << expected.name().toStdString();
+}
 
 // A point of the board picture whose own mask has the given level (0 opaque, 255 transparent).
 QPoint BoardPointAt(int level) {
@@ -86,24 +105,65 @@ TEST_F(CommercialFade, StepsFollowTheTickCounterAndEndExactly) {
       {2, 45, 0, kKeyGreen, kKeyGreen, false},  // any direction but 0 fades out; a late firing ends it
       {0, 30, 255, kWhite, kBlack, false},
   };
-  const QPoint opaque = BoardPointAt(0), clear = BoardPointAt(255);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "fade " << c.fade << " after " << c.ticks);
     Start(c.fade);
     FireAfter(c.ticks);
     ExpectTexts(c.white, c.black);
-    const fw::PicturePtr board = Get<fw::Canvas>("cvs_commercial").Backdrop();
-    EXPECT_EQ(MaskLevel(board, opaque), 255 - c.opacity);
-    EXPECT_EQ(MaskLevel(board, clear), 255);
+    EXPECT_NEAR(OpacityLevel(Get<fw::Canvas>("cvs_commercial")), c.opacity, 0.01);
     // The holders carry no mask: their rows are evenly see-through.
-    EXPECT_EQ(MaskLevel(Get<fw::Canvas>("cvs_commercial_home").Backdrop(), {5, 5}), 255 - c.opacity);
+    EXPECT_NEAR(OpacityLevel(Get<fw::Canvas>("cvs_commercial_home")), c.opacity, 0.01);
+    EXPECT_NEAR(OpacityLevel(Get<fw::Canvas>("cvs_commercial_away")), c.opacity, 0.01);
     EXPECT_EQ(Get<fw::Timer>("CommercialTimer").Mode(), c.running ? 2 : 0);
     if (c.running) {
       for (const char* name : kBoardCanvases) EXPECT_TRUE(Get<fw::Canvas>(name).Visible()) << name;
     }
   }
   EXPECT_EQ(Get<fw::PagePanel>("pg_scoreboard").Value(), 2);
-  EXPECT_EQ(MaskLevel(Pictures::commercial(), opaque), 0);  // the catalogue picture is left as it was
+  EXPECT_EQ(qGray(Pictures::commercial()->Mask()->Image().pixel(BoardPointAt(0))), 0);  // the catalogue's is left as it was
+}
+
+// What reaches air at a step: the board's opaque parts that far from the key green,
+// its clear parts the key green itself.
+TEST_F(CommercialFade, TheBoardOnAirAtAStep) {
+  const struct {
+    int fade, ticks, opacity;
+  } cases[] = {{0, 12, 102}, {0, 30, 255}, {1, 12, 153}, {1, 30, 0}};
+  const QPoint opaque = BoardPointAt(0), clear = BoardPointAt(255);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "fade " << c.fade << " after " << c.ticks);
+    Start(c.fade);
+    FireAfter(c.ticks);
+    ui::Settle();
+    const QImage shown = ui::Grab(*window_);
+    ExpectNear(shown.pixel(kBoardAt + opaque), OverKeyGreen(Pictures::commercial()->Image().pixel(opaque), c.opacity));
+    EXPECT_EQ(QColor(shown.pixel(kBoardAt + clear)), kKeyGreen);
+  }
+}
+
+// Every step draws the catalogue's board and the holders' rows themselves, each
+// composed with its mask once: a step copies no picture.
+TEST_F(CommercialFade, StepsDrawTheSamePicturesComposedOnce) {
+  const struct {
+    const char* canvas;
+    fw::PicturePtr source;
+  } drawn[] = {{"cvs_commercial", Pictures::commercial()},
+               {"cvs_commercial_home", Get<fw::Canvas>("cvs_commercial_homecolor").Backdrop()},
+               {"cvs_commercial_away", Get<fw::Canvas>("cvs_commercial_awaycolor").Backdrop()}};
+  std::map<const char*, qint64> composed;
+  Start(0);
+  for (int step = 1; step <= 12; ++step) {
+    FireAfter(step == 12 ? 10 : 2);  // eleven steps, then the end
+    ui::Settle();
+    ui::Grab(*window_);
+    for (const auto& [canvas, source] : drawn) {
+      const fw::PicturePtr backdrop = Get<fw::Canvas>(canvas).Backdrop();
+      ASSERT_EQ(backdrop.get(), source.get()) << canvas << " at step " << step;
+      const qint64 key = backdrop->Composed().cacheKey();
+      EXPECT_EQ(composed.try_emplace(canvas, key).first->second, key) << canvas << " composed again at step " << step;
+    }
+  }
+  EXPECT_EQ(Get<fw::Timer>("CommercialTimer").Mode(), 0);
 }
 
 TEST_F(CommercialFade, FadeInEndsWithTheBoardsOwnMasksAndColours) {
@@ -111,7 +171,7 @@ TEST_F(CommercialFade, FadeInEndsWithTheBoardsOwnMasksAndColours) {
   FireAfter(10);
   FireAfter(20);
   EXPECT_EQ(Get<fw::Canvas>("cvs_commercial").Backdrop()->Mask()->Image(), Pictures::commercial()->Mask()->Image());
-  EXPECT_NE(Get<fw::Canvas>("cvs_commercial").Backdrop(), Pictures::commercial());
+  for (const char* name : kBoardCanvases) EXPECT_EQ(Get<fw::Canvas>(name).BackdropOpacity(), 1) << name;
   ExpectTexts(kWhite, kBlack);
 }
 
