@@ -45,7 +45,10 @@ constexpr int kDeadlineMs = 60000;
 class Watcher : public QAbstractNativeEventFilter {
  public:
   std::map<unsigned, int> presses;  // by key code
+  int buttonReleases = 0;
   int closeRequests = 0;
+  int inputOpcode = -1;
+  static constexpr int kInputButtonRelease = 5;
   unsigned long syncSeen = 0;
   Atom syncAtom = 0;
   Atom protocolsAtom = 0;
@@ -58,6 +61,14 @@ class Watcher : public QAbstractNativeEventFilter {
       case XCB_KEY_PRESS:
         ++presses[static_cast<xcb_key_press_event_t*>(message)->detail];
         return false;
+      case XCB_BUTTON_RELEASE:
+        ++buttonReleases;
+        return false;
+      case XCB_GE_GENERIC: {  // where Qt takes the pointer through the input extension
+        auto* generic = static_cast<xcb_ge_generic_event_t*>(message);
+        if (generic->extension == inputOpcode && generic->event_type == kInputButtonRelease) ++buttonReleases;
+        return false;
+      }
       case XCB_CLIENT_MESSAGE: {
         auto* client = static_cast<xcb_client_message_event_t*>(message);
         if (client->type == protocolsAtom && client->data.data32[0] == deleteAtom) ++closeRequests;
@@ -77,6 +88,8 @@ Watcher& watcher() {
     made->syncAtom = XInternAtom(display, "XDISPLAY_TEST_SYNC", False);
     made->protocolsAtom = XInternAtom(display, "WM_PROTOCOLS", False);
     made->deleteAtom = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    int event = 0, error = 0;
+    XQueryExtension(display, "XInputExtension", &made->inputOpcode, &event, &error);
     qApp->installNativeEventFilter(made);
     return made;
   }();
@@ -154,12 +167,40 @@ void FocusTopLevel(QWidget* top) {
 
 void Focus(const fw::Window& window) { FocusTopLevel(TopLevel(window)); }
 
+namespace {
+// Whether the pointer is over the X window (or a window inside it), as the
+// server stacks the windows now: a window manager raises a window it has just
+// activated a moment after.
+bool PointerOver(unsigned long window) {
+  ::Window root = 0, under = DefaultRootWindow(display);
+  int rootX, rootY, x, y;
+  unsigned mask;
+  for (::Window at = under; at != None; under = at)
+    if (!XQueryPointer(display, under, &root, &at, &rootX, &rootY, &x, &y, &mask) || at == window) return at == window;
+  return under == window;
+}
+}  // namespace
+
+// The place is the server's: under a window manager the program may not yet
+// know where the window was put.
 void ClickAt(QWidget* widget, int x, int y) {
-  FocusTopLevel(widget->window());
-  const QPoint at = widget->mapToGlobal(QPoint(x, y));
+  QWidget* top = widget->window();
+  FocusTopLevel(top);
+  ::Window child = 0;
+  int left = 0, upper = 0;
+  XTranslateCoordinates(display, top->winId(), DefaultRootWindow(display), 0, 0, &left, &upper, &child);
+  const QPoint at = QPoint(left, upper) + widget->mapTo(top, QPoint(x, y)) * top->devicePixelRatioF();
   XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
+  XSync(display, False);
+  Await([top] { return PointerOver(top->winId()); }, "the pointer over " + top->windowTitle());
+  Watcher& watch = watcher();
+  const int released = watch.buttonReleases;
   XTestFakeButtonEvent(display, 1, True, CurrentTime);
   XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XSync(display, False);
+  // A window manager that gives the focus on a press holds the click until it
+  // has, so the sync message may come first: the release is awaited itself.
+  Await([&] { return watch.buttonReleases > released; }, "the click on " + top->windowTitle());
   Sync();
 }
 
