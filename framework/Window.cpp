@@ -58,7 +58,7 @@ class FrameWidget : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    Guard([this] { window_.Close(); });
+    Guard([this] { window_.CloseBoxPressed(); });
   }
   bool event(QEvent* event) override {
     if (event->type() == QEvent::WindowActivate) window_.Activated();
@@ -274,6 +274,10 @@ void Window::Close() {
     }
   } finish{this};
   if (built_) OnClose();
+}
+
+void Window::CloseBoxPressed() {
+  if (!CancelClose()) Close();
 }
 
 void Window::StopTimers() {

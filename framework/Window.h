@@ -84,6 +84,9 @@ class Window : public QObject {
   void Show();
   void Hide();
   void Close();
+  // The window system's close box (a desktop's close request): closes the
+  // window unless its CancelClose refuses.
+  void CloseBoxPressed();
   bool IsClosing() const { return closing_; }
 
   bool FullScreen() const;
@@ -134,6 +137,9 @@ class Window : public QObject {
   virtual void CreateControls() {}
   virtual void OnOpen() {}
   virtual void OnClose() {}
+  // True keeps the window open when its close box is pressed; a Close() by the
+  // program is never refused.
+  virtual bool CancelClose() { return false; }
   virtual void OnMoved() {}
   virtual bool OnKeyDown(const QString&) { return false; }
   virtual bool OnMouseDown(int, int) { return false; }

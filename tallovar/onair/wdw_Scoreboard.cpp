@@ -56,6 +56,13 @@ bool wdw_Scoreboard::OnKeyDown(const QString& key) {
   return false;
 }
 
+// The game lives on this window and the keyer takes its picture: while the
+// game's console is open, the close box leaves it on air. Ending the game is
+// the console's to do (its closing closes the air), as is quitting.
+bool wdw_Scoreboard::CancelClose() {
+  return registry::IfOpen(registry::Role::Console, Scripts::wdw_control) != nullptr;
+}
+
 // The console's caption records the full-screen state; a console that is not
 // open has nothing to record it in.
 void wdw_Scoreboard::SetConsoleFullScreenCaption(const QString& caption) {
