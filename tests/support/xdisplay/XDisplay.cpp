@@ -40,19 +40,13 @@ Display* display = nullptr;  // the tests' own connection: XTest input and the s
 // Far beyond any normal wait on a busy machine: it only turns a hang into a failure.
 constexpr int kDeadlineMs = 60000;
 
-// Watches the program's own X connection: counts key presses and close
-// requests as they arrive and sees the sync messages, which the program never gets.
+// Watches the program's own X connection: counts key presses as they arrive
+// and sees the sync messages, which the program never gets.
 class Watcher : public QAbstractNativeEventFilter {
  public:
   std::map<unsigned, int> presses;  // by key code
-  int buttonReleases = 0;
-  int closeRequests = 0;
-  int inputOpcode = -1;
-  static constexpr int kInputButtonRelease = 5;
   unsigned long syncSeen = 0;
   Atom syncAtom = 0;
-  Atom protocolsAtom = 0;
-  Atom deleteAtom = 0;
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
@@ -61,17 +55,8 @@ class Watcher : public QAbstractNativeEventFilter {
       case XCB_KEY_PRESS:
         ++presses[static_cast<xcb_key_press_event_t*>(message)->detail];
         return false;
-      case XCB_BUTTON_RELEASE:
-        ++buttonReleases;
-        return false;
-      case XCB_GE_GENERIC: {  // where Qt takes the pointer through the input extension
-        auto* generic = static_cast<xcb_ge_generic_event_t*>(message);
-        if (generic->extension == inputOpcode && generic->event_type == kInputButtonRelease) ++buttonReleases;
-        return false;
-      }
       case XCB_CLIENT_MESSAGE: {
         auto* client = static_cast<xcb_client_message_event_t*>(message);
-        if (client->type == protocolsAtom && client->data.data32[0] == deleteAtom) ++closeRequests;
         if (client->type != syncAtom) return false;
         syncSeen = client->data.data32[0];
         return true;
@@ -82,14 +67,38 @@ class Watcher : public QAbstractNativeEventFilter {
   }
 };
 
+// Counts what the window system delivered to the program's windows, as it is
+// delivered: a click's release and a close request reach the program a while
+// after the X server passed them on, behind a window manager's grab or Qt's
+// own queue, so they are awaited themselves.
+class Deliveries : public QObject {
+ public:
+  int releases = 0;
+  int closes = 0;
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (receiver->isWindowType() && event->spontaneous()) {
+      if (event->type() == QEvent::MouseButtonRelease) ++releases;
+      if (event->type() == QEvent::Close) ++closes;
+    }
+    return false;
+  }
+};
+
+Deliveries& deliveries() {
+  static Deliveries* counted = [] {
+    auto* made = new Deliveries;
+    qApp->installEventFilter(made);
+    return made;
+  }();
+  return *counted;
+}
+
 Watcher& watcher() {
   static Watcher* watcher = [] {
     auto* made = new Watcher;
     made->syncAtom = XInternAtom(display, "XDISPLAY_TEST_SYNC", False);
-    made->protocolsAtom = XInternAtom(display, "WM_PROTOCOLS", False);
-    made->deleteAtom = XInternAtom(display, "WM_DELETE_WINDOW", False);
-    int event = 0, error = 0;
-    XQueryExtension(display, "XInputExtension", &made->inputOpcode, &event, &error);
     qApp->installNativeEventFilter(made);
     return made;
   }();
@@ -158,10 +167,19 @@ void Sync() {
 }
 
 namespace {
+// A window manager may still be handling a window that came or went just
+// before and give the focus elsewhere a moment after it was given here: it is
+// given again until the window manager has handled everything and the window keeps it.
 void FocusTopLevel(QWidget* top) {
-  if (QApplication::activeWindow() == top) return;
-  detail::Activate(top->winId());
-  Await([top] { return QApplication::activeWindow() == top; }, "the input focus on " + top->windowTitle());
+  QDeadlineTimer deadline(kDeadlineMs);
+  do {
+    if (QApplication::activeWindow() != top) {
+      detail::Activate(top->winId());
+      Await([top] { return QApplication::activeWindow() == top; }, "the input focus on " + top->windowTitle());
+    }
+    detail::WindowManagerRoundTrip();
+    Sync();
+  } while (QApplication::activeWindow() != top && !deadline.hasExpired());
 }
 }  // namespace
 
@@ -193,14 +211,14 @@ void ClickAt(QWidget* widget, int x, int y) {
   XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
   XSync(display, False);
   Await([top] { return PointerOver(top->winId()); }, "the pointer over " + top->windowTitle());
-  Watcher& watch = watcher();
-  const int released = watch.buttonReleases;
+  Deliveries& delivered = deliveries();
+  const int released = delivered.releases;
   XTestFakeButtonEvent(display, 1, True, CurrentTime);
   XTestFakeButtonEvent(display, 1, False, CurrentTime);
   XSync(display, False);
   // A window manager that gives the focus on a press holds the click until it
   // has, so the sync message may come first: the release is awaited itself.
-  Await([&] { return watch.buttonReleases > released; }, "the click on " + top->windowTitle());
+  Await([&] { return delivered.releases > released; }, "the click on " + top->windowTitle());
   Sync();
 }
 
@@ -271,7 +289,7 @@ bool HasTwoMonitors() { return desktop.twoMonitors; }
 namespace detail {
 
 Display* Connection() { return display; }
-int CloseRequests() { return watcher().closeRequests; }
+int CloseRequests() { return deliveries().closes; }
 
 }  // namespace detail
 
@@ -282,7 +300,12 @@ namespace {
 void LoadResources() {
   const char* resources = std::getenv("XDISPLAY_RESOURCES");
   if (!resources || !*resources) return;
-  const std::string lines = std::string(resources) + "\n";
+  // As xrdb stores a line: the name, a colon and a tab, then the value.
+  std::string line = resources;
+  const size_t colon = line.find(':');
+  if (colon != std::string::npos)
+    line = line.substr(0, colon) + ":\t" + line.substr(line.find_first_not_of(" \t", colon + 1));
+  const std::string lines = line + "\n";
   XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(lines.c_str()), int(lines.size()));
   XSync(display, False);
