@@ -22,6 +22,9 @@ class QWidget;
 namespace fw {
 
 class MenuBar;
+namespace detail {
+class UnscaledView;
+}
 
 // The stored record a window is built from.
 struct WindowRecord {
@@ -51,6 +54,11 @@ struct WindowRecord {
   // The smallest size its controls draw a text at: a text that does not fit at it is
   // broken into lines or shortened (see TextFit.h).
   int smallestText = kLegibleTextSize;
+  // True: width and height are device pixels, and the window and every picture in
+  // it are drawn one to one whatever the desktop's scaling, which the other
+  // windows follow (the on-air window, whose pixels the keyer takes as they
+  // are). Such a window shows no menu bar.
+  bool unscaled = false;
 };
 
 // A window: its record, its controls (built from a control table, found by
@@ -200,6 +208,7 @@ class Window : public QObject {
   MenuBar* menuBar_ = nullptr;
   QPointer<QMainWindow> frame_;
   QWidget* content_ = nullptr;
+  std::unique_ptr<detail::UnscaledView> unscaled_;
   std::vector<std::unique_ptr<Control>> controls_;
   QStringList bound_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);

@@ -24,7 +24,8 @@ void wdw_Scoreboard::Layout() {
                .backColor = QColor(0x00, 0xFF, 0x00),
                .hasMenuBar = false,  // the whole window is the picture keyed over video
                .paintsFirst = true,
-               .smallestText = Scripts::kSmallestOnAirSize});  // on air a text shrinks as its own fitting says
+               .smallestText = Scripts::kSmallestOnAirSize,  // on air a text shrinks as its own fitting says
+               .unscaled = true});  // the keyer takes 800 x 600 pixels, whatever the desktop's scaling
 }
 
 void wdw_Scoreboard::Event_Open() {
