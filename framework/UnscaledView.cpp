@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <cmath>
+#include <utility>
 #include <xcb/xcb.h>
 
 #include "framework/QtApp.h"
@@ -126,9 +127,9 @@ void UnscaledView::Follow() {
     QObject::connect(window, &QWindow::screenChanged, watcher_.get(), [this] { Follow(); });
     followsScreens_ = true;
   }
-  const bool scaled = !qFuzzyCompare(frame_.devicePixelRatioF(), 1.0);
-  if (scaled && !staged_) Stage();
-  if (!scaled && staged_) Unstage();
+  // Once staged it stays so, on a screen of a scale of one too: a window
+  // between screens of other scales must not swap its content at each.
+  if (!staged_ && !qFuzzyCompare(frame_.devicePixelRatioF(), 1.0)) Stage();
   if (staged_) {
     FixFrameSize();
     surface_->update();
@@ -144,8 +145,9 @@ void UnscaledView::Stage() {
   content_.setParent(stage_);
   content_.setGeometry(QRect(QPoint(), size));
   content_.show();
-  tap_ = std::make_unique<PaintTap>(*this, content_);
-  static_cast<PaintTap*>(tap_.get())->Tap(&content_);
+  auto tap = std::make_unique<PaintTap>(*this, content_);
+  tap->Tap(&content_);
+  tap_ = std::move(tap);
   surface_ = new SurfaceWidget(*this, back_);
   frame_.setCentralWidget(surface_);
   stage_->show();
@@ -153,16 +155,6 @@ void UnscaledView::Stage() {
   picture_ = QImage(size, QImage::Format_RGB32);
   dirty_ = QRect(QPoint(), size);
   Synced();
-}
-
-void UnscaledView::Unstage() {
-  staged_ = false;
-  delete frame_.takeCentralWidget();  // the surface
-  frame_.setCentralWidget(&content_);
-  content_.show();
-  delete stage_.data();
-  frame_.setMinimumSize(0, 0);
-  frame_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void UnscaledView::Synced() {

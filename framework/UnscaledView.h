@@ -1,11 +1,12 @@
 #pragma once
 // How a window whose record asks for it is drawn one to one in device pixels
-// on a scaled screen (Qt scales every window of the program alike). At a scale
-// of one the content is the window's own, as in any window. At any other the
-// content lives in a stage that is never shown, drawn there at a scale of one
-// into a picture of its size in device pixels, and the window shows that
-// picture with one device pixel for each of its pixels: a window of exactly
-// that many device pixels, whatever logical size that takes.
+// on a scaled screen (Qt scales every window of the program alike). While it
+// has only met a scale of one the content is the window's own, as in any
+// window. From its first screen of another scale on, the content lives in a
+// stage that is never shown, drawn there at a scale of one into a picture of
+// its size in device pixels, and the window shows that picture with one
+// device pixel for each of its pixels: a window of exactly that many device
+// pixels, whatever logical size that takes.
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -25,10 +26,10 @@ class UnscaledView {
   UnscaledView(const UnscaledView&) = delete;
   UnscaledView& operator=(const UnscaledView&) = delete;
 
-  // Puts the content where the frame's scale asks; called once the frame is
-  // built, and again when it reaches another screen.
+  // Stages the content once the frame meets a scale other than one; called
+  // once the frame is built, and again when it reaches another screen.
   void Follow();
-  // Whether the content is drawn off screen (the scale is not one).
+  // Whether the content is drawn off screen.
   bool Staged() const { return staged_; }
   // Gives the frame the size of the content in device pixels: fixed where a
   // logical size makes exactly that, else held there by the window system.
@@ -46,7 +47,6 @@ class UnscaledView {
 
  private:
   void Stage();
-  void Unstage();
   void KeepDeviceSize();
 
   QMainWindow& frame_;

@@ -41,6 +41,7 @@ TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) 
   EXPECT_FALSE(Air().FullScreen());
   EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption(), caption::FullScreen);
 
+  xdisplay::Focus(Air());  // a moment later, as an operator: the window manager is done with the move
   xdisplay::Tap(XK_f);
   EXPECT_TRUE(xdisplay::Await([] { return AirLiesOn(kSecondMonitor); }, "the air back on the second monitor"));
   EXPECT_TRUE(Air().FullScreen());
