@@ -11,11 +11,14 @@ int fakeWidth = 0;
 
 int ScreenCount() { return fakeCount > 0 ? fakeCount : int(QGuiApplication::screens().size()); }
 
+// In the coordinates windows are placed in: on a scaled desktop Qt keeps each
+// screen's corner where its device pixels put it, so a screen at the right of
+// this one begins at its width in device pixels.
 int ScreenWidth(int index) {
   if (fakeCount > 0) return fakeWidth;
   const auto screens = QGuiApplication::screens();
   if (index < 0 || index >= screens.size()) return 0;
-  return screens[index]->geometry().width();
+  return qRound(screens[index]->geometry().width() * screens[index]->devicePixelRatio());
 }
 
 void testing::SetScreens(int count, int mainWidth) {

@@ -3,7 +3,8 @@
 namespace fw {
 
 int ScreenCount();
-int ScreenWidth(int index);  // 0 is the main screen
+// 0 is the main screen; a screen at its right begins this far right of its left edge.
+int ScreenWidth(int index);
 
 namespace testing {
 // Pretends that this many screens are attached, the main one this wide (count 0 restores).

@@ -16,6 +16,7 @@
 #include "framework/MenuBarView.h"
 #include "framework/QtApp.h"
 #include "framework/Controls.h"
+#include "framework/UnscaledView.h"
 
 namespace fw {
 namespace {
@@ -58,7 +59,7 @@ class FrameWidget : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    Guard([this] { window_.Close(); });
+    Guard([this] { window_.CloseBoxPressed(); });
   }
   bool event(QEvent* event) override {
     if (event->type() == QEvent::WindowActivate) window_.Activated();
@@ -131,7 +132,7 @@ void Window::Build() {
   try {
     Layout();
     if (!menuBar_ && Application::Current()) menuBar_ = Application::Current()->menuBar();
-    if (menuBar_ && record_.hasMenuBar) {
+    if (menuBar_ && record_.hasMenuBar && !record_.unscaled) {
       frame_->setMenuBar(MakeMenuBarView(*menuBar_, frame_));
       frame_->menuWidget()->setVisible(record_.menuBarVisible);
     }
@@ -145,6 +146,7 @@ void Window::Build() {
   if (auto* app = dynamic_cast<QtApp*>(QCoreApplication::instance()); app && record_.paintsFirst)
     app->PaintFirst(frame_);
   frame_->winId();  // the window system's frame is known from here on
+  if (unscaled_) unscaled_->Follow();
   Place();
   built_ = true;
   try {
@@ -185,10 +187,16 @@ void Window::ApplyRecord(const WindowRecord& record) {
   }
   frame_->layout()->activate();
   frame_->resize(frame_->sizeHint().expandedTo(QSize(record.width, record.height)));
+  if (record.unscaled)
+    unscaled_ = std::make_unique<detail::UnscaledView>(*frame_, *content_, record.backColor.value_or(Qt::white));
 }
 
 void Window::FixSize() {
   if (record_.resizable || FullScreen()) return;
+  if (unscaled_ && unscaled_->Staged()) {
+    unscaled_->FixFrameSize();
+    return;
+  }
   frame_->setMinimumSize(0, 0);
   frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   frame_->layout()->invalidate();
@@ -276,6 +284,10 @@ void Window::Close() {
     }
   } finish{this};
   if (built_) OnClose();
+}
+
+void Window::CloseBoxPressed() {
+  if (!CancelClose()) Close();
 }
 
 void Window::StopTimers() {

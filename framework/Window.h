@@ -23,6 +23,9 @@ class QWidget;
 namespace fw {
 
 class MenuBar;
+namespace detail {
+class UnscaledView;
+}
 
 // The stored record a window is built from.
 struct WindowRecord {
@@ -52,6 +55,11 @@ struct WindowRecord {
   // The smallest size its controls draw a text at: a text that does not fit at it is
   // broken into lines or shortened (see TextFit.h).
   int smallestText = kLegibleTextSize;
+  // True: width and height are device pixels, and the window and every picture in
+  // it are drawn one to one whatever the desktop's scaling, which the other
+  // windows follow (the on-air window, whose pixels the keyer takes as they
+  // are). Such a window shows no menu bar.
+  bool unscaled = false;
 };
 
 // A window: its record, its controls (built from a control table, found by
@@ -85,6 +93,9 @@ class Window : public QObject {
   void Show();
   void Hide();
   void Close();
+  // The window system's close box (a desktop's close request): closes the
+  // window unless its CancelClose refuses.
+  void CloseBoxPressed();
   bool IsClosing() const { return closing_; }
 
   bool FullScreen() const;
@@ -135,6 +146,9 @@ class Window : public QObject {
   virtual void CreateControls() {}
   virtual void OnOpen() {}
   virtual void OnClose() {}
+  // True keeps the window open when its close box is pressed; a Close() by the
+  // program is never refused.
+  virtual bool CancelClose() { return false; }
   virtual void OnMoved() {}
   virtual bool OnKeyDown(const QString&) { return false; }
   virtual bool OnMouseDown(int, int) { return false; }
@@ -195,6 +209,7 @@ class Window : public QObject {
   MenuBar* menuBar_ = nullptr;
   QPointer<QMainWindow> frame_;
   QWidget* content_ = nullptr;
+  std::unique_ptr<detail::UnscaledView> unscaled_;
   std::vector<std::unique_ptr<Control>> controls_;
   // Each control by its name case-folded: handlers and timers look their controls up
   // by name at every turn.

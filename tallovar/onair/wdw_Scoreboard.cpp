@@ -24,7 +24,8 @@ void wdw_Scoreboard::Layout() {
                .backColor = QColor(0x00, 0xFF, 0x00),
                .hasMenuBar = false,  // the whole window is the picture keyed over video
                .paintsFirst = true,
-               .smallestText = Scripts::kSmallestOnAirSize});  // on air a text shrinks as its own fitting says
+               .smallestText = Scripts::kSmallestOnAirSize,  // on air a text shrinks as its own fitting says
+               .unscaled = true});  // the keyer takes 800 x 600 pixels, whatever the desktop's scaling
 }
 
 void wdw_Scoreboard::Event_Open() {
@@ -54,6 +55,13 @@ bool wdw_Scoreboard::OnKeyDown(const QString& key) {
     SetConsoleFullScreenCaption(caption::FullScreen);
   }
   return false;
+}
+
+// The game lives on this window and the keyer takes its picture: while the
+// game's console is open, the close box leaves it on air. Ending the game is
+// the console's to do (its closing closes the air), as is quitting.
+bool wdw_Scoreboard::CancelClose() {
+  return registry::IfOpen(registry::Role::Console, Scripts::wdw_control) != nullptr;
 }
 
 // The console's caption records the full-screen state; a console that is not

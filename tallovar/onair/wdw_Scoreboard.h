@@ -32,6 +32,7 @@ class wdw_Scoreboard : public AsyncDragWindow, public MenuItemAccessors<wdw_Scor
   void CreateControls() override;
   void Event_Open() override;
   bool OnKeyDown(const QString& key) override;
+  bool CancelClose() override;
 
  private:
   void _CreateControls0();

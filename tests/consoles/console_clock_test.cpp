@@ -105,13 +105,14 @@ TEST_F(ClockTest, ThePreviewCopiesTheOnAirClockAndScoresAtEachFiring) {
   firePreview();
   EXPECT_EQ(text("txt_time"), "6:00");
 
-  // An on-air window closed meanwhile is opened afresh and copied.
+  // An on-air window closed meanwhile is not opened again by the preview,
+  // which keeps what it showed.
   onAir().Close();
   ui::Settle();
   firePreview();
-  ASSERT_NE(fw::IfOpen<wdw_Scoreboard>(), nullptr);
-  EXPECT_EQ(text("txt_time"), "0:00");
-  EXPECT_EQ(text("txt_HomeScore"), "0");
+  EXPECT_EQ(fw::IfOpen<wdw_Scoreboard>(), nullptr);
+  EXPECT_EQ(text("txt_time"), "6:00");
+  EXPECT_EQ(text("txt_HomeScore"), "14");
 }
 
 TEST_F(ClockTest, TheEditorOpensWithTheOnAirClock) {

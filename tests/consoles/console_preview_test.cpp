@@ -50,19 +50,26 @@ TEST_F(PreviewTest, EachChangeOnAirReachesThePreviewAndQuietCostsNothing) {
   EXPECT_EQ(text("txt_time"), onAirText("txt_time"));
 }
 
-// An on-air window closed by itself is opened afresh by the preview, as the
-// preview's firing through the on-air accessor always did.
-TEST_F(PreviewTest, AnOnAirWindowClosedMeanwhileComesBackByItself) {
+// The preview only reads the air: an on-air window closed meanwhile is not
+// opened again with its design values in place of the game (the preview keeps
+// what it last showed), and one opened afresh is watched from the next firing.
+TEST_F(PreviewTest, AClosedOnAirWindowIsNotOpenedAgainByThePreview) {
   Open();
   ASSERT_TRUE(awaitPreview("txt_time", onAirText("txt_time")));
   onAir().Get<fw::Label>("txt_homescore").SetText("9");
   ASSERT_TRUE(awaitPreview("txt_HomeScore", "9"));
+  const int* firings = countFirings();
   fw::IfOpen<wdw_Scoreboard>()->Close();
-  ASSERT_TRUE(QTest::qWaitFor([] { return fw::IfOpen<wdw_Scoreboard>() != nullptr; }, 10000));
-  ASSERT_TRUE(awaitPreview("txt_HomeScore", "0"));
-  // The new window is watched too.
-  fw::IfOpen<wdw_Scoreboard>()->Get<fw::Label>("txt_homescore").SetText("21");
-  EXPECT_TRUE(awaitPreview("txt_HomeScore", "21"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return *firings > 0; }, 10000)) << "the closing wakes the preview";
+  ui::Settle();
+  EXPECT_EQ(fw::IfOpen<wdw_Scoreboard>(), nullptr);
+  EXPECT_EQ(text("txt_HomeScore"), "9");
+
+  onAir().Get<fw::Label>("txt_homescore").SetText("21");
+  window().Get<fw::Timer>("Timer1").Fire();
+  EXPECT_EQ(text("txt_HomeScore"), "21");
+  fw::IfOpen<wdw_Scoreboard>()->Get<fw::Label>("txt_homescore").SetText("24");
+  EXPECT_TRUE(awaitPreview("txt_HomeScore", "24"));
 }
 
 }  // namespace

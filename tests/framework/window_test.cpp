@@ -142,6 +142,33 @@ TEST_F(WindowTest, TheCloseBoxClosesAndTheNextLookupBuildsAFreshWindow) {
   EXPECT_FALSE(weak) << "a weak reference never comes back to a new instance";
 }
 
+// A window that keeps itself open against its close box while it says so.
+class KeptWindow : public fw::Window {
+ public:
+  bool keep = true;
+
+ protected:
+  void Layout() override { ApplyRecord(Record("Kept", 120, 60)); }
+  bool CancelClose() override { return keep; }
+};
+
+TEST_F(WindowTest, AWindowMayRefuseItsCloseBoxButNeverTheProgramsClose) {
+  KeptWindow& window = fw::Single<KeptWindow>();
+  const fw::WeakWindow weak(&window);
+  window.Handle()->close();  // the close box
+  ui::Settle();
+  ASSERT_TRUE(weak);
+  EXPECT_TRUE(window.Visible());
+  window.keep = false;
+  window.Handle()->close();
+  EXPECT_FALSE(weak);
+
+  KeptWindow& again = fw::Single<KeptWindow>();
+  const fw::WeakWindow weakAgain(&again);
+  again.Close();
+  EXPECT_FALSE(weakAgain);
+}
+
 TEST_F(WindowTest, WindowListRunsFrontToBackAndCountsHiddenWindows) {
   fw::Single<Numbered<1>>();
   fw::Single<Numbered<2>>();

@@ -105,7 +105,15 @@ Stalled StartThenStall(const std::function<void()>& start, int stallMs) {
   return {leastMs, beforeStart.elapsed()};
 }
 
-QImage Grab(const fw::Window& window) { return window.Content()->grab().toImage(); }
+// At a scale of one, as the on-air window is drawn at any scaling.
+QImage Grab(const fw::Window& window) {
+  QWidget* content = window.Content();
+  QPixmap picture(content->size());
+  if (!content->autoFillBackground() || content->palette().color(QPalette::Window).alpha() < 255)
+    picture.fill(Qt::transparent);  // as the window's own grab leaves what it does not draw
+  content->render(&picture);
+  return picture.toImage();
+}
 
 namespace {
 QString ScreenshotFile(const QString& name) {

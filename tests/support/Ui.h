@@ -38,7 +38,7 @@ struct Stalled {
   qint64 mostMs;
 };
 Stalled StartThenStall(const std::function<void()>& start, int stallMs);
-QImage Grab(const fw::Window& window);                           // the content area as drawn
+QImage Grab(const fw::Window& window);                           // the content area, one pixel a pixel
 void Screenshot(const fw::Window& window, const QString& name);  // PNG into the build folder
 void Screenshot(const QImage& picture, const QString& name);      // a part of a window, enlarged say
 void Screenshot(QWidget& widget, const QString& name);           // a widget of its own (an open list)

@@ -36,11 +36,15 @@ void ConsoleClock::ResetToPeriod() {
   console_.Get<fw::Label>("txt_time").SetText(QString::number(Scripts::PeriodTime) + ":00");
 }
 
-// Each copied on-air label wakes the preview timer when it changes or its
-// window closes (the next firing then opens a new on-air window, as the
-// accessor does). Watching again at every firing follows a new on-air window.
+// Each copied on-air label wakes the preview timer when it changes. The
+// preview only reads the air: it never opens an on-air window, which would
+// put a game of design values on air in place of the one played (the preview
+// keeps what it last showed). Watching again at every firing follows a new
+// on-air window.
 void ConsoleClock::CopyAir(std::span<const LabelCopy> copies, const char* timer) {
-  const wdw_Scoreboard& onAir = OnAir();
+  const wdw_Scoreboard* air = fw::IfOpen<wdw_Scoreboard>();
+  if (!air) return;
+  const wdw_Scoreboard& onAir = *air;
   const auto wake = [console = console_.LifeToken(), preview = &console_.Get<fw::Timer>(timer)] {
     if (!console.expired()) preview->Wake();
   };

@@ -9,7 +9,10 @@ Display* Connection();
 // Raises the X window and gives it activation and the keyboard focus: the
 // window manager is asked to when there is one, as a pager asks it.
 void Activate(unsigned long window);
-// The WM_DELETE_WINDOW requests the program has received so far.
+// Returns once the window manager has handled everything sent to it so far
+// (at once without one).
+void WindowManagerRoundTrip();
+// The close requests (WM_DELETE_WINDOW) delivered to the program's windows so far.
 int CloseRequests();
 
 }  // namespace xdisplay::detail

@@ -66,9 +66,42 @@ bool Mapped(unsigned long window) {
   return XGetWindowAttributes(detail::Connection(), window, &attributes) && attributes.map_state == IsViewable;
 }
 
+// A window of the tests' own that the window manager never manages: what it
+// is asked about to learn that it has got so far.
+unsigned long Probe() {
+  static const unsigned long window = [] {
+    Display* display = detail::Connection();
+    return XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  }();
+  return window;
+}
+
 }  // namespace
 
 namespace detail {
+
+// The window manager answers a request for a window's frame extents by setting
+// them on it; it handles what reaches it in order, so once they are set it has
+// handled every event that came before, such as a window of the program going.
+void WindowManagerRoundTrip() {
+  if (!HasWindowManager()) return;
+  Display* display = Connection();
+  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  XDeleteProperty(display, Probe(), extents);
+  AskWindowManager("_NET_REQUEST_FRAME_EXTENTS", Probe(), 0, 0);
+  Await(
+      [&] {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(display, Probe(), extents, 0, 4, False, AnyPropertyType, &type, &format, &count, &left,
+                           &data);
+        if (data) XFree(data);
+        return type != None;
+      },
+      "the window manager to answer");
+}
 
 void Activate(unsigned long window) {
   Display* display = Connection();

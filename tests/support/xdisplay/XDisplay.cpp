@@ -42,16 +42,13 @@ Display* display = nullptr;  // the tests' own connection: XTest input and the s
 // Far beyond any normal wait on a busy machine: it only turns a hang into a failure.
 constexpr int kDeadlineMs = 60000;
 
-// Watches the program's own X connection: counts key presses and close
-// requests as they arrive and sees the sync messages, which the program never gets.
+// Watches the program's own X connection: counts key presses as they arrive
+// and sees the sync messages, which the program never gets.
 class Watcher : public QAbstractNativeEventFilter {
  public:
   std::map<unsigned, int> presses;  // by key code
-  int closeRequests = 0;
   unsigned long syncSeen = 0;
   Atom syncAtom = 0;
-  Atom protocolsAtom = 0;
-  Atom deleteAtom = 0;
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
@@ -62,7 +59,6 @@ class Watcher : public QAbstractNativeEventFilter {
         return false;
       case XCB_CLIENT_MESSAGE: {
         auto* client = static_cast<xcb_client_message_event_t*>(message);
-        if (client->type == protocolsAtom && client->data.data32[0] == deleteAtom) ++closeRequests;
         if (client->type != syncAtom) return false;
         syncSeen = client->data.data32[0];
         return true;
@@ -73,12 +69,38 @@ class Watcher : public QAbstractNativeEventFilter {
   }
 };
 
+// Counts what the window system delivered to the program's windows, as it is
+// delivered: a click's release and a close request reach the program a while
+// after the X server passed them on, behind a window manager's grab or Qt's
+// own queue, so they are awaited themselves.
+class Deliveries : public QObject {
+ public:
+  int releases = 0;
+  int closes = 0;
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (receiver->isWindowType() && event->spontaneous()) {
+      if (event->type() == QEvent::MouseButtonRelease) ++releases;
+      if (event->type() == QEvent::Close) ++closes;
+    }
+    return false;
+  }
+};
+
+Deliveries& deliveries() {
+  static Deliveries* counted = [] {
+    auto* made = new Deliveries;
+    qApp->installEventFilter(made);
+    return made;
+  }();
+  return *counted;
+}
+
 Watcher& watcher() {
   static Watcher* watcher = [] {
     auto* made = new Watcher;
     made->syncAtom = XInternAtom(display, "XDISPLAY_TEST_SYNC", False);
-    made->protocolsAtom = XInternAtom(display, "WM_PROTOCOLS", False);
-    made->deleteAtom = XInternAtom(display, "WM_DELETE_WINDOW", False);
     qApp->installNativeEventFilter(made);
     return made;
   }();
@@ -162,21 +184,58 @@ void Sync() {
 }
 
 namespace {
+// A window manager may still be handling a window that came or went just
+// before and give the focus elsewhere a moment after it was given here: it is
+// given again until the window manager has handled everything and the window keeps it.
 void FocusTopLevel(QWidget* top) {
-  if (QApplication::activeWindow() == top) return;
-  detail::Activate(top->winId());
-  Await([top] { return QApplication::activeWindow() == top; }, "the input focus on " + top->windowTitle());
+  QDeadlineTimer deadline(kDeadlineMs);
+  do {
+    if (QApplication::activeWindow() != top) {
+      detail::Activate(top->winId());
+      Await([top] { return QApplication::activeWindow() == top; }, "the input focus on " + top->windowTitle());
+    }
+    detail::WindowManagerRoundTrip();
+    Sync();
+  } while (QApplication::activeWindow() != top && !deadline.hasExpired());
 }
 }  // namespace
 
 void Focus(const fw::Window& window) { FocusTopLevel(TopLevel(window)); }
 
+namespace {
+// Whether the pointer is over the X window (or a window inside it), as the
+// server stacks the windows now: a window manager raises a window it has just
+// activated a moment after.
+bool PointerOver(unsigned long window) {
+  ::Window root = 0, under = DefaultRootWindow(display);
+  int rootX, rootY, x, y;
+  unsigned mask;
+  for (::Window at = under; at != None; under = at)
+    if (!XQueryPointer(display, under, &root, &at, &rootX, &rootY, &x, &y, &mask) || at == window) return at == window;
+  return under == window;
+}
+}  // namespace
+
+// The place is the server's: under a window manager the program may not yet
+// know where the window was put.
 void ClickAt(QWidget* widget, int x, int y) {
-  FocusTopLevel(widget->window());
-  const QPoint at = widget->mapToGlobal(QPoint(x, y));
+  QWidget* top = widget->window();
+  FocusTopLevel(top);
+  ::Window child = 0;
+  int left = 0, upper = 0;
+  XTranslateCoordinates(display, top->winId(), DefaultRootWindow(display), 0, 0, &left, &upper, &child);
+  const QPoint at = QPoint(left, upper) + widget->mapTo(top, QPoint(x, y)) * top->devicePixelRatioF();
   XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
+  XSync(display, False);
+  Await([top] { return PointerOver(top->winId()); }, "the pointer over " + top->windowTitle());
+  Deliveries& delivered = deliveries();
+  const int released = delivered.releases;
   XTestFakeButtonEvent(display, 1, True, CurrentTime);
   XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XSync(display, False);
+  // A window manager that gives the focus on a press holds the click until it
+  // has, so the sync message may come first: the release is awaited itself.
+  Await([&] { return delivered.releases > released; }, "the click on " + top->windowTitle());
   Sync();
 }
 
@@ -275,7 +334,7 @@ bool HasTwoMonitors() { return desktop.twoMonitors; }
 namespace detail {
 
 Display* Connection() { return display; }
-int CloseRequests() { return watcher().closeRequests; }
+int CloseRequests() { return deliveries().closes; }
 
 }  // namespace detail
 
@@ -286,7 +345,12 @@ namespace {
 void LoadResources() {
   const char* resources = std::getenv("XDISPLAY_RESOURCES");
   if (!resources || !*resources) return;
-  const std::string lines = std::string(resources) + "\n";
+  // As xrdb stores a line: the name, a colon and a tab, then the value.
+  std::string line = resources;
+  const size_t colon = line.find(':');
+  if (colon != std::string::npos)
+    line = line.substr(0, colon) + ":\t" + line.substr(line.find_first_not_of(" \t", colon + 1));
+  const std::string lines = line + "\n";
   XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(lines.c_str()), int(lines.size()));
   XSync(display, False);

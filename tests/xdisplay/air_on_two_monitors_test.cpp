@@ -1,0 +1,52 @@
+// The on-air window on a desktop with a second monitor for the air, at each
+// scaling of the desktop (tests/CMakeLists.txt): the window manager puts it
+// full screen on that monitor exactly, its picture one pixel for one, Escape
+// brings it back to the main screen and "f" sends it there again.
+#include "tallovar/base/Captions.h"
+#include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
+#include "tests/xdisplay/TallovarOnX.h"
+
+namespace {
+
+const QRect kMainMonitor(0, 0, 1280, 1024);
+const QRect kSecondMonitor(1280, 0, 800, 600);
+
+class AirOnTwoMonitors : public TallovarOnX {
+ protected:
+  static bool AirLiesOn(const QRect& place) { return xdisplay::DeviceGeometry(Air()) == place; }
+  // The screen shows the air's picture, one pixel for one, once it has been drawn there.
+  static bool AirShown() {
+    return xdisplay::DevicePixels(Air()) == ui::Grab(Air()).convertToFormat(QImage::Format_RGB32);
+  }
+};
+
+TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) {
+  ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
+  auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
+  ScoreByKeyAndByClick(console, "2");
+  xdisplay::Await([&] { return console.Get<fw::Label>("txt_HomeScore").Text() == "2"; }, "the preview");
+  ASSERT_TRUE(xdisplay::Await([] { return AirLiesOn(kSecondMonitor); }, "the air full screen on the second monitor"));
+  EXPECT_TRUE(Air().FullScreen());
+  EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
+  xdisplay::ScreenshotDesktop(QString("two_monitors_game_on_air_at_%1").arg(console.Handle()->devicePixelRatioF()));
+
+  xdisplay::Focus(Air());
+  xdisplay::Tap(XK_Escape);
+  EXPECT_TRUE(xdisplay::Await(
+      [] {
+        const QRect air = xdisplay::DeviceGeometry(Air());
+        return air.size() == QSize(800, 600) && kMainMonitor.contains(air);
+      },
+      "the air, 800 x 600, on the main screen"));
+  EXPECT_FALSE(Air().FullScreen());
+  EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption(), caption::FullScreen);
+
+  xdisplay::Focus(Air());  // a moment later, as an operator: the window manager is done with the move
+  xdisplay::Tap(XK_f);
+  EXPECT_TRUE(xdisplay::Await([] { return AirLiesOn(kSecondMonitor); }, "the air back on the second monitor"));
+  EXPECT_TRUE(Air().FullScreen());
+  EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption(), caption::ExitFullScreen);
+  EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
+}
+
+}  // namespace
