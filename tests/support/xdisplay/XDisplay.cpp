@@ -142,6 +142,11 @@ void Focus(const fw::Window& window) {
   Await([top] { return QApplication::activeWindow() == top; }, "the input focus on " + window.Title());
 }
 
+void Raise(const fw::Window& window) {
+  XRaiseWindow(display, TopLevel(window)->winId());
+  Sync();
+}
+
 void ClickAt(QWidget* widget, int x, int y) {
   QWidget* top = widget->window();
   if (QApplication::activeWindow() != top) {

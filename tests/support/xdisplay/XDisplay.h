@@ -38,6 +38,9 @@ void ClickAt(QWidget* widget, int x, int y);
 void ClickArrow(const fw::Control& arrows, bool up);
 // The input focus to the window, as a click on its title would.
 void Focus(const fw::Window& window);
+// The window above the others, its focus left as it is: a click-to-raise window
+// manager does so at a click on a window that has the focus already.
+void Raise(const fw::Window& window);
 enum Modifier : unsigned { Shift = 1, Ctrl = 2, Alt = 4 };
 // A key press and release, with the modifier keys (a mask of Modifier) held around it.
 void Tap(unsigned long keysym, unsigned modifiers = 0);
