@@ -48,6 +48,14 @@ class TallovarOnX : public TallovarGame {
     editor->SetFocus();
     return {console, *editor};
   }
+  // A click on the window where it has no control, as an operator gives it the
+  // keyboard back; the window comes to the top, as a click-to-raise desktop does.
+  static void ClickBackground(const fw::Window& window) {
+    const QPoint spot(3, window.Height() - 3);
+    EXPECT_EQ(window.Content()->childAt(spot), nullptr) << "a control under the click";
+    xdisplay::Raise(window);
+    xdisplay::ClickAt(window.Content(), spot.x(), spot.y());
+  }
   static bool ClockRuns(const ScoreConsole& console) {
     return console.Get<fw::PushButton>("btn_RunClock").Caption() == caption::StopClock;
   }

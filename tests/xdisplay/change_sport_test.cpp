@@ -38,11 +38,6 @@ class ChangeSportFromTheConsole : public TallovarOnX, public ::testing::WithPara
     xdisplay::Tap(XK_s, xdisplay::Ctrl | xdisplay::Shift);
     return {inTheMenu, dialogs.count(ScriptedDialogs::Kind::Alert) > asked};
   }
-  // A click on the window where it has no control, as an operator gives it the keyboard back.
-  static void ClickBackground(const fw::Window& window) {
-    xdisplay::Raise(window);
-    xdisplay::ClickAt(window.Content(), 3, window.Height() - 3);
-  }
 };
 
 TEST_P(ChangeSportFromTheConsole, AfterItsEditorIsShownClickedAndHidden) {

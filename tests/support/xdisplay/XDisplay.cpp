@@ -100,6 +100,25 @@ void Modifiers(unsigned modifiers, bool down) {
 
 QWidget* TopLevel(const fw::Window& window) { return window.Handle(); }
 
+// A bare window of the tests' own X client: to the server, another program's.
+::Window AnotherProgramsWindow() {
+  static const ::Window window = [] {
+    const ::Window made = XCreateSimpleWindow(display, DefaultRootWindow(display), 1040, 840, 200, 150, 0, 0,
+                                              WhitePixel(display, DefaultScreen(display)));
+    XStoreName(display, made, "Another program");
+    XMapRaised(display, made);
+    XSync(display, False);
+    Await(
+        [made] {
+          XWindowAttributes attributes;
+          return XGetWindowAttributes(display, made, &attributes) && attributes.map_state == IsViewable;
+        },
+        "another program's window on screen");
+    return made;
+  }();
+  return window;
+}
+
 }  // namespace
 
 bool Await(const std::function<bool()>& done, const QString& what) {
@@ -219,6 +238,30 @@ void HoldChord(unsigned long keysym, unsigned modifiers, int ms, LetGo letGo) {
   }
   letGoOf(!letGo.modifiersFirst);
   Sync();
+}
+
+void Press(unsigned long keysym) {
+  Send(keysym, true);
+  Sync();
+}
+
+void Release(unsigned long keysym) {
+  Send(keysym, false);
+  Sync();
+}
+
+void AwaitRepeats(unsigned long keysym, int repeats) {
+  Watcher& watch = watcher();
+  const unsigned code = KeyCode(keysym);
+  const int wanted = watch.presses[code] + repeats;
+  Await([&] { return watch.presses[code] >= wanted; }, "the server's repeats of a held key");
+}
+
+void FocusAway(Away where) {
+  const ::Window to = where == Away::AnotherProgram ? AnotherProgramsWindow() : DefaultRootWindow(display);
+  XSetInputFocus(display, to, RevertToPointerRoot, CurrentTime);
+  XSync(display, False);
+  Await([] { return QApplication::activeWindow() == nullptr; }, "the program to lose the keyboard");
 }
 
 int PressesOf(unsigned long keysym) { return watcher().presses[KeyCode(keysym)]; }

@@ -59,6 +59,19 @@ struct LetGo {
 // first and a gap is asked for, the gap lasts until the server has repeated the
 // key at least once more with them up.
 void HoldChord(unsigned long keysym, unsigned modifiers, int ms, LetGo letGo);
+// One key down or up, alone (a modifier too, by its keysym: XK_Control_L), once
+// every event sent before has been handled; wherever the keyboard's focus is.
+void Press(unsigned long keysym);
+void Release(unsigned long keysym);
+// Waits until the program has received `repeats` more of the server's repeats
+// of a key held down.
+void AwaitRepeats(unsigned long keysym, int repeats);
+// The keyboard's focus away from the program, to a window of another X client
+// (a bare window the tests' own connection makes) or to the root window (the
+// keys then go to the window under the pointer); it returns once the program has
+// taken the loss: none of its windows is active. Focus gives it back.
+enum class Away { AnotherProgram, RootWindow };
+void FocusAway(Away where);
 // Runs the event loop until `done` holds; false (and a test failure naming `what`)
 // when it has not within a deadline far beyond any normal wait.
 bool Await(const std::function<bool()>& done, const QString& what);
