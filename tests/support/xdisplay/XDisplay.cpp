@@ -19,29 +19,37 @@
 
 #include "framework/Control.h"
 #include "framework/Window.h"
+#include "tests/support/xdisplay/WindowManager.h"
 #include "tests/support/xdisplay/XServer.h"
 
 // Xlib last: its macros (Status, Bool, KeyPress) would clash with Qt's names.
 #include <X11/XKBlib.h>
-#include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
+
+#include "tests/support/xdisplay/Connection.h"
 
 namespace xdisplay {
 namespace {
 
 std::unique_ptr<XServer> xServer;
+std::unique_ptr<WindowManager> windowManager;
+server::Desktop desktop;
 Display* display = nullptr;  // the tests' own connection: XTest input and the sync message
 
 // Far beyond any normal wait on a busy machine: it only turns a hang into a failure.
 constexpr int kDeadlineMs = 60000;
 
-// Watches the program's own X connection: counts key presses as they arrive and
-// sees the sync messages, which the program never gets.
+// Watches the program's own X connection: counts key presses and close
+// requests as they arrive and sees the sync messages, which the program never gets.
 class Watcher : public QAbstractNativeEventFilter {
  public:
   std::map<unsigned, int> presses;  // by key code
+  int closeRequests = 0;
   unsigned long syncSeen = 0;
   Atom syncAtom = 0;
+  Atom protocolsAtom = 0;
+  Atom deleteAtom = 0;
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
@@ -52,6 +60,7 @@ class Watcher : public QAbstractNativeEventFilter {
         return false;
       case XCB_CLIENT_MESSAGE: {
         auto* client = static_cast<xcb_client_message_event_t*>(message);
+        if (client->type == protocolsAtom && client->data.data32[0] == deleteAtom) ++closeRequests;
         if (client->type != syncAtom) return false;
         syncSeen = client->data.data32[0];
         return true;
@@ -66,6 +75,8 @@ Watcher& watcher() {
   static Watcher* watcher = [] {
     auto* made = new Watcher;
     made->syncAtom = XInternAtom(display, "XDISPLAY_TEST_SYNC", False);
+    made->protocolsAtom = XInternAtom(display, "WM_PROTOCOLS", False);
+    made->deleteAtom = XInternAtom(display, "WM_DELETE_WINDOW", False);
     qApp->installNativeEventFilter(made);
     return made;
   }();
@@ -152,14 +163,15 @@ void Sync() {
   QCoreApplication::processEvents();
 }
 
-void Focus(const fw::Window& window) {
-  QWidget* top = TopLevel(window);
+namespace {
+void FocusTopLevel(QWidget* top) {
   if (QApplication::activeWindow() == top) return;
-  XRaiseWindow(display, top->winId());
-  XSetInputFocus(display, top->winId(), RevertToPointerRoot, CurrentTime);
-  XSync(display, False);
-  Await([top] { return QApplication::activeWindow() == top; }, "the input focus on " + window.Title());
+  detail::Activate(top->winId());
+  Await([top] { return QApplication::activeWindow() == top; }, "the input focus on " + top->windowTitle());
 }
+}  // namespace
+
+void Focus(const fw::Window& window) { FocusTopLevel(TopLevel(window)); }
 
 void Raise(const fw::Window& window) {
   XRaiseWindow(display, TopLevel(window)->winId());
@@ -167,13 +179,7 @@ void Raise(const fw::Window& window) {
 }
 
 void ClickAt(QWidget* widget, int x, int y) {
-  QWidget* top = widget->window();
-  if (QApplication::activeWindow() != top) {
-    XRaiseWindow(display, top->winId());
-    XSetInputFocus(display, top->winId(), RevertToPointerRoot, CurrentTime);
-    XSync(display, False);
-    Await([top] { return QApplication::activeWindow() == top; }, "the input focus on " + top->windowTitle());
-  }
+  FocusTopLevel(widget->window());
   const QPoint at = widget->mapToGlobal(QPoint(x, y));
   XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
   XTestFakeButtonEvent(display, 1, True, CurrentTime);
@@ -266,12 +272,37 @@ void FocusAway(Away where) {
 
 int PressesOf(unsigned long keysym) { return watcher().presses[KeyCode(keysym)]; }
 
-namespace server {
+bool HasWindowManager() { return desktop.windowManager; }
+bool HasTwoMonitors() { return desktop.twoMonitors; }
 
-void Start() {
+namespace detail {
+
+Display* Connection() { return display; }
+int CloseRequests() { return watcher().closeRequests; }
+
+}  // namespace detail
+
+namespace server {
+namespace {
+
+// The server's resources, as a desktop's login loads them, before any program reads them.
+void LoadResources() {
+  const char* resources = std::getenv("XDISPLAY_RESOURCES");
+  if (!resources || !*resources) return;
+  const std::string lines = std::string(resources) + "\n";
+  XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(lines.c_str()), int(lines.size()));
+  XSync(display, False);
+}
+
+}  // namespace
+
+void Start(const Desktop& asked) {
+  desktop = asked;
+  const std::vector<std::string> repeats = {"-ardelay", "250", "-arinterval", "30"};
   try {
     xServer =
-        std::make_unique<XServer>("1280x1024x24", std::vector<std::string>{"-ardelay", "250", "-arinterval", "30"});
+        desktop.twoMonitors ? XServer::WithTwoMonitors(repeats) : std::make_unique<XServer>("1280x1024x24", repeats);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());
     std::exit(1);
@@ -294,9 +325,18 @@ void Start() {
     std::fprintf(stderr, "the display %s does not repeat held keys\n", name.c_str());
     std::exit(1);
   }
+  LoadResources();
+  if (!desktop.windowManager) return;
+  try {
+    windowManager = std::make_unique<WindowManager>(name);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    std::exit(1);
+  }
 }
 
 void Stop() {
+  windowManager.reset();
   if (display) XCloseDisplay(display);
   display = nullptr;
   xServer.reset();

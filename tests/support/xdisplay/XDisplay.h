@@ -4,10 +4,24 @@
 // the window system).
 //
 // A test binary in tests/xdisplay/ links `xdisplaysupport`, whose main starts a
-// private Xvfb on a free display number (auto-repeat on) before the Qt
+// private X server on a free display number (auto-repeat on) before the Qt
 // application, runs the Qt application on the xcb platform there, and stops the
-// server at exit. A test opens its windows as any test does, then acts as the
-// operator through the X server (XTest), for example:
+// server at exit. By default the server is an Xvfb of one 1280 x 1024 screen
+// and no window manager. A binary asks for a desktop in tests/CMakeLists.txt:
+//   set(xdisplay_<name>_desktop window_manager two_monitors)
+// - window_manager: openbox manages the windows, as on a desktop: each has a
+//   frame with a close box (closing sends WM_DELETE_WINDOW), the window manager
+//   gives activation and the keyboard focus, and it realises full screen on the
+//   monitor a window lies on.
+// - two_monitors: Xorg on its dummy video driver with two monitors that RandR
+//   reports, so Qt lists two screens: the main one 1280 x 1024, a second one
+//   800 x 600 at its right (1280 + 0).
+// A binary runs once per setting of its environments, each a ctest entry of its own:
+//   set(xdisplay_<name>_environments "QT_SCALE_FACTOR=2" "XDISPLAY_RESOURCES=Xft.dpi: 144")
+// XDISPLAY_RESOURCES is a line of the server's resources (what xrdb loads at a
+// desktop's login), in place before the program connects.
+// A test opens its windows as any test does, then acts as the operator through
+// the X server (XTest), for example:
 //   xdisplay::Click(console.Find("btn_nextdown"));   // the pointer moves there, button 1
 //   xdisplay::Tap(XK_space);                          // to the window with the focus
 //   xdisplay::Hold(XK_Up, 5, xdisplay::Ctrl);         // down until 5 repeats came, then up
@@ -18,6 +32,8 @@
 #define XK_LATIN1
 #include <X11/keysymdef.h>  // the keys by name (XK_space); only these macros, no X11 types
 
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -36,7 +52,8 @@ void Click(const fw::Control& control);
 void ClickAt(QWidget* widget, int x, int y);
 // The upper or lower arrow of up/down arrows.
 void ClickArrow(const fw::Control& arrows, bool up);
-// The input focus to the window, as a click on its title would.
+// The input focus to the window, as a click on its title would: under a window
+// manager it is asked to activate the window.
 void Focus(const fw::Window& window);
 // The window above the others, its focus left as it is: a click-to-raise window
 // manager does so at a click on a window that has the focus already.
@@ -80,9 +97,32 @@ void Sync();
 // The presses of the key (repeats included) the program received so far.
 int PressesOf(unsigned long keysym);
 
+// What a desktop does to the program's windows.
+// The window's close box: the window manager is asked to close it and sends the
+// program WM_DELETE_WINDOW (without one, the program is sent WM_DELETE_WINDOW
+// itself). Returns once the program has handled it.
+void CloseBox(const fw::Window& window);
+// Activation and the keyboard focus to a window of another program, as a click
+// on it does; returns once the program has no active window. Focus() gives them back.
+void FocusOtherProgram();
+// The window's area as the X server has it: device pixels, from the desktop's
+// top left corner (the frame of a window manager not included).
+QRect DeviceGeometry(const fw::Window& window);
+// The window's pixels on the screen, one for each device pixel.
+QImage DevicePixels(const fw::Window& window);
+// The whole desktop, every monitor, into build/screenshots/<name>.png.
+void ScreenshotDesktop(const QString& name);
+// What the binary asked for (see above).
+bool HasWindowManager();
+bool HasTwoMonitors();
+
 namespace server {
+struct Desktop {
+  bool windowManager = false;
+  bool twoMonitors = false;
+};
 // Called by the binary's main, before and after the Qt application.
-void Start();
+void Start(const Desktop& desktop);
 void Stop();
 }  // namespace server
 

@@ -4,9 +4,10 @@
 #include "tests/support/UnexpectedDialogs.h"
 #include "tests/support/xdisplay/XDisplay.h"
 
-// As the other test binaries' main, on a private X server started first.
+// As the other test binaries' main, on a private X server started first, with
+// the desktop the binary asks for (tests/CMakeLists.txt).
 int main(int argc, char** argv) {
-  xdisplay::server::Start();
+  xdisplay::server::Start({.windowManager = XDISPLAY_WINDOW_MANAGER, .twoMonitors = XDISPLAY_TWO_MONITORS});
   int result = 0;
   {
     fw::QtApp app(argc, argv);

@@ -1,0 +1,15 @@
+#pragma once
+// The tests' own connection to the X server, shared by the support's files.
+// Included last: Xlib's macros (Status, Bool, KeyPress) would clash with Qt's names.
+#include <X11/Xlib.h>
+
+namespace xdisplay::detail {
+
+Display* Connection();
+// Raises the X window and gives it activation and the keyboard focus: the
+// window manager is asked to when there is one, as a pager asks it.
+void Activate(unsigned long window);
+// The WM_DELETE_WINDOW requests the program has received so far.
+int CloseRequests();
+
+}  // namespace xdisplay::detail

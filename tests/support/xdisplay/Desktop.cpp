@@ -1,0 +1,133 @@
+// What a desktop does to the program's windows, through the X server: the
+// window manager's close box and activation, another program taking the
+// keyboard, and the pixels as the server holds them.
+#include <QApplication>
+#include <QWidget>
+
+#include "framework/Window.h"
+#include "tests/support/Ui.h"
+#include "tests/support/xdisplay/XDisplay.h"
+
+// Xlib last: its macros (Status, Bool) would clash with Qt's names.
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include "tests/support/xdisplay/Connection.h"
+
+namespace xdisplay {
+namespace {
+
+// A message to the window manager about a client window, as a pager sends it
+// (source 2: the window manager takes it as the user's own wish).
+void AskWindowManager(const char* request, unsigned long window, long first, long second) {
+  Display* display = detail::Connection();
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, request, False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = first;
+  event.xclient.data.l[1] = second;
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(display, False);
+}
+
+constexpr long kFromPager = 2;
+
+// The pixels of a rectangle of the desktop.
+QImage RootPixels(const QRect& area) {
+  Display* display = detail::Connection();
+  XImage* image = XGetImage(display, DefaultRootWindow(display), area.x(), area.y(), unsigned(area.width()),
+                            unsigned(area.height()), AllPlanes, ZPixmap);
+  if (!image) return {};
+  QImage pixels(area.size(), QImage::Format_RGB32);
+  for (int y = 0; y < area.height(); ++y)
+    for (int x = 0; x < area.width(); ++x) pixels.setPixel(x, y, QRgb(XGetPixel(image, x, y)) | 0xFF000000u);
+  XDestroyImage(image);
+  return pixels;
+}
+
+// A window of another program: the tests' own connection is another client.
+unsigned long OtherProgramsWindow() {
+  static const unsigned long window = [] {
+    Display* display = detail::Connection();
+    const unsigned long made =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 1000, 860, 240, 120, 0, 0, 0x808080);
+    XStoreName(display, made, "Another program");
+    XMapWindow(display, made);
+    XSync(display, False);
+    return made;
+  }();
+  return window;
+}
+
+bool Mapped(unsigned long window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(detail::Connection(), window, &attributes) && attributes.map_state == IsViewable;
+}
+
+}  // namespace
+
+namespace detail {
+
+void Activate(unsigned long window) {
+  Display* display = Connection();
+  if (HasWindowManager()) {
+    AskWindowManager("_NET_ACTIVE_WINDOW", window, kFromPager, CurrentTime);
+    return;
+  }
+  XRaiseWindow(display, window);
+  XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+  XSync(display, False);
+}
+
+}  // namespace detail
+
+void CloseBox(const fw::Window& window) {
+  const int before = detail::CloseRequests();
+  const unsigned long id = window.Handle()->winId();
+  if (HasWindowManager()) {
+    AskWindowManager("_NET_CLOSE_WINDOW", id, CurrentTime, kFromPager);
+  } else {
+    Display* display = detail::Connection();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = id;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, id, False, NoEventMask, &event);
+    XSync(display, False);
+  }
+  Await([before] { return detail::CloseRequests() > before; }, "the close request of " + window.Title());
+  Sync();
+}
+
+void FocusOtherProgram() {
+  const unsigned long other = OtherProgramsWindow();
+  Await([other] { return Mapped(other); }, "another program's window on the screen");
+  detail::Activate(other);
+  Await([] { return QApplication::activeWindow() == nullptr; }, "the keyboard with another program");
+  Sync();
+}
+
+QRect DeviceGeometry(const fw::Window& window) {
+  Display* display = detail::Connection();
+  const unsigned long id = window.Handle()->winId();
+  ::Window root = 0, child = 0;
+  int x = 0, y = 0, left = 0, top = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!XGetGeometry(display, id, &root, &x, &y, &width, &height, &border, &depth)) return {};
+  XTranslateCoordinates(display, id, root, 0, 0, &left, &top, &child);
+  return QRect(left, top, int(width), int(height));
+}
+
+QImage DevicePixels(const fw::Window& window) { return RootPixels(DeviceGeometry(window)); }
+
+void ScreenshotDesktop(const QString& name) {
+  Display* display = detail::Connection();
+  ui::Screenshot(RootPixels(QRect(0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0))), name);
+}
+
+}  // namespace xdisplay

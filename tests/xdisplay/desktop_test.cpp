@@ -1,0 +1,60 @@
+// The desktop the X display tests can ask for: a window manager, and two
+// monitors that Qt lists as its screens.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "framework/Screens.h"
+#include "framework/Window.h"
+#include "tests/support/Ui.h"
+#include "tests/support/xdisplay/XDisplay.h"
+
+namespace {
+
+class PlainWindow : public fw::Window {
+ protected:
+  void Layout() override { ApplyRecord({.title = "Plain", .width = 320, .height = 200}); }
+};
+
+class Desktop : public ::testing::Test {
+ protected:
+  void TearDown() override { ui::CloseAllWindows(); }
+};
+
+TEST_F(Desktop, QtListsTheTwoMonitorsAsItsScreens) {
+  ASSERT_TRUE(xdisplay::HasTwoMonitors());
+  const auto screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2);
+  EXPECT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024));
+  EXPECT_EQ(screens[1]->geometry(), QRect(1280, 0, 800, 600));
+  EXPECT_EQ(fw::ScreenCount(), 2);
+  EXPECT_EQ(fw::ScreenWidth(0), 1280);
+}
+
+TEST_F(Desktop, TheWindowManagerFramesActivatesAndClosesAWindow) {
+  ASSERT_TRUE(xdisplay::HasWindowManager());
+  auto& window = fw::Single<PlainWindow>();
+  xdisplay::Focus(window);
+  EXPECT_EQ(xdisplay::DeviceGeometry(window).size(), QSize(320, 200));
+  EXPECT_GT(window.Handle()->frameGeometry().height(), window.Handle()->geometry().height()) << "a title bar";
+
+  xdisplay::FocusOtherProgram();
+  EXPECT_EQ(QApplication::activeWindow(), nullptr);
+  xdisplay::Focus(window);
+  EXPECT_EQ(QApplication::activeWindow(), window.Handle());
+
+  xdisplay::CloseBox(window);
+  EXPECT_EQ(fw::IfOpen<PlainWindow>(), nullptr);
+}
+
+TEST_F(Desktop, AScreenshotHoldsTheWholeDesktop) {
+  xdisplay::ScreenshotDesktop("desktop_of_two_monitors");
+  const QImage shot(QString(TALLOVAR_BUILD_DIR) + "/screenshots/desktop_of_two_monitors.png");
+  EXPECT_EQ(shot.size(), QSize(2080, 1024));
+}
+
+}  // namespace
