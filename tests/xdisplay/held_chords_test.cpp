@@ -218,8 +218,8 @@ TEST_P(HeldChords, InTheStatisticsEditors) {
 // back, each key let go there or back on the console, in the test's order: the
 // home side gains its points once and the stopped clock stays. A chord pressed
 // while the focus was away acts on nothing, its repeats on the return included.
-// With the root window focused the keys go on reaching the console under the
-// pointer, the program no longer active.
+// With the root window focused (on a display without a window manager) the keys
+// go on reaching the console under the pointer, the program no longer active.
 TEST_P(HeldChords, AcrossAChangeOfFocus) {
   auto& console = StartGame<wdw_ScoreControl_Football>("Football");
   const unsigned long letGo[] = {GetParam() ? XK_Control_L : XK_Up, GetParam() ? XK_Up : XK_Control_L};
@@ -236,19 +236,26 @@ TEST_P(HeldChords, AcrossAChangeOfFocus) {
       {"pressed away, let go back", true, 0, {}},
       {"pressed away, one let go there", true, 1, {}},
   };
-  using xdisplay::Away;
-  for (const Away away : {Away::AnotherProgram, Away::RootWindow})
+  struct Away {
+    const char* name;
+    void (*give)();
+    bool seesKeys;  // the console under the pointer sees the keys meanwhile
+  };
+  std::vector<Away> aways = {{"another program", xdisplay::FocusOtherProgram, false}};
+  // A window manager gives the focus straight back from the root window.
+  if (!xdisplay::HasWindowManager()) aways.push_back({"the root window", xdisplay::FocusRootWindow, true});
+  for (const auto& away : aways)
     for (const Way& way : ways) {
-      if (away == Away::RootWindow && way.pressedAway) continue;  // the console under the pointer sees the press
-      SCOPED_TRACE(std::string(away == Away::RootWindow ? "the root window: " : "another program: ") + way.name);
+      if (away.seesKeys && way.pressedAway) continue;  // no press unseen there
+      SCOPED_TRACE(std::string(away.name) + ": " + way.name);
       ClickBackground(console);  // the pointer rests on the console
       ExpectChanges(console, nullptr, way.changes, [&] {
-        if (way.pressedAway) xdisplay::FocusAway(away);
+        if (way.pressedAway) away.give();
         xdisplay::Press(XK_Control_L);
         xdisplay::Press(XK_Up);
         if (!way.pressedAway) {
           xdisplay::AwaitRepeats(XK_Up, 2);
-          xdisplay::FocusAway(away);
+          away.give();
         }
         for (int key = 0; key < way.letGoAway; ++key) xdisplay::Release(letGo[key]);
         xdisplay::Focus(console);

@@ -9,6 +9,9 @@ Display* Connection();
 // Raises the X window and gives it activation and the keyboard focus: the
 // window manager is asked to when there is one, as a pager asks it.
 void Activate(unsigned long window);
+// Whether the window manager holds the X window active (_NET_ACTIVE_WINDOW);
+// true where there is none.
+bool ActiveForWindowManager(unsigned long window);
 // The WM_DELETE_WINDOW requests the program has received so far.
 int CloseRequests();
 

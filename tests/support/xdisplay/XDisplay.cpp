@@ -45,6 +45,9 @@ constexpr int kDeadlineMs = 60000;
 class Watcher : public QAbstractNativeEventFilter {
  public:
   std::map<unsigned, int> presses;  // by key code
+  int buttonReleases = 0;           // of the pointer's buttons
+  int inputOpcode = -1;             // of the XInput extension
+  static constexpr int kInputButtonRelease = 5;
   int closeRequests = 0;
   unsigned long syncSeen = 0;
   Atom syncAtom = 0;
@@ -58,6 +61,14 @@ class Watcher : public QAbstractNativeEventFilter {
       case XCB_KEY_PRESS:
         ++presses[static_cast<xcb_key_press_event_t*>(message)->detail];
         return false;
+      case XCB_BUTTON_RELEASE:
+        ++buttonReleases;
+        return false;
+      case XCB_GE_GENERIC: {  // the program reads the pointer through XInput 2
+        auto* generic = static_cast<xcb_ge_generic_event_t*>(message);
+        if (generic->extension == inputOpcode && generic->event_type == kInputButtonRelease) ++buttonReleases;
+        return false;
+      }
       case XCB_CLIENT_MESSAGE: {
         auto* client = static_cast<xcb_client_message_event_t*>(message);
         if (client->type == protocolsAtom && client->data.data32[0] == deleteAtom) ++closeRequests;
@@ -75,6 +86,8 @@ Watcher& watcher() {
   static Watcher* watcher = [] {
     auto* made = new Watcher;
     made->syncAtom = XInternAtom(display, "XDISPLAY_TEST_SYNC", False);
+    int firstEvent = 0, firstError = 0;
+    XQueryExtension(display, "XInputExtension", &made->inputOpcode, &firstEvent, &firstError);
     made->protocolsAtom = XInternAtom(display, "WM_PROTOCOLS", False);
     made->deleteAtom = XInternAtom(display, "WM_DELETE_WINDOW", False);
     qApp->installNativeEventFilter(made);
@@ -111,25 +124,6 @@ void Modifiers(unsigned modifiers, bool down) {
 
 QWidget* TopLevel(const fw::Window& window) { return window.Handle(); }
 
-// A bare window of the tests' own X client: to the server, another program's.
-::Window AnotherProgramsWindow() {
-  static const ::Window window = [] {
-    const ::Window made = XCreateSimpleWindow(display, DefaultRootWindow(display), 1040, 840, 200, 150, 0, 0,
-                                              WhitePixel(display, DefaultScreen(display)));
-    XStoreName(display, made, "Another program");
-    XMapRaised(display, made);
-    XSync(display, False);
-    Await(
-        [made] {
-          XWindowAttributes attributes;
-          return XGetWindowAttributes(display, made, &attributes) && attributes.map_state == IsViewable;
-        },
-        "another program's window on screen");
-    return made;
-  }();
-  return window;
-}
-
 }  // namespace
 
 bool Await(const std::function<bool()>& done, const QString& what) {
@@ -164,26 +158,38 @@ void Sync() {
 }
 
 namespace {
+// Active for the program and, where there is one, for the window manager, which
+// takes the first click on a window it does not hold active for itself.
 void FocusTopLevel(QWidget* top) {
-  if (QApplication::activeWindow() == top) return;
+  const auto active = [top] {
+    return QApplication::activeWindow() == top && detail::ActiveForWindowManager(top->winId());
+  };
+  if (active()) return;
   detail::Activate(top->winId());
-  Await([top] { return QApplication::activeWindow() == top; }, "the input focus on " + top->windowTitle());
+  Await(active, "the input focus on " + top->windowTitle());
 }
 }  // namespace
 
 void Focus(const fw::Window& window) { FocusTopLevel(TopLevel(window)); }
 
-void Raise(const fw::Window& window) {
-  XRaiseWindow(display, TopLevel(window)->winId());
-  Sync();
-}
-
 void ClickAt(QWidget* widget, int x, int y) {
-  FocusTopLevel(widget->window());
-  const QPoint at = widget->mapToGlobal(QPoint(x, y));
+  QWidget* top = widget->window();
+  FocusTopLevel(top);
+  // Where the server has the window: a window manager's frame moves it, and the
+  // program learns of that only a little later.
+  int left = 0, upper = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(display, top->winId(), DefaultRootWindow(display), 0, 0, &left, &upper, &child);
+  const QPoint at =
+      QPoint(left, upper) + (QPointF(widget->mapTo(top, QPoint(x, y))) * top->devicePixelRatioF()).toPoint();
+  const int released = watcher().buttonReleases;
   XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
   XTestFakeButtonEvent(display, 1, True, CurrentTime);
   XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XSync(display, False);
+  // A window manager that takes a click to activate a window hands it on to the
+  // program only once it has done so.
+  Await([released] { return watcher().buttonReleases > released; }, "the click to reach " + top->windowTitle());
   Sync();
 }
 
@@ -261,13 +267,6 @@ void AwaitRepeats(unsigned long keysym, int repeats) {
   const unsigned code = KeyCode(keysym);
   const int wanted = watch.presses[code] + repeats;
   Await([&] { return watch.presses[code] >= wanted; }, "the server's repeats of a held key");
-}
-
-void FocusAway(Away where) {
-  const ::Window to = where == Away::AnotherProgram ? AnotherProgramsWindow() : DefaultRootWindow(display);
-  XSetInputFocus(display, to, RevertToPointerRoot, CurrentTime);
-  XSync(display, False);
-  Await([] { return QApplication::activeWindow() == nullptr; }, "the program to lose the keyboard");
 }
 
 int PressesOf(unsigned long keysym) { return watcher().presses[KeyCode(keysym)]; }

@@ -55,9 +55,6 @@ void ClickArrow(const fw::Control& arrows, bool up);
 // The input focus to the window, as a click on its title would: under a window
 // manager it is asked to activate the window.
 void Focus(const fw::Window& window);
-// The window above the others, its focus left as it is: a click-to-raise window
-// manager does so at a click on a window that has the focus already.
-void Raise(const fw::Window& window);
 enum Modifier : unsigned { Shift = 1, Ctrl = 2, Alt = 4 };
 // A key press and release, with the modifier keys (a mask of Modifier) held around it.
 void Tap(unsigned long keysym, unsigned modifiers = 0);
@@ -83,12 +80,6 @@ void Release(unsigned long keysym);
 // Waits until the program has received `repeats` more of the server's repeats
 // of a key held down.
 void AwaitRepeats(unsigned long keysym, int repeats);
-// The keyboard's focus away from the program, to a window of another X client
-// (a bare window the tests' own connection makes) or to the root window (the
-// keys then go to the window under the pointer); it returns once the program has
-// taken the loss: none of its windows is active. Focus gives it back.
-enum class Away { AnotherProgram, RootWindow };
-void FocusAway(Away where);
 // Runs the event loop until `done` holds; false (and a test failure naming `what`)
 // when it has not within a deadline far beyond any normal wait.
 bool Await(const std::function<bool()>& done, const QString& what);
@@ -105,6 +96,15 @@ void CloseBox(const fw::Window& window);
 // Activation and the keyboard focus to a window of another program, as a click
 // on it does; returns once the program has no active window. Focus() gives them back.
 void FocusOtherProgram();
+// The keyboard focus to the root window, as a program's focus that reverts there
+// or `xdotool windowfocus` of it puts it: the keys then go to the window under the
+// pointer, the program's too, while none of its windows is active. Returns once
+// the program has no active window; Focus() gives the focus back. Without a
+// window manager only: one gives the focus straight back to a window.
+void FocusRootWindow();
+// The window above the others, its focus left as it is: the window manager is
+// asked to, as a click on a window that has the focus already makes it do.
+void Raise(const fw::Window& window);
 // The window's area as the X server has it: device pixels, from the desktop's
 // top left corner (the frame of a window manager not included).
 QRect DeviceGeometry(const fw::Window& window);
