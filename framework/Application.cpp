@@ -69,15 +69,15 @@ void Application::NoWindowLeft(const std::type_info& lastClosed) {
 }
 
 MenuBar* Application::ActiveMenuBar() const {
-  Window* front = FrontWindow();
-  return front && front->menuBar() ? front->menuBar() : menuBar_;
+  Window* active = ActiveWindow();
+  return active && active->menuBar() ? active->menuBar() : menuBar_;
 }
 
 void Application::UpdateMenuEnabling() {
   MenuBar* bar = ActiveMenuBar();
   if (!bar) return;
   bar->ForEach([](MenuItem& item) { item.Enabled = item.AutoEnable; });
-  if (Window* front = FrontWindow()) front->EnableMenuItems();
+  if (Window* active = ActiveWindow()) active->EnableMenuItems();
   OnEnableMenuItems();
 }
 

@@ -47,10 +47,11 @@ class Application : public QObject {
   // The kind of window whose closing left none open, for that handler.
   std::type_index LastClosed() const { return lastClosed_; }
 
-  // The bar in force: the front window's own, else the application's.
+  // The bar in force: the active window's own, else the application's.
   MenuBar* ActiveMenuBar() const;
-  // The enabling pass over that bar: AutoEnable items on, others off, then
-  // the front window's handler, then the application's.
+  // The enabling pass over that bar: AutoEnable items on, others off, then the
+  // active window's handler, then the application's. It runs as a menu opens and
+  // as a shortcut is typed, so the items follow the active window as it changes.
   void UpdateMenuEnabling();
   // Runs an item's handler (or quits); false when nothing handled it.
   bool RunMenuItem(MenuItem& item);

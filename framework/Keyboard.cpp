@@ -7,35 +7,51 @@
 namespace fw {
 namespace {
 
-// Each key that is down, with the modifiers that were down when it was pressed:
-// the chord it belongs to until it comes up.
-std::map<int, Qt::KeyboardModifiers> downKeys;
+// How a key went down: with the modifiers down at its press (the chord it
+// belongs to until it comes up), or unseen: it was pressed while another program
+// had the keyboard, and acts on nothing until it comes up.
+struct Press {
+  Qt::KeyboardModifiers chord;
+  bool seen = true;
+};
+// The keys that are down.
+std::map<int, Press> downKeys;
+// The keys that were down when the program lost the keyboard. Whether one still
+// is, the program learns from its next event: a repeat keeps it in its chord, a
+// press without a release before it is a new press (it came up meanwhile).
+std::map<int, Press> heldAcrossLoss;
 Qt::KeyboardModifiers modifiers;  // as they are now
-// While a held key's repeat is handled: the chord of its press.
-std::optional<Qt::KeyboardModifiers> repeated;
+// While a held key's repeat is handled: how it was pressed.
+std::optional<Press> repeated;
+// While the event of an unseen key is handled.
+bool unseen = false;
 // The last key that came up, when (the window system's time; 0 when unknown)
-// and with which chord.
+// and how it had gone down.
 struct Release {
   int code = -1;
   quint64 time = 0;
-  Qt::KeyboardModifiers chord;
+  Press press;
 };
 Release lastRelease;
 
-// The chord of the press a key event repeats, none when it is no repeat. The
+// The key as it went down, where the program knows it; otherwise unseen.
+Press PressOf(int code) {
+  if (const auto down = downKeys.find(code); down != downKeys.end()) return down->second;
+  if (const auto held = heldAcrossLoss.find(code); held != heldAcrossLoss.end()) return held->second;
+  return {modifiers, false};
+}
+
+// How the press a key event repeats went down, none when it is no repeat. The
 // window system does not always mark a held key's repeats (on X it marks them
 // only when the next event is already queued), so a repeat is also told from the
 // key state: a press of a key that is down, or a press that comes at the very
 // time its key came up (the release and press pair X repeats with).
-std::optional<Qt::KeyboardModifiers> RepeatOf(const QKeyEvent& event, int code) {
-  const auto down = downKeys.find(code);
-  const bool isDown = down != downKeys.end();
-  // A marked repeat of a key held down before the program had the keyboard: its chord is what is held.
-  if (event.isAutoRepeat()) return isDown ? down->second : modifiers;
+std::optional<Press> RepeatOf(const QKeyEvent& event, int code) {
+  if (event.isAutoRepeat()) return code < 0 ? Press{modifiers} : PressOf(code);
   if (event.type() != QEvent::KeyPress) return std::nullopt;
-  if (isDown) return down->second;
+  if (const auto down = downKeys.find(code); down != downKeys.end()) return down->second;
   if (code >= 0 && lastRelease.code == code && event.timestamp() != 0 && lastRelease.time == event.timestamp())
-    return lastRelease.chord;
+    return lastRelease.press;
   return std::nullopt;
 }
 
@@ -85,19 +101,29 @@ void Track(const QKeyEvent& event) {
     modifiers.setFlag(own, event.type() == QEvent::KeyPress);
   const int code = VirtualKeyOf(event.key());
   repeated = RepeatOf(event, code);
-  if (code < 0 || event.isAutoRepeat()) return;
-  if (event.type() == QEvent::KeyPress) {
-    downKeys[code] = repeated.value_or(modifiers);
+  unseen = repeated && !repeated->seen;
+  if (code < 0) return;
+  if (event.isAutoRepeat() || (repeated && event.type() == QEvent::KeyPress)) {
+    downKeys[code] = *repeated;  // down for certain, as it was pressed
+  } else if (event.type() == QEvent::KeyPress) {
+    downKeys[code] = {modifiers};
   } else if (event.type() == QEvent::KeyRelease) {
-    const auto down = downKeys.find(code);
-    lastRelease = {code, event.timestamp(), down != downKeys.end() ? down->second : modifiers};
+    lastRelease = {code, event.timestamp(), PressOf(code)};
+    unseen = !lastRelease.press.seen;
     downKeys.erase(code);
   }
+  if (downKeys.count(code) || event.type() == QEvent::KeyRelease) heldAcrossLoss.erase(code);
 }
 
-void Done() { repeated.reset(); }
+void Done() {
+  repeated.reset();
+  unseen = false;
+}
 
-void Release() {
+bool ActsOnNothing() { return unseen; }
+
+void LoseKeyboard() {
+  for (const auto& [code, press] : downKeys) heldAcrossLoss[code] = press;
   downKeys.clear();
   lastRelease = {};
   modifiers = Qt::NoModifier;
@@ -106,7 +132,7 @@ void Release() {
 }  // namespace keyboard
 
 namespace {
-Qt::KeyboardModifiers Read() { return repeated.value_or(modifiers); }
+Qt::KeyboardModifiers Read() { return repeated ? repeated->chord : modifiers; }
 }  // namespace
 
 bool AsyncKeyDown(int virtualKey) { return downKeys.count(virtualKey) > 0; }

@@ -15,7 +15,10 @@ constexpr int Left = 123, Right = 124, Down = 125, Up = 126;
 // Physical key state, tracked from press and release events. A key held down is
 // one press: while one of its repeats is handled, the modifiers read are those it
 // was pressed with, so a key pressed as part of a chord stays in that chord until
-// it comes up, whichever key of the chord is let go first.
+// it comes up, whichever key of the chord is let go first, and also when the
+// program loses the keyboard and gets it back meanwhile. A key whose press the
+// program did not see (it went down while another program had the keyboard)
+// acts on nothing until it comes up.
 bool AsyncKeyDown(int virtualKey);
 bool CommandKey();  // Ctrl on Linux
 bool ShiftKey();
@@ -36,7 +39,8 @@ bool IsTypedKey(const QKeyEvent& event);
 namespace keyboard {
 void Track(const QKeyEvent& event);  // called by the application as a key event comes in
 void Done();                         // ... and when it has been handled
-void Release();                      // forget every key (focus left the program)
+bool ActsOnNothing();                // the event being handled is of a key pressed unseen
+void LoseKeyboard();                 // the keyboard went to another program
 int VirtualKeyOf(int qtKey);         // -1 when the key has no code
 }  // namespace keyboard
 

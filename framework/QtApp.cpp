@@ -63,14 +63,16 @@ bool QtApp::Deliver(QObject* receiver, QEvent* event) {
     inFlight_ = event;
     auto* key = static_cast<QKeyEvent*>(event);
     keyboard::Track(*key);
-    bool handled = false;
-    if (type == QEvent::KeyPress && keyWatcher_) handled = keyWatcher_(*key);
+    // A key pressed while another program had the keyboard reaches no shortcut,
+    // handler or field.
+    bool handled = keyboard::ActsOnNothing();
+    if (!handled && type == QEvent::KeyPress && keyWatcher_) handled = keyWatcher_(*key);
     const bool result = handled || QApplication::notify(receiver, event);
     keyboard::Done();
     inFlight_ = outer;
     return result;
   }
-  if (type == QEvent::ApplicationDeactivate) keyboard::Release();
+  if (type == QEvent::ApplicationDeactivate) keyboard::LoseKeyboard();
   return QApplication::notify(receiver, event);
 }
 

@@ -356,6 +356,15 @@ Window* WindowAt(int index) {
 }
 Window* FrontWindow() { return openWindows.empty() ? nullptr : openWindows.front(); }
 
+Window* ActiveWindow() {
+  if (const QWidget* active = QApplication::activeWindow())
+    for (Window* window : openWindows)
+      if (window->Handle() == active) return window;
+  for (Window* window : openWindows)
+    if (window->Visible()) return window;
+  return FrontWindow();
+}
+
 void CloseAllWindows() {
   const bool outer = std::exchange(closingAll, true);
   while (!openWindows.empty()) {

@@ -228,6 +228,10 @@ int WindowCount();
 void CloseAllWindows();
 Window* WindowAt(int index);
 Window* FrontWindow();
+// The window in front for the operator: the one the window system keeps active (a
+// floating window shown beside it leaves it so); while none of the program's is
+// active, the frontmost one shown.
+Window* ActiveWindow();
 
 template <class W>
 W* IfOpen() {

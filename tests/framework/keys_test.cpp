@@ -324,10 +324,11 @@ TEST_F(DefaultButtonTest, ReturnAndEnterPressTheDefaultButtonUnlessTheFocusUsesT
 TEST_F(DefaultButtonTest, AReturnTheWindowKeepsOrHoldsDownPressesNothing) {
   window->SetFocus();
   window->keepReturn = true;
-  ui::Key(*window, Qt::Key_Return);
+  QTest::keyPress(window->Content(), Qt::Key_Return);  // down, and kept
   window->keepReturn = false;
   QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
   QApplication::sendEvent(window->Content(), &held);
+  QTest::keyRelease(window->Content(), Qt::Key_Return);
   window->Get<fw::PushButton>("btn_ok").SetEnabled(false);
   ui::Key(*window, Qt::Key_Return);
   EXPECT_EQ(window->log, QStringList({"window:13", "window:13 (held)", "window:13"}));
@@ -336,7 +337,9 @@ TEST_F(DefaultButtonTest, AReturnTheWindowKeepsOrHoldsDownPressesNothing) {
 // However the window system gives a held key's repeats, marked or not, with or
 // without releases between them, the handlers see one press and then repeats;
 // two taps are two presses. A key pressed in a chord stays in it while held: its
-// repeats read the modifiers it was pressed with, also once they came up.
+// repeats read the modifiers it was pressed with, also once they came up and
+// once the program lost the keyboard and got it back. A key whose press the
+// program did not see acts on nothing until it comes up.
 TEST_F(DefaultButtonTest, KeyHandlersCanTellAHeldKeyFromAPress) {
   struct Event {
     QEvent::Type type;  // a key's press or release, or the program losing the keyboard
@@ -379,6 +382,25 @@ TEST_F(DefaultButtonTest, KeyHandlersCanTellAHeldKeyFromAPress) {
        {{KeyPress, false, 100, Qt::Key_Up, ctrl}, {ApplicationDeactivate, false, 0, Qt::Key_Up},
         {KeyPress, false, 500, Qt::Key_Up}, {KeyRelease, false, 550, Qt::Key_Up}},
        {"window:30 cmd", "window:30"}},
+      {"a chord held while the program lost the keyboard and let go of its modifier",
+       {{KeyPress, false, 100, Qt::Key_Control}, {KeyPress, false, 110, Qt::Key_Up, ctrl},
+        {ApplicationDeactivate, false, 0, Qt::Key_Up}, {KeyRelease, false, 600, Qt::Key_Up},
+        {KeyPress, false, 600, Qt::Key_Up}, {KeyRelease, true, 630, Qt::Key_Up}, {KeyPress, true, 630, Qt::Key_Up},
+        {KeyRelease, false, 650, Qt::Key_Up}},
+       {"window:30 cmd", "window:30 (held) cmd", "window:30 (held) cmd"}},
+      {"the same, its repeats marked",
+       {{KeyPress, false, 100, Qt::Key_Control}, {KeyPress, false, 110, Qt::Key_Up, ctrl},
+        {ApplicationDeactivate, false, 0, Qt::Key_Up}, {KeyRelease, true, 600, Qt::Key_Up},
+        {KeyPress, true, 600, Qt::Key_Up}, {KeyRelease, false, 650, Qt::Key_Up}},
+       {"window:30 cmd", "window:30 (held) cmd"}},
+      {"a key pressed while another program had the keyboard",
+       {{KeyRelease, false, 200, Qt::Key_Up}, {KeyPress, false, 200, Qt::Key_Up}, {KeyRelease, true, 230, Qt::Key_Up},
+        {KeyPress, true, 230, Qt::Key_Up}, {KeyRelease, false, 250, Qt::Key_Up}},
+       {}},
+      {"the same, its repeats marked, then a tap",
+       {{KeyRelease, true, 200}, {KeyPress, true, 200}, {KeyRelease, false, 250}, {KeyPress, false, 300},
+        {KeyRelease, false, 350}},
+       {"window:32"}},
   };
   window->SetFocus();
   for (const Case& c : cases) {

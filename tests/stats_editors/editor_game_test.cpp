@@ -51,7 +51,8 @@ TEST_F(EditorGame, EachSportsConsoleShowsItsEditorAndChangeSportClosesBoth) {
 
   // Change Sport from the console, answered OK: nothing of the game stays open.
   dialogs.answerAlert(fw::AlertButton::Alternate);
-  basketball.Show();  // in front of its editor
+  basketball.Show();  // in front of its editor, with the keyboard
+  ASSERT_TRUE(ui::AwaitActive(basketball.Handle()));
   basketball.SetFocus();
   ui::Key(basketball, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   ui::AwaitDatabase();

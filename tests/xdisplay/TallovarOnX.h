@@ -17,7 +17,8 @@
 
 class TallovarOnX : public TallovarGame {
  protected:
-  // The console of a game of the sport, with the keyboard's focus.
+  // The console of a game of the sport, with the keyboard's focus, above the
+  // on-air window (a window manager may have stacked that last).
   template <class Console>
   static Console& StartGame(const QString& sport) {
     auto& setUp = fw::Single<wdw_SelectSport>();
@@ -27,6 +28,7 @@ class TallovarOnX : public TallovarGame {
     EXPECT_TRUE(console && fw::IfOpen<wdw_Scoreboard>()) << "no game of " << sport.toStdString();
     if (!console) throw std::runtime_error("no console");
     xdisplay::Focus(*console);
+    xdisplay::Raise(*console);
     return *console;
   }
   // A game of "Football" or "Basketball" with its statistics editor opened by a
@@ -47,6 +49,14 @@ class TallovarOnX : public TallovarGame {
     xdisplay::Focus(*editor);
     editor->SetFocus();
     return {console, *editor};
+  }
+  // A click on the window where it has no control, as an operator gives it the
+  // keyboard back; the window comes to the top, as a click-to-raise desktop does.
+  static void ClickBackground(const fw::Window& window) {
+    const QPoint spot(3, window.Height() - 3);
+    EXPECT_EQ(window.Content()->childAt(spot), nullptr) << "a control under the click";
+    xdisplay::Raise(window);
+    xdisplay::ClickAt(window.Content(), spot.x(), spot.y());
   }
   static bool ClockRuns(const ScoreConsole& console) {
     return console.Get<fw::PushButton>("btn_RunClock").Caption() == caption::StopClock;

@@ -62,6 +62,19 @@ class HeldChords : public TallovarOnX, public ::testing::WithParamInterface<bool
   // Each chord held and let go twice in the order of the test (at once, then
   // 50 ms apart); every change is listed by chord, reading and hold.
   void HoldEach(const ScoreConsole& console, const fw::Window* editor, const std::vector<Chord>& chords) {
+    for (const Chord& chord : chords)
+      for (const int gapMs : {0, 50}) {
+        SCOPED_TRACE(QString("%1, %2 ms apart").arg(chord.name).arg(gapMs).toStdString());
+        if (chord.setUp) chord.setUp();
+        ExpectChanges(console, editor, chord.changes, [&] {
+          xdisplay::HoldChord(chord.keysym, chord.modifiers, kHoldMs, {GetParam(), gapMs});
+        });
+      }
+  }
+
+  // What the keys `act` plays change: the changes listed and nothing else.
+  void ExpectChanges(const ScoreConsole& console, const fw::Window* editor, const std::vector<Change>& changes,
+                     const std::function<void()>& act) {
     const auto read = [&] {
       Readings readings = {{"clock", OnAir("txt_time")},
                            {"home", QString::number(Air().HomeScore)},
@@ -71,17 +84,12 @@ class HeldChords : public TallovarOnX, public ::testing::WithParamInterface<bool
       if (editor) ReadControls(*editor, "editor:", readings);
       return readings;
     };
-    for (const Chord& chord : chords)
-      for (const int gapMs : {0, 50}) {
-        SCOPED_TRACE(QString("%1, %2 ms apart").arg(chord.name).arg(gapMs).toStdString());
-        if (chord.setUp) chord.setUp();
-        const Readings before = read();
-        xdisplay::HoldChord(chord.keysym, chord.modifiers, kHoldMs, {GetParam(), gapMs});
-        ui::AwaitDatabase();
-        AwaitSlides();
-        const Readings after = read();
-        EXPECT_EQ(Unexpected(chord, before, after, ClockRuns(console)), "");
-      }
+    const Readings before = read();
+    act();
+    ui::AwaitDatabase();
+    AwaitSlides();
+    const Readings after = read();
+    EXPECT_EQ(Unexpected(changes, before, after, ClockRuns(console)), "");
   }
 
   // Scores high enough that every chord that takes points off takes them all.
@@ -93,15 +101,16 @@ class HeldChords : public TallovarOnX, public ::testing::WithParamInterface<bool
   }
 
  private:
-  // The readings that did not do what the chord says, one line each.
-  static std::string Unexpected(const Chord& chord, const Readings& before, const Readings& after, bool clockRuns) {
+  // The readings that did not do what the changes say, one line each.
+  static std::string Unexpected(const std::vector<Change>& changes, const Readings& before, const Readings& after,
+                                bool clockRuns) {
     std::string wrong;
     for (const auto& [reading, was] : before) {
       const QString now = after.at(reading);
       if (reading == "clock" && clockRuns) continue;  // it counts on
-      const auto listed = std::find_if(chord.changes.begin(), chord.changes.end(),
-                                       [&](const Change& c) { return reading == c.reading; });
-      const Change* change = listed == chord.changes.end() ? nullptr : &*listed;
+      const auto listed =
+          std::find_if(changes.begin(), changes.end(), [&](const Change& c) { return reading == c.reading; });
+      const Change* change = listed == changes.end() ? nullptr : &*listed;
       QString expected = "no change";
       bool right = now == was;
       if (change && change->rule == Change::Moves) {
@@ -203,6 +212,62 @@ TEST_P(HeldChords, InTheStatisticsEditors) {
               {"Ctrl+S", XK_s, Ctrl, {}}});
     ui::CloseAllWindows();
   }
+}
+
+// Ctrl+Up held while the keyboard's focus goes away from the program and comes
+// back, each key let go there or back on the console, in the test's order: the
+// home side gains its points once and the stopped clock stays. A chord pressed
+// while the focus was away acts on nothing, its repeats on the return included.
+// With the root window focused (on a display without a window manager) the keys
+// go on reaching the console under the pointer, the program no longer active.
+TEST_P(HeldChords, AcrossAChangeOfFocus) {
+  auto& console = StartGame<wdw_ScoreControl_Football>("Football");
+  const unsigned long letGo[] = {GetParam() ? XK_Control_L : XK_Up, GetParam() ? XK_Up : XK_Control_L};
+  struct Way {
+    const char* name;
+    bool pressedAway;  // else on the console, before the focus goes
+    int letGoAway;     // how many of the two keys come up before the focus is back
+    std::vector<Change> changes;
+  };
+  const Way ways[] = {
+      {"both let go back", false, 0, {Moves("home", 6)}},
+      {"one let go away, the other back", false, 1, {Moves("home", 6)}},
+      {"both let go away", false, 2, {Moves("home", 6)}},
+      {"pressed away, let go back", true, 0, {}},
+      {"pressed away, one let go there", true, 1, {}},
+  };
+  struct Away {
+    const char* name;
+    void (*give)();
+    bool seesKeys;  // the console under the pointer sees the keys meanwhile
+  };
+  std::vector<Away> aways = {{"another program", xdisplay::FocusOtherProgram, false}};
+  // A window manager gives the focus straight back from the root window.
+  if (!xdisplay::HasWindowManager()) aways.push_back({"the root window", xdisplay::FocusRootWindow, true});
+  for (const auto& away : aways)
+    for (const Way& way : ways) {
+      if (away.seesKeys && way.pressedAway) continue;  // no press unseen there
+      SCOPED_TRACE(std::string(away.name) + ": " + way.name);
+      ClickBackground(console);  // the pointer rests on the console
+      ExpectChanges(console, nullptr, way.changes, [&] {
+        if (way.pressedAway) away.give();
+        xdisplay::Press(XK_Control_L);
+        xdisplay::Press(XK_Up);
+        if (!way.pressedAway) {
+          xdisplay::AwaitRepeats(XK_Up, 2);
+          away.give();
+        }
+        for (int key = 0; key < way.letGoAway; ++key) xdisplay::Release(letGo[key]);
+        xdisplay::Focus(console);
+        for (int key = way.letGoAway; key < 2; ++key) {
+          const bool upHeld = letGo[key] == XK_Up || letGo[0] == XK_Control_L;
+          // Twenty repeats reach the console: the window system marks most as
+          // repeats itself, and the few it leaves unmarked must read so too.
+          if (upHeld) xdisplay::AwaitRepeats(XK_Up, 20);
+          xdisplay::Release(letGo[key]);
+        }
+      });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LetGo, HeldChords, ::testing::Values(true, false),

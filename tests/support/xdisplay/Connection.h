@@ -12,7 +12,10 @@ void Activate(unsigned long window);
 // Returns once the window manager has handled everything sent to it so far
 // (at once without one).
 void WindowManagerRoundTrip();
-// The close requests (WM_DELETE_WINDOW) delivered to the program's windows so far.
+// Whether the window manager holds the X window active (_NET_ACTIVE_WINDOW);
+// true where there is none.
+bool ActiveForWindowManager(unsigned long window);
+// The WM_DELETE_WINDOW requests the program has received so far.
 int CloseRequests();
 
 }  // namespace xdisplay::detail

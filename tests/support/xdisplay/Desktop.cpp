@@ -76,6 +76,34 @@ unsigned long Probe() {
   return window;
 }
 
+// A window on the desktop as the window manager stacks it: shown, and no pop-up
+// or window of the window manager's own that stays above all.
+bool Stacked(unsigned long window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(detail::Connection(), window, &attributes) && attributes.map_state == IsViewable &&
+         !attributes.override_redirect;
+}
+
+// Whether the window, in its window manager's frame where it has one, stands
+// above every other window stacked on the desktop.
+bool OnTop(unsigned long window) {
+  Display* display = detail::Connection();
+  ::Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  ::Window top = window;  // the child of the root that holds the window
+  for (::Window at = window; XQueryTree(display, at, &root, &parent, &children, &count); at = parent) {
+    if (children) XFree(children);
+    if (parent == root || parent == 0) break;
+    top = parent;
+  }
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
+  ::Window highest = 0;  // the children come bottom to top
+  for (unsigned i = 0; i < count; ++i)
+    if (Stacked(children[i])) highest = children[i];
+  if (children) XFree(children);
+  return highest == top;
+}
+
 }  // namespace
 
 namespace detail {
@@ -114,6 +142,22 @@ void Activate(unsigned long window) {
   XSync(display, False);
 }
 
+bool ActiveForWindowManager(unsigned long window) {
+  if (!HasWindowManager()) return true;
+  Display* display = Connection();
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  const bool read =
+      XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_ACTIVE_WINDOW", False), 0, 1,
+                         False, XA_WINDOW, &type, &format, &count, &left, &data) == Success &&
+      type == XA_WINDOW && count == 1;
+  const bool active = read && *reinterpret_cast<::Window*>(data) == window;
+  if (data) XFree(data);
+  return active;
+}
+
 }  // namespace detail
 
 void CloseBox(const fw::Window& window) {
@@ -142,6 +186,27 @@ void FocusOtherProgram() {
   Await([other] { return Mapped(other); }, "another program's window on the screen");
   detail::Activate(other);
   Await([] { return QApplication::activeWindow() == nullptr; }, "the keyboard with another program");
+  Sync();
+}
+
+void FocusRootWindow() {
+  Display* display = detail::Connection();
+  XSetInputFocus(display, DefaultRootWindow(display), RevertToPointerRoot, CurrentTime);
+  XSync(display, False);
+  Await([] { return QApplication::activeWindow() == nullptr; }, "the keyboard focus on the root window");
+  Sync();
+}
+
+void Raise(const fw::Window& window) {
+  Display* display = detail::Connection();
+  const unsigned long id = window.Handle()->winId();
+  if (HasWindowManager()) {
+    AskWindowManager("_NET_RESTACK_WINDOW", id, kFromPager, 0);  // no sibling: above all
+  } else {
+    XRaiseWindow(display, id);
+    XSync(display, False);
+  }
+  Await([id] { return OnTop(id); }, window.Title() + " above the other windows");
   Sync();
 }
 

@@ -185,18 +185,23 @@ void Sync() {
 
 namespace {
 // A window manager may still be handling a window that came or went just
-// before and give the focus elsewhere a moment after it was given here: it is
-// given again until the window manager has handled everything and the window keeps it.
+// before and give the focus elsewhere a moment after it was given here; and it
+// takes the first click on a window it does not hold active for itself. The
+// window is given the focus again until the window manager has handled
+// everything and both the program and the window manager hold it active.
 void FocusTopLevel(QWidget* top) {
+  const auto active = [top] {
+    return QApplication::activeWindow() == top && detail::ActiveForWindowManager(top->winId());
+  };
   QDeadlineTimer deadline(kDeadlineMs);
   do {
-    if (QApplication::activeWindow() != top) {
+    if (!active()) {
       detail::Activate(top->winId());
-      Await([top] { return QApplication::activeWindow() == top; }, "the input focus on " + top->windowTitle());
+      Await(active, "the input focus on " + top->windowTitle());
     }
     detail::WindowManagerRoundTrip();
     Sync();
-  } while (QApplication::activeWindow() != top && !deadline.hasExpired());
+  } while (!active() && !deadline.hasExpired());
 }
 }  // namespace
 
@@ -324,6 +329,23 @@ void HoldChord(unsigned long keysym, unsigned modifiers, int ms, LetGo letGo) {
   }
   letGoOf(!letGo.modifiersFirst);
   Sync();
+}
+
+void Press(unsigned long keysym) {
+  Send(keysym, true);
+  Sync();
+}
+
+void Release(unsigned long keysym) {
+  Send(keysym, false);
+  Sync();
+}
+
+void AwaitRepeats(unsigned long keysym, int repeats) {
+  Watcher& watch = watcher();
+  const unsigned code = KeyCode(keysym);
+  const int wanted = watch.presses[code] + repeats;
+  Await([&] { return watch.presses[code] >= wanted; }, "the server's repeats of a held key");
 }
 
 int PressesOf(unsigned long keysym) { return watcher().presses[KeyCode(keysym)]; }

@@ -80,6 +80,13 @@ struct LetGo {
 // first and a gap is asked for, the gap lasts until the server has repeated the
 // key at least once more with them up.
 void HoldChord(unsigned long keysym, unsigned modifiers, int ms, LetGo letGo);
+// One key down or up, alone (a modifier too, by its keysym: XK_Control_L), once
+// every event sent before has been handled; wherever the keyboard's focus is.
+void Press(unsigned long keysym);
+void Release(unsigned long keysym);
+// Waits until the program has received `repeats` more of the server's repeats
+// of a key held down.
+void AwaitRepeats(unsigned long keysym, int repeats);
 // Runs the event loop until `done` holds; false (and a test failure naming `what`)
 // when it has not within a deadline far beyond any normal wait.
 bool Await(const std::function<bool()>& done, const QString& what);
@@ -96,6 +103,15 @@ void CloseBox(const fw::Window& window);
 // Activation and the keyboard focus to a window of another program, as a click
 // on it does; returns once the program has no active window. Focus() gives them back.
 void FocusOtherProgram();
+// The keyboard focus to the root window, as a program's focus that reverts there
+// or `xdotool windowfocus` of it puts it: the keys then go to the window under the
+// pointer, the program's too, while none of its windows is active. Returns once
+// the program has no active window; Focus() gives the focus back. Without a
+// window manager only: one gives the focus straight back to a window.
+void FocusRootWindow();
+// The window above the others, its focus left as it is: the window manager is
+// asked to, as a click on a window that has the focus already makes it do.
+void Raise(const fw::Window& window);
 // The window's area as the X server has it: device pixels, from the desktop's
 // top left corner (the frame of a window manager not included).
 QRect DeviceGeometry(const fw::Window& window);
