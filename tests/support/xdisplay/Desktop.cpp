@@ -76,34 +76,6 @@ unsigned long Probe() {
   return window;
 }
 
-// A window on the desktop as the window manager stacks it: shown, and no pop-up
-// or window of the window manager's own that stays above all.
-bool Stacked(unsigned long window) {
-  XWindowAttributes attributes;
-  return XGetWindowAttributes(detail::Connection(), window, &attributes) && attributes.map_state == IsViewable &&
-         !attributes.override_redirect;
-}
-
-// Whether the window, in its window manager's frame where it has one, stands
-// above every other window stacked on the desktop.
-bool OnTop(unsigned long window) {
-  Display* display = detail::Connection();
-  ::Window root = 0, parent = 0, *children = nullptr;
-  unsigned count = 0;
-  ::Window top = window;  // the child of the root that holds the window
-  for (::Window at = window; XQueryTree(display, at, &root, &parent, &children, &count); at = parent) {
-    if (children) XFree(children);
-    if (parent == root || parent == 0) break;
-    top = parent;
-  }
-  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
-  ::Window highest = 0;  // the children come bottom to top
-  for (unsigned i = 0; i < count; ++i)
-    if (Stacked(children[i])) highest = children[i];
-  if (children) XFree(children);
-  return highest == top;
-}
-
 }  // namespace
 
 namespace detail {
@@ -206,7 +178,9 @@ void Raise(const fw::Window& window) {
     XRaiseWindow(display, id);
     XSync(display, False);
   }
-  Await([id] { return OnTop(id); }, window.Title() + " above the other windows");
+  // The window manager restacks it as it stacks every window: a window full
+  // screen on a monitor may stay above it there.
+  detail::WindowManagerRoundTrip();
   Sync();
 }
 
