@@ -13,5 +13,6 @@ OperatorAction::OperatorAction() : outer_(current) {
 OperatorAction::~OperatorAction() { current = outer_; }
 
 int OperatorAction::Current() { return current; }
+int OperatorAction::Latest() { return last; }
 
 }  // namespace fw

@@ -17,6 +17,8 @@ class OperatorAction {
 
   // The number of the action being handled, each action's its own; 0 while none is.
   static int Current();
+  // The number of the latest action begun, handled or being handled; 0 before the first.
+  static int Latest();
 
  private:
   int outer_;

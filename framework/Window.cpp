@@ -14,6 +14,7 @@
 #include "framework/KeyFilter.h"
 #include "framework/Keyboard.h"
 #include "framework/MenuBarView.h"
+#include "framework/OperatorAction.h"
 #include "framework/QtApp.h"
 #include "framework/Controls.h"
 #include "framework/UnscaledView.h"
@@ -265,7 +266,13 @@ void Window::Show() {
 
 void Window::Hide() { frame_->hide(); }
 
-void Window::Activated() { BringToFront(this); }
+void Window::Activated() {
+  BringToFront(this);
+  // Put full screen from another window, as the air from its console: the keyboard
+  // stays with that window, unless the operator has done something since.
+  const QPointer<QWidget> keeps = std::exchange(keepsKeyboard_, nullptr);
+  if (keeps && keeps->isVisible() && OperatorAction::Latest() == fullScreenAction_) keeps->activateWindow();
+}
 
 void Window::Close() {
   if (closing_) return;
@@ -299,6 +306,9 @@ bool Window::FullScreen() const { return frame_->windowState().testFlag(Qt::Wind
 void Window::SetFullScreen(bool on) {
   if (on == FullScreen()) return;
   if (on) {
+    QWidget* active = QApplication::activeWindow();
+    keepsKeyboard_ = active != frame_ ? active : nullptr;
+    fullScreenAction_ = OperatorAction::Latest();
     frame_->setMinimumSize(0, 0);
     frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     frame_->setWindowState(frame_->windowState() | Qt::WindowFullScreen);

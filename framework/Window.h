@@ -218,6 +218,11 @@ class Window : public QObject {
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   bool built_ = false;
   bool closing_ = false;
+  // The window that had the keyboard when this one was put full screen by it, and
+  // the operator's action that did so: a window manager may give a window the
+  // keyboard as it makes it full screen.
+  QPointer<QWidget> keepsKeyboard_;
+  int fullScreenAction_ = 0;
 };
 
 // The open windows, front to back; hidden windows count.

@@ -184,6 +184,11 @@ void Raise(const fw::Window& window) {
   Sync();
 }
 
+void Settle() {
+  detail::WindowManagerRoundTrip();
+  Sync();
+}
+
 QRect DeviceGeometry(const fw::Window& window) {
   Display* display = detail::Connection();
   const unsigned long id = window.Handle()->winId();

@@ -112,6 +112,9 @@ void FocusRootWindow();
 // The window above the others, its focus left as it is: the window manager is
 // asked to, as a click on a window that has the focus already makes it do.
 void Raise(const fw::Window& window);
+// Returns once the window manager has handled everything sent to it so far
+// and the program every event that caused (at once without a window manager).
+void Settle();
 // The window's area as the X server has it: device pixels, from the desktop's
 // top left corner (the frame of a window manager not included).
 QRect DeviceGeometry(const fw::Window& window);
