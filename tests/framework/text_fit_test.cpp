@@ -269,7 +269,9 @@ TEST(TextFit, AnAdvanceIsExactWithinItsLimitAndPastItAtOnce) {
     EXPECT_GT(fw::AdvanceUpTo(metrics, text, advance - 1), advance - 1) << length;
     // A limit its first part exactly fills is passed by the rest.
     const int firstPart = metrics.horizontalAdvance(text.left(64));
-    if (length > 64) EXPECT_GT(fw::AdvanceUpTo(metrics, text, firstPart), firstPart) << length;
+    if (length > 64) {
+      EXPECT_GT(fw::AdvanceUpTo(metrics, text, firstPart), firstPart) << length;
+    }
   }
   const QString tenThousand = Name(10'000);
   const fw::TextFit fit = fw::FitText(font, tenThousand, QRect(0, 0, 100, 20), Qt::AlignLeft | Qt::AlignVCenter);

@@ -226,12 +226,16 @@ TEST_F(EditorFailures, AWriteTheFileOrDiskRefusesSaysTheClickWasNotCountedAndWhy
     constexpr uid_t kNobody = 65534;
     const bool otherUser = c.permissions && geteuid() == 0;
     c.refuse(folder);
-    if (otherUser) ASSERT_EQ(seteuid(kNobody), 0);
+    if (otherUser) {
+      ASSERT_EQ(seteuid(kNobody), 0);
+    }
     ui::ClickArrow(editor.Find("UpDownArrows5"), true);
     EXPECT_EQ(text(editor, "txt_assists"), "5");  // shown at once
     ui::Settle();
     ui::AwaitDatabase();
-    if (otherUser) ASSERT_EQ(seteuid(0), 0);
+    if (otherUser) {
+      ASSERT_EQ(seteuid(0), 0);
+    }
     fw::testing::FailNthStatement(0);
     chmod(folder.path().toUtf8().constData(), 0700);
     chmod(folder.databasePath().toUtf8().constData(), 0644);

@@ -69,7 +69,9 @@ TEST_P(ChangeSportFromTheConsole, AfterItsEditorIsShownClickedAndHidden) {
     SCOPED_TRACE(step.what);
     step.act();
     // The window manager stacks a window it shows before the next window is raised.
-    if (editor().Visible()) ASSERT_TRUE(ui::AwaitExposed(editor().Handle())) << "the editor on the screen";
+    if (editor().Visible()) {
+      ASSERT_TRUE(ui::AwaitExposed(editor().Handle())) << "the editor on the screen";
+    }
     const fw::Window& active = step.editorActive ? editor() : console;
     ASSERT_EQ(QApplication::activeWindow(), active.Handle());
     const Offered offered = ChangeSportOffered(active);

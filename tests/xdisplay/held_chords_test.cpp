@@ -222,7 +222,8 @@ TEST_P(HeldChords, InTheStatisticsEditors) {
 // go on reaching the console under the pointer, the program no longer active.
 TEST_P(HeldChords, AcrossAChangeOfFocus) {
   auto& console = StartGame<wdw_ScoreControl_Football>("Football");
-  const unsigned long letGo[] = {GetParam() ? XK_Control_L : XK_Up, GetParam() ? XK_Up : XK_Control_L};
+  const unsigned long ctrl = XK_Control_L, up = XK_Up;
+  const unsigned long letGo[] = {GetParam() ? ctrl : up, GetParam() ? up : ctrl};
   struct Way {
     const char* name;
     bool pressedAway;  // else on the console, before the focus goes
