@@ -40,7 +40,7 @@ TEST_F(Desktop, TheWindowManagerFramesActivatesAndClosesAWindow) {
   auto& window = fw::Single<PlainWindow>();
   xdisplay::Focus(window);
   EXPECT_EQ(xdisplay::DeviceGeometry(window).size(), QSize(320, 200));
-  EXPECT_GT(window.Handle()->frameGeometry().height(), window.Handle()->geometry().height()) << "a title bar";
+  EXPECT_GT(xdisplay::FramedGeometry(window).height(), xdisplay::DeviceGeometry(window).height()) << "a title bar";
 
   xdisplay::FocusOtherProgram();
   EXPECT_EQ(QApplication::activeWindow(), nullptr);

@@ -200,6 +200,20 @@ QRect DeviceGeometry(const fw::Window& window) {
   return QRect(left, top, int(width), int(height));
 }
 
+QRect FramedGeometry(const fw::Window& window) {
+  Display* display = detail::Connection();
+  ::Window root = 0, parent = 0, *children = nullptr, top = window.Handle()->winId();
+  unsigned count = 0;
+  for (::Window at = top; XQueryTree(display, at, &root, &parent, &children, &count); at = parent) {
+    if (children) XFree(children);
+    if (parent == root || parent == 0) break;
+    top = parent;
+  }
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, top, &attributes)) return {};
+  return QRect(attributes.x, attributes.y, attributes.width, attributes.height);
+}
+
 QImage DevicePixels(const fw::Window& window) { return RootPixels(DeviceGeometry(window)); }
 
 void ScreenshotDesktop(const QString& name) {

@@ -65,6 +65,39 @@ bool Managed(Display* display) {
   return found;
 }
 
+// Whether the window manager answers a request for the frame extents of a window
+// of the connection's, asked again now and then: one sent before it listens to the
+// root window is lost, and a window shown before it manages new ones may be left
+// unmanaged, so the tests begin only once it answers.
+bool Answers(Display* display, const QDeadlineTimer& deadline) {
+  const ::Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  bool answered = false;
+  while (!answered && !deadline.hasExpired()) {
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = probe;
+    request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &request);
+    XSync(display, False);
+    for (int look = 0; look < 20 && !answered; ++look) {
+      QThread::msleep(5);
+      Atom type = None;
+      int format = 0;
+      unsigned long count = 0, left = 0;
+      unsigned char* data = nullptr;
+      XGetWindowProperty(display, probe, extents, 0, 4, False, AnyPropertyType, &type, &format, &count, &left, &data);
+      if (data) XFree(data);
+      answered = type != None;
+    }
+  }
+  XDestroyWindow(display, probe);
+  XSync(display, False);
+  return answered;
+}
+
 }  // namespace
 
 WindowManager::WindowManager(const std::string& display) {
@@ -91,7 +124,7 @@ WindowManager::WindowManager(const std::string& display) {
     ended = waitpid(pid_, nullptr, WNOHANG) == pid_;
     QThread::msleep(5);
   }
-  const bool managed = connection && !ended && Managed(connection);
+  const bool managed = connection && !ended && Managed(connection) && Answers(connection, deadline);
   if (connection) XCloseDisplay(connection);
   std::filesystem::remove_all(folder);  // read at the start
   if (!managed) {

@@ -184,24 +184,27 @@ void Sync() {
 }
 
 namespace {
-// A window manager may still be handling a window that came or went just
-// before and give the focus elsewhere a moment after it was given here; and it
-// takes the first click on a window it does not hold active for itself. The
-// window is given the focus again until the window manager has handled
-// everything and both the program and the window manager hold it active.
+// A window manager takes a window shown a moment ago only once it has handled
+// its showing, may give the focus elsewhere a moment after it was given here,
+// and takes the first click on a window it does not hold active for itself:
+// the focus is asked for, once the window manager has handled everything before,
+// until both the program and the window manager hold the window active.
 void FocusTopLevel(QWidget* top) {
   const auto active = [top] {
     return QApplication::activeWindow() == top && detail::ActiveForWindowManager(top->winId());
   };
-  QDeadlineTimer deadline(kDeadlineMs);
-  do {
-    if (!active()) {
-      detail::Activate(top->winId());
-      Await(active, "the input focus on " + top->windowTitle());
+  const QDeadlineTimer deadline(kDeadlineMs);
+  while (!active()) {
+    if (deadline.hasExpired()) {
+      ADD_FAILURE() << "still waiting for the input focus on " << top->windowTitle().toStdString();
+      return;
     }
     detail::WindowManagerRoundTrip();
+    detail::Activate(top->winId());
+    detail::WindowManagerRoundTrip();
     Sync();
-  } while (!active() && !deadline.hasExpired());
+    if (!active()) QTest::qWait(10);  // the program takes its activation from the events that followed
+  }
 }
 }  // namespace
 

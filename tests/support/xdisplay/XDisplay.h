@@ -118,6 +118,8 @@ void Settle();
 // The window's area as the X server has it: device pixels, from the desktop's
 // top left corner (the frame of a window manager not included).
 QRect DeviceGeometry(const fw::Window& window);
+// The same of the window in the window manager's frame, where it has one.
+QRect FramedGeometry(const fw::Window& window);
 // The window's pixels on the screen, one for each device pixel.
 QImage DevicePixels(const fw::Window& window);
 // The whole desktop, every monitor, into build/screenshots/<name>.png.
