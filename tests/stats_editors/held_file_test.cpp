@@ -165,6 +165,24 @@ TEST_F(HeldFile, APickWhileTheFileIsHeldIsToldOnceAndShowsNothingStale) {
   dialogs.clear();
 }
 
+// Each pick is an action of its own: the same player picked again while the file
+// is still held is told again, once, though the outage has been told already and
+// the console, its player unchanged, reads nothing.
+TEST_F(HeldFile, EachPickWhileTheFileIsHeldIsToldOnce) {
+  auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+  fw::testing::SetBusyTimeout(0);  // the look-ups fail at once
+  FileHolder holder(file());
+  for (const char* pick : {"first", "again"}) {
+    SCOPED_TRACE(pick);
+    ui::Pick(playerBox(editor), "Tobin Markle");
+    ui::Settle();
+    ui::AwaitDatabase();
+    EXPECT_EQ(dialogs.messages(), QStringList({common::DatabaseBusyMessage}));
+    EXPECT_EQ(text(editor, "txt_assists"), "");
+    dialogs.clear();
+  }
+}
+
 // A pick on a console that failed while the file was held reads the player when
 // he is picked again: his number and position, and his line in the preview.
 TEST_F(HeldFile, APlayerPickedAgainOnTheConsoleOnceTheFileIsFreeIsRead) {
