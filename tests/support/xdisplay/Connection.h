@@ -15,6 +15,8 @@ void WindowManagerRoundTrip();
 // Whether the window manager holds the X window active (_NET_ACTIVE_WINDOW);
 // true where there is none.
 bool ActiveForWindowManager(unsigned long window);
+// The presses of the key code (repeats included) the program received so far.
+int PressesSeen(unsigned keyCode);
 // The WM_DELETE_WINDOW requests the program has received so far.
 int CloseRequests();
 

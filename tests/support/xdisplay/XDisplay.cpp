@@ -6,9 +6,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
@@ -117,38 +115,7 @@ unsigned long SyncWindow() {
   return window->winId();
 }
 
-unsigned KeyCode(unsigned long keysym) {
-  const unsigned code = XKeysymToKeycode(display, keysym);
-  if (code == 0) ADD_FAILURE() << "no key gives keysym " << keysym;
-  return code;
-}
-
-void Send(unsigned long keysym, bool down) {
-  XTestFakeKeyEvent(display, KeyCode(keysym), down ? True : False, CurrentTime);
-}
-
-void Modifiers(unsigned modifiers, bool down) {
-  const std::pair<unsigned, unsigned long> keys[] = {{Shift, XK_Shift_L}, {Ctrl, XK_Control_L}, {Alt, XK_Alt_L}};
-  for (const auto& [mask, keysym] : keys)
-    if (modifiers & mask) Send(keysym, down);
-}
-
 QWidget* TopLevel(const fw::Window& window) { return window.Handle(); }
-
-// A key's press and release with the modifier keys held around it, not yet synced.
-void SendTap(unsigned long keysym, unsigned modifiers) {
-  Modifiers(modifiers, true);
-  Send(keysym, true);
-  Send(keysym, false);
-  Modifiers(modifiers, false);
-}
-
-// The character's key, with Shift where the key gives it shifted.
-void SendCharacter(QChar c) {
-  const unsigned long keysym = c.unicode();  // Latin-1 keysyms are their characters
-  const bool shifted = XkbKeycodeToKeysym(display, KeyCode(keysym), 0, 0) != keysym;
-  SendTap(keysym, shifted ? unsigned(Shift) : 0u);
-}
 
 }  // namespace
 
@@ -257,108 +224,13 @@ void ClickArrow(const fw::Control& arrows, bool up) {
   ClickAt(widget, widget->width() / 2, up ? widget->height() / 4 : widget->height() * 3 / 4);
 }
 
-void Tap(unsigned long keysym, unsigned modifiers) {
-  SendTap(keysym, modifiers);
-  Sync();
-}
-
-void Type(const QString& text) {
-  for (const QChar c : text) {
-    SendCharacter(c);
-    Sync();
-  }
-}
-
-void TypeOn(const QString& text, const std::function<void()>& typed) {
-  Watcher& watch = watcher();
-  xcb_connection_t* programs = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-  qsizetype next = 0;
-  unsigned lastCode = 0;
-  int lastPresses = 0;  // the presses of the last key sent once it has reached the program
-  bool done = false;
-  QTimer pace;
-  QObject::connect(&pace, &QTimer::timeout, [&] {
-    if (next > 0 && watch.presses[lastCode] < lastPresses) return;
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (window->isVisible() && window->windowHandle() && !window->windowHandle()->isExposed()) return;
-    if (next == text.size()) {
-      pace.stop();
-      if (typed) typed();
-      done = true;
-      return;
-    }
-    // What the program asked of the server so far (a window mapped, the keyboard given
-    // to it) is done before the key arrives: one round trip on its own connection.
-    std::free(xcb_get_input_focus_reply(programs, xcb_get_input_focus(programs), nullptr));
-    const QChar c = text[next++];
-    lastCode = KeyCode(c.unicode());
-    lastPresses = watch.presses[lastCode] + 1;
-    SendCharacter(c);
-    XFlush(display);
-  });
-  pace.start(1);
-  Await([&] { return done; }, "the keys typed on to reach the program");
-  Sync();
-}
-
-void Hold(unsigned long keysym, int repeats, unsigned modifiers) {
-  Watcher& watch = watcher();
-  const unsigned code = KeyCode(keysym);
-  const int wanted = watch.presses[code] + 1 + repeats;
-  Modifiers(modifiers, true);
-  Send(keysym, true);
-  XSync(display, False);
-  Await([&] { return watch.presses[code] >= wanted; }, "the server's repeats of a held key");
-  Send(keysym, false);
-  Modifiers(modifiers, false);
-  Sync();
-}
-
-void HoldChord(unsigned long keysym, unsigned modifiers, int ms, LetGo letGo) {
-  Watcher& watch = watcher();
-  const unsigned code = KeyCode(keysym);
-  Modifiers(modifiers, true);
-  Send(keysym, true);
-  XSync(display, False);
-  QTest::qWait(ms);
-  const auto letGoOf = [&](bool modifiersNow) { modifiersNow ? Modifiers(modifiers, false) : Send(keysym, false); };
-  letGoOf(letGo.modifiersFirst);
-  if (letGo.gapMs > 0) {
-    Sync();  // what was repeated with the modifiers still down has been handled
-    const int before = watch.presses[code];
-    QTest::qWait(letGo.gapMs);
-    if (letGo.modifiersFirst && modifiers)
-      Await([&] { return watch.presses[code] > before; }, "a repeat of the key with its modifiers up");
-  }
-  letGoOf(!letGo.modifiersFirst);
-  Sync();
-}
-
-void Press(unsigned long keysym) {
-  Send(keysym, true);
-  Sync();
-}
-
-void Release(unsigned long keysym) {
-  Send(keysym, false);
-  Sync();
-}
-
-void AwaitRepeats(unsigned long keysym, int repeats) {
-  Watcher& watch = watcher();
-  const unsigned code = KeyCode(keysym);
-  const int wanted = watch.presses[code] + repeats;
-  Await([&] { return watch.presses[code] >= wanted; }, "the server's repeats of a held key");
-}
-
-int PressesOf(unsigned long keysym) { return watcher().presses[KeyCode(keysym)]; }
-
 bool HasWindowManager() { return desktop.windowManager; }
 bool HasTwoMonitors() { return desktop.twoMonitors; }
 
 namespace detail {
 
 Display* Connection() { return display; }
+int PressesSeen(unsigned keyCode) { return watcher().presses[keyCode]; }
 int CloseRequests() { return deliveries().closes; }
 
 }  // namespace detail
