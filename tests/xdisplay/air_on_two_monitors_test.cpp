@@ -4,6 +4,7 @@
 // brings it back to the main screen and "f" sends it there again; put there from
 // the console, it leaves the keyboard with the console.
 #include <QApplication>
+#include <string>
 
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
@@ -17,6 +18,14 @@ const QRect kSecondMonitor(1280, 0, 800, 600);
 class AirOnTwoMonitors : public TallovarOnX {
  protected:
   static bool AirLiesOn(const QRect& place) { return xdisplay::DeviceGeometry(Air()) == place; }
+  // Where the X server has the air, and where the program thinks it is.
+  static std::string WhereTheAirIs() {
+    const auto text = [](const QRect& r) {
+      return QString("%1 x %2 at %3, %4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+    };
+    return "the air lies " + text(xdisplay::DeviceGeometry(Air())) + "; the program has it at " +
+           text(Air().Handle()->geometry()) + (Air().FullScreen() ? ", full screen" : "");
+  }
   // The screen shows the air's picture, one pixel for one, once it has been drawn there.
   static bool AirShown() {
     return xdisplay::DevicePixels(Air()) == ui::Grab(Air()).convertToFormat(QImage::Format_RGB32);
@@ -46,7 +55,8 @@ TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) 
 
   xdisplay::Focus(Air());  // a moment later, as an operator: the window manager is done with the move
   xdisplay::Tap(XK_f);
-  EXPECT_TRUE(xdisplay::Await([] { return AirLiesOn(kSecondMonitor); }, "the air back on the second monitor"));
+  EXPECT_TRUE(xdisplay::Await([] { return AirLiesOn(kSecondMonitor); }, "the air back on the second monitor"))
+      << WhereTheAirIs();
   EXPECT_TRUE(Air().FullScreen());
   EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption(), caption::ExitFullScreen);
   EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
