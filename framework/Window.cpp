@@ -241,8 +241,19 @@ void Window::SetTitle(const QString& title) { frame_->setWindowTitle(title); }
 
 int Window::Left() const { return frame_->geometry().x(); }
 int Window::Top() const { return frame_->geometry().y(); }
-void Window::SetLeft(int left) { frame_->move(frame_->x() + left - Window::Left(), frame_->y()); }
-void Window::SetTop(int top) { frame_->move(frame_->x(), frame_->y() + top - Window::Top()); }
+void Window::SetLeft(int left) { MoveFrame({frame_->x() + left - Window::Left(), frame_->y()}); }
+void Window::SetTop(int top) { MoveFrame({frame_->x(), frame_->y() + top - Window::Top()}); }
+
+// A window manager's notices of where it put a window may reach the program out of
+// order (leaving full screen, it tells where it restored the window after telling
+// where the program's move put it), so Qt may believe a shown window already stands
+// where it is asked to go and ask the window system for nothing: the air, sent back
+// to the second monitor with "f", then went full screen on the main one. The move is
+// asked for all the same, by way of a pixel beside it.
+void Window::MoveFrame(const QPoint& to) {
+  if (to == frame_->pos() && frame_->isVisible() && !FullScreen()) frame_->move(to + QPoint(1, 0));
+  frame_->move(to);
+}
 int Window::Width() const { return content_->width(); }
 int Window::Height() const { return content_->height(); }
 

@@ -191,6 +191,7 @@ class Window : public QObject {
   }
 
  private:
+  void MoveFrame(const QPoint& to);
   template <class C, class R, class... A, class W, class M>
   void Attach(C& control, std::function<R(A...)> C::*slot, W* self, M method) {
     Attach(control, slot, std::function<R(A...)>([self, method](A... args) -> R { return (self->*method)(args...); }));
