@@ -15,6 +15,8 @@ const common::Sport& SportNamed(const QString& name) {
 
 int FieldCount(const common::Sport& sport) { return FirstStat + int(sport.seasonLabels.size()); }
 
+QStringList FieldHeadings(const common::Sport& sport) { return kFieldHeadings + sport.seasonLabels; }
+
 QString CsvWidths(const common::Sport& sport) {
   return (QStringList{"75,75,75,125,75,125,75"} + QStringList(sport.seasonLabels.size(), "75")).join(',');
 }

@@ -34,6 +34,8 @@ const common::Sport& SportNamed(const QString& name);
 
 // How many fields a player of the sport has: the twelve, then its season figures.
 int FieldCount(const common::Sport& sport);
+// Their headings, in the same order.
+QStringList FieldHeadings(const common::Sport& sport);
 // Column widths of the CSV queue's second list: Height to Starter, then one
 // per season figure.
 QString CsvWidths(const common::Sport& sport);

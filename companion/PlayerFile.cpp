@@ -47,7 +47,7 @@ QString TooFewFields(int line, const QStringList& fields) {
 // A roster of another sport, or fields out of place, would store figures in the wrong
 // columns: the fields a player has are named.
 QString TooManyFields(int line, qsizetype fields, const common::Sport& sport) {
-  QStringList named = kFieldHeadings + sport.seasonLabels;
+  QStringList named = FieldHeadings(sport);
   const QString last = named.takeLast();
   return QString("Line %1 has %2 fields; a %3 player has at most %4: %5 and %6.")
       .arg(line)

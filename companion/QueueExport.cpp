@@ -12,7 +12,7 @@ namespace {
 const QString kQueueKept = QStringLiteral("Nothing was exported; the queue is kept.");
 
 QString FirstProblem(const common::Sport& sport, const QueuedPlayers& players) {
-  const QStringList headings = kFieldHeadings + sport.seasonLabels;
+  const QStringList headings = FieldHeadings(sport);
   for (qsizetype row = 0; row < players.Count(); ++row) {
     const QString problem = ProblemWithPlayer(players.Player(row, FieldCount(sport)), headings);
     if (!problem.isEmpty()) return QString("Row %1: %2\n").arg(row + 1).arg(problem) + kQueueKept;

@@ -176,7 +176,7 @@ void wdw_export::SportsSpecific() {
 
   auto& manual = Get<fw::ListBox>("lbox_manstats");
   manual.Apply("ColumnCount", FieldCount(*sport_));
-  manual.Apply("Headings", kFieldHeadings + sport_->seasonLabels);
+  manual.Apply("Headings", FieldHeadings(*sport_));
   manual.Apply("ColumnWidths", kManualWidths);
 
   auto& csv = Get<fw::ListBox>("lbox_csvstats");

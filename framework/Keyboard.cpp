@@ -112,7 +112,7 @@ void Track(const QKeyEvent& event) {
     unseen = !lastRelease.press.seen;
     downKeys.erase(code);
   }
-  if (downKeys.count(code) || event.type() == QEvent::KeyRelease) heldAcrossLoss.erase(code);
+  heldAcrossLoss.erase(code);  // what this event says of the key is known now
 }
 
 void Done() {

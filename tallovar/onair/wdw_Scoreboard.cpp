@@ -36,7 +36,6 @@ void wdw_Scoreboard::Event_Open() {
   }
 }
 
-// 100 px into a second screen that lies right of the main one.
 void wdw_Scoreboard::MoveToSecondScreen() {
   SetLeft(fw::ScreenWidth(0) + 100);
   SetTop(0);

@@ -26,6 +26,8 @@ class wdw_Scoreboard : public AsyncDragWindow, public MenuItemAccessors<wdw_Scor
 
   // The base colour moved toward the key green by the amount (1: pure key green).
   static QColor FadeTextColor(const QColor& base, double amount);
+  // 100 px into a second screen that lies right of the main one, where full screen fills it.
+  void MoveToSecondScreen();
 
  protected:
   void Layout() override;
@@ -44,7 +46,6 @@ class wdw_Scoreboard : public AsyncDragWindow, public MenuItemAccessors<wdw_Scor
   void timer_bar_Action();
   void timer_dropdown_Action();
 
-  void MoveToSecondScreen();
   void SetConsoleFullScreenCaption(const QString& caption);
   // One state of the commercial board: its backdrops at the opacity, its texts
   // moved toward the key green by the amount.

@@ -87,9 +87,8 @@ void wdw_SelectSport::Event_Open() {
   SetFocus();
   auto& sport = Get<fw::PopupMenu>("pop_selectsport");
   auto& period = Get<fw::ComboBox>("cbx_period");
-  for (fw::RowList* list :
-       std::initializer_list<fw::RowList*>{&sport, &Get<fw::ComboBox>("edit_home"), &Get<fw::ComboBox>("edit_away"),
-                                           &Get<fw::ComboBox>("cbx_venue"), &period, &Get<fw::ComboBox>("cbx_network")})
+  // The team and network lists are emptied as they are read.
+  for (fw::RowList* list : std::initializer_list<fw::RowList*>{&sport, &Get<fw::ComboBox>("cbx_venue"), &period})
     list->DeleteAllRows();
 
   for (const Sport& row : Sports()) sport.AddRow(row.name);

@@ -57,7 +57,7 @@ void StatsEditor::ListPlayers() {
     // Told once: the player, his figures and the row a click writes stay as they were.
     if (!players) return;
     listed_ = std::move(*players);
-    for (const PlayerKey& player : listed_) box.AddRow(player.first + " " + player.last);
+    for (const PlayerKey& player : listed_) box.AddRow(player.Shown());
   }
   // The player handler runs once either way: choosing a row after a refill always
   // counts as a change.

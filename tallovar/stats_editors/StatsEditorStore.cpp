@@ -134,13 +134,13 @@ void StatsEditor::StoreAnswered(int ticket, const Batch& sent, const Stored& sto
 }
 
 QString StatsEditor::NotCounted(const QString& what, const Stored& stored) {
-  if (stored.busy) return common::DatabaseBusyMessage;  // it says to try again
+  if (stored.said == common::DatabaseBusyMessage) return common::DatabaseBusyMessage;  // it says to try again
   if (stored.because.isEmpty()) return stored.said + "\n" + what + ".";
   return what + ": " + stored.because + ".\nThe database said: " + stored.said;
 }
 
 QString StatsEditor::Why(const Stored& stored) {
-  if (stored.busy) return kStoreWhileHeld;
+  if (stored.said == common::DatabaseBusyMessage) return kStoreWhileHeld;
   if (stored.because.isEmpty()) return stored.said;
   return stored.because.left(1).toUpper() + stored.because.mid(1) + ".\nThe database said: " + stored.said;
 }

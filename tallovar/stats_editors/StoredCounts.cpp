@@ -29,7 +29,6 @@ Stored StoreChanges(const QString& table, std::span<const Counter> counters, con
   DbAction action(DbAction::Untold{});
   const auto refused = [&] {
     stored.outcome = Stored::Failed;
-    stored.busy = action.FailureMessage() == DatabaseBusyMessage;
     stored.said = action.FailureMessage();
     stored.because = action.RefusedBecause();
     action.Rollback();

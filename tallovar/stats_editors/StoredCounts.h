@@ -31,7 +31,6 @@ struct LoadedRow {
 struct Stored {
   enum Outcome { Done, Dropped, RowGone, Failed } outcome = Done;
   std::vector<int> figures;  // Done: the row's figures as stored, in the order of the counters
-  bool busy = false;         // Failed: another program held the file past the busy timeout
   QString said;              // why not, in the database's words or the system's own message
   QString because;           // why, in the operator's words; empty where `said` is in them
 };

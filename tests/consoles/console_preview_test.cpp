@@ -20,7 +20,7 @@ class PreviewTest : public ConsoleTest {
   }
   // Runs the loop until the preview label reads the text; a deadline bounds a hang only.
   static bool awaitPreview(const QString& label, const QString& expected) {
-    return QTest::qWaitFor([&] { return text(label) == expected; }, 10000);
+    return ui::Await([&] { return text(label) == expected; });
   }
 };
 
@@ -46,7 +46,7 @@ TEST_F(PreviewTest, EachChangeOnAirReachesThePreviewAndQuietCostsNothing) {
   // A running clock is followed tick by tick.
   click("btn_RunClock");
   const QString before = text("txt_time");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return text("txt_time") != before; }, 10000));
+  ASSERT_TRUE(ui::Await([&] { return text("txt_time") != before; }));
   EXPECT_EQ(text("txt_time"), onAirText("txt_time"));
 }
 
@@ -60,7 +60,7 @@ TEST_F(PreviewTest, AClosedOnAirWindowIsNotOpenedAgainByThePreview) {
   ASSERT_TRUE(awaitPreview("txt_HomeScore", "9"));
   const int* firings = countFirings();
   fw::IfOpen<wdw_Scoreboard>()->Close();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return *firings > 0; }, 10000)) << "the closing wakes the preview";
+  ASSERT_TRUE(ui::Await([&] { return *firings > 0; })) << "the closing wakes the preview";
   ui::Settle();
   EXPECT_EQ(fw::IfOpen<wdw_Scoreboard>(), nullptr);
   EXPECT_EQ(text("txt_HomeScore"), "9");

@@ -89,10 +89,7 @@ void ConsoleBoards::ToggleFullScreen() {
     SetCaption("btn_FullScreen", caption::FullScreen);
     return;
   }
-  if (fw::ScreenCount() > 1) {
-    onAir.SetLeft(fw::ScreenWidth(0) + 100);
-    onAir.SetTop(0);
-  }
+  if (fw::ScreenCount() > 1) onAir.MoveToSecondScreen();
   onAir.SetFullScreen(true);
   SetCaption("btn_FullScreen", caption::ExitFullScreen);
 }

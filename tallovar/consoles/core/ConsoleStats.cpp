@@ -40,7 +40,7 @@ void ConsoleStats::List(const QString& table, const QString& team, const QString
   {
     common::DbAction action(lookups_);
     if (auto players = roster::ReadPlayers(action, table, team, positions)) listed_ = std::move(*players);
-    for (const common::PlayerKey& player : listed_) box.AddRow(player.first + " " + player.last);
+    for (const common::PlayerKey& player : listed_) box.AddRow(player.Shown());
     action.Check();
   }
   // Choosing the first row after a refill always counts as a change.
