@@ -1,7 +1,9 @@
 // The statistics every sport's console shares, tried on each console with
 // statistics.
+#include "common/DbAction.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tests/consoles/ConsoleFixture.h"
+#include "tests/support/FileHolder.h"
 
 namespace {
 
@@ -88,6 +90,39 @@ TEST_F(StatsTest, APlayerDeletedAfterHeWasChosenIsToldAtEachPressAndNothingOfHim
       }
       ui::CloseAllWindows();
       folder.restore(sound);
+    }
+  }
+}
+
+// Another program holding the file: each press of Stats that would put the
+// player's figures up says so, once, and puts nothing up, on every console:
+// no lower third without its figures. The file let go, the next press puts
+// them up.
+TEST_F(StatsTest, AHeldFileIsToldAtEachPressAndNoLowerThirdGoesUp) {
+  Scripts::Home = "Marrowfield Comets";
+  for (const Sport& sport : kSports) {
+    for (const char* option : {"rbtn_game", "rbtn_season"}) {
+      SCOPED_TRACE(std::string(sport.name) + ", " + option);
+      ScoreConsole& console = sport.open();
+      ui::Click(console.Find(option));
+      const auto& lowerThird = onAir().Get<fw::Canvas>("lowerthird");
+      {
+        FileHolder holder(folder.databasePath());
+        for (int press = 1; press <= 2; ++press) {
+          ui::Click(console.Find("btn_stats"));
+          EXPECT_EQ(dialogs.messages(), QStringList(press, common::DatabaseBusyMessage));
+          EXPECT_FALSE(lowerThird.Visible());
+          EXPECT_EQ(console.Get<fw::PushButton>("btn_stats").Caption(), "Show");
+          EXPECT_EQ(console.Get<fw::Label>("txt_stats").Text(), "");
+        }
+      }
+      dialogs.clear();
+      ui::Click(console.Find("btn_stats"));
+      EXPECT_TRUE(lowerThird.Visible());
+      EXPECT_EQ(onAir().Get<fw::Label>("txt_top").Text(), sport.firstPlayer);
+      EXPECT_FALSE(onAir().Get<fw::Label>("txt_s2").Text().isEmpty());
+      EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+      ui::CloseAllWindows();
     }
   }
 }
