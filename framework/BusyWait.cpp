@@ -4,17 +4,27 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <iterator>
 #include <mutex>
+#include <utility>
 
 namespace fw {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // The steps of a wait, in ms, as SQLite's own busy timeout takes them: short at first,
 // so a lock held for a moment costs a moment.
 constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+
+// How long a statement off the database thread waits for the program's own work, in
+// all: a store holds the file for a moment, but an export of a season's roster holds
+// it for seconds, while the window must go on painting.
+constexpr int kOwnWorkWaitMs = 100;
+std::atomic<int> ownWorkWaitMs{kOwnWorkWaitMs};  // set by tests
 
 std::mutex gate;
 std::condition_variable passed;
@@ -22,9 +32,12 @@ bool ownStatementRunning = false;  // guarded by gate
 std::atomic<int> busyWaits{0};
 
 thread_local bool onWorkThread = false;
-// The current wait of this thread's statement: the ms counted so far and the steps taken.
+// The current wait of this thread's statement: the ms counted so far and the steps
+// taken, when its wait for the program's own work ends, and whether it gave up on it.
 thread_local int countedMs = 0;
 thread_local int stepsTaken = 0;
+thread_local Clock::time_point ownWorkWaitEnds;
+thread_local bool gaveUpOnOwnWork = false;
 
 void markOwnStatement(bool running) {
   {
@@ -34,19 +47,37 @@ void markOwnStatement(bool running) {
   if (!running) passed.notify_all();
 }
 
-// Waits while the database thread runs a statement; true when there was one to wait for.
-bool waitForOwnStatement() {
+enum class OwnWork { None, Ended, StillHeld };
+
+// Waits while the database thread runs a statement, until the statement's wait for it
+// ends.
+OwnWork waitForOwnStatement() {
   std::unique_lock lock(gate);
-  if (!ownStatementRunning) return false;
-  passed.wait(lock, [] { return !ownStatementRunning; });
-  return true;
+  if (!ownStatementRunning) return OwnWork::None;
+  return passed.wait_until(lock, ownWorkWaitEnds, [] { return !ownStatementRunning; }) ? OwnWork::Ended
+                                                                                      : OwnWork::StillHeld;
 }
 
 int waitWhenBusy(void* timeout, int timesCalled) {
   ++busyWaits;
-  if (timesCalled == 0) countedMs = stepsTaken = 0;
-  // The holder is the program's own statement: try again once it has ended, nothing counted.
-  if (!onWorkThread && waitForOwnStatement()) return 1;
+  if (timesCalled == 0) {
+    countedMs = stepsTaken = 0;
+    ownWorkWaitEnds = Clock::now() + std::chrono::milliseconds(ownWorkWaitMs);
+    gaveUpOnOwnWork = false;
+  }
+  // The holder is the program's own statement: try again once it has ended, nothing
+  // counted against the timeout; fail as busy once the wait for it has run out.
+  if (!onWorkThread) {
+    switch (waitForOwnStatement()) {
+      case OwnWork::Ended:
+        return 1;
+      case OwnWork::StillHeld:
+        gaveUpOnOwnWork = true;
+        return 0;
+      case OwnWork::None:
+        break;
+    }
+  }
   const int limit = int(reinterpret_cast<intptr_t>(timeout));
   if (countedMs >= limit) return 0;
   const int step = std::min(kSteps[std::min(stepsTaken, int(std::size(kSteps)) - 1)], limit - countedMs);
@@ -79,6 +110,10 @@ void WaitWhenBusy(sqlite3* handle, int timeoutMs) {
   sqlite3_busy_handler(handle, waitWhenBusy, reinterpret_cast<void*>(intptr_t(std::max(timeoutMs, 0))));
 }
 
+bool GaveUpOnOwnWork() { return std::exchange(gaveUpOnOwnWork, false); }
+
 int testing::BusyWaits() { return busyWaits; }
+
+void testing::SetOwnWorkWait(int milliseconds) { ownWorkWaitMs = milliseconds < 0 ? kOwnWorkWaitMs : milliseconds; }
 
 }  // namespace fw

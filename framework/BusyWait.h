@@ -5,8 +5,10 @@
 // event loop reads. When a statement of the event loop finds the file held while
 // that thread runs a statement, the holder is most likely this program, not another
 // one: the statement waits for that statement to end, and that wait is not counted
-// against its busy timeout, which bounds the wait for another program. Whenever the
-// database thread itself waits for a held file, the others go on counting.
+// against its busy timeout, which bounds the wait for another program. It has a bound
+// of its own, a few frames: past it (the program's own export holds the file, say)
+// the statement fails as busy, so the event loop is never held for long. Whenever
+// the database thread itself waits for a held file, the others go on counting.
 struct sqlite3;
 
 namespace fw {
@@ -37,10 +39,16 @@ class RunningStatement {
 // A held file makes the connection's statements wait as above: at most `timeoutMs` of
 // waiting not spent on the program's own database work, then they fail as busy.
 void WaitWhenBusy(sqlite3* handle, int timeoutMs);
+// Whether the calling thread's statement that just failed as busy gave up waiting for
+// the program's own database work rather than for another holder; asking forgets it.
+bool GaveUpOnOwnWork();
 
 namespace testing {
 // How many times a statement of any connection has found the file held.
 int BusyWaits();
+// How long a statement off the database thread waits for the program's own work, in
+// ms; below 0 puts back the programs' own bound.
+void SetOwnWorkWait(int milliseconds);
 }  // namespace testing
 
 }  // namespace fw

@@ -95,12 +95,14 @@ bool Database::Connect() {
     connection->fail(tables.isEmpty() ? fileIsEmpty(path_) : notTheProgramsDatabase(path_));
   if (connection->error) {
     const bool busy = connection->busy;
+    const bool ownWork = connection->ownWork;
     const QString message = connection->message;
     sqlite3_close_v2(connection->handle);
     connection->handle = nullptr;
     connection->openFailure = message;
     connection->openBusy = busy;
-    return connection->fail(message, busy);
+    connection->openOwnWork = ownWork;
+    return connection->fail(message, busy, 0, ownWork);
   }
   connection->succeed();
   return true;
@@ -207,7 +209,7 @@ bool Database::Busy() const { return connection_->error && connection_->busy; }
 
 Database::Cause Database::FailureCause() const {
   if (!connection_->error) return Cause::None;
-  if (connection_->busy) return Cause::Busy;
+  if (connection_->busy) return connection_->ownWork ? Cause::OwnWork : Cause::Busy;
   switch (connection_->code) {
     case SQLITE_READONLY_DIRECTORY:
       return Cause::ReadOnlyFolder;

@@ -68,8 +68,9 @@ QString quoted(const QString& identifier) { return '"' + QString(identifier).rep
 
 bool Statement::compile(DatabaseConnection& connection, const QString& sql) {
   if (!connection.handle)
-    return connection.openFailure.isEmpty() ? connection.fail(QStringLiteral("not connected to a database"))
-                                            : connection.fail(connection.openFailure, connection.openBusy);
+    return connection.openFailure.isEmpty()
+               ? connection.fail(QStringLiteral("not connected to a database"))
+               : connection.fail(connection.openFailure, connection.openBusy, 0, connection.openOwnWork);
   if (injectedFailure(connection)) return false;
   const QByteArray text = sql.toUtf8();
   const char* tail = nullptr;

@@ -415,17 +415,22 @@ TEST_F(DatabaseTest, EachStatementIsDurableAndTransactionsAreAllOrNothing) {
 }
 
 // A file held by the program's own database thread is waited for, however short the
-// statement's busy timeout: the holder is this program. Held by anyone else, the file
-// is waited for only that long, then the statement fails as busy; also while the
-// program's own database thread waits for that holder too.
+// statement's busy timeout: the holder is this program. That wait has its own bound,
+// past which the statement fails as held by the program's own work. Held by anyone
+// else, the file is waited for only the busy timeout, then the statement fails as
+// busy; also while the program's own database thread waits for that holder too.
 TEST_F(DatabaseTest, TheProgramsOwnDatabaseWorkIsWaitedForAndAnotherHolderOnlyForTheTimeout) {
   using namespace std::chrono_literals;
-  enum class Holder { OwnWork, Another, AnotherWhileOwnWorkWaits };
-  for (const Holder holding : {Holder::OwnWork, Holder::Another, Holder::AnotherWhileOwnWorkWaits}) {
-    SCOPED_TRACE(holding == Holder::OwnWork   ? "the program's own database thread holds the file"
-                 : holding == Holder::Another ? "another holds the file"
+  enum class Holder { OwnWork, OwnWorkPastItsWait, Another, AnotherWhileOwnWorkWaits };
+  for (const Holder holding :
+       {Holder::OwnWork, Holder::OwnWorkPastItsWait, Holder::Another, Holder::AnotherWhileOwnWorkWaits}) {
+    SCOPED_TRACE(holding == Holder::OwnWork              ? "the program's own database thread holds the file"
+                 : holding == Holder::OwnWorkPastItsWait ? "the program's own database thread holds it past the wait"
+                 : holding == Holder::Another            ? "another holds the file"
                                               : "another holds the file, the program's own thread waits for it");
-    const bool ownWork = holding == Holder::OwnWork;
+    const bool ownWork = holding == Holder::OwnWork || holding == Holder::OwnWorkPastItsWait;
+    // Long enough that only a hang would end it, where the holder lets go once met.
+    fw::testing::SetOwnWorkWait(holding == Holder::OwnWork ? 60'000 : -1);
     std::atomic<bool> held{false}, readerDone{false};
     const int waitsBefore = fw::testing::BusyWaits();
     const auto bound = std::chrono::steady_clock::now() + 60s;  // only a hang ends at it
@@ -437,11 +442,12 @@ TEST_F(DatabaseTest, TheProgramsOwnDatabaseWorkIsWaitedForAndAnotherHolderOnlyFo
       EXPECT_TRUE(own.SQLExecute("UPDATE People SET Count=7 WHERE Name='Bob'"));
       held = true;
       // Until the reader has met the lock, and well past its own timeout: or, held by
-      // another, until the reader has given up.
+      // another or past the reader's wait for own work, until the reader has given up.
       while (fw::testing::BusyWaits() == waitsBefore && std::chrono::steady_clock::now() < bound)
         std::this_thread::yield();
-      if (ownWork) std::this_thread::sleep_for(200ms);
-      while (!ownWork && !readerDone && std::chrono::steady_clock::now() < bound) std::this_thread::yield();
+      if (holding == Holder::OwnWork) std::this_thread::sleep_for(200ms);
+      while (holding != Holder::OwnWork && !readerDone && std::chrono::steady_clock::now() < bound)
+        std::this_thread::yield();
       EXPECT_TRUE(own.Commit());
       fw::OwnWorkEnded();
     });
@@ -465,12 +471,14 @@ TEST_F(DatabaseTest, TheProgramsOwnDatabaseWorkIsWaitedForAndAnotherHolderOnlyFo
     readerDone = true;
     holder.join();
     if (ownWaiter.joinable()) ownWaiter.join();
-    if (ownWork) {
+    fw::testing::SetOwnWorkWait(-1);
+    if (holding == Holder::OwnWork) {
       ASSERT_TRUE(rows) << reader.ErrorMessage().toStdString();
       EXPECT_EQ(rows->IdxField(1).IntegerValue(), 7);  // read once the holder had committed
     } else {
       EXPECT_FALSE(connected);
       EXPECT_TRUE(reader.Busy());
+      EXPECT_EQ(reader.FailureCause(), ownWork ? Database::Cause::OwnWork : Database::Cause::Busy);
     }
   }
 }
