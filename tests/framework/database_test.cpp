@@ -414,6 +414,29 @@ TEST_F(DatabaseTest, EachStatementIsDurableAndTransactionsAreAllOrNothing) {
   db.Rollback();  // nothing open: harmless
 }
 
+// The event loop and the database's work thread run statements at once: every
+// statement of both is counted, and the one a test asks to fail fails once.
+TEST_F(DatabaseTest, StatementsOfTwoThreadsAtOnceAreEachCounted) {
+  constexpr int kEach = 50000;
+  fw::testing::FailNthStatement(kEach);
+  std::atomic<bool> go{false};
+  std::atomic<int> failed{0};
+  const auto run = [&] {
+    Database db(path);
+    EXPECT_TRUE(db.Connect());
+    while (!go) std::this_thread::yield();
+    for (int i = 0; i < kEach; ++i)
+      if (!db.SQLExecute("SELECT 1")) ++failed;
+  };
+  std::thread other(run);
+  go = true;
+  run();
+  other.join();
+  EXPECT_EQ(fw::testing::StatementsSince(), 2 * kEach);
+  EXPECT_EQ(failed, 1);
+  fw::testing::FailNthStatement(0);
+}
+
 // A file held by the program's own database thread is waited for, however short the
 // statement's busy timeout: the holder is this program. That wait has its own bound,
 // past which the statement fails as held by the program's own work. Held by anyone
