@@ -9,6 +9,19 @@ namespace {
 
 class StatsTest : public ConsoleTest {
  protected:
+  // Two presses of Stats that would put the chosen player's figures up: each tells
+  // `told` once more and puts nothing up, and the preview shows none of his figures.
+  void ExpectEachPressTellsAndPutsNothingUp(const fw::Window& console, const QString& told) {
+    for (int press = 1; press <= 2; ++press) {
+      ui::Click(console.Find("btn_stats"));
+      EXPECT_EQ(dialogs.messages(), QStringList(press, told));
+      EXPECT_FALSE(onAir().Get<fw::Canvas>("lowerthird").Visible());
+      EXPECT_EQ(console.Get<fw::PushButton>("btn_stats").Caption(), "Show");
+      EXPECT_EQ(console.Get<fw::Label>("txt_stats").Text(), "");
+    }
+    dialogs.clear();
+  }
+
   const QByteArray sound = folder.snapshot();
 };
 
@@ -67,19 +80,10 @@ TEST_F(StatsTest, APlayerDeletedAfterHeWasChosenIsToldAtEachPressAndNothingOfHim
       SCOPED_TRACE(std::string(sport.name) + ", " + option);
       ScoreConsole& console = sport.open();
       ui::Click(console.Find(option));
-      const auto preview = [&console] { return console.Get<fw::Label>("txt_stats").Text(); };
-      ASSERT_FALSE(preview().isEmpty());
+      ASSERT_FALSE(console.Get<fw::Label>("txt_stats").Text().isEmpty());
       folder.exec(QString("DELETE FROM %1 WHERE LastName='%2'").arg(sport.name, sport.firstLast));
-      for (int press = 1; press <= 2; ++press) {
-        ui::Click(console.Find("btn_stats"));
-        EXPECT_EQ(
-            dialogs.messages(),
-            QStringList(press, QString("Nothing was put on air: %1 is not in the database.").arg(sport.firstPlayer)));
-        EXPECT_FALSE(onAir().Get<fw::Canvas>("lowerthird").Visible());
-        EXPECT_EQ(console.Get<fw::PushButton>("btn_stats").Caption(), "Show");
-        EXPECT_EQ(preview(), "");
-      }
-      dialogs.clear();
+      ExpectEachPressTellsAndPutsNothingUp(
+          console, QString("Nothing was put on air: %1 is not in the database.").arg(sport.firstPlayer));
       // With no player chosen nothing was to go up, and there is nothing to tell.
       for (const char* blank : {"", "   "}) {
         console.Get<fw::ComboBox>("cbx_statsplayer").SetText(blank);
@@ -105,20 +109,12 @@ TEST_F(StatsTest, AHeldFileIsToldAtEachPressAndNoLowerThirdGoesUp) {
       SCOPED_TRACE(std::string(sport.name) + ", " + option);
       ScoreConsole& console = sport.open();
       ui::Click(console.Find(option));
-      const auto& lowerThird = onAir().Get<fw::Canvas>("lowerthird");
       {
-        FileHolder holder(folder.databasePath());
-        for (int press = 1; press <= 2; ++press) {
-          ui::Click(console.Find("btn_stats"));
-          EXPECT_EQ(dialogs.messages(), QStringList(press, common::DatabaseBusyMessage));
-          EXPECT_FALSE(lowerThird.Visible());
-          EXPECT_EQ(console.Get<fw::PushButton>("btn_stats").Caption(), "Show");
-          EXPECT_EQ(console.Get<fw::Label>("txt_stats").Text(), "");
-        }
+        const FileHolder holder(folder.databasePath());
+        ExpectEachPressTellsAndPutsNothingUp(console, common::DatabaseBusyMessage);
       }
-      dialogs.clear();
       ui::Click(console.Find("btn_stats"));
-      EXPECT_TRUE(lowerThird.Visible());
+      EXPECT_TRUE(onAir().Get<fw::Canvas>("lowerthird").Visible());
       EXPECT_EQ(onAir().Get<fw::Label>("txt_top").Text(), sport.firstPlayer);
       EXPECT_FALSE(onAir().Get<fw::Label>("txt_s2").Text().isEmpty());
       EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
