@@ -1,66 +1,16 @@
-#include "framework/BusyWait.h"
 #include "framework/Database.h"
 #include "framework/Failure.h"
+#include "tests/framework/DatabaseFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
-using fw::Database;
 using fw::DatabaseRecord;
 
 namespace {
-
-// A small database of its own, made with the SQLite API the way a set-up tool would.
-class DatabaseTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    path = dir.filePath("test.db");
-    sqlite3* handle = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &handle), SQLITE_OK);
-    const char* schema =
-        "BEGIN;"
-        "CREATE TABLE People (Name TEXT, Count INTEGER NOT NULL DEFAULT 0, Score REAL, Flag INTEGER, "
-        "Note TEXT);"
-        "CREATE TABLE Teams (TeamName TEXT);"
-        "INSERT INTO Teams VALUES ('Kestwood');"
-        "INSERT INTO People VALUES ('Ann', 1, 1.5, 1, 'first');"
-        "INSERT INTO People VALUES ('Ann', 1, 1.5, 1, 'first');"
-        "INSERT INTO People VALUES ('Ann', 1, 1.5, 1, 'first');"
-        "INSERT INTO People VALUES ('Bob', 2, 2.5, 0, NULL);"
-        "COMMIT;";
-    ASSERT_EQ(sqlite3_exec(handle, schema, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(handle);
-  }
-
-  // Counts of the rows in file order, read through a connection of its own.
-  std::vector<int> counts(const QString& name) {
-    Database other(path);
-    EXPECT_TRUE(other.Connect());
-    std::vector<int> result;
-    auto rows = other.SQLSelect("SELECT Count FROM People WHERE Name=? ORDER BY rowid", {name});
-    for (; rows && !rows->Eof(); rows->MoveNext()) result.push_back(rows->IdxField(1).IntegerValue());
-    return result;
-  }
-
-  int rowCount(const QString& table) {
-    Database other(path);
-    EXPECT_TRUE(other.Connect());
-    auto rows = other.SQLSelect("SELECT count(*) FROM " + table);
-    return rows ? rows->IdxField(1).IntegerValue() : -1;
-  }
-
-  QTemporaryDir dir;
-  QString path;
-};
 
 TEST_F(DatabaseTest, MissingFileFailsAndIsNotCreated) {
   const QString missing = dir.filePath("Missing.rsd");
@@ -412,98 +362,6 @@ TEST_F(DatabaseTest, EachStatementIsDurableAndTransactionsAreAllOrNothing) {
   ASSERT_TRUE(db.Commit());
   EXPECT_EQ(rowCount("People"), 0);
   db.Rollback();  // nothing open: harmless
-}
-
-// The event loop and the database's work thread run statements at once: every
-// statement of both is counted, and the one a test asks to fail fails once.
-TEST_F(DatabaseTest, StatementsOfTwoThreadsAtOnceAreEachCounted) {
-  constexpr int kEach = 50000;
-  fw::testing::FailNthStatement(kEach);
-  std::atomic<bool> go{false};
-  std::atomic<int> failed{0};
-  const auto run = [&] {
-    Database db(path);
-    EXPECT_TRUE(db.Connect());
-    while (!go) std::this_thread::yield();
-    for (int i = 0; i < kEach; ++i)
-      if (!db.SQLExecute("SELECT 1")) ++failed;
-  };
-  std::thread other(run);
-  go = true;
-  run();
-  other.join();
-  EXPECT_EQ(fw::testing::StatementsSince(), 2 * kEach);
-  EXPECT_EQ(failed, 1);
-  fw::testing::FailNthStatement(0);
-}
-
-// A file held by the program's own database thread is waited for, however short the
-// statement's busy timeout: the holder is this program. That wait has its own bound,
-// past which the statement fails as held by the program's own work. Held by anyone
-// else, the file is waited for only the busy timeout, then the statement fails as
-// busy; also while the program's own database thread waits for that holder too.
-TEST_F(DatabaseTest, TheProgramsOwnDatabaseWorkIsWaitedForAndAnotherHolderOnlyForTheTimeout) {
-  using namespace std::chrono_literals;
-  enum class Holder { OwnWork, OwnWorkPastItsWait, Another, AnotherWhileOwnWorkWaits };
-  for (const Holder holding :
-       {Holder::OwnWork, Holder::OwnWorkPastItsWait, Holder::Another, Holder::AnotherWhileOwnWorkWaits}) {
-    SCOPED_TRACE(holding == Holder::OwnWork              ? "the program's own database thread holds the file"
-                 : holding == Holder::OwnWorkPastItsWait ? "the program's own database thread holds it past the wait"
-                 : holding == Holder::Another            ? "another holds the file"
-                                              : "another holds the file, the program's own thread waits for it");
-    const bool ownWork = holding == Holder::OwnWork || holding == Holder::OwnWorkPastItsWait;
-    // Long enough that only a hang would end it, where the holder lets go once met.
-    fw::testing::SetOwnWorkWait(holding == Holder::OwnWork ? 60'000 : -1);
-    std::atomic<bool> held{false}, readerDone{false};
-    const int waitsBefore = fw::testing::BusyWaits();
-    const auto bound = std::chrono::steady_clock::now() + 60s;  // only a hang ends at it
-    std::thread holder([&] {
-      if (ownWork) fw::MarkDatabaseWorkThread();
-      Database own(path);
-      EXPECT_TRUE(own.Connect());
-      EXPECT_TRUE(own.SQLExecute("BEGIN EXCLUSIVE"));
-      EXPECT_TRUE(own.SQLExecute("UPDATE People SET Count=7 WHERE Name='Bob'"));
-      held = true;
-      // Until the reader has met the lock, and well past its own timeout: or, held by
-      // another or past the reader's wait for own work, until the reader has given up.
-      while (fw::testing::BusyWaits() == waitsBefore && std::chrono::steady_clock::now() < bound)
-        std::this_thread::yield();
-      if (holding == Holder::OwnWork) std::this_thread::sleep_for(200ms);
-      while (holding != Holder::OwnWork && !readerDone && std::chrono::steady_clock::now() < bound)
-        std::this_thread::yield();
-      EXPECT_TRUE(own.Commit());
-      fw::OwnWorkEnded();
-    });
-    while (!held) std::this_thread::yield();
-    std::thread ownWaiter;
-    if (holding == Holder::AnotherWhileOwnWorkWaits) {
-      ownWaiter = std::thread([&] {
-        fw::MarkDatabaseWorkThread();
-        Database own(path);
-        own.SetBusyTimeout(int(std::chrono::milliseconds(60s).count()));
-        EXPECT_TRUE(own.Connect()) << "once the holder has let go";
-        fw::OwnWorkEnded();
-      });
-      while (fw::testing::BusyWaits() == waitsBefore && std::chrono::steady_clock::now() < bound)
-        std::this_thread::yield();
-    }
-    Database reader(path);
-    reader.SetBusyTimeout(10);
-    const bool connected = reader.Connect();
-    auto rows = connected ? reader.SQLSelect("SELECT Count FROM People WHERE Name='Bob'") : nullptr;
-    readerDone = true;
-    holder.join();
-    if (ownWaiter.joinable()) ownWaiter.join();
-    fw::testing::SetOwnWorkWait(-1);
-    if (holding == Holder::OwnWork) {
-      ASSERT_TRUE(rows) << reader.ErrorMessage().toStdString();
-      EXPECT_EQ(rows->IdxField(1).IntegerValue(), 7);  // read once the holder had committed
-    } else {
-      EXPECT_FALSE(connected);
-      EXPECT_TRUE(reader.Busy());
-      EXPECT_EQ(reader.FailureCause(), ownWork ? Database::Cause::OwnWork : Database::Cause::Busy);
-    }
-  }
 }
 
 }  // namespace
