@@ -1,5 +1,7 @@
 // The statistics every sport's console shares, tried on each console with
 // statistics.
+#include <optional>
+
 #include "common/DbAction.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tests/consoles/ConsoleFixture.h"
@@ -70,57 +72,47 @@ TEST_F(StatsTest, LeavingTheStatsBarRadioPutsTheCustomFieldAway) {
   }
 }
 
-// A player deleted from outside after he was chosen: each press of Stats that
-// would put his figures up says so, once, puts nothing up, and his figures
-// leave the preview. No player chosen is no failure.
-TEST_F(StatsTest, APlayerDeletedAfterHeWasChosenIsToldAtEachPressAndNothingOfHimGoesUp) {
+// What keeps the chosen player's figures from air, on every console: he was
+// deleted from outside after he was chosen, or another program holds the file.
+// Each press of Stats that would put them up says why, once, and puts nothing up
+// (no lower third without its figures), and his figures leave the preview. Mended,
+// the next press puts them up. No player chosen is no failure.
+TEST_F(StatsTest, FiguresThatCannotBeReadAreToldAtEachPressAndNothingGoesUp) {
   Scripts::Home = "Marrowfield Comets";
-  for (const Sport& sport : kSports) {
-    for (const char* option : {"rbtn_game", "rbtn_season"}) {
-      SCOPED_TRACE(std::string(sport.name) + ", " + option);
-      ScoreConsole& console = sport.open();
-      ui::Click(console.Find(option));
-      ASSERT_FALSE(console.Get<fw::Label>("txt_stats").Text().isEmpty());
-      folder.exec(QString("DELETE FROM %1 WHERE LastName='%2'").arg(sport.name, sport.firstLast));
-      ExpectEachPressTellsAndPutsNothingUp(
-          console, QString("Nothing was put on air: %1 is not in the database.").arg(sport.firstPlayer));
-      // With no player chosen nothing was to go up, and there is nothing to tell.
-      for (const char* blank : {"", "   "}) {
-        console.Get<fw::ComboBox>("cbx_statsplayer").SetText(blank);
+  for (const bool held : {false, true})
+    for (const Sport& sport : kSports)
+      for (const char* option : {"rbtn_game", "rbtn_season"}) {
+        SCOPED_TRACE(std::string(held ? "the file held, " : "the player deleted, ") + sport.name + ", " + option);
+        ScoreConsole& console = sport.open();
+        ui::Click(console.Find(option));
+        ASSERT_FALSE(console.Get<fw::Label>("txt_stats").Text().isEmpty());
+        {
+          std::optional<FileHolder> holder;
+          if (held)
+            holder.emplace(folder.databasePath());
+          else
+            folder.exec(QString("DELETE FROM %1 WHERE LastName='%2'").arg(sport.name, sport.firstLast));
+          ExpectEachPressTellsAndPutsNothingUp(
+              console, held ? common::DatabaseBusyMessage
+                            : QString("Nothing was put on air: %1 is not in the database.").arg(sport.firstPlayer));
+        }
+        folder.restore(sound);
         ui::Click(console.Find("btn_stats"));
-        EXPECT_FALSE(onAir().Get<fw::Canvas>("lowerthird").Visible());
+        EXPECT_TRUE(onAir().Get<fw::Canvas>("lowerthird").Visible());
+        EXPECT_EQ(onAir().Get<fw::Label>("txt_top").Text(), sport.firstPlayer);
+        EXPECT_FALSE(onAir().Get<fw::Label>("txt_s2").Text().isEmpty());
+        ui::Click(console.Find("btn_stats"));
         EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
-        dialogs.clear();
+        // With no player chosen nothing was to go up, and there is nothing to tell.
+        for (const char* blank : {"", "   "}) {
+          console.Get<fw::ComboBox>("cbx_statsplayer").SetText(blank);
+          ui::Click(console.Find("btn_stats"));
+          EXPECT_FALSE(onAir().Get<fw::Canvas>("lowerthird").Visible());
+          EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+          dialogs.clear();
+        }
+        ui::CloseAllWindows();
       }
-      ui::CloseAllWindows();
-      folder.restore(sound);
-    }
-  }
-}
-
-// Another program holding the file: each press of Stats that would put the
-// player's figures up says so, once, and puts nothing up, on every console:
-// no lower third without its figures. The file let go, the next press puts
-// them up.
-TEST_F(StatsTest, AHeldFileIsToldAtEachPressAndNoLowerThirdGoesUp) {
-  Scripts::Home = "Marrowfield Comets";
-  for (const Sport& sport : kSports) {
-    for (const char* option : {"rbtn_game", "rbtn_season"}) {
-      SCOPED_TRACE(std::string(sport.name) + ", " + option);
-      ScoreConsole& console = sport.open();
-      ui::Click(console.Find(option));
-      {
-        const FileHolder holder(folder.databasePath());
-        ExpectEachPressTellsAndPutsNothingUp(console, common::DatabaseBusyMessage);
-      }
-      ui::Click(console.Find("btn_stats"));
-      EXPECT_TRUE(onAir().Get<fw::Canvas>("lowerthird").Visible());
-      EXPECT_EQ(onAir().Get<fw::Label>("txt_top").Text(), sport.firstPlayer);
-      EXPECT_FALSE(onAir().Get<fw::Label>("txt_s2").Text().isEmpty());
-      EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
-      ui::CloseAllWindows();
-    }
-  }
 }
 
 // Taking a lower third down needs no database: during an outage it comes down
