@@ -1,15 +1,17 @@
 // Another program holds the database file while a game is on air. The air
 // never waits: the clock counts on, clicks show at once and are stored in the
-// order made once the file is free, or taken back with one message when the
-// file stays held past the busy timeout; a player chosen meanwhile shows
-// nothing rather than another player's figures, and is told once.
+// order made once the file is free, or taken back with one notice when the
+// file stays held past their wait; a player chosen meanwhile shows nothing
+// rather than another player's figures, and is told once.
 #include <QTest>
 #include <QTimer>
 
 #include "common/DbAction.h"
+#include "framework/BusyWait.h"
 #include "framework/Database.h"
 #include "framework/Text.h"
 #include "framework/WorkQueue.h"
+#include "tallovar/stats_editors/StoredCounts.h"
 #include "tests/support/FileHolder.h"
 #include "tests/support/QueueGate.h"
 #include "tests/support/TallovarApp.h"
@@ -21,6 +23,7 @@ class HeldFile : public EditorTest {
  protected:
   void TearDown() override {
     fw::testing::SetBusyTimeout(-1);
+    stats_editors::testing::SetPatience(-1);
     EditorTest::TearDown();
   }
   QString file() const { return folder.path() + "/Tallovar.rsd"; }
@@ -81,7 +84,11 @@ TEST_F(HeldFile, TheClockCountsOnAirWhileClicksWaitAndTheyAreStoredInOrderOnceTh
   EXPECT_EQ(preview(console), "FG: 0-0; PTS: 0; Assists: 2; REB: 1");
 }
 
-TEST_F(HeldFile, ClicksPastTheBusyTimeoutAreTakenBackWithOneMessageAndStoreAgainOnceFree) {
+TEST_F(HeldFile, ClicksPastTheirWaitAreTakenBackWithOneNoticeAndStoreAgainOnceFree) {
+  stats_editors::testing::SetPatience(0);  // the stores wait the busy timeout only
+  const QString notCounted =
+      "Not counted for Desmond Achterberg: 2 clicks of Assists up.\n"
+      "Another program held the database file. The figures shown are those stored.";
   auto& console = OpenBasketballConsole();
   auto& editor = ShowEditorFrom(console, "Basketball");
   clickArrow(editor, "UpDownArrows5", true);
@@ -103,13 +110,14 @@ TEST_F(HeldFile, ClicksPastTheBusyTimeoutAreTakenBackWithOneMessageAndStoreAgain
     }
     EXPECT_GE(tenthsWhileWaiting, 2) << "the clock stood still on air while the store waited";
     ui::AwaitDatabase();
-    EXPECT_EQ(dialogs.messages(), QStringList({common::DatabaseBusyMessage}));
+    EXPECT_EQ(dialogs.messages(), QStringList({notCounted}));
+    EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::Notice), 1) << "a box would stop the counting";
     EXPECT_EQ(text(editor, "txt_assists"), "1");
-    // Still held: a click after the message is taken back again, and told again:
-    // the operator learns why each click did not count.
+    // Still held: a click after the notice is taken back again, and told again:
+    // the operator learns which clicks did not count.
     clickArrow(editor, "UpDownArrows5", true);
     EXPECT_EQ(text(editor, "txt_assists"), "1");
-    EXPECT_EQ(dialogs.messages(), QStringList(2, common::DatabaseBusyMessage));
+    EXPECT_EQ(dialogs.messages().value(1), QString(notCounted).replace("2 clicks", "1 click"));
     dialogs.whileShown = nullptr;
   }
   EXPECT_NE(airClock(), clockBefore);
@@ -121,10 +129,72 @@ TEST_F(HeldFile, ClicksPastTheBusyTimeoutAreTakenBackWithOneMessageAndStoreAgain
   dialogs.clear();
 }
 
+// A click that meets a held file waits its turn far past the busy timeout while
+// the editor counts on; once the other program lets go, every click is stored and
+// nobody is told anything: no message ever stands for a click that was stored.
+TEST_F(HeldFile, ClicksWaitTheirTurnPastTheBusyTimeoutAndAreStoredOnceTheFileIsFree) {
+  fw::testing::SetBusyTimeout(0);                // without their own wait they would fail at once
+  stats_editors::testing::SetPatience(600'000);  // bounds a hang only
+  auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+  {
+    FileHolder holder(file());
+    click(editor, "UpDownArrows5");
+    const int waits = fw::testing::BusyWaits();
+    ASSERT_TRUE(ui::Await([&] { return fw::testing::BusyWaits() > waits + 5; })) << "the store did not wait";
+    click(editor, "UpDownArrows5");
+    click(editor, "UpDownArrows6");
+    EXPECT_EQ(text(editor, "txt_assists"), "2");
+    EXPECT_EQ(text(editor, "txt_reb"), "1");
+    EXPECT_FALSE(fw::WorkQueue::Database().Drained());
+  }
+  ui::AwaitDatabase();
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+  EXPECT_EQ(figures("Basketball", "Desmond", "Achterberg", "Marrowfield Comets"), "0|0|0|0|0|0|2|1|0");
+  EXPECT_EQ(text(editor, "txt_assists"), "2");
+}
+
+// Clicks finally not stored (the file still held when their wait is over, here
+// ended by hand) are taken back and told in one notice that blocks no click: how
+// many clicks of which figure for which player. A click stored before is not in it.
+TEST_F(HeldFile, ClicksFinallyNotStoredAreToldInOneNoticeByFigureAndCount) {
+  fw::testing::SetBusyTimeout(0);
+  stats_editors::testing::SetPatience(600'000);
+  auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+  clickArrow(editor, "UpDownArrows5", true);  // stored
+  {
+    FileHolder holder(file());
+    for (const char* arrows : {"UpDownArrows5", "UpDownArrows5", "UpDownArrows6", "UpDownArrows5"})
+      click(editor, arrows);
+    ui::ClickArrow(editor.Find("UpDownArrows5"), false);
+    ui::Settle();
+    EXPECT_EQ(text(editor, "txt_assists"), "3");
+    const int waits = fw::testing::BusyWaits();
+    ASSERT_TRUE(ui::Await([&] { return fw::testing::BusyWaits() > waits + 5; }));
+    dialogs.whileShown = [&](const QString&) { EXPECT_EQ(text(editor, "txt_assists"), "1"); };
+    {
+      const fw::WaitsEndBy over(std::chrono::steady_clock::now());
+      ui::AwaitDatabase();
+    }
+    dialogs.whileShown = nullptr;
+    EXPECT_EQ(dialogs.messages(),
+              QStringList({"Not counted for Desmond Achterberg: 3 clicks of Assists up, 1 click of Reb. up, "
+                           "1 click of Assists down.\n"
+                           "Another program held the database file. The figures shown are those stored."}));
+    EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::Notice), 1);
+    EXPECT_EQ(text(editor, "txt_assists"), "1");
+    EXPECT_EQ(text(editor, "txt_reb"), "0");
+  }
+  clickArrow(editor, "UpDownArrows5", true);
+  EXPECT_EQ(assists("Achterberg"), "2");
+  EXPECT_EQ(dialogs.messages().size(), 1);
+  dialogs.clear();
+}
+
 // One pick while the file is held: one message, and while it shows no name
 // stands beside another player's figures, in the console or the editor: nor
 // when a click on the player before is refused once the pick has been made.
 TEST_F(HeldFile, APickWhileTheFileIsHeldIsToldOnceAndShowsNothingStale) {
+  stats_editors::testing::SetPatience(0);  // the click waits the busy timeout only
   folder.exec("UPDATE Basketball SET s1=4, s2=9, s7=7 WHERE LastName='Achterberg'");
   auto& console = OpenBasketballConsole();
   auto& editor = ShowEditorFrom(console, "Basketball");
@@ -140,8 +210,11 @@ TEST_F(HeldFile, APickWhileTheFileIsHeldIsToldOnceAndShowsNothingStale) {
     ui::Settle();
     ui::AwaitDatabase();
     dialogs.whileShown = nullptr;
-    // The pick and the click, each told.
-    EXPECT_EQ(dialogs.messages(), QStringList(2, common::DatabaseBusyMessage));
+    // The pick and the click, each told: the pick at once, the click once its wait is over.
+    EXPECT_EQ(dialogs.messages(),
+              QStringList({common::DatabaseBusyMessage,
+                           "Not counted for Desmond Achterberg: 1 click of Assists up.\n"
+                           "Another program held the database file. The figures shown are those stored."}));
     EXPECT_EQ(text(editor, "txt_assists"), "");
   }
   EXPECT_EQ(assists("Achterberg"), "7");
@@ -232,8 +305,10 @@ TEST_F(HeldFile, ClicksWaitingAtQuitAreStoredOnceTheFileIsFreeBeforeTheProgramEn
 }
 
 // Clicks that cannot be stored by the time the program ends (the file still held
-// once their wait is over) are told before it ends, with the player they were for.
+// once their wait is over) are told before it ends, in one message with the player
+// they were for and what they counted.
 TEST_F(HeldFile, ClicksThatCannotBeStoredAtQuitAreToldBeforeTheProgramEnds) {
+  stats_editors::testing::SetPatience(0);
   auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
   FileHolder holder(file());
   QueueGate gate;  // the stores wait behind it until the quit
@@ -245,8 +320,9 @@ TEST_F(HeldFile, ClicksThatCannotBeStoredAtQuitAreToldBeforeTheProgramEnds) {
                           gate.Open();
                         }),
             0);
-  EXPECT_EQ(dialogs.messages(), QStringList({"The figures last counted for Desmond Achterberg were not stored.\n"
-                                             "Another program held the database file."}));
+  EXPECT_EQ(dialogs.messages(),
+            QStringList({"The figures last counted for Desmond Achterberg were not stored: 1 click of Assists up, "
+                         "1 click of Reb. up.\nAnother program held the database file."}));
   dialogs.clear();
   holder.Release();
   EXPECT_EQ(figures("Basketball", "Desmond", "Achterberg", "Marrowfield Comets"), "0|0|0|0|0|0|0|0|0");
