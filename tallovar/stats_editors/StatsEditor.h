@@ -92,9 +92,9 @@ class StatsEditor : public AsyncDragWindow {
   struct RowStores {
     std::atomic<bool> refused = false;  // set on the work queue
     // On the event loop:
-    int out = 0;         // sent, not answered yet
-    bool told = false;   // the refusal has been told
-    Stored refusal;      // why, once refused
+    int out = 0;                     // sent, not answered yet
+    bool told = false;               // the refusal has been told
+    Stored refusal;                  // why, once refused
     std::vector<QString> notStored;  // the changes refused, as Described names them
   };
   // A click or reset made while the player's figures were loading, done once they are read.
@@ -125,7 +125,7 @@ class StatsEditor : public AsyncDragWindow {
   void StoreAnswered(int ticket, const Batch& sent, const Stored& stored, RowStores& stores);
   // The refused changes of a row no longer loaded, or of an editor closed, told
   // together once the last of its stores has answered.
-  static void Gather(const std::shared_ptr<RowStores>& stores, const Stored& stored, std::vector<QString> made,
+  static void Gather(const std::shared_ptr<RowStores>& stores, const Stored& stored, const std::vector<QString>& made,
                      const QString& player, StatsEditor* open);
   // Each change as the operator made it: "Assists up", "YDS down by 10"; empty: the reset.
   std::vector<QString> Described(const std::vector<stats_editors::Change>& changes) const;

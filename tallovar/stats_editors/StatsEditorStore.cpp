@@ -121,8 +121,8 @@ void StatsEditor::StorePending() {
   });
 }
 
-void StatsEditor::Gather(const std::shared_ptr<RowStores>& stores, const Stored& stored, std::vector<QString> made,
-                         const QString& player, StatsEditor* open) {
+void StatsEditor::Gather(const std::shared_ptr<RowStores>& stores, const Stored& stored,
+                         const std::vector<QString>& made, const QString& player, StatsEditor* open) {
   if (stores->told) return;
   if (stored.outcome != Stored::Dropped) stores->refusal = stored;
   stores->notStored.insert(stores->notStored.end(), made.begin(), made.end());
@@ -142,9 +142,8 @@ std::vector<QString> StatsEditor::Described(const std::vector<stats_editors::Cha
       made.emplace_back();
       continue;
     }
-    const fw::Control* group = Find(change->control).Parent();
-    QString kind = (group ? fw::Shown(static_cast<const fw::GroupBox*>(group)->Caption()) : QString(change->control)) +
-                   (change->up ? " up" : " down");
+    const auto* group = dynamic_cast<const fw::GroupBox*>(Find(change->control).Parent());
+    QString kind = (group ? fw::Shown(group->Caption()) : QString(change->control)) + (change->up ? " up" : " down");
     if (const int by = change->steps.front().by; by != 1) kind += QString(" by %1").arg(by);
     made.push_back(kind);
   }

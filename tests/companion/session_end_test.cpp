@@ -64,16 +64,16 @@ TEST_F(SessionEnd, AnExportTheFileStaysHeldForIsWrittenOutAsARosterFile) {
   FileHolder holder(folder.databasePath());
   QueueGate gate;  // the export waits behind it until the signal has come
   StandardError standardError;
-  EXPECT_EQ(ExportThenSignal(entry, [&gate] {
-              fw::testing::SetBusyTimeout(0);  // its wait is over at once
-              gate.Open();
-            }),
+  EXPECT_EQ(ExportThenSignal(entry,
+                             [&gate] {
+                               fw::testing::SetBusyTimeout(0);  // its wait is over at once
+                               gate.Open();
+                             }),
             0);
-  EXPECT_EQ(standardError.Written(),
-            QCoreApplication::applicationName() + ": " + common::DatabaseBusyMessage +
-                "\nThe queue, as lines of a roster file:\n"
-                "Ann,Lee,7,Kestwood Pines,C,70,150,Fr.,Vale,AL,\"St. Ives, Kent\",,,,,\n"
-                "Bo,Ng,8,Kestwood Pines,F,,,,,,,,,,,\n");
+  EXPECT_EQ(standardError.Written(), QCoreApplication::applicationName() + ": " + common::DatabaseBusyMessage +
+                                         "\nThe queue, as lines of a roster file:\n"
+                                         "Ann,Lee,7,Kestwood Pines,C,70,150,Fr.,Vale,AL,\"St. Ives, Kent\",,,,,\n"
+                                         "Bo,Ng,8,Kestwood Pines,F,,,,,,,,,,,\n");
   holder.Release();
   EXPECT_EQ(Exported(), before);
 }

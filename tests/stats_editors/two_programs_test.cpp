@@ -158,9 +158,9 @@ TEST_F(TwoPrograms, TwoOperatorsCountingOnePlayerAtFullSpeedStoreEveryClick) {
     const stats_editors::Change click = &wdw_Stats_Basketball::Arrows()[8];  // Assists up
     if (click->control != QStringLiteral("UpDownArrows5") || !click->up) return 3;
     for (int i = 0; i < kThere; ++i) {
-      const auto stored = stats_editors::StoreChanges(common::table::Basketball, {&counter, 1},
-                                                      {rowid, {"Desmond", "Achterberg"}, "Marrowfield Comets"},
-                                                      {&click, 1});
+      const auto stored =
+          stats_editors::StoreChanges(common::table::Basketball, {&counter, 1},
+                                      {rowid, {"Desmond", "Achterberg"}, "Marrowfield Comets"}, {&click, 1});
       if (stored.outcome != stats_editors::Stored::Done) return 1;
       if (i % 25 == 0) {  // a hold of its own, as another program's longer write
         sqlite3* db = nullptr;

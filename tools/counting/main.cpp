@@ -85,7 +85,11 @@ int Together(int argc, char** argv) {
   }
   for (CountingChild* program : {&a, &b}) program->Send("quit");
   const int endA = a.Ended(), endB = b.Ended();
-  Print(QString("%1 of %2 bursts stored whole; the programs ended with %3 and %4").arg(whole).arg(bursts).arg(endA).arg(endB));
+  Print(QString("%1 of %2 bursts stored whole; the programs ended with %3 and %4")
+            .arg(whole)
+            .arg(bursts)
+            .arg(endA)
+            .arg(endB));
   for (const CountingChild* program : {&a, &b})
     for (const QString& told : program->Told()) Print((program == &a ? "A " : "B ") + told);
   if (a.Told().isEmpty() && b.Told().isEmpty()) Print("Nobody was told anything.");
