@@ -7,51 +7,12 @@
 #include <QTimer>
 
 #include "common/DbAction.h"
-#include "framework/BusyWait.h"
-#include "framework/Database.h"
-#include "framework/Text.h"
 #include "framework/WorkQueue.h"
-#include "tallovar/stats_editors/StoredCounts.h"
+#include "tests/stats_editors/HeldFileFixture.h"
 #include "tests/support/FileHolder.h"
 #include "tests/support/QueueGate.h"
-#include "tests/support/TallovarApp.h"
-#include "tests/stats_editors/EditorFixture.h"
 
 namespace {
-
-class HeldFile : public EditorTest {
- protected:
-  void TearDown() override {
-    fw::testing::SetBusyTimeout(-1);
-    stats_editors::testing::SetPatience(-1);
-    EditorTest::TearDown();
-  }
-  QString file() const { return folder.path() + "/Tallovar.rsd"; }
-  QString assists(const QString& last) const {
-    return folder.value("SELECT s7 FROM Basketball WHERE LastName='" + last + "'");
-  }
-  static QString preview(const fw::Window& console) { return fw::Shown(console.Get<fw::Label>("txt_stats").Text()); }
-  static QString airClock() { return onAir().Get<fw::Label>("txt_time").Text(); }
-  // The game time the on-air clock has counted down to, in seconds (to the tenth).
-  static double gameTime() { return onAir().Minutes * 60 + onAir().Seconds; }
-  static void click(const fw::Window& editor, const char* arrows) {
-    ui::ClickArrow(editor.Find(arrows), true);
-    ui::Settle();
-  }
-  // The program's run as main() makes it, quit by the operator's Ctrl+Q once it
-  // runs, then `afterQuit` once its event loop has ended: whether the program
-  // ended and how.
-  static int runThenQuit(const fw::Window& window, std::function<void()> afterQuit) {
-    Scoreboard& program = TallovarApp();
-    QObject run;  // what is still to come goes with the run
-    QTimer::singleShot(0, &run, [&run, &window, afterQuit] {
-      ui::Key(window, Qt::Key_Q, Qt::ControlModifier);
-      QTimer::singleShot(0, &run, afterQuit);
-    });
-    QTimer::singleShot(120'000, &run, [] { qApp->exit(1); });  // bounds a hang only
-    return program.Run();
-  }
-};
 
 TEST_F(HeldFile, TheClockCountsOnAirWhileClicksWaitAndTheyAreStoredInOrderOnceTheFileIsFree) {
   // The stores wait as long as it takes here: what is watched cannot end on its own.
@@ -126,67 +87,6 @@ TEST_F(HeldFile, ClicksPastTheirWaitAreTakenBackWithOneNoticeAndStoreAgainOnceFr
   EXPECT_EQ(assists("Achterberg"), "2");
   EXPECT_EQ(preview(console), "FG: 0-0; PTS: 0; Assists: 2; REB: 0");
   EXPECT_EQ(dialogs.messages().size(), 2);
-  dialogs.clear();
-}
-
-// A click that meets a held file waits its turn far past the busy timeout while
-// the editor counts on; once the other program lets go, every click is stored and
-// nobody is told anything: no message ever stands for a click that was stored.
-TEST_F(HeldFile, ClicksWaitTheirTurnPastTheBusyTimeoutAndAreStoredOnceTheFileIsFree) {
-  fw::testing::SetBusyTimeout(0);                // without their own wait they would fail at once
-  stats_editors::testing::SetPatience(600'000);  // bounds a hang only
-  auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
-  {
-    FileHolder holder(file());
-    click(editor, "UpDownArrows5");
-    const int waits = fw::testing::BusyWaits();
-    ASSERT_TRUE(ui::Await([&] { return fw::testing::BusyWaits() > waits + 5; })) << "the store did not wait";
-    click(editor, "UpDownArrows5");
-    click(editor, "UpDownArrows6");
-    EXPECT_EQ(text(editor, "txt_assists"), "2");
-    EXPECT_EQ(text(editor, "txt_reb"), "1");
-    EXPECT_FALSE(fw::WorkQueue::Database().Drained());
-  }
-  ui::AwaitDatabase();
-  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
-  EXPECT_EQ(figures("Basketball", "Desmond", "Achterberg", "Marrowfield Comets"), "0|0|0|0|0|0|2|1|0");
-  EXPECT_EQ(text(editor, "txt_assists"), "2");
-}
-
-// Clicks finally not stored (the file still held when their wait is over, here
-// ended by hand) are taken back and told in one notice that blocks no click: how
-// many clicks of which figure for which player. A click stored before is not in it.
-TEST_F(HeldFile, ClicksFinallyNotStoredAreToldInOneNoticeByFigureAndCount) {
-  fw::testing::SetBusyTimeout(0);
-  stats_editors::testing::SetPatience(600'000);
-  auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
-  clickArrow(editor, "UpDownArrows5", true);  // stored
-  {
-    FileHolder holder(file());
-    for (const char* arrows : {"UpDownArrows5", "UpDownArrows5", "UpDownArrows6", "UpDownArrows5"})
-      click(editor, arrows);
-    ui::ClickArrow(editor.Find("UpDownArrows5"), false);
-    ui::Settle();
-    EXPECT_EQ(text(editor, "txt_assists"), "3");
-    const int waits = fw::testing::BusyWaits();
-    ASSERT_TRUE(ui::Await([&] { return fw::testing::BusyWaits() > waits + 5; }));
-    dialogs.whileShown = [&](const QString&) { EXPECT_EQ(text(editor, "txt_assists"), "1"); };
-    {
-      const fw::WaitsEndBy over(std::chrono::steady_clock::now());
-      ui::AwaitDatabase();
-    }
-    dialogs.whileShown = nullptr;
-    EXPECT_EQ(dialogs.messages(),
-              QStringList({"Not counted for Desmond Achterberg: 3 clicks of Assists up, 1 click of Reb. up, "
-                           "1 click of Assists down.\n"
-                           "Another program held the database file. The figures shown are those stored."}));
-    EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::Notice), 1);
-    EXPECT_EQ(text(editor, "txt_assists"), "1");
-    EXPECT_EQ(text(editor, "txt_reb"), "0");
-  }
-  clickArrow(editor, "UpDownArrows5", true);
-  EXPECT_EQ(assists("Achterberg"), "2");
-  EXPECT_EQ(dialogs.messages().size(), 1);
   dialogs.clear();
 }
 
