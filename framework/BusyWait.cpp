@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -30,6 +31,8 @@ std::mutex gate;
 std::condition_variable passed;
 bool ownStatementRunning = false;  // guarded by gate
 std::atomic<int> busyWaits{0};
+// No wait goes past it; read on every thread.
+std::atomic<Clock::rep> waitsEnd{Clock::time_point::max().time_since_epoch().count()};
 
 thread_local bool onWorkThread = false;
 // The current wait of this thread's statement: the ms counted so far and the steps
@@ -38,6 +41,14 @@ thread_local int countedMs = 0;
 thread_local int stepsTaken = 0;
 thread_local Clock::time_point ownWorkWaitEnds;
 thread_local bool gaveUpOnOwnWork = false;
+// Until then this thread's statements wait past their busy timeout.
+thread_local Clock::time_point patientUntil = Clock::time_point::min();
+
+// Whole ms from now to `then`, at least 1.
+int MsUntil(Clock::time_point then, Clock::time_point now) {
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(then - now).count();
+  return int(std::clamp<int64_t>(ms, 1, std::numeric_limits<int>::max()));
+}
 
 void markOwnStatement(bool running) {
   {
@@ -78,9 +89,15 @@ int waitWhenBusy(void* timeout, int timesCalled) {
         break;
     }
   }
+  const auto now = Clock::now();
+  const auto end = Clock::time_point(Clock::duration(waitsEnd.load()));
+  if (now >= end) return 0;
   const int limit = int(reinterpret_cast<intptr_t>(timeout));
-  if (countedMs >= limit) return 0;
-  const int step = std::min(kSteps[std::min(stepsTaken, int(std::size(kSteps)) - 1)], limit - countedMs);
+  const bool patient = now < patientUntil;
+  if (countedMs >= limit && !patient) return 0;
+  int step = std::min(kSteps[std::min(stepsTaken, int(std::size(kSteps)) - 1)],
+                      MsUntil(patient ? std::min(patientUntil, end) : end, now));
+  if (!patient) step = std::min(step, limit - countedMs);
   ++stepsTaken;
   countedMs += step;
   // While the database thread waits for another program, the event loop's statements go on.
@@ -111,6 +128,18 @@ void WaitWhenBusy(sqlite3* handle, int timeoutMs) {
 }
 
 bool GaveUpOnOwnWork() { return std::exchange(gaveUpOnOwnWork, false); }
+
+WaitForTurn::WaitForTurn(std::chrono::milliseconds patience) : before_(patientUntil) {
+  patientUntil = Clock::now() + patience;
+}
+
+WaitForTurn::~WaitForTurn() { patientUntil = before_; }
+
+WaitsEndBy::WaitsEndBy(Clock::time_point deadline) : before_(Clock::duration(waitsEnd.load())) {
+  waitsEnd = std::min(deadline, before_).time_since_epoch().count();
+}
+
+WaitsEndBy::~WaitsEndBy() { waitsEnd = before_.time_since_epoch().count(); }
 
 int testing::BusyWaits() { return busyWaits; }
 

@@ -1,6 +1,7 @@
 // The database used from the event loop and from the program's own database work
 // thread at once: statements counted on both, the event loop's wait for that thread's
-// work (bounded), and a job's hold on the file ending however the job ends.
+// work (bounded), a job's hold on the file ending however the job ends, and the
+// database thread's wait for its turn past its busy timeout.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -152,6 +153,44 @@ TEST_F(DatabaseTest, AJobsHoldOnTheFileEndsHoweverTheJobEnds) {
     EXPECT_EQ(counts("Bob"), std::vector<int>({2})) << "the job's transaction was kept";
   }
   sqlite3_close(other);
+}
+
+// A statement that waits for its turn outlasts its busy timeout (here none at all):
+// it gets in once the holder lets go; and it waits no longer than the waits' end.
+TEST_F(DatabaseTest, AStatementWaitingForItsTurnGetsInOnceFreeOrFailsAtTheWaitsEnd) {
+  using namespace std::chrono_literals;
+  for (const bool freed : {true, false}) {
+    SCOPED_TRACE(freed ? "the holder lets go" : "the waits end first");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const int waitsBefore = fw::testing::BusyWaits();
+    std::atomic<bool> done{false};
+    bool connected = false, busy = false;
+    std::thread waiter([&] {
+      const fw::WaitForTurn turn(60s);  // only a hang lasts this long
+      Database database(path);
+      database.SetBusyTimeout(0);
+      connected = database.Connect();
+      busy = database.Busy();
+      done = true;
+    });
+    const auto bound = std::chrono::steady_clock::now() + 60s;
+    while (fw::testing::BusyWaits() < waitsBefore + 5 && !done && std::chrono::steady_clock::now() < bound)
+      std::this_thread::yield();
+    EXPECT_FALSE(done) << "it gave up at its busy timeout";
+    if (freed) {
+      sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+      waiter.join();
+    } else {
+      const fw::WaitsEndBy end(std::chrono::steady_clock::now());
+      waiter.join();
+      sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(holder);
+    EXPECT_EQ(connected, freed);
+    EXPECT_EQ(busy, !freed);
+  }
 }
 
 }  // namespace

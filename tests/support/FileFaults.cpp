@@ -154,7 +154,11 @@ void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fa
       EXPECT_FALSE(told.isEmpty()) << "the fault was not told";
     }
     if (fault.fault == Fault::Locked) {
-      for (const QString& message : told) EXPECT_EQ(message, common::DatabaseBusyMessage);
+      // Busy, or, of clicks that waited for their turn, held by another program.
+      for (const QString& message : told)
+        EXPECT_TRUE(message == common::DatabaseBusyMessage ||
+                    message.contains("\nAnother program held the database file."))
+            << message.toStdString();
     }
     if (const QString itself = FileItselfTold(folder, fault.fault); !itself.isEmpty()) {
       EXPECT_TRUE(told.join("\n").contains(itself)) << "not told: " << itself.toStdString() << "\ntold: "

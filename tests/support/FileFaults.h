@@ -70,7 +70,7 @@ struct Action {
 };
 
 // The action under the fault: it is told ("The Database is Not Connected", the busy
-// message or the database's reason; no failure report; a file that is empty or not
+// message, that another program held the file, or the database's reason; no failure report; a file that is empty or not
 // this system's database is told as such, by its name), the file keeps the bytes the
 // fault left, and once the fault is gone the same action runs without a word.
 void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fault, const Action& action);
