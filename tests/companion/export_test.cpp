@@ -165,7 +165,7 @@ TEST_F(Export, ABadDatabaseFileIsToldWithItsReasonAndTheQueueIsKept) {
       {"empty", [this] { folder.restore({}); }, "the file " + file + " is empty"},
       {"not a database", [this] { folder.restore(QByteArray("Roster notes, not a database\r\n").repeated(50)); },
        "the file " + file + " is not this program's database"},
-      {"missing", [this] { folder.removeDatabase(); }, "unable to open database file"},
+      {"missing", [this] { folder.removeDatabase(); }, folder.databaseMissing()},
   };
   const QByteArray sound = folder.snapshot();
   const QString before = folder.value(kCount);
