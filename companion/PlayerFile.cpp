@@ -68,17 +68,20 @@ struct OtherSportsNames {
 
 // Names are compared as people type them: letter case and blanks aside.
 OtherSportsNames NamesOf(const QStringList& texts, const QStringList& ours, const QStringList& theirs) {
-  const auto find = [](const QStringList& names, const QString& text) {
-    return std::ranges::find_if(names, [&](const QString& name) { return Squeezed(name) == Squeezed(text); });
+  const auto squeezed = [](QStringList names) {
+    for (QString& name : names) name = Squeezed(name);
+    return names;
   };
+  const QStringList ourKeys = squeezed(ours), theirKeys = squeezed(theirs);
   OtherSportsNames named;
   for (const QString& text : texts) {
     if (IsBlank(text)) continue;
-    const auto their = find(theirs, text);
-    if (their == theirs.end())
+    const QString key = Squeezed(text);
+    const qsizetype their = theirKeys.indexOf(key);
+    if (their < 0)
       named.allTheirs = false;
-    else if (find(ours, text) == ours.end() && !named.theirs.contains(*their))
-      named.theirs << *their;
+    else if (!ourKeys.contains(key) && !named.theirs.contains(theirs[their]))
+      named.theirs << theirs[their];
   }
   return named;
 }
