@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -50,6 +51,12 @@ QString fileIsEmpty(const QString& path) {
   return QStringLiteral("the file \"%1\" is empty").arg(QDir::toNativeSeparators(path));
 }
 
+QString noSuchFile(const QString& path) {
+  const QFileInfo file(path);
+  return QStringLiteral("there is no file \"%1\" in the folder \"%2\"")
+      .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
+}
+
 QString notTheProgramsDatabase(const QString& path) {
   return QStringLiteral("the file \"%1\" is not this program's database").arg(QDir::toNativeSeparators(path));
 }
@@ -68,8 +75,10 @@ bool Database::Connect() {
   connection_ = connection;
   const int opened = sqlite3_open_v2(path_.toUtf8().constData(), &connection->handle, SQLITE_OPEN_READWRITE, nullptr);
   if (opened != SQLITE_OK) {
-    const QString message = connection->handle ? QString::fromUtf8(sqlite3_errmsg(connection->handle))
-                                               : QString::fromUtf8(sqlite3_errstr(opened));
+    // The engine's words for a missing file would name neither it nor where it was looked for.
+    const QString message = !QFileInfo::exists(path_) ? noSuchFile(path_)
+                            : connection->handle      ? QString::fromUtf8(sqlite3_errmsg(connection->handle))
+                                                      : QString::fromUtf8(sqlite3_errstr(opened));
     sqlite3_close_v2(connection->handle);
     connection->handle = nullptr;
     connection->openFailure = message;

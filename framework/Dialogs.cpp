@@ -113,7 +113,9 @@ AlertButton DialogResponder::alert(const AlertSpec& alert) {
       alert.alternateVisible ? box.addButton(alert.alternateCaption, QMessageBox::DestructiveRole) : nullptr;
   QPushButton* cancel = alert.cancelVisible ? box.addButton(alert.cancelCaption, QMessageBox::RejectRole) : nullptr;
   box.setDefaultButton(action);
-  if (cancel) box.setEscapeButton(cancel);
+  // Escape and the close box cancel, as on every desktop: Cancel where it shows, else
+  // the main button, which is a question's safe answer.
+  box.setEscapeButton(cancel ? cancel : action);
   box.exec();
   if (box.clickedButton() == action) return AlertButton::Action;
   if (alternate && box.clickedButton() == alternate) return AlertButton::Alternate;

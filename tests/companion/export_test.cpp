@@ -158,7 +158,7 @@ TEST_F(Export, ABadDatabaseFileIsToldWithItsReasonAndTheQueueIsKept) {
   } cases[] = {
       {"empty", Fault::Empty, "the file " + file + " is empty"},
       {"not a database", Fault::NotADatabase, "the file " + file + " is not this program's database"},
-      {"missing", Fault::Missing, "unable to open database file"},
+      {"missing", Fault::Missing, folder.databaseMissing()},
   };
   const QByteArray sound = folder.snapshot();
   const QString before = folder.value(kCount);

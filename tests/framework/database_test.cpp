@@ -12,17 +12,22 @@ using fw::DatabaseRecord;
 
 namespace {
 
-TEST_F(DatabaseTest, MissingFileFailsAndIsNotCreated) {
-  const QString missing = dir.filePath("Missing.rsd");
-  Database db(missing);
-  EXPECT_FALSE(db.Connect());
-  EXPECT_TRUE(db.Error());
-  EXPECT_FALSE(db.ErrorMessage().isEmpty());
-  EXPECT_FALSE(QFile::exists(missing));
-  EXPECT_EQ(db.SQLSelect("SELECT 1"), nullptr);
-  EXPECT_FALSE(db.SQLExecute("DELETE FROM People"));
-  EXPECT_TRUE(db.Error());
-  EXPECT_FALSE(QFile::exists(missing));
+// The failure names the file and the folder it was looked for in, also in a folder
+// that is not there.
+TEST_F(DatabaseTest, MissingFileFailsByNameAndIsNotCreated) {
+  for (const QString& folder : {dir.path(), dir.filePath("gone")}) {
+    const QString missing = folder + "/Missing.rsd";
+    const QString says = "there is no file \"Missing.rsd\" in the folder \"" + folder + "\"";
+    Database db(missing);
+    EXPECT_FALSE(db.Connect());
+    EXPECT_TRUE(db.Error());
+    EXPECT_EQ(db.ErrorMessage(), says);
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(db.SQLSelect("SELECT 1"), nullptr);
+    EXPECT_FALSE(db.SQLExecute("DELETE FROM People"));
+    EXPECT_EQ(db.ErrorMessage(), says) << "every statement says why";
+    EXPECT_FALSE(QFile::exists(missing));
+  }
 }
 
 TEST_F(DatabaseTest, GarbageFileFails) {

@@ -209,7 +209,7 @@ TEST_F(SetUp, MissingDatabaseIsReportedAndTheLookupsStayOff) {
   ScriptedDialogs dialogs;
   auto& w = Open();
   // One message, with the database's reason.
-  EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected: unable to open database file"}));
+  EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected: " + folder.databaseMissing()}));
   EXPECT_FALSE(w.FinishedAddingTeam);
   ui::Type(Combo(w, "edit_home"), "A");
   EXPECT_EQ(dialogs.messages().size(), 1);  // no lookup ran

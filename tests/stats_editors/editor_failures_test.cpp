@@ -12,12 +12,14 @@
 
 namespace {
 
-using EditorFailures = EditorTest;
+class EditorFailures : public EditorTest {
+ protected:
+  // One message, with the database's reason.
+  const QString kNotConnected = "The Database is Not Connected: " + folder.databaseMissing();
+  const QString kClickNotCounted = kNotConnected + "\nThe click was not counted.";
+};
 
 const QString kComets = "Marrowfield Comets";
-// One message, with the database's reason.
-const QString kNotConnected = "The Database is Not Connected: unable to open database file";
-const QString kClickNotCounted = kNotConnected + "\nThe click was not counted.";
 
 TEST_F(EditorFailures, TheFileGoneAClickIsToldOnceAndTakenBack) {
   auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
