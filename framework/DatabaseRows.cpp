@@ -1,8 +1,7 @@
-// The rows a select gives and the record a caller fills: fields read as text,
-// numbers or flags, a record set that updates its row by rowid.
+#include "framework/DatabaseRows.h"
+
 #include <algorithm>
 
-#include "framework/Database.h"
 #include "framework/DatabaseConnection.h"
 #include "framework/Failure.h"
 #include "framework/Text.h"
