@@ -3,84 +3,17 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QHash>
-#include <QImage>
-#include <QPainter>
 #include <QStringList>
 #include <QStyle>
 #include <QTextLayout>
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdint>
 #include <optional>
 
 namespace fw {
 
 namespace {
-
-// A new text is measured at every change of a running clock, in an image that is
-// mostly white ground.
-constexpr QRgb kWhite = 0xFFFFFFFF;
-
-// Whether the row is white ground alone: its pixels ANDed together, without a branch,
-// which the compiler does several at a time.
-bool AllWhite(const QRgb* row, int width) {
-  QRgb all = kWhite;
-  for (int x = 0; x < width; ++x) all &= row[x];
-  return all == kWhite;
-}
-
-// Black drawn on white leaves every colour channel as dark as the pixel or darker.
-bool Darker(QRgb pixel, int faintest) {
-  return qRed(pixel) < faintest || qGreen(pixel) < faintest || qBlue(pixel) < faintest;
-}
-
-// The first pixel of the row darker than `faintest`; `width` when none is.
-int FirstInk(const QRgb* row, int width, int faintest) {
-  if (AllWhite(row, width)) return width;
-  for (int x = 0; x < width; ++x)
-    if (row[x] != kWhite && Darker(row[x], faintest)) return x;
-  return width;
-}
-
-// The last pixel of the row darker than `faintest`, given the first.
-int LastInk(const QRgb* row, int first, int width, int faintest) {
-  for (int x = width - 1; x > first; --x)
-    if (row[x] != kWhite && Darker(row[x], faintest)) return x;
-  return first;
-}
-
-// Texts measured lately, by font, room size, flags and text; forgotten all at once
-// when they hold more characters than a few screens of text.
-class InkMemory {
- public:
-  std::optional<QRect> Find(const QString& key) const {
-    const auto known = measured_.constFind(key);
-    if (known == measured_.cend()) return std::nullopt;
-    return *known;
-  }
-  void Keep(const QString& key, const QRect& ink) {
-    if (characters_ + key.size() > kMostCharacters) measured_.clear(), characters_ = 0;
-    measured_.insert(key, ink);
-    characters_ += key.size();
-  }
-
- private:
-  static constexpr qsizetype kMostCharacters = 1 << 20;
-  QHash<QString, QRect> measured_;
-  qsizetype characters_ = 0;
-};
-
-// The first `length` characters of the text, a surrogate pair kept whole.
-QString Head(const QString& text, qsizetype length) {
-  if (length >= text.size()) return text;
-  if (length > 0 && text[length - 1].isHighSurrogate()) ++length;
-  return text.left(length);
-}
-
-// The part of a text first measured; each further part is four times as long.
-constexpr qsizetype kFirstPart = 64;
 
 // The lines a room holds the ink of at this font: the ink of n lines spans at least
 // n - 1 line steps.
@@ -101,9 +34,9 @@ bool MayFit(const QFont& font, const QString& text, const QRect& room, int flags
   }
   // Broken where Qt breaks it: a part of the text that is already too wide or too
   // tall tells that the whole is.
-  for (qsizetype part = kFirstPart;; part *= 4) {
+  for (qsizetype part = kFirstTextPart;; part *= 4) {
     const bool whole = part >= text.size();
-    const QRect used = metrics.boundingRect(room, flags, Head(text, part));
+    const QRect used = metrics.boundingRect(room, flags, TextHead(text, part));
     const int lines = 1 + std::max(0, used.height() - metrics.height() + metrics.lineSpacing() / 2) /
                               std::max(1, metrics.lineSpacing());
     if (used.width() > room.width() || lines > LinesHeld(metrics, room)) return false;
@@ -193,12 +126,13 @@ QString Tail(const QString& text, qsizetype length) {
 // to Qt's elision.
 QString ShortenLine(const QFontMetrics& metrics, const QString& line, int width, Qt::TextElideMode mode) {
   const bool middle = mode == Qt::ElideMiddle;
-  qsizetype part = kFirstPart;
+  qsizetype part = kFirstTextPart;
   const auto wider = [&](const QString& piece) { return metrics.horizontalAdvance(piece) > width; };
-  while ((middle ? 2 * part : part) < line.size() && !(wider(Head(line, part)) && (!middle || wider(Tail(line, part)))))
+  while ((middle ? 2 * part : part) < line.size() &&
+         !(wider(TextHead(line, part)) && (!middle || wider(Tail(line, part)))))
     part *= 4;
-  const QString parts = !middle                  ? Head(line, part)
-                        : 2 * part < line.size() ? Head(line, part) + Tail(line, part)
+  const QString parts = !middle                  ? TextHead(line, part)
+                        : 2 * part < line.size() ? TextHead(line, part) + Tail(line, part)
                                                  : line;
   return metrics.elidedText(parts, mode, width);
 }
@@ -206,9 +140,9 @@ QString ShortenLine(const QFontMetrics& metrics, const QString& line, int width,
 // The text broken as Qt breaks it into `most` lines of the width, the last shortened
 // with an ellipsis: only as much of the text as fills them is laid out.
 QString ShortenLines(const QFont& font, const QString& text, int width, int most) {
-  for (qsizetype part = kFirstPart;; part *= 4) {
+  for (qsizetype part = kFirstTextPart;; part *= 4) {
     // A line break of the text breaks a line of the layout too.
-    const QString head = Head(text, part).replace('\n', QChar::LineSeparator);
+    const QString head = TextHead(text, part).replace('\n', QChar::LineSeparator);
     QTextLayout layout(head, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -253,45 +187,6 @@ TextFit Shortened(QFont font, const QString& text, const QRect& room, int flags,
 }
 
 }  // namespace
-
-QRect InkIn(const QFont& font, const QString& text, const QRect& room, int flags, int faintest) {
-  static InkMemory memory;
-  const QString key =
-      QString("%1\n%2x%3\n%4 %5\n%6").arg(font.key()).arg(room.width()).arg(room.height()).arg(flags).arg(faintest).arg(text);
-  if (const auto known = memory.Find(key)) return known->translated(room.topLeft());
-  // Room around the room for ink that stands out of it: a glyph stands out of its line
-  // by less than a line.
-  const int margin = QFontMetrics(font).height();
-  // In the painter's own format, which it draws text into fastest (into grey it
-  // blends each pixel through that format and back).
-  QImage image(std::max(0, room.width()) + 2 * margin, std::max(0, room.height()) + 2 * margin,
-               QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(margin, margin, room.width(), room.height()), flags | Qt::TextDontClip, text);
-  }
-  const int width = image.width();
-  int left = width, right = -1, top = image.height(), bottom = -1;
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    const int first = FirstInk(row, width, faintest);
-    if (first == width) continue;
-    left = std::min(left, first), right = std::max(right, LastInk(row, first, width, faintest));
-    top = std::min(top, y), bottom = y;
-  }
-  const QRect ink = right < 0 ? QRect() : QRect(QPoint(left - margin, top - margin), QPoint(right - margin, bottom - margin));
-  memory.Keep(key, ink);
-  return ink.translated(room.topLeft());
-}
-
-int AdvanceUpTo(const QFontMetrics& metrics, const QString& text, int limit) {
-  for (qsizetype part = kFirstPart; part < text.size(); part *= 4)
-    if (const int advance = metrics.horizontalAdvance(Head(text, part)); advance > limit) return advance;
-  return metrics.horizontalAdvance(text);
-}
 
 TextFit FitText(const QFont& given, const QString& text, const QRect& room, int flags, const FitRules& rules) {
   if (text.trimmed().isEmpty() || room.width() <= 0 || room.height() <= 2 * rules.inset) return {given, {}, text};

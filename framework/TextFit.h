@@ -5,7 +5,7 @@
 // What it costs follows the room, not the text: the font's metrics say at which size a
 // text fits, measured only as far into the text as it takes to pass the room's width;
 // the ink is drawn only for the text as it will show (which the room holds), in an image
-// no larger than the room and a line's height around it.
+// no larger than the room and a line's height around it (TextMeasure.h).
 #include <QFont>
 #include <QObject>
 #include <QRect>
@@ -13,7 +13,8 @@
 #include <functional>
 #include <vector>
 
-class QFontMetrics;
+#include "framework/TextMeasure.h"
+
 class QWidget;
 
 namespace fw {
@@ -24,19 +25,6 @@ namespace fw {
 // together and "i" and "l" lose their shapes). A window may set another (the on-air
 // window, whose texts shrink as their own fitting says).
 constexpr int kLegibleTextSize = 8;
-
-// Where a text drawn into the room with Qt's text flags (alignment, word wrap)
-// puts ink, in the room's coordinates: every pixel darker than `faintest` (on a white
-// ground) counts. Drawn, not taken from the font's bounds: those miss glyphs where
-// small capitals and capitals mix, and the few pixels a glyph stands out of its
-// advance. The image is the room and a line's height around it: ink beyond that is
-// found at the image's edge, which is enough to know that it is outside the room.
-QRect InkIn(const QFont& font, const QString& text, const QRect& room, int flags, int faintest = 255);
-
-// The advance of a one-line text, measured only as far as it takes to pass `limit`:
-// a text much longer than its room costs what the room holds. The figure is exact
-// when it is not above the limit.
-int AdvanceUpTo(const QFontMetrics& metrics, const QString& text, int limit);
 
 // How a text is drawn in a room so that its ink lies inside.
 struct TextFit {
