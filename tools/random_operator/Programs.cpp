@@ -8,6 +8,7 @@
 #include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tests/support/Ui.h"
+#include "tools/random_operator/Gestures.h"
 #include "tools/random_operator/TallovarActions.h"
 
 namespace randomop {

@@ -11,6 +11,7 @@
 #include "tallovar/base/WindowRegistry.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tests/support/Ui.h"
+#include "tools/random_operator/Gestures.h"
 
 namespace randomop {
 namespace {

@@ -38,6 +38,7 @@
 #include "framework/Ticks.h"
 #include "framework/Window.h"
 #include "tests/support/ProgramFolder.h"
+#include "tools/random_operator/Figures.h"
 #include "tools/random_operator/Operator.h"
 #include "tools/random_operator/ProgramTime.h"
 #include "tools/random_operator/Programs.h"
