@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
+#include "bench/PaintWatch.h"
 #include "bench/ScreenProbe.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "framework/Controls.h"

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "bench/BenchGame.h"
+#include "bench/PaintWatch.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "framework/Controls.h"
 #include "tallovar/onair/wdw_Scoreboard.h"

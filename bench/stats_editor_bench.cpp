@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
+#include "bench/PaintWatch.h"
 #include "common/DbAction.h"
 #include "common/PlayerKey.h"
 #include "common/Schema.h"
