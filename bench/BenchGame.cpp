@@ -23,10 +23,10 @@
 
 #include <QComboBox>
 
-#include "framework/Controls.h"
-#include "tallovar/consoles/core/ScoreConsole.h"
+#include "framework/app/QtApp.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Scripts.h"
-#include "framework/QtApp.h"
+#include "tallovar/consoles/core/ScoreConsole.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"

@@ -10,8 +10,8 @@
 
 #include "bench/BenchGame.h"
 #include "bench/PaintWatch.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
-#include "framework/Controls.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tests/support/Ui.h"
 

@@ -2,8 +2,8 @@
 
 #include "common/Escaping.h"
 #include "common/Schema.h"
-#include "framework/Dialogs.h"
-#include "framework/Paths.h"
+#include "framework/base/Dialogs.h"
+#include "framework/base/Paths.h"
 
 namespace common {
 namespace {

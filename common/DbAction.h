@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Database.h"
-#include "framework/OperatorAction.h"
+#include "framework/database/Database.h"
+#include "framework/input/OperatorAction.h"
 
 #include <algorithm>
 #include <functional>

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "common/DbAction.h"
-#include "framework/Dialogs.h"
-#include "framework/Guard.h"
-#include "framework/WorkQueue.h"
+#include "framework/base/Dialogs.h"
+#include "framework/base/Guard.h"
+#include "framework/database/WorkQueue.h"
 #include "tallovar/stats_editors/EditorView.h"
 
 namespace stats_editors {

@@ -5,9 +5,9 @@
 
 #include "common/DbAction.h"
 #include "common/Schema.h"
-#include "framework/Dialogs.h"
-#include "framework/OperatorAction.h"
-#include "framework/WorkQueue.h"
+#include "framework/base/Dialogs.h"
+#include "framework/database/WorkQueue.h"
+#include "framework/input/OperatorAction.h"
 #include "tallovar/stats_editors/EditorView.h"
 
 namespace stats_editors {

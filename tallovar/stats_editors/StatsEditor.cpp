@@ -9,9 +9,9 @@
 
 #include "common/Schema.h"
 #include "common/Sports.h"
-#include "framework/Controls.h"
-#include "framework/Guard.h"
-#include "framework/Keyboard.h"
+#include "framework/base/Guard.h"
+#include "framework/controls/Controls.h"
+#include "framework/input/Keyboard.h"
 #include "tallovar/base/Captions.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/base/WindowRegistry.h"

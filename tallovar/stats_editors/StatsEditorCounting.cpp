@@ -3,8 +3,8 @@
 // as stored, with the changes still on their way made on them.
 #include <QString>
 
-#include "framework/Controls.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/stats_editors/StatsEditor.h"
 
 bool StatsEditor::NotNow(const char* done, std::function<void()> later) {

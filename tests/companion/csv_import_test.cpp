@@ -5,7 +5,7 @@
 #include <QClipboard>
 
 #include "companion/PlayerFields.h"
-#include "framework/ControlTools.h"
+#include "framework/controls/ControlTools.h"
 #include "tests/companion/CsvImportFixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
-#include "framework/Window.h"
+#include "framework/base/Dialogs.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/Ui.h"
 

@@ -8,8 +8,8 @@
 #include <QTableView>
 #include <QTest>
 
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // console's sport are put back.
 #include <gtest/gtest.h>
 
-#include "framework/Screens.h"
+#include "framework/windows/Screens.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tests/support/ProgramFolder.h"

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "framework/Controls.h"
-#include "framework/Screens.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Screens.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/base/WindowRegistry.h"
 #include "tests/onair/ScoreboardFixture.h"

@@ -3,16 +3,16 @@
 #include <QTest>
 #include <QWidget>
 
-#include "framework/Controls.h"
-#include "framework/Screens.h"
-#include "framework/Ticks.h"
-#include "tallovar/onair/ColorItem.h"
+#include "framework/base/Ticks.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Screens.h"
+#include "tallovar/base/Pictures.h"
 #include "tallovar/base/Scripts.h"
+#include "tallovar/onair/ColorItem.h"
 #include "tallovar/onair/ImagePlayEffectsLibrary.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
-#include "tallovar/base/Pictures.h"
-#include "tests/support/Ui.h"
 #include "tests/onair/ScoreboardFixture.h"
+#include "tests/support/Ui.h"
 
 namespace {
 

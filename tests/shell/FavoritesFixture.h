@@ -11,7 +11,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/MainMenu.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/shell/wdw_SetFavorites.h"

@@ -1,6 +1,6 @@
 // Set Favorites as it opens and as the operator walks it: the form empty or filled
 // by the team chosen, Tab through the venues, and the menus it enables.
-#include "framework/Application.h"
+#include "framework/app/Application.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tallovar/shell/wdw_about.h"
 #include "tests/shell/FavoritesFixture.h"

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "common/DbAction.h"
-#include "framework/WorkQueue.h"
+#include "framework/database/WorkQueue.h"
 #include "tests/stats_editors/HeldFileFixture.h"
 #include "tests/support/FileHolder.h"
 #include "tests/support/QueueGate.h"

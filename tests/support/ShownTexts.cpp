@@ -16,10 +16,10 @@
 #include <QTabBar>
 #include <QTableView>
 
-#include "framework/Controls.h"
-#include "framework/Text.h"
-#include "framework/TextFit.h"
-#include "framework/TextMeasure.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
+#include "framework/drawing/TextFit.h"
+#include "framework/drawing/TextMeasure.h"
 
 namespace ui::shown {
 namespace {

@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "framework/Controls.h"
-#include "framework/Text.h"
-#include "framework/TextFit.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
+#include "framework/drawing/TextFit.h"
 #include "tests/support/ShownTexts.h"
 #include "tests/support/Ui.h"
 

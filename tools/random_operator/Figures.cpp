@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "framework/Dialogs.h"
-#include "framework/Guard.h"
+#include "framework/base/Dialogs.h"
+#include "framework/base/Guard.h"
 
 namespace randomop {
 

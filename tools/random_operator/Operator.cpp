@@ -8,13 +8,13 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
-#include "framework/Guard.h"
-#include "framework/Keyboard.h"
-#include "framework/Menu.h"
-#include "framework/Text.h"
-#include "framework/Window.h"
+#include "framework/app/Application.h"
+#include "framework/base/Guard.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
+#include "framework/input/Keyboard.h"
+#include "framework/windows/Menu.h"
+#include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
 #include "tools/random_operator/Gestures.h"
 
