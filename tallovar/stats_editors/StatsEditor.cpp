@@ -21,6 +21,9 @@
 
 namespace {
 
+// How soon a refresh that met a file another program holds is tried again.
+constexpr int kRefreshAgainMs = 500;
+
 QStringList Columns(const std::vector<stats_editors::Counter>& counters) {
   QStringList columns;
   for (const stats_editors::Counter& counter : counters) columns << counter.column;
@@ -114,7 +117,7 @@ bool StatsEditor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StatsEditor::ScheduleRefresh() {
-  if (!refreshTimer_.isActive()) refreshTimer_.start();
+  if (!refreshTimer_.isActive() || refreshTimer_.interval() > 0) refreshTimer_.start(0);
 }
 
 // The console rebuilds its preview from the stored figures: the handler of
@@ -122,7 +125,12 @@ void StatsEditor::ScheduleRefresh() {
 void StatsEditor::RefreshConsole() {
   StatsEditorConsole* console = Console();
   // Stores still out refresh it once answered: it shows stored figures only.
-  if (console && Visible() && !IsClosing() && store_.AllAnswered()) console->RerunStoredOption();
+  if (!console || !Visible() || IsClosing() || !store_.AllAnswered()) return;
+  // What was counted is stored: a file another program holds just now (writing its
+  // own clicks, say) is nothing to tell, and the preview is read again once it is free.
+  const common::UntoldWhileBusy untold(console->StatsLookups());
+  console->RerunStoredOption();
+  if (untold.Met()) refreshTimer_.start(kRefreshAgainMs);
 }
 
 void StatsEditor::Event_Close() {

@@ -95,7 +95,7 @@ class StatsEditor : public AsyncDragWindow, private stats_editors::EditorView {
   stats_editors::Figures ReadFigures() const;  // every value text's figure
   void ShowAll(const QString& text);
   void ShowChanged(stats_editors::Change change);
-  void RefreshConsole();
+  void RefreshConsole();  // tried again while another program holds the file
 
   // What the reader and the store call back.
   common::LookupOutage& Lookups() override;  // the console's while it is open

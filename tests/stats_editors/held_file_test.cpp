@@ -90,6 +90,27 @@ TEST_F(HeldFile, ClicksPastTheirWaitAreTakenBackWithOneNoticeAndStoreAgainOnceFr
   dialogs.clear();
 }
 
+// The console's preview is read again from what was stored, and meets a file
+// another program holds just then (its operator counting too): nothing was lost,
+// so nobody is told to try again, and the preview is read once the file is free.
+TEST_F(HeldFile, APreviewReadThatMeetsAHeldFileTellsNothingAndReadsOnceItIsFree) {
+  auto& console = OpenBasketballConsole();
+  auto& editor = ShowEditorFrom(console, "Basketball");
+  clickArrow(editor, "UpDownArrows5", true);
+  ASSERT_EQ(preview(console), "FG: 0-0; PTS: 0; Assists: 1; REB: 0");
+  editor.Hide();
+  {
+    FileHolder holder(file());
+    editor.Show();  // the preview is read again as the editor shows
+    ui::Settle();
+    ui::Settle(20);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+  }
+  EXPECT_TRUE(ui::Await([&] { return preview(console) == "FG: 0-0; PTS: 0; Assists: 1; REB: 0"; }))
+      << preview(console).toStdString();
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+}
+
 // One pick while the file is held: one message, and while it shows no name
 // stands beside another player's figures, in the console or the editor: nor
 // when a click on the player before is refused once the pick has been made.
