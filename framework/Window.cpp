@@ -6,6 +6,8 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <utility>
 
@@ -18,6 +20,7 @@
 #include "framework/QtApp.h"
 #include "framework/Controls.h"
 #include "framework/UnscaledView.h"
+#include "framework/WindowSystem.h"
 
 namespace fw {
 namespace {
@@ -70,9 +73,30 @@ class FrameWidget : public QMainWindow {
     if (event->spontaneous()) Guard([this] { window_.MovedByWindowSystem(); });
     QMainWindow::moveEvent(event);
   }
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous() &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() ^ windowState()) & Qt::WindowFullScreen)
+      Guard([this] { window_.FullScreenChangedByWindowSystem(); });
+    QMainWindow::changeEvent(event);
+  }
   void keyPressEvent(QKeyEvent* event) override {
     // Reached only while nothing inside the window holds the focus.
     WindowKey(window_, *event);
+  }
+
+ private:
+  Window& window_;
+};
+
+// Tells the window each time the window system shows it on the screen.
+class ExposeWatch : public QObject {
+ public:
+  explicit ExposeWatch(Window& window) : window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) window_.Exposed();
+    return false;
   }
 
  private:
@@ -147,6 +171,9 @@ void Window::Build() {
   if (auto* app = dynamic_cast<QtApp*>(QCoreApplication::instance()); app && record_.paintsFirst)
     app->PaintFirst(frame_);
   frame_->winId();  // the window system's frame is known from here on
+  exposeWatch_ = std::make_unique<ExposeWatch>(*this);
+  frame_->windowHandle()->installEventFilter(exposeWatch_.get());
+  if (record_.bypassCompositor) detail::AskCompositorToBypass(*frame_);
   if (unscaled_) unscaled_->Follow();
   Place();
   built_ = true;
@@ -251,6 +278,7 @@ void Window::SetTop(int top) { MoveFrame({frame_->x(), frame_->y() + top - Windo
 // to the second monitor with "f", then went full screen on the main one. The move is
 // asked for all the same, by way of a pixel beside it.
 void Window::MoveFrame(const QPoint& to) {
+  placed_ = to;
   if (to == frame_->pos() && frame_->isVisible() && !FullScreen()) frame_->move(to + QPoint(1, 0));
   frame_->move(to);
 }
@@ -316,17 +344,52 @@ bool Window::FullScreen() const { return frame_->windowState().testFlag(Qt::Wind
 
 void Window::SetFullScreen(bool on) {
   if (on == FullScreen()) return;
+  QWidget* active = QApplication::activeWindow();
   if (on) {
-    QWidget* active = QApplication::activeWindow();
     keepsKeyboard_ = active != frame_ ? active : nullptr;
     fullScreenAction_ = OperatorAction::Latest();
-    frame_->setMinimumSize(0, 0);
-    frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A window manager makes a window full screen on the monitor it lies on, most
+    // as they map it; a tiling one makes it full screen on the monitor in use, and
+    // lets it float (and so move) only while its size is fixed as it maps it. So a
+    // window not on the screen yet keeps its size fixed until it is (see Exposed).
+    const QWindow* shown = frame_->windowHandle();
+    fullScreenOnExpose_ = !shown || !shown->isExposed();
+    if (!fullScreenOnExpose_) {
+      frame_->setMinimumSize(0, 0);
+      frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     frame_->setWindowState(frame_->windowState() | Qt::WindowFullScreen);
-  } else {
-    frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
-    FixSize();
+    return;
   }
+  fullScreenOnExpose_ = false;
+  frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
+  FixSize();
+  // Taken out of full screen by another window, as the air by its console: a window
+  // manager may stack it above that window, which stays in front and keeps the keyboard.
+  if (active && active != frame_) {
+    active->raise();
+    active->activateWindow();
+  }
+}
+
+// On the screen, asked for full screen before: it may fill it at any size from
+// now on. Where the window manager has not made it fill the monitor it was placed
+// on (one refuses full screen to a window of fixed size, a tiling one fills the
+// monitor in use, xfwm4 the one the pointer is on), it is asked for that monitor,
+// and the window is moved there and asked again.
+void Window::Exposed() {
+  if (!std::exchange(fullScreenOnExpose_, false)) return;
+  frame_->setMinimumSize(0, 0);
+  frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const QRect lies = detail::PlaceOnScreen(*frame_);
+  const QScreen* asked = QGuiApplication::screenAt(placed_.value_or(frame_->pos()));
+  if (lies.isEmpty() || !asked) return;
+  const QRect monitor(asked->geometry().topLeft(), asked->geometry().size() * asked->devicePixelRatio());
+  if (lies == monitor) return;
+  detail::AskFullScreenOn(*frame_, int(QGuiApplication::screens().indexOf(asked)));
+  frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
+  if (placed_) MoveFrame(*placed_);
+  frame_->setWindowState(frame_->windowState() | Qt::WindowFullScreen);
 }
 
 bool Window::MenuBarVisible() const {

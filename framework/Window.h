@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QHash>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,10 @@ struct WindowRecord {
   // windows follow (the on-air window, whose pixels the keyer takes as they
   // are). Such a window shows no menu bar.
   bool unscaled = false;
+  // True: a compositor is asked to leave the window's pixels alone while it is full
+  // screen (no fades, shadows or dimming of its own over them), as a video output
+  // asks: the keyer takes them as they are.
+  bool bypassCompositor = false;
 };
 
 // A window: its record, its controls (built from a control table, found by
@@ -137,6 +142,8 @@ class Window : public QObject {
   bool MouseDown(int x, int y) { return OnMouseDown(x, y); }
   void MovedByWindowSystem() { OnMoved(); }
   void Activated();
+  void Exposed();
+  void FullScreenChangedByWindowSystem() { OnFullScreenChanged(); }
 
   // A token alive while the window is open; weak references watch it.
   std::weak_ptr<void> LifeToken() const { return life_; }
@@ -150,6 +157,9 @@ class Window : public QObject {
   // program is never refused.
   virtual bool CancelClose() { return false; }
   virtual void OnMoved() {}
+  // The window system put the window in or out of full screen itself (a window
+  // manager's own key, say).
+  virtual void OnFullScreenChanged() {}
   virtual bool OnKeyDown(const QString&) { return false; }
   virtual bool OnMouseDown(int, int) { return false; }
   virtual void OnEnableMenuItems() {}
@@ -224,6 +234,10 @@ class Window : public QObject {
   // keyboard as it makes it full screen.
   QPointer<QWidget> keepsKeyboard_;
   int fullScreenAction_ = 0;
+  // Asked for full screen before it was on the screen, where the program last placed it.
+  bool fullScreenOnExpose_ = false;
+  std::optional<QPoint> placed_;
+  std::unique_ptr<QObject> exposeWatch_;
 };
 
 // The open windows, front to back; hidden windows count.

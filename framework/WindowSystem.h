@@ -1,0 +1,21 @@
+#pragma once
+// What the program asks of the X window system directly, where Qt has no word for it.
+#include <QRect>
+
+class QWidget;
+
+namespace fw::detail {
+
+// Marks the top-level window as one a compositor should leave alone while it is
+// full screen (_NET_WM_BYPASS_COMPOSITOR), as a video player's output is. Does
+// nothing off X.
+void AskCompositorToBypass(QWidget& frame);
+// Asks the window manager to make the mapped window fill the monitor (its place
+// in the desktop's list of monitors) whenever it is full screen
+// (_NET_WM_FULLSCREEN_MONITORS), where it would otherwise choose one itself.
+void AskFullScreenOn(const QWidget& frame, int monitor);
+// Where the X server has the top-level window now (device pixels, its frame left
+// out); empty off X.
+QRect PlaceOnScreen(const QWidget& frame);
+
+}  // namespace fw::detail
