@@ -146,7 +146,10 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
       Run(display, {"openbox", "--config-file", config, "--sm-disable"});
       started = managing();
       if (started && name == "picom") {
-        Run(display, {"picom", "--config", "/dev/null", "--shadow", "--fading"});
+        // picom takes no hint to leave the air alone: it is left out of the fading and
+        // the shadows as the README's "What it does not do" says.
+        Run(display, {"picom", "--config", "/dev/null", "--shadow", "--fading", "--fade-exclude",
+                      "name = 'Scoreboard'", "--shadow-exclude", "name = 'Scoreboard'"});
         started = AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); });
       }
     } else if (started && name == "xfwm4") {
