@@ -88,14 +88,16 @@ class FrameWidget : public QMainWindow {
   Window& window_;
 };
 
-// Tells the window each time the window system shows it on the screen.
-class ExposeWatch : public QObject {
+// Tells the window each time the window system shows it on the screen, and each
+// time the window manager sets its state (the one asked for, or one of its own).
+class WindowSystemWatch : public QObject {
  public:
-  explicit ExposeWatch(Window& window) : window_(window) {}
+  explicit WindowSystemWatch(Window& window) : window_(window) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) window_.Exposed();
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous()) window_.StateSetByWindowManager();
     return false;
   }
 
@@ -171,8 +173,8 @@ void Window::Build() {
   if (auto* app = dynamic_cast<QtApp*>(QCoreApplication::instance()); app && record_.paintsFirst)
     app->PaintFirst(frame_);
   frame_->winId();  // the window system's frame is known from here on
-  exposeWatch_ = std::make_unique<ExposeWatch>(*this);
-  frame_->windowHandle()->installEventFilter(exposeWatch_.get());
+  windowSystemWatch_ = std::make_unique<WindowSystemWatch>(*this);
+  frame_->windowHandle()->installEventFilter(windowSystemWatch_.get());
   if (record_.bypassCompositor) detail::AskCompositorToBypass(*frame_);
   if (unscaled_) unscaled_->Follow();
   Place();
@@ -345,9 +347,9 @@ bool Window::FullScreen() const { return frame_->windowState().testFlag(Qt::Wind
 void Window::SetFullScreen(bool on) {
   if (on == FullScreen()) return;
   QWidget* active = QApplication::activeWindow();
+  fullScreenAction_ = OperatorAction::Latest();
   if (on) {
     keepsKeyboard_ = active != frame_ ? active : nullptr;
-    fullScreenAction_ = OperatorAction::Latest();
     // A window manager makes a window full screen on the monitor it lies on, most
     // as they map it; a tiling one makes it full screen on the monitor in use, and
     // lets it float (and so move) only while its size is fixed as it maps it. So a
@@ -362,21 +364,30 @@ void Window::SetFullScreen(bool on) {
     return;
   }
   fullScreenOnExpose_ = false;
+  staysInFront_ = active != frame_ ? active : nullptr;
   frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
   FixSize();
-  // Taken out of full screen by another window, as the air by its console: a window
-  // manager may stack it above that window, which stays in front and keeps the keyboard.
-  if (active && active != frame_) {
-    active->raise();
-    active->activateWindow();
-  }
+}
+
+// Taken out of full screen by another window, as the air by its console: a window
+// manager may stack it above that window, which stays in front and keeps the keyboard
+// unless the operator has done something since, once the window manager has taken
+// this one out. metacity then gives it a frame again, stacked above every window
+// while it holds it below the other, and a raise of the other, which it holds on
+// top already, restacks nothing: the other is put above all windows for a moment.
+void Window::StateSetByWindowManager() {
+  const QPointer<QWidget> front = std::exchange(staysInFront_, nullptr);
+  if (!front || !front->isVisible() || FullScreen() || OperatorAction::Latest() != fullScreenAction_) return;
+  front->raise();
+  detail::AskToRestackAbove(*front);
+  front->activateWindow();
 }
 
 // On the screen, asked for full screen before: it may fill it at any size from
 // now on. Where the window manager has not made it fill the monitor it was placed
 // on (one refuses full screen to a window of fixed size, a tiling one fills the
-// monitor in use, xfwm4 the one the pointer is on), it is asked for that monitor,
-// and the window is moved there and asked again.
+// monitor in use), it is asked for that monitor, and the window is moved there and
+// asked again.
 void Window::Exposed() {
   if (!std::exchange(fullScreenOnExpose_, false)) return;
   frame_->setMinimumSize(0, 0);

@@ -143,6 +143,7 @@ class Window : public QObject {
   void MovedByWindowSystem() { OnMoved(); }
   void Activated();
   void Exposed();
+  void StateSetByWindowManager();
   void FullScreenChangedByWindowSystem() { OnFullScreenChanged(); }
 
   // A token alive while the window is open; weak references watch it.
@@ -229,15 +230,17 @@ class Window : public QObject {
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   bool built_ = false;
   bool closing_ = false;
-  // The window that had the keyboard when this one was put full screen by it, and
-  // the operator's action that did so: a window manager may give a window the
-  // keyboard as it makes it full screen.
+  // The window that had the keyboard when this one was put in or out of full screen
+  // by it, and the operator's action that did so: a window manager may give a window
+  // the keyboard as it makes it full screen, and stack it above that window as it
+  // takes it out.
   QPointer<QWidget> keepsKeyboard_;
+  QPointer<QWidget> staysInFront_;
   int fullScreenAction_ = 0;
   // Asked for full screen before it was on the screen, where the program last placed it.
   bool fullScreenOnExpose_ = false;
   std::optional<QPoint> placed_;
-  std::unique_ptr<QObject> exposeWatch_;
+  std::unique_ptr<QObject> windowSystemWatch_;
 };
 
 // The open windows, front to back; hidden windows count.

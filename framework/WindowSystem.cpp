@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -19,9 +21,39 @@ xcb_connection_t* Connection() {
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   xcb_intern_atom_reply_t* reply =
       xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
   std::free(reply);
   return atom;
+}
+
+constexpr uint32_t kFromApplication = 1;
+
+// A request about one of the program's top-level windows to the window manager.
+void AskWindowManager(xcb_connection_t* connection, const QWidget& frame, const char* request,
+                      const std::array<uint32_t, 5>& data) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = xcb_window_t(frame.winId());
+  message.type = Atom(connection, request);
+  std::copy(data.begin(), data.end(), message.data.data32);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+}
+
+bool HasState(xcb_connection_t* connection, const QWidget& frame, xcb_atom_t state) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, xcb_window_t(frame.winId()), Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM,
+                       0, 64),
+      nullptr);
+  if (!reply) return false;
+  const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+  const auto* end = states + xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+  const bool has = std::find(states, end, state) != end;
+  std::free(reply);
+  return has;
 }
 }  // namespace
 
@@ -34,21 +66,23 @@ void AskCompositorToBypass(QWidget& frame) {
   xcb_flush(connection);
 }
 
-
 void AskFullScreenOn(const QWidget& frame, int monitor) {
   xcb_connection_t* connection = Connection();
   if (!connection) return;
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = xcb_window_t(frame.winId());
-  message.type = Atom(connection, "_NET_WM_FULLSCREEN_MONITORS");
-  const uint32_t fromApplication = 1;
-  for (int edge = 0; edge < 4; ++edge) message.data.data32[edge] = uint32_t(monitor);  // top, bottom, left, right
-  message.data.data32[4] = fromApplication;
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
+  const auto on = uint32_t(monitor);
+  // The monitor for each edge (top, bottom, left, right).
+  AskWindowManager(connection, frame, "_NET_WM_FULLSCREEN_MONITORS", {on, on, on, on, kFromApplication});
+  xcb_flush(connection);
+}
+
+void AskToRestackAbove(const QWidget& frame) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  const xcb_atom_t above = Atom(connection, "_NET_WM_STATE_ABOVE");
+  if (HasState(connection, frame, above)) return;
+  constexpr uint32_t kRemove = 0, kAdd = 1;
+  AskWindowManager(connection, frame, "_NET_WM_STATE", {kAdd, above, 0, kFromApplication, 0});
+  AskWindowManager(connection, frame, "_NET_WM_STATE", {kRemove, above, 0, kFromApplication, 0});
   xcb_flush(connection);
 }
 

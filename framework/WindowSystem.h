@@ -14,6 +14,11 @@ void AskCompositorToBypass(QWidget& frame);
 // in the desktop's list of monitors) whenever it is full screen
 // (_NET_WM_FULLSCREEN_MONITORS), where it would otherwise choose one itself.
 void AskFullScreenOn(const QWidget& frame, int monitor);
+// Asks the window manager to keep the window above all others and at once no
+// longer (_NET_WM_STATE_ABOVE), which restacks it above the others where a window
+// manager restacks nothing for a raise that leaves the order it holds as it was;
+// nothing where it keeps the window above already.
+void AskToRestackAbove(const QWidget& frame);
 // Where the X server has the top-level window now (device pixels, its frame left
 // out); empty off X.
 QRect PlaceOnScreen(const QWidget& frame);
