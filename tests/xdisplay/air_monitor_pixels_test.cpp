@@ -2,6 +2,8 @@
 // compositor (tests/CMakeLists.txt): as the air comes up at a game's start, as it is
 // minimised and restored, and through a commercial fade, the monitor shows the
 // air's own pixels and nothing of a compositor's (its fades, its shadows, its grey).
+// The air asks compositors to leave it alone; picom, which does not listen, runs
+// with the air left out of its fades and shadows, as the README says.
 #include <QImage>
 #include <cstdint>
 #include <QString>
@@ -66,6 +68,7 @@ TEST_F(AirMonitorPixels, OnlyTheAirsOwnAfterMapRestoreAndACommercialFade) {
   ASSERT_TRUE(xdisplay::Await([] { return xdisplay::DeviceGeometry(Air()) == kSecondMonitor; },
                               "the air full screen on its monitor"));
   xdisplay::Settle();
+  EXPECT_EQ(xdisplay::NumberProperty(Air(), "_NET_WM_BYPASS_COMPOSITOR"), 1) << "asked to be left alone";
   OnlyTheAirs(empty, AirPicture(), "after_map");
 
   xdisplay::Minimise(Air());

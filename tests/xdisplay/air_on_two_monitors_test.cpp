@@ -3,7 +3,6 @@
 // the window manager puts it full screen on that monitor exactly, its picture one
 // pixel for one, Escape brings it back to the main screen and "f" sends it there
 // again.
-#include <string>
 
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
@@ -17,14 +16,6 @@ const QRect kSecondMonitor(1280, 0, 800, 600);
 class AirOnTwoMonitors : public TallovarOnX {
  protected:
   static bool AirLiesOn(const QRect& place) { return xdisplay::DeviceGeometry(Air()) == place; }
-  // Where the X server has the air, and where the program thinks it is.
-  static std::string WhereTheAirIs() {
-    const auto text = [](const QRect& r) {
-      return QString("%1 x %2 at %3, %4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
-    };
-    return "the air lies " + text(xdisplay::DeviceGeometry(Air())) + "; the program has it at " +
-           text(Air().Handle()->geometry()) + (Air().FullScreen() ? ", full screen" : "");
-  }
   // The screen shows the air's picture, one pixel for one, once it has been drawn there.
   static bool AirShown() {
     return xdisplay::DevicePixels(Air()) == ui::Grab(Air()).convertToFormat(QImage::Format_RGB32);

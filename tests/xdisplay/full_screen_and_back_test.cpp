@@ -2,8 +2,6 @@
 // each window manager (tests/CMakeLists.txt): the console stays in front of the air
 // and keeps the keyboard, so its next click and keys reach it; the window manager's
 // own full-screen key leaves the console's button to bring the air back.
-#include <QApplication>
-#include <string>
 
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
@@ -23,25 +21,6 @@ class FullScreenAndBack : public TallovarOnX {
     const QRect air = xdisplay::DeviceGeometry(Air());
     return air.size() == QSize(800, 600) && kMainMonitor.contains(air) && !Air().FullScreen();
   }
-  // What the operator does next: the console's keys, with no click to take the keyboard back.
-  static void ConsoleAnswers(const ScoreConsole& console) {
-    EXPECT_EQ(QApplication::activeWindow(), console.Handle());
-    const int home = OnAir("txt_homescore").toInt();
-    xdisplay::Tap(XK_Up, xdisplay::Ctrl);
-    EXPECT_GT(OnAir("txt_homescore").toInt(), home) << "Ctrl+Up reached the console";
-    RunAndStopTheClockByKey(console);
-  }
-  // Where the X server has the air, and what the program knows of it.
-  static std::string WhereTheAirIs() {
-    const QRect r = xdisplay::DeviceGeometry(Air());
-    return QString("the air lies %1 x %2 at %3, %4%5")
-        .arg(r.width())
-        .arg(r.height())
-        .arg(r.x())
-        .arg(r.y())
-        .arg(Air().FullScreen() ? ", full screen" : "")
-        .toStdString();
-  }
   static QString Shot(const char* what) { return xdisplay::WindowManagerName() + "_" + what; }
 };
 
@@ -54,6 +33,7 @@ TEST_F(FullScreenAndBack, TheConsoleStaysInFrontWithTheKeyboard) {
   ASSERT_TRUE(xdisplay::Await(AirFullScreenOnTheSecondMonitor, "the air full screen on the second monitor"))
       << WhereTheAirIs();
   const auto& button = console.Get<fw::PushButton>("btn_FullScreen");
+  EXPECT_EQ(button.Caption(), caption::ExitFullScreen) << "the caption as the game starts";
   const bool keyTaken = xdisplay::WindowManagerName() == "i3";
   for (const bool byKey : {false, true}) {
     if (byKey && keyTaken) continue;

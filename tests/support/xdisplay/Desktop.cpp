@@ -221,6 +221,20 @@ QImage DevicePixels(const fw::Window& window) { return RootPixels(DeviceGeometry
 
 QImage ScreenPixels(const QRect& area) { return RootPixels(area); }
 
+std::optional<long> NumberProperty(const fw::Window& window, const char* name) {
+  Display* display = detail::Connection();
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(display, window.Handle()->winId(), XInternAtom(display, name, False), 0, 1, False,
+                     AnyPropertyType, &type, &format, &count, &left, &data);
+  std::optional<long> first;
+  if (format == 32 && count > 0) first = *reinterpret_cast<long*>(data);
+  if (data) XFree(data);
+  return first;
+}
+
 // The topmost window at the point, followed down to the innermost that takes
 // input there (a compositor's overlay takes none).
 bool OnTop(const fw::Control& control) {

@@ -37,6 +37,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace fw {
 class Control;
@@ -126,6 +127,9 @@ QImage DevicePixels(const fw::Window& window);
 // What the screen shows in an area of the desktop (device pixels), as a compositor
 // shows it, where there is one.
 QImage ScreenPixels(const QRect& area);
+// The first number of a property of 32-bit numbers the window carries, as the X
+// server has it; none where it carries none.
+std::optional<long> NumberProperty(const fw::Window& window, const char* name);
 // Whether the control can be seen and clicked where it lies: no other window
 // stands over the middle of it.
 bool OnTop(const fw::Control& control);
