@@ -38,11 +38,14 @@ TEST_F(FullScreenAndBack, TheConsoleStaysInFrontWithTheKeyboard) {
   for (const bool byKey : {false, true}) {
     if (byKey && keyTaken) continue;
     SCOPED_TRACE(byKey ? "Alt+F" : "btn_FullScreen");
-    for (int round = 0; round < 2; ++round) {
+    const auto toggle = [&] {
       if (byKey)
         xdisplay::Tap(XK_f, xdisplay::Alt);
       else
         xdisplay::Click(button);
+    };
+    for (int round = 0; round < 2; ++round) {
+      toggle();
       ASSERT_TRUE(xdisplay::Await(AirWindowedOnTheMainMonitor, "the air, 800 x 600, on the main monitor"))
           << WhereTheAirIs();
       xdisplay::Settle();  // the window manager has stacked it, and the program answered
@@ -52,12 +55,9 @@ TEST_F(FullScreenAndBack, TheConsoleStaysInFrontWithTheKeyboard) {
       if (round == 0 && !byKey) xdisplay::ScreenshotDesktop(Shot("after_exit_full_screen"));
       ConsoleAnswers(console);
 
-      if (byKey)
-        xdisplay::Tap(XK_f, xdisplay::Alt);
-      else
-        xdisplay::Click(button);
+      toggle();
       ASSERT_TRUE(xdisplay::Await(AirFullScreenOnTheSecondMonitor, "the air back on the second monitor"))
-      << WhereTheAirIs();
+          << WhereTheAirIs();
       xdisplay::Settle();
       xdisplay::Settle();
       EXPECT_EQ(button.Caption(), caption::ExitFullScreen);
