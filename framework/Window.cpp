@@ -369,12 +369,12 @@ void Window::SetFullScreen(bool on) {
   FixSize();
 }
 
-// Taken out of full screen by another window, as the air by its console: a window
-// manager may stack it above that window, which stays in front and keeps the keyboard
-// unless the operator has done something since, once the window manager has taken
-// this one out. metacity then gives it a frame again, stacked above every window
-// while it holds it below the other, and a raise of the other, which it holds on
-// top already, restacks nothing: the other is put above all windows for a moment.
+// Taken out of full screen by another window, as the air by its console: that window
+// stays in front and keeps the keyboard (unless the operator has done something
+// since), raised once the window manager has taken this one out, as it may stack this
+// one above it then. metacity does so with the frame it gives this one back, while it
+// holds it below the other, and restacks nothing on a raise of the window it holds on
+// top already: the other is also put above all windows for a moment.
 void Window::StateSetByWindowManager() {
   const QPointer<QWidget> front = std::exchange(staysInFront_, nullptr);
   if (!front || !front->isVisible() || FullScreen() || OperatorAction::Latest() != fullScreenAction_) return;
