@@ -348,6 +348,8 @@ void Window::SetFullScreen(bool on) {
   if (on == FullScreen()) return;
   QWidget* active = QApplication::activeWindow();
   fullScreenAction_ = OperatorAction::Latest();
+  staysInFront_ = nullptr;
+  reframeWatch_.reset();
   if (on) {
     keepsKeyboard_ = active != frame_ ? active : nullptr;
     // A window manager makes a window full screen on the monitor it lies on, most
@@ -364,19 +366,28 @@ void Window::SetFullScreen(bool on) {
     return;
   }
   fullScreenOnExpose_ = false;
-  staysInFront_ = active != frame_ ? active : nullptr;
+  if (active && active != frame_) {
+    staysInFront_ = active;
+    frontOnStateChange_ = true;
+    reframeWatch_ = detail::WatchReframing(*frame_, [this] { KeepOtherInFront(); });
+  }
   frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
   FixSize();
+}
+
+void Window::StateSetByWindowManager() {
+  if (std::exchange(frontOnStateChange_, false)) KeepOtherInFront();
 }
 
 // Taken out of full screen by another window, as the air by its console: that window
 // stays in front and keeps the keyboard (unless the operator has done something
 // since), raised once the window manager has taken this one out, as it may stack this
-// one above it then. metacity does so with the frame it gives this one back, while it
-// holds it below the other, and restacks nothing on a raise of the window it holds on
-// top already: the other is also put above all windows for a moment.
-void Window::StateSetByWindowManager() {
-  const QPointer<QWidget> front = std::exchange(staysInFront_, nullptr);
+// one above it then. metacity does so with the frame it gives this one back (after it
+// has told the new state), while it holds it below the other, and restacks nothing on
+// a raise of the window it holds on top already: the other is raised again once this
+// one is in its frame, and put above all windows for a moment.
+void Window::KeepOtherInFront() {
+  QWidget* front = staysInFront_;
   if (!front || !front->isVisible() || FullScreen() || OperatorAction::Latest() != fullScreenAction_) return;
   front->raise();
   detail::AskToRestackAbove(*front);

@@ -213,6 +213,7 @@ class Window : public QObject {
     bound_ << control.Name() + "_" + EventName(slot);
   }
   void FixSize();  // one size, the menu bar included, unless the record is resizable
+  void KeepOtherInFront();
   void Place();
   void Present();  // shows the built window as its record says
   void StopTimers();
@@ -237,6 +238,10 @@ class Window : public QObject {
   QPointer<QWidget> keepsKeyboard_;
   QPointer<QWidget> staysInFront_;
   int fullScreenAction_ = 0;
+  // staysInFront_ is raised as the window manager tells this window out of full
+  // screen, and again as it puts it in a frame anew.
+  bool frontOnStateChange_ = false;
+  std::unique_ptr<QObject> reframeWatch_;
   // Asked for full screen before it was on the screen, where the program last placed it.
   bool fullScreenOnExpose_ = false;
   std::optional<QPoint> placed_;

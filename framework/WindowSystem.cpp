@@ -1,5 +1,6 @@
 #include "framework/WindowSystem.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -7,6 +8,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace fw::detail {
@@ -55,6 +57,29 @@ bool HasState(xcb_connection_t* connection, const QWidget& frame, xcb_atom_t sta
   std::free(reply);
   return has;
 }
+// Hands the next reparenting of one window to its watcher, after the event.
+class ReframeWatch : public QObject, public QAbstractNativeEventFilter {
+ public:
+  ReframeWatch(xcb_window_t window, std::function<void()> reframed) : window_(window), reframed_(std::move(reframed)) {
+    qGuiApp->installNativeEventFilter(this);
+  }
+  ~ReframeWatch() override { qGuiApp->removeNativeEventFilter(this); }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_REPARENT_NOTIFY &&
+        reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == window_) {
+      qGuiApp->removeNativeEventFilter(this);
+      QMetaObject::invokeMethod(this, reframed_, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  xcb_window_t window_;
+  std::function<void()> reframed_;
+};
 }  // namespace
 
 void AskCompositorToBypass(QWidget& frame) {
@@ -84,6 +109,11 @@ void AskToRestackAbove(const QWidget& frame) {
   AskWindowManager(connection, frame, "_NET_WM_STATE", {kAdd, above, 0, kFromApplication, 0});
   AskWindowManager(connection, frame, "_NET_WM_STATE", {kRemove, above, 0, kFromApplication, 0});
   xcb_flush(connection);
+}
+
+std::unique_ptr<QObject> WatchReframing(const QWidget& frame, std::function<void()> reframed) {
+  if (!Connection()) return nullptr;
+  return std::make_unique<ReframeWatch>(xcb_window_t(frame.winId()), std::move(reframed));
 }
 
 QRect PlaceOnScreen(const QWidget& frame) {

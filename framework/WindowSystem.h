@@ -1,7 +1,10 @@
 #pragma once
 // What the program asks of the X window system directly, where Qt has no word for it.
 #include <QRect>
+#include <functional>
+#include <memory>
 
+class QObject;
 class QWidget;
 
 namespace fw::detail {
@@ -19,6 +22,10 @@ void AskFullScreenOn(const QWidget& frame, int monitor);
 // manager restacks nothing for a raise that leaves the order it holds as it was;
 // nothing where it keeps the window above already.
 void AskToRestackAbove(const QWidget& frame);
+// Runs `reframed` once, the next time the window manager puts the top-level window in
+// a frame anew (metacity does as it takes a window out of full screen), after the
+// event that tells it has been handled, unless the returned watch is gone; none off X.
+std::unique_ptr<QObject> WatchReframing(const QWidget& frame, std::function<void()> reframed);
 // Where the X server has the top-level window now (device pixels, its frame left
 // out); empty off X.
 QRect PlaceOnScreen(const QWidget& frame);
