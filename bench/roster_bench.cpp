@@ -5,11 +5,10 @@
 // does the same work, so the figures read as a multiple of SQLite's own. Then a file
 // of H players (default 500,000) is read and exported the same way, K times, with the
 // window asked to repaint every 5 ms: the longest time it did not paint, the memory at
-// its peak and once the queue is emptied, against the file's size.
+// its peak and once the queue is emptied, against the file's size. Before those, the
+// search window searches while such an export holds the file, and goes on painting.
 //   roster_bench [--players N] [--runs R] [--searches S] [--huge H] [--huge-runs K]
 //                (defaults 10000, 5, 20, 500000, 2)
-#include <sqlite3.h>
-
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
@@ -20,8 +19,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/BareRoster.h"
 #include "bench/BenchGame.h"
 #include "bench/PaintGaps.h"
+#include "common/DbAction.h"
 #include "companion/Rostavel.h"
 #include "companion/wdw_export.h"
 #include "companion/wdw_search.h"
@@ -34,39 +35,21 @@
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60;
-constexpr int kFields = 16;  // a basketball player: twelve texts, four season figures
-constexpr const char* kColumns =
-    "FirstName,LastName,Number,Team,Position,Height,Weight,Year,City,State,School,Starter,sn1,sn2,sn3,sn4";
+using bench::kRosterFields;
+using bench::StoredPlayer;
 
-// Answers the open-file dialog with the roster file; any message box is a failure.
+// Answers the open-file dialog with the roster file; a message box is a failure,
+// unless its text is to be kept.
 class BenchDialogs : public fw::DialogResponder {
  public:
   QString file;
-  void messageBox(const QString& text) override { throw std::runtime_error("message: " + text.toStdString()); }
+  QStringList* told = nullptr;
+  void messageBox(const QString& text) override {
+    if (!told) throw std::runtime_error("message: " + text.toStdString());
+    *told << text;
+  }
   QString openFile(const QString&) override { return file; }
 };
-
-// Player i's fields as the database keeps them: the apostrophe as a caret, the
-// position in capitals.
-std::array<std::string, kFields> StoredPlayer(int i) {
-  const auto n = [](const char* prefix, int value) { return std::string(prefix).append(std::to_string(value)); };
-  return {n("Player", i),
-          n("O^Rourke", i % 97),
-          n("", i % 100),
-          "Kestwood Pines",
-          "SG",
-          n("7", i % 10),
-          n("19", i % 10),
-          "Jr.",
-          "Fenwick, Falls",
-          "OH",
-          "The \"Prep\" School",
-          "true",
-          n("", i % 30),
-          "310",
-          "45",
-          "88"};
-}
 
 // The same players as a spreadsheet writes them: quoted where a field holds a comma or
 // a quote, the apostrophe and the small letters as typed, CR LF line ends.
@@ -76,7 +59,7 @@ QString WriteRoster(int players, const char* name) {
     auto fields = StoredPlayer(i);
     fields[1][1] = '\'';  // O^Rourke
     fields[4] = "sg";
-    for (int field = 0; field < kFields; ++field) {
+    for (int field = 0; field < kRosterFields; ++field) {
       QByteArray cell = QByteArray::fromStdString(fields[size_t(field)]);
       if (cell.contains(',') || cell.contains('"')) cell = '"' + cell.replace("\"", "\"\"") + '"';
       text += (field ? "," : "") + cell;
@@ -89,77 +72,6 @@ QString WriteRoster(int players, const char* name) {
     throw std::runtime_error("cannot write the roster file");
   return path;
 }
-
-// The bare program: its own connection to the program's database file.
-class Bare {
- public:
-  Bare() {
-    if (sqlite3_open_v2(qPrintable(fw::ProgramFile("Tallovar.rsd")), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-      throw std::runtime_error("the bare program cannot open the database");
-  }
-  ~Bare() { sqlite3_close(db_); }
-
-  // The players inserted as the export stores them: one transaction, one statement
-  // prepared once, sixteen values bound per row. Milliseconds.
-  double Insert(int players) {
-    const int64_t start = bench::MonotonicNanos();
-    Exec("BEGIN IMMEDIATE");
-    sqlite3_stmt* insert =
-        Prepare(std::string("INSERT INTO Basketball (") + kColumns + ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    for (int i = 0; i < players; ++i) {
-      const auto fields = StoredPlayer(i);
-      for (int field = 0; field < kFields; ++field) {
-        const std::string& value = fields[size_t(field)];
-        if (field >= 12)
-          sqlite3_bind_double(insert, field + 1, std::stod(value));
-        else
-          sqlite3_bind_text(insert, field + 1, value.c_str(), int(value.size()), SQLITE_TRANSIENT);
-      }
-      if (sqlite3_step(insert) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-      sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    Exec("COMMIT");
-    return bench::MillisSince(start, bench::MonotonicNanos());
-  }
-
-  // The search's statement, every column of every row read. Milliseconds; the rows
-  // found in `found`.
-  double Select(const char* lastNameLike, int& found) {
-    const int64_t start = bench::MonotonicNanos();
-    sqlite3_stmt* select =
-        Prepare(std::string("SELECT rowid,") + kColumns + " FROM Basketball WHERE LastName LIKE ? ORDER BY rowid");
-    sqlite3_bind_text(select, 1, lastNameLike, -1, SQLITE_STATIC);
-    found = 0;
-    size_t bytes = 0;
-    while (sqlite3_step(select) == SQLITE_ROW) {
-      for (int column = 1; column <= kFields; ++column)
-        if (column > 12)
-          bytes += size_t(sqlite3_column_double(select, column) != 0);
-        else
-          bytes += size_t(sqlite3_column_bytes(select, column)) + (sqlite3_column_text(select, column) != nullptr);
-      ++found;
-    }
-    sqlite3_finalize(select);
-    const double ms = bench::MillisSince(start, bench::MonotonicNanos());
-    if (bytes == 0) throw std::runtime_error("the bare select read nothing");
-    return ms;
-  }
-
-  void Exec(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
-  }
-
- private:
-  sqlite3_stmt* Prepare(const std::string& sql) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-      throw std::runtime_error(sqlite3_errmsg(db_));
-    return statement;
-  }
-
-  sqlite3* db_ = nullptr;
-};
 
 template <class W>
 W& Open(const char* button) {
@@ -202,7 +114,7 @@ struct HugeRun {
 };
 
 // One import and export of the huge roster, the window's memory counted from before it.
-HugeRun ImportAndExportHuge(const fw::Window& entry, const fw::ListBox& bio, int players, Bare& bare) {
+HugeRun ImportAndExportHuge(const fw::Window& entry, const fw::ListBox& bio, int players, bench::BareRoster& bare) {
   HugeRun run{};
   run.beforeMiB = bench::ResidentMiB();
   bench::ResetPeakResident();
@@ -221,6 +133,68 @@ HugeRun ImportAndExportHuge(const fw::Window& entry, const fw::ListBox& bio, int
   run.afterMiB = bench::ResidentMiB() - run.beforeMiB;
   run.bareMs = bare.Insert(players);
   return run;
+}
+
+// The huge queue read and exported once more while the search window searches every
+// 200 ms for one player ("Markle"): each search lists him or says that the program's
+// own export holds the file, and the window goes on painting (a search that waited for
+// the export froze it for the rest of the export). Once the export is done, one more
+// search beside SQLite's own select.
+void SearchDuringExport(const fw::Window& entry, int players, bench::BareRoster& bare, BenchDialogs& dialogs) {
+  int found = 0;
+  bare.Select("%markle%", found);
+  const auto& bio = entry.Get<fw::ListBox>("lbox_bio");
+  ClickMs(entry, "btn_load", [&] { return bio.ListCount() == players; });
+  auto& search = Open<rostavel::wdw_search>("BevelButton1");
+  search.Get<fw::ComboBox>("cbx_searchterm").SetText("markle");
+  const auto& results = search.Get<fw::ListBox>("lbox_statsquery");
+  QStringList told;
+  dialogs.told = &told;
+  std::vector<double> listedMs, toldMs;
+  std::array<double, 3> gap{};
+  const int64_t start = bench::MonotonicNanos();
+  {
+    bench::PaintGaps gaps(search.Content());
+    ui::Click(entry.Get<fw::PushButton>("btn_export"));
+    int64_t next = start;
+    RunUntil([&] {
+      if (bio.ListCount() == 0) return true;
+      if (bench::MonotonicNanos() < next) return false;
+      const qsizetype before = told.size();
+      const double ms = ClickMs(search, "btn_search", [] { return true; });
+      (told.size() > before ? toldMs : listedMs).push_back(ms);
+      if (told.size() == before && results.ListCount() != found) throw std::runtime_error("the search found too few");
+      next = bench::MonotonicNanos() + 200'000'000;
+      return false;
+    });
+    gap = gaps.Longest();
+  }
+  const double exportMs = bench::MillisSince(start, bench::MonotonicNanos());
+  dialogs.told = nullptr;
+  const double afterMs = ClickMs(search, "btn_search", [] { return true; });
+  int bareFound = 0;
+  const double bareMs = bare.Select("%markle%", bareFound);
+  if (results.ListCount() != found || bareFound != found) throw std::runtime_error("the search found too few");
+  search.Close();
+
+  std::printf("search every 200 ms during an export of %d players (%.0f ms): %zu listed %d found, %.1f ms at most",
+              players, exportMs, listedMs.size(), found, listedMs.empty() ? 0.0 : bench::Percentile(listedMs, 1.0));
+  std::printf("; %zu said in %.1f ms at most: %s\n", toldMs.size(), toldMs.empty() ? 0.0 : bench::Percentile(toldMs, 1.0),
+              qPrintable(common::OwnWorkBusyMessage));
+  for (const QString& text : told)
+    if (text != common::OwnWorkBusyMessage) std::printf("  another message: %s\n", qPrintable(text));
+  std::printf("  the search window not painted for %.1f ms at most, of which the event loop ran %.1f ms and waited "
+              "%.1f ms for a processor; after the export the search %.1f ms, the bare select %.1f ms\n",
+              gap[0], gap[1], gap[2], afterMs, bareMs);
+  const QString during = QString("during an export of %1 players").arg(players);
+  bench::PrintGoal("searches " + during +
+                       " told that it holds the file, longest ms, under the wait for the program's own work (100 ms) "
+                       "+ a frame",
+                   toldMs.empty() ? 0.0 : bench::Percentile(toldMs, 1.0), 100 + kFrameMs, false);
+  bench::PrintGoal("search window " + during + ", longest time not painted as a share of the export's, under a tenth",
+                   gap[0] / exportMs, 0.1, false);
+  bench::PrintGoal("a search after that export, ms, at most 2 x the bare select's + a frame", afterMs,
+                   2 * bareMs + kFrameMs, true);
 }
 
 void PrintHugeGoals(int players, const QString& file, const std::vector<HugeRun>& runs) {
@@ -262,7 +236,7 @@ int Body(int argc, char** argv) {
   BenchDialogs dialogs;
   fw::SetDialogResponder(&dialogs);
   dialogs.file = WriteRoster(players, "roster.csv");
-  Bare bare;
+  bench::BareRoster bare;
 
   auto& entry = Open<rostavel::wdw_export>("btn_addplayerinformation");
   entry.Get<fw::PagePanel>("tab_stats").SetValue(1);
@@ -321,6 +295,7 @@ int Body(int argc, char** argv) {
   auto& hugeEntry = Open<rostavel::wdw_export>("btn_addplayerinformation");
   hugeEntry.Get<fw::PagePanel>("tab_stats").SetValue(1);
   ui::Settle();
+  SearchDuringExport(hugeEntry, huge, bare, dialogs);
   std::vector<HugeRun> hugeRuns;
   for (int run = 0; run < hugeRunCount; ++run) {
     hugeRuns.push_back(ImportAndExportHuge(hugeEntry, hugeEntry.Get<fw::ListBox>("lbox_bio"), huge, bare));

@@ -65,7 +65,7 @@ DbAction::DbAction(LookupOutage* outage, bool untold, bool wait)
   if (connected_ || oneMessage_) return;
   if (database_->Busy()) {
     busyTold_ = true;
-    Tell(DatabaseBusyMessage);
+    Tell(FailureMessage());
   } else {
     Tell(oneMessage_ ? FailureMessage() : QStringLiteral("The Database is Not Connected"));
   }
@@ -112,7 +112,8 @@ std::unique_ptr<RowInsert> DbAction::PrepareInsert(const QString& table, const Q
 }
 
 QString DbAction::FailureMessage() const {
-  if (database_->Busy()) return DatabaseBusyMessage;
+  if (database_->Busy())
+    return database_->FailureCause() == fw::Database::Cause::OwnWork ? OwnWorkBusyMessage : DatabaseBusyMessage;
   return oneMessage_ && !connected_ ? NotConnectedMessage(database_->ErrorMessage()) : database_->ErrorMessage();
 }
 
@@ -122,6 +123,7 @@ QString DbAction::RefusedBecause() const {
   switch (database_->FailureCause()) {
     case Cause::None:
     case Cause::Busy:
+    case Cause::OwnWork:
       return {};
     case Cause::ReadOnlyFile:
       return QStringLiteral("the database file is read-only");

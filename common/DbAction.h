@@ -14,6 +14,11 @@ namespace common {
 // What an action says when another program holds the database past the busy timeout.
 inline const QString DatabaseBusyMessage =
     QStringLiteral("The database is busy: another program is changing it. Try again in a moment.");
+// What an action on the event loop says when this program's own work on the database
+// thread holds the file past the short wait it is given.
+inline const QString OwnWorkBusyMessage =
+    QStringLiteral("The database is busy: this program's own export or store under way holds it. Try again once "
+                   "it is done.");
 
 // Rows read through a DbAction. Texts come back with the caret undone; rows read by
 // DbAction::SelectRows can be edited and written back, their texts caret-escaped again.

@@ -2,8 +2,8 @@
 // A roster file: one player a record, the fields in list order (first name, last
 // name, number, team, position, height, weight, year, city, state, school, starter,
 // then the sport's season figures). A first line that reads like a header is passed
-// over; fields past the sport's last that are all empty, as a spreadsheet writes
-// them, are dropped.
+// over, unless it names another sport's figures; a line of empty fields and fields past
+// the sport's last that are all empty, as a spreadsheet writes them, are dropped.
 #include <QString>
 
 #include "framework/RowTexts.h"

@@ -64,4 +64,16 @@ QString StoreQueue(const common::Sport& sport, const QueuedPlayers& players) {
   return failure;
 }
 
+QStringList RosterLines(const common::Sport& sport, const QueuedPlayers& players) {
+  QStringList lines;
+  for (qsizetype row = 0; row < players.Count(); ++row) {
+    QStringList fields = players.Player(row, FieldCount(sport));
+    for (QString& field : fields)
+      if (field.contains(',') || field.contains('"') || field.contains('\n') || field.contains('\r'))
+        field = '"' + field.replace('"', "\"\"") + '"';
+    lines << fields.join(',');
+  }
+  return lines;
+}
+
 }  // namespace rostavel

@@ -27,4 +27,8 @@ struct QueuedPlayers {
 // be told, empty when every player was stored.
 QString StoreQueue(const common::Sport& sport, const QueuedPlayers& players);
 
+// The players as lines of a roster file that Rostavel reads back: their fields in the
+// order of the queue, a field holding a comma, a quote or a line end in quotes.
+QStringList RosterLines(const common::Sport& sport, const QueuedPlayers& players);
+
 }  // namespace rostavel

@@ -7,10 +7,14 @@
 #include "framework/ControlTools.h"
 #include "framework/Controls.h"
 #include "framework/Dialogs.h"
+#include "framework/SessionEnd.h"
 #include "framework/WorkQueue.h"
 
 namespace rostavel {
 namespace {
+
+// Before the players of an export that the end of the session left unstored.
+const QString kWrittenOut = QStringLiteral("The queue, as lines of a roster file:");
 
 // What reads or changes a queue: none of it acts while a roster is read or a queue stored.
 const char* const kQueueControls[] = {"btn_load",   "btn_export", "lbox_bio",   "lbox_csvstats", "PushButton1",
@@ -40,18 +44,22 @@ void wdw_export::btn_export_Action() {
 }
 
 // The lists are emptied once every player is stored; a failure is told whether or not
-// the window is still open, as nothing was stored.
+// the window is still open, as nothing was stored. At the end of the session, with the
+// window gone, the players not stored are written out with it, to be read in again.
 void wdw_export::Export(QueuedPlayers players, const QStringList& lists) {
   SetWorking(true);
   fw::WorkQueue::Database().Post([players = std::move(players), sport = sport_, lists, self = fw::WeakWindow(this)] {
     const QString failure = StoreQueue(*sport, players);
-    return fw::WorkQueue::Then([failure, lists, self] {
-      if (auto* window = static_cast<wdw_export*>(self.get())) {
+    return fw::WorkQueue::Then([failure, lists, self, sport, unstored = failure.isEmpty() ? QueuedPlayers() : players] {
+      auto* window = static_cast<wdw_export*>(self.get());
+      if (window) {
         window->SetWorking(false);
         if (failure.isEmpty())
           for (const QString& list : lists) window->Get<fw::ListBox>(list).DeleteAllRows();
       }
-      if (!failure.isEmpty()) fw::MsgBox(failure);
+      if (failure.isEmpty()) return;
+      if (window || !fw::SessionEnd::Ended()) return fw::MsgBox(failure);
+      fw::MsgBox(failure + "\n" + kWrittenOut + "\n" + RosterLines(*sport, unstored).join('\n'));
     });
   });
 }

@@ -5,16 +5,26 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <chrono>
 
+#include "framework/BusyWait.h"
 #include "framework/Guard.h"
 #include "framework/QtApp.h"
+#include "framework/SessionEnd.h"
 #include "framework/Window.h"
 #include "framework/WorkQueue.h"
 
 namespace fw {
 namespace {
 Application* current = nullptr;
-}
+
+// How long work still out at quit may wait for a file another program holds. Long
+// enough to outlast two of the holds other programs make in their ordinary work (the
+// busy timeout, 2 s), and well inside the grace the system gives at a session's end
+// before it kills (10 s at the least, `docker stop`; systemd's 90 s), so what cannot
+// be stored is still told before then.
+constexpr std::chrono::seconds kLastWait{5};
+}  // namespace
 
 Application::Application() {
   current = this;
@@ -42,9 +52,12 @@ int Application::MinorVersion() const { return VersionPart(1); }
 int Application::BugVersion() const { return VersionPart(2); }
 
 // Nothing the database thread still holds is lost at quit: it is emptied while the
-// application object is there to find the file and tell a failure.
+// application object is there to find the file and tell a failure, its waits for a
+// held file bounded. A session's end quits as the operator does.
 int Application::Run() {
+  const SessionEnd sessionEnd([this] { Quit(); });
   const int code = qApp->exec();
+  const WaitsEndBy lastWait(std::chrono::steady_clock::now() + kLastWait);
   WorkQueue::FinishDatabase();
   return code;
 }

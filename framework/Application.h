@@ -33,8 +33,10 @@ class Application : public QObject {
   int MinorVersion() const;
   int BugVersion() const;
 
-  // The event loop, until the program quits; then the work the database thread
-  // still holds is finished and answered.
+  // The event loop, until the program quits (the operator's Quit, or the end of the
+  // session: SIGTERM, SIGHUP or SIGINT, see SessionEnd.h); then the work the database
+  // thread still holds is finished and answered, a few seconds at most spent waiting
+  // for a file another program holds.
   int Run();
   void Quit();
 

@@ -5,8 +5,12 @@
 // event loop reads. When a statement of the event loop finds the file held while
 // that thread runs a statement, the holder is most likely this program, not another
 // one: the statement waits for that statement to end, and that wait is not counted
-// against its busy timeout, which bounds the wait for another program. Whenever the
-// database thread itself waits for a held file, the others go on counting.
+// against its busy timeout, which bounds the wait for another program. It has a bound
+// of its own, a few frames: past it (the program's own export holds the file, say)
+// the statement fails as busy, so the event loop is never held for long. Whenever
+// the database thread itself waits for a held file, the others go on counting.
+#include <chrono>
+
 struct sqlite3;
 
 namespace fw {
@@ -37,10 +41,44 @@ class RunningStatement {
 // A held file makes the connection's statements wait as above: at most `timeoutMs` of
 // waiting not spent on the program's own database work, then they fail as busy.
 void WaitWhenBusy(sqlite3* handle, int timeoutMs);
+// Whether the calling thread's statement that just failed as busy gave up waiting for
+// the program's own database work rather than for another holder; asking forgets it.
+bool GaveUpOnOwnWork();
+
+// For the scope's life, on the calling thread (the database work thread): a statement
+// that finds the file held waits on past its busy timeout, in the same short steps,
+// until `patience` has passed since the scope began. It gets in whenever the other
+// program lets go, however long that program goes on writing in turns.
+class WaitForTurn {
+ public:
+  explicit WaitForTurn(std::chrono::milliseconds patience);
+  ~WaitForTurn();
+  WaitForTurn(const WaitForTurn&) = delete;
+  WaitForTurn& operator=(const WaitForTurn&) = delete;
+
+ private:
+  std::chrono::steady_clock::time_point before_;
+};
+
+// For the scope's life, on every thread: no statement waits for a held file past
+// `deadline`, whatever its busy timeout or patience (the program is ending, say).
+class WaitsEndBy {
+ public:
+  explicit WaitsEndBy(std::chrono::steady_clock::time_point deadline);
+  ~WaitsEndBy();
+  WaitsEndBy(const WaitsEndBy&) = delete;
+  WaitsEndBy& operator=(const WaitsEndBy&) = delete;
+
+ private:
+  std::chrono::steady_clock::time_point before_;
+};
 
 namespace testing {
 // How many times a statement of any connection has found the file held.
 int BusyWaits();
+// How long a statement off the database thread waits for the program's own work, in
+// ms; below 0 puts back the programs' own bound.
+void SetOwnWorkWait(int milliseconds);
 }  // namespace testing
 
 }  // namespace fw

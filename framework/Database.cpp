@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -50,6 +51,12 @@ QString fileIsEmpty(const QString& path) {
   return QStringLiteral("the file \"%1\" is empty").arg(QDir::toNativeSeparators(path));
 }
 
+QString noSuchFile(const QString& path) {
+  const QFileInfo file(path);
+  return QStringLiteral("there is no file \"%1\" in the folder \"%2\"")
+      .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
+}
+
 QString notTheProgramsDatabase(const QString& path) {
   return QStringLiteral("the file \"%1\" is not this program's database").arg(QDir::toNativeSeparators(path));
 }
@@ -68,8 +75,10 @@ bool Database::Connect() {
   connection_ = connection;
   const int opened = sqlite3_open_v2(path_.toUtf8().constData(), &connection->handle, SQLITE_OPEN_READWRITE, nullptr);
   if (opened != SQLITE_OK) {
-    const QString message = connection->handle ? QString::fromUtf8(sqlite3_errmsg(connection->handle))
-                                               : QString::fromUtf8(sqlite3_errstr(opened));
+    // The engine's words for a missing file would name neither it nor where it was looked for.
+    const QString message = !QFileInfo::exists(path_) ? noSuchFile(path_)
+                            : connection->handle      ? QString::fromUtf8(sqlite3_errmsg(connection->handle))
+                                                      : QString::fromUtf8(sqlite3_errstr(opened));
     sqlite3_close_v2(connection->handle);
     connection->handle = nullptr;
     connection->openFailure = message;
@@ -95,12 +104,14 @@ bool Database::Connect() {
     connection->fail(tables.isEmpty() ? fileIsEmpty(path_) : notTheProgramsDatabase(path_));
   if (connection->error) {
     const bool busy = connection->busy;
+    const bool ownWork = connection->ownWork;
     const QString message = connection->message;
     sqlite3_close_v2(connection->handle);
     connection->handle = nullptr;
     connection->openFailure = message;
     connection->openBusy = busy;
-    return connection->fail(message, busy);
+    connection->openOwnWork = ownWork;
+    return connection->fail(message, busy, 0, ownWork);
   }
   connection->succeed();
   return true;
@@ -207,7 +218,7 @@ bool Database::Busy() const { return connection_->error && connection_->busy; }
 
 Database::Cause Database::FailureCause() const {
   if (!connection_->error) return Cause::None;
-  if (connection_->busy) return Cause::Busy;
+  if (connection_->busy) return connection_->ownWork ? Cause::OwnWork : Cause::Busy;
   switch (connection_->code) {
     case SQLITE_READONLY_DIRECTORY:
       return Cause::ReadOnlyFolder;

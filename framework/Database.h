@@ -177,11 +177,14 @@ class Database {
   QString ErrorMessage() const;
   // The rows the last SQLExecute changed (inserted, updated or deleted); 0 after a failure.
   int RowsChanged() const;
-  // The last failure was another connection holding the file past the busy timeout.
+  // The last failure was another connection holding the file past the busy timeout,
+  // or the program's own database work past the wait it is given (FailureCause tells
+  // which).
   bool Busy() const;
   // What stood in the way of the last failed statement, where the operator can do
-  // something about it.
-  enum class Cause { None, Busy, ReadOnlyFile, ReadOnlyFolder, DiskFull, Other };
+  // something about it. OwnWork: the program's own database thread (an export, a
+  // store) held the file.
+  enum class Cause { None, Busy, OwnWork, ReadOnlyFile, ReadOnlyFolder, DiskFull, Other };
   Cause FailureCause() const;
 
   // For the few actions that must be all-or-nothing. Rollback keeps the error of the

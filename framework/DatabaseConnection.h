@@ -21,9 +21,11 @@ struct DatabaseConnection {
   sqlite3* handle = nullptr;
   bool error = false;
   bool busy = false;
+  bool ownWork = false;  // busy: the program's own database work held the file past its wait
   QString message;
   QString openFailure;  // why the file could not be opened; every later statement says so
   bool openBusy = false;
+  bool openOwnWork = false;
   int code = 0;     // the database's extended result code of the failure; 0: none, or not the database's
   int changed = 0;  // rows the last successful statement changed
 
@@ -32,12 +34,14 @@ struct DatabaseConnection {
   void succeed() {
     error = false;
     busy = false;
+    ownWork = false;
     code = 0;
     message.clear();
   }
-  bool fail(const QString& text, bool isBusy = false, int resultCode = 0) {
+  bool fail(const QString& text, bool isBusy = false, int resultCode = 0, bool heldByOwnWork = false) {
     error = true;
     busy = isBusy;
+    ownWork = isBusy && heldByOwnWork;
     code = resultCode;
     message = text;
     return false;
@@ -45,8 +49,9 @@ struct DatabaseConnection {
   bool failFromDatabase() {
     const int extended = sqlite3_extended_errcode(handle);
     const int primary = extended & 0xFF;
+    const bool heldByOwnWork = GaveUpOnOwnWork();
     return fail(QString::fromUtf8(sqlite3_errmsg(handle)), primary == SQLITE_BUSY || primary == SQLITE_LOCKED,
-                extended);
+                extended, heldByOwnWork);
   }
 };
 

@@ -4,6 +4,8 @@
 
 #include <QStringEncoder>
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 #include "framework/Database.h"
 #include "framework/DatabaseConnection.h"
@@ -12,9 +14,12 @@
 namespace fw {
 namespace {
 
+// Statements run on the event loop and on the database's work thread alike: the
+// counts are shared by both, the failure's text is read under its lock.
 struct InjectedFailure {
-  int countdown = 0;  // the statement that fails; 0: none
-  int counted = 0;
+  std::atomic<int> countdown{0};  // the statement that fails; 0: none
+  std::atomic<int> counted{0};
+  std::mutex mutex;
   QString message;
   int code = SQLITE_IOERR;
 } injected;
@@ -55,7 +60,12 @@ namespace database {
 
 bool injectedFailure(DatabaseConnection& connection) {
   ++injected.counted;
-  if (injected.countdown <= 0 || --injected.countdown > 0) return false;
+  int left = injected.countdown;
+  do {
+    if (left <= 0) return false;
+  } while (!injected.countdown.compare_exchange_weak(left, left - 1));
+  if (left > 1) return false;
+  const std::lock_guard lock(injected.mutex);
   connection.fail(injected.message, false, injected.code);
   return true;
 }
@@ -68,8 +78,9 @@ QString quoted(const QString& identifier) { return '"' + QString(identifier).rep
 
 bool Statement::compile(DatabaseConnection& connection, const QString& sql) {
   if (!connection.handle)
-    return connection.openFailure.isEmpty() ? connection.fail(QStringLiteral("not connected to a database"))
-                                            : connection.fail(connection.openFailure, connection.openBusy);
+    return connection.openFailure.isEmpty()
+               ? connection.fail(QStringLiteral("not connected to a database"))
+               : connection.fail(connection.openFailure, connection.openBusy, 0, connection.openOwnWork);
   if (injectedFailure(connection)) return false;
   const QByteArray text = sql.toUtf8();
   const char* tail = nullptr;
@@ -150,7 +161,13 @@ QVariant columnValue(sqlite3_stmt* statement, int column) {
 void testing::FailNthStatement(int n, const QString& message) { FailNthStatementAs(n, message, SQLITE_IOERR); }
 
 void testing::FailNthStatementAs(int n, const QString& message, int resultCode) {
-  injected = {std::max(n, 0), 0, message, resultCode};
+  {
+    const std::lock_guard lock(injected.mutex);
+    injected.message = message;
+    injected.code = resultCode;
+  }
+  injected.counted = 0;
+  injected.countdown = std::max(n, 0);
 }
 
 int testing::StatementsSince() { return injected.counted; }

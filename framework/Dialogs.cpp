@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/Failure.h"
@@ -63,6 +65,17 @@ void showAsPlainText(QMessageBox& box) {
   for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
 }
 
+// Where a notice of that size stands beside the window on the screen: at its right,
+// else its left, else below or above it, so it covers none of its controls.
+QPoint beside(const QRect& window, const QSize& size, const QRect& screen) {
+  const int top = std::clamp(window.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
+  if (window.right() + size.width() <= screen.right()) return {window.right() + 1, top};
+  if (window.left() - size.width() >= screen.left()) return {window.left() - size.width(), top};
+  const int left = std::clamp(window.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
+  if (window.bottom() + size.height() <= screen.bottom()) return {left, window.bottom() + 1};
+  return {left, std::max(screen.top(), window.top() - size.height())};
+}
+
 }  // namespace
 
 void DialogResponder::messageBox(const QString& text) {
@@ -72,18 +85,21 @@ void DialogResponder::messageBox(const QString& text) {
   box.exec();
 }
 
-// Over the window being typed into, without taking its keyboard or blocking it; it
-// goes with its OK, or with that window. A window full screen (the air, say) shows
-// nothing over it: there the notice stands on its own, as a message box does.
+// Beside the window being typed into or clicked, without taking its keyboard or
+// covering it: its keys and clicks go on reaching it. It goes with its OK, or with
+// that window. A window full screen (the air, say) shows nothing over or beside it:
+// there the notice stands on its own, as a message box does.
 void RealDialogs::notice(const QString& text) {
   QWidget* over = QApplication::activeWindow();
-  auto* box = new QMessageBox(over && !over->isFullScreen() ? over : nullptr);
+  if (over && over->isFullScreen()) over = nullptr;
+  auto* box = new QMessageBox(over);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setAttribute(Qt::WA_ShowWithoutActivating);
   box->setWindowModality(Qt::NonModal);
   box->setText(text);
   showAsPlainText(*box);
-  box->show();
+  box->show();  // a message box takes its size as it shows
+  if (over) box->move(beside(over->frameGeometry(), box->frameSize(), over->screen()->availableGeometry()));
 }
 
 AlertButton DialogResponder::alert(const AlertSpec& alert) {
@@ -97,7 +113,9 @@ AlertButton DialogResponder::alert(const AlertSpec& alert) {
       alert.alternateVisible ? box.addButton(alert.alternateCaption, QMessageBox::DestructiveRole) : nullptr;
   QPushButton* cancel = alert.cancelVisible ? box.addButton(alert.cancelCaption, QMessageBox::RejectRole) : nullptr;
   box.setDefaultButton(action);
-  if (cancel) box.setEscapeButton(cancel);
+  // Escape and the close box cancel, as on every desktop: Cancel where it shows, else
+  // the main button, which is a question's safe answer.
+  box.setEscapeButton(cancel ? cancel : action);
   box.exec();
   if (box.clickedButton() == action) return AlertButton::Action;
   if (alternate && box.clickedButton() == alternate) return AlertButton::Alternate;

@@ -19,7 +19,8 @@ struct AlertSpec {
   bool cancelVisible = false;
 };
 
-// Action is the main button, the one Return presses.
+// Action is the main button, the one Return presses: a question's safe answer. Escape
+// (or the alert's close box) answers Cancel where that button shows, else Action.
 enum class AlertButton { Action, Alternate, Cancel };
 
 // Every dialog of the program goes through one responder; tests install a scripted one.

@@ -64,15 +64,21 @@ void WorkQueue::Run() {
     }
     if (!job) return;
     Then then;
-    try {
-      then = job();
-    } catch (const std::exception& failure) {
-      // Told on the event loop, as a failure of a handler is.
-      then = [text = QString::fromUtf8(failure.what())] { throw Failure(text); };
-    } catch (...) {
-      then = [] { throw Failure("unknown failure"); };
+    {
+      // However the job ends, its statements have ended, and a transaction it left open
+      // was rolled back as its connection closed: the event loop waits for it no more.
+      struct OwnWork {
+        ~OwnWork() { OwnWorkEnded(); }
+      } const ends;
+      try {
+        then = job();
+      } catch (const std::exception& failure) {
+        // Told on the event loop, as a failure of a handler is.
+        then = [text = QString::fromUtf8(failure.what())] { throw Failure(text); };
+      } catch (...) {
+        then = [] { throw Failure("unknown failure"); };
+      }
     }
-    OwnWorkEnded();  // a transaction the job left open was rolled back as its connection closed
     QMetaObject::invokeMethod(
         home_,
         [this, then = std::move(then)] {

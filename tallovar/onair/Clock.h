@@ -16,6 +16,8 @@ namespace Scripts {
 // period longer is refused at the game's start, and no step goes past it, so nothing
 // the clock adds to its minutes can overflow.
 inline constexpr int32_t MaxMinutes = 99;
+// The most whole seconds the clock shows: a second more is the next minute.
+inline constexpr int32_t MaxSeconds = 59;
 
 // "M:SS": the minutes without leading zeros and the whole seconds (fraction
 // dropped) as two digits.

@@ -87,6 +87,16 @@ class StatsEditor : public AsyncDragWindow {
     std::vector<int> figures;     // in the order of the counters
     QString message;
   };
+  // The stores sent for one loaded row since it was loaded or last refused, shared
+  // with their jobs: once one is refused, those sent after it are taken back with it.
+  struct RowStores {
+    std::atomic<bool> refused = false;  // set on the work queue
+    // On the event loop:
+    int out = 0;                     // sent, not answered yet
+    bool told = false;               // the refusal has been told
+    Stored refusal;                  // why, once refused
+    std::vector<QString> notStored;  // the changes refused, as Described names them
+  };
   // A click or reset made while the player's figures were loading, done once they are read.
   struct Deferred {
     const char* done;  // what it does: "counted", "reset"
@@ -112,7 +122,13 @@ class StatsEditor : public AsyncDragWindow {
   void Reload();
   void ShowLoaded(const common::PlayerKey& key, const QString& team, const Loaded& loaded, int action);
   void ShowGone(const common::PlayerKey& key);
-  void StoreAnswered(int ticket, const Batch& sent, const Stored& stored);
+  void StoreAnswered(int ticket, const Batch& sent, const Stored& stored, RowStores& stores);
+  // The refused changes of a row no longer loaded, or of an editor closed, told
+  // together once the last of its stores has answered.
+  static void Gather(const std::shared_ptr<RowStores>& stores, const Stored& stored, const std::vector<QString>& made,
+                     const QString& player, StatsEditor* open);
+  // Each change as the operator made it: "Assists up", "YDS down by 10"; empty: the reset.
+  std::vector<QString> Described(const std::vector<stats_editors::Change>& changes) const;
   // The figures last stored, with the changes not yet stored made on them.
   void ShowStored();
   void ShowChanged(stats_editors::Change change);
@@ -150,9 +166,7 @@ class StatsEditor : public AsyncDragWindow {
   std::vector<Deferred> early_;               // made meanwhile
   QString unread_;     // why the chosen player's figures could not be read, as told after the fact
   int sending_ = 0;    // stores sent and not answered
-  // Set on the work queue when a store of the loaded row is refused: the stores sent
-  // after it are taken back with it, so they are dropped, not stored.
-  std::shared_ptr<std::atomic<bool>> refused_ = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<RowStores> stores_ = std::make_shared<RowStores>();
   common::LookupOutage loads_{.onAir = true};  // a load runs at every keystroke in the player box
   QTimer storeTimer_;
   QTimer refreshTimer_;

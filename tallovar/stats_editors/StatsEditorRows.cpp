@@ -95,7 +95,7 @@ void StatsEditor::Load(const common::PlayerKey& key, const QString& team) {
   unanswered_.clear();  // their answers are for the row loaded before
   unread_.clear();
   loading_ = key;
-  refused_ = std::make_shared<std::atomic<bool>>(false);
+  stores_ = std::make_shared<RowStores>();
   ShowAll("");
   QStringList columns;
   for (const Counter& counter : counters_) columns << counter.column;

@@ -7,14 +7,40 @@
 
 #include "framework/Controls.h"
 #include "framework/Dialogs.h"
+#include "framework/Text.h"
 #include "framework/WorkQueue.h"
 #include "tallovar/stats_editors/StatsEditor.h"
 
 namespace {
 
-// Told once the editor has closed (at quit, say). %1: the player, %2: why.
-const QString kNotStored = QStringLiteral("The figures last counted for %1 were not stored.\n%2");
+// Told once the editor has closed (at quit, say), or once another player is loaded.
+// %1: the player, %2: the changes, %3: why.
+const QString kNotStored = QStringLiteral("The figures last counted for %1 were not stored: %2.\n%3");
 const QString kStoreWhileHeld = QStringLiteral("Another program held the database file.");
+// Past the wait for a file another program held, in a notice. %1: the player, %2: the changes.
+const QString kNotCountedWhileHeld = QStringLiteral(
+    "Not counted for %1: %2.\nAnother program held the database file. The figures shown are those stored.");
+
+// "5 clicks of Assists up, 1 click of Reb. down, the reset": each kind of change
+// once, in the order first made.
+QString Changes(const std::vector<QString>& made) {
+  std::vector<std::pair<QString, int>> kinds;
+  for (const QString& kind : made) {
+    auto seen = std::ranges::find(kinds, kind, &std::pair<QString, int>::first);
+    if (seen == kinds.end())
+      kinds.emplace_back(kind, 1);
+    else
+      ++seen->second;
+  }
+  QStringList said;
+  for (const auto& [kind, times] : kinds) {
+    if (kind.isEmpty())
+      said << (times == 1 ? QStringLiteral("the reset") : QString("%1 resets").arg(times));
+    else
+      said << QString("%1 click%2 of %3").arg(times).arg(times == 1 ? "" : "s", kind);
+  }
+  return said.join(", ");
+}
 
 // What a refused store did not do, of the changes it took back.
 QString NotMade(const std::vector<stats_editors::Change>& changes) {
@@ -77,23 +103,54 @@ void StatsEditor::StorePending() {
   const int serial = ++serial_;
   unanswered_.push_back({serial, changes});
   ++sending_;
-  fw::WorkQueue::Database().Post([self = QPointer<StatsEditor>(this), ticket = ticket_, serial, refused = refused_,
-                                  table = table_, counters = counters_, row = *row_, changes] {
+  ++stores_->out;
+  fw::WorkQueue::Database().Post([self = QPointer<StatsEditor>(this), ticket = ticket_, serial, stores = stores_,
+                                  table = table_, counters = counters_, row = *row_, changes,
+                                  made = Described(changes)] {
     Stored stored;
-    if (*refused)
+    if (stores->refused)
       stored.outcome = Stored::Dropped;
     else if (stored = stats_editors::StoreChanges(table, counters, row, changes); stored.outcome != Stored::Done)
-      *refused = true;
-    return fw::WorkQueue::Then([self, ticket, serial, changes, stored, player = row.key.Shown()] {
-      if (self && !self->IsClosing())
-        self->StoreAnswered(ticket, {serial, changes}, stored);
-      else if (stored.outcome == Stored::Failed || stored.outcome == Stored::RowGone)
-        fw::MsgBox(kNotStored.arg(player, Why(stored)));
+      stores->refused = true;
+    return fw::WorkQueue::Then([self, ticket, serial, changes, stored, stores, made, player = row.key.Shown()] {
+      --stores->out;
+      StatsEditor* open = self && !self->IsClosing() ? self.data() : nullptr;
+      if (open) open->StoreAnswered(ticket, {serial, changes}, stored, *stores);
+      if (stored.outcome != Stored::Done) Gather(stores, stored, made, player, open);
     });
   });
 }
 
-void StatsEditor::StoreAnswered(int ticket, const Batch& sent, const Stored& stored) {
+void StatsEditor::Gather(const std::shared_ptr<RowStores>& stores, const Stored& stored,
+                         const std::vector<QString>& made, const QString& player, StatsEditor* open) {
+  if (stores->told) return;
+  if (stored.outcome != Stored::Dropped) stores->refusal = stored;
+  stores->notStored.insert(stores->notStored.end(), made.begin(), made.end());
+  if (stores->out > 0) return;
+  stores->told = true;
+  const QString changes = Changes(stores->notStored);
+  if (open && stores->refusal.said == common::DatabaseBusyMessage)
+    fw::Notice(kNotCountedWhileHeld.arg(player, changes));
+  else
+    fw::MsgBox(kNotStored.arg(player, changes, Why(stores->refusal)));
+}
+
+std::vector<QString> StatsEditor::Described(const std::vector<stats_editors::Change>& changes) const {
+  std::vector<QString> made;
+  for (const stats_editors::Change change : changes) {
+    if (!change) {
+      made.emplace_back();
+      continue;
+    }
+    const auto* group = dynamic_cast<const fw::GroupBox*>(Find(change->control).Parent());
+    QString kind = (group ? fw::Shown(group->Caption()) : QString(change->control)) + (change->up ? " up" : " down");
+    if (const int by = change->steps.front().by; by != 1) kind += QString(" by %1").arg(by);
+    made.push_back(kind);
+  }
+  return made;
+}
+
+void StatsEditor::StoreAnswered(int ticket, const Batch& sent, const Stored& stored, RowStores& stores) {
   --sending_;
   if (stored.outcome == Stored::Dropped) return;  // taken back with the refused store before it
   const bool loaded = row_ && ticket == ticket_;
@@ -107,34 +164,34 @@ void StatsEditor::StoreAnswered(int ticket, const Batch& sent, const Stored& sto
     ScheduleRefresh();
     return;
   }
-  // Refused: the figures go back to what is stored before the operator is told,
-  // without the changes made since, which are taken back with it.
-  std::vector<stats_editors::Change> takenBack = sent.changes;
-  if (loaded) {
-    takenBack.clear();
-    refused_ = std::make_shared<std::atomic<bool>>(false);
-    storeTimer_.stop();
-    for (const Batch& batch : unanswered_)
-      takenBack.insert(takenBack.end(), batch.changes.begin(), batch.changes.end());
-    takenBack.insert(takenBack.end(), pending_.begin(), pending_.end());
-    unanswered_.clear();
-    pending_.clear();
-    ShowStored();
-  }
-  // Every refused store is told. A failure told so is not told again by the
-  // look-ups that run on their own.
+  // A failure told is not told again by the look-ups that run on their own.
   if (stored.outcome == Stored::Failed) Lookups().failing = true;
-  fw::MsgBox(stored.outcome == Stored::Failed ? NotCounted(NotMade(takenBack), stored) : stored.said);
   // The row changed from outside: the editor and the console's preview show it
   // as it is now stored.
-  if (stored.outcome == Stored::RowGone) {
-    if (loaded) Reload();
-    ScheduleRefresh();
-  }
+  if (stored.outcome == Stored::RowGone) ScheduleRefresh();
+  // Of a row loaded before, the refused changes are told once all its stores have answered.
+  if (!loaded || &stores != stores_.get()) return;
+  // Refused: the figures go back to what is stored before the operator is told,
+  // without the changes made since, which are taken back with it.
+  stores.told = true;
+  stores_ = std::make_shared<RowStores>();
+  storeTimer_.stop();
+  std::vector<stats_editors::Change> takenBack;
+  for (const Batch& batch : unanswered_) takenBack.insert(takenBack.end(), batch.changes.begin(), batch.changes.end());
+  takenBack.insert(takenBack.end(), pending_.begin(), pending_.end());
+  unanswered_.clear();
+  pending_.clear();
+  ShowStored();
+  // Every refused store is told; past the wait for another program's hold, in a
+  // notice that blocks no further click.
+  if (stored.said == common::DatabaseBusyMessage)
+    fw::Notice(kNotCountedWhileHeld.arg(row_->key.Shown(), Changes(Described(takenBack))));
+  else
+    fw::MsgBox(stored.outcome == Stored::Failed ? NotCounted(NotMade(takenBack), stored) : stored.said);
+  if (stored.outcome == Stored::RowGone) Reload();
 }
 
 QString StatsEditor::NotCounted(const QString& what, const Stored& stored) {
-  if (stored.said == common::DatabaseBusyMessage) return common::DatabaseBusyMessage;  // it says to try again
   if (stored.because.isEmpty()) return stored.said + "\n" + what + ".";
   return what + ": " + stored.because + ".\nThe database said: " + stored.said;
 }

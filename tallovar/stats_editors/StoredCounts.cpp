@@ -2,14 +2,19 @@
 
 #include <QStringList>
 #include <QVariantList>
+#include <atomic>
 #include <map>
 
 #include "common/DbAction.h"
 #include "common/Schema.h"
+#include "framework/BusyWait.h"
 #include "framework/Failure.h"
 
 namespace stats_editors {
 namespace {
+
+constexpr int kPatienceMs = 30'000;
+std::atomic<int> patienceMs{kPatienceMs};  // set by tests; read on the database's work queue
 
 const QString kRowGone =
     QStringLiteral("This player is no longer in the database as loaded, so the change was not stored.");
@@ -25,6 +30,7 @@ QString ColumnOf(std::span<const Counter> counters, const char* text) {
 Stored StoreChanges(const QString& table, std::span<const Counter> counters, const LoadedRow& row,
                     std::span<const Change> changes) {
   using namespace common;
+  const fw::WaitForTurn turn(std::chrono::milliseconds(patienceMs.load()));
   Stored stored;
   DbAction action(DbAction::Untold{});
   const auto refused = [&] {
@@ -76,5 +82,7 @@ Stored StoreChanges(const QString& table, std::span<const Counter> counters, con
   for (const Counter& counter : counters) stored.figures.push_back(after.at(counter.text));
   return stored;
 }
+
+void testing::SetPatience(int milliseconds) { patienceMs = milliseconds < 0 ? kPatienceMs : milliseconds; }
 
 }  // namespace stats_editors

@@ -36,8 +36,16 @@ struct Stored {
 };
 
 // The changes, in the order made, on the row of the table as it is stored now. A
-// reset stores every game column, also those no counter shows.
+// reset stores every game column, also those no counter shows. A file another
+// program holds is waited for, its turn taken as soon as the other lets go, for up
+// to 30 s: far past the busy timeout, so that two operators counting one player at
+// speed both get in. Past that the store is refused as busy.
 Stored StoreChanges(const QString& table, std::span<const Counter> counters, const LoadedRow& row,
                     std::span<const Change> changes);
+
+namespace testing {
+// How long a store waits its turn, in ms; below 0 puts back the 30 s.
+void SetPatience(int milliseconds);
+}  // namespace testing
 
 }  // namespace stats_editors

@@ -102,6 +102,93 @@ TEST_F(CsvImport, ALineOfMoreFieldsThanTheSportsPlayerHasIsRefusedUnlessTheRestA
   }
 }
 
+// A blank spreadsheet row is written as commas alone (blanks and empty quotes, as other
+// programs write one): it is no player, before the heading, between players or at the end.
+TEST_F(CsvImport, ABlankSpreadsheetRowIsNoPlayer) {
+  auto& entry = Entry();
+  Import(entry,
+         ",,,,,,,,,,,,,,,\r\n"
+         "First Name,Last Name,Number,Team,Position,Height,Weight,Year,City,State,School,Starter,GP,Points,Assists,"
+         "Rebounds\r\n"
+         "Ann,Lee,7,Blank Row Rovers,G,70,150,Fr.,Vale,AL,Ives,True,30,310,45,88\r\n"
+         ",,,,,,,,,,,,,,,\r\n"
+         " ,\t, ,\"\",\" \",,,,,,,,,,,\r\n"
+         "Bo,Ng,8,Blank Row Rovers,F,75,190,Sr.,Hale,OR,Moss,False,28,120,12,140\r\n"
+         ",,,,,,,,,,,,,,,\r\n");
+  EXPECT_TRUE(TakeMessages().isEmpty());
+  EXPECT_EQ(Column(Bio(entry), 1), QStringList({"Lee", "Ng"}));
+  Press(entry, "btn_export");
+  EXPECT_TRUE(TakeMessages().isEmpty());
+  EXPECT_EQ(folder.column("SELECT FirstName||'|'||LastName||'|'||Position||'|'||sn1||'|'||sn4 FROM Basketball "
+                          "WHERE Team='Blank Row Rovers' ORDER BY rowid"),
+            QStringList({"Ann|Lee|G|30.0|88.0", "Bo|Ng|F|28.0|140.0"}));
+}
+
+// Another sport's roster would store its figures in this sport's columns. Its heading
+// names its figures; without one, positions that are all another sport's tell it (a
+// position both sports have tells nothing). Either way it is refused and the queue kept.
+// A roster of this sport's positions, or of positions neither sport has, is taken.
+TEST_F(CsvImport, AnotherSportsRosterIsRefusedByItsHeadingOrItsPositions) {
+  const QString footballHeading =
+      "First Name,Last Name,Number,Team,Position,Height,Weight,Year,City,State,School,Starter,GP,Comp.,"
+      "Att./Rush/Rec.,Yards,TD,INT,Fum.,Sacks\r\n";
+  // As a spreadsheet writes it: the last four columns empty, and a blank row.
+  const QString footballPlayers =
+      "Cal,Reyes,12,Brenmoor Tide,QB,74,210,Jr.,Tidewater,OR,Bay,True,11,120,200,1500,,,,\r\n"
+      "Dee,Ames,80,Brenmoor Tide,WR,72,185,So.,Tidewater,OR,Bay,False,11,0,61,902,,,,\r\n"
+      ",,,,,,,,,,,,,,,,,,,\r\n"
+      "Eli,Sato,52,Brenmoor Tide,LB,73,230,Sr.,Hale,OR,Moss,True,11,0,0,0,,,,\r\n"
+      "Fay,Ruiz,3,Brenmoor Tide,K,70,170,Fr.,Hale,OR,Moss,False,11,0,0,0,,,,\r\n";
+  const QString basketballHeading =
+      "First Name,Last Name,Number,Team,Position,Height,Weight,Year,City,State,School,Starter,GP,Points,Assists,"
+      "Rebounds\r\n";
+  const QString basketballPlayers =
+      "Ann,Lee,7,Kestwood Pines,PF,70,150,Fr.,Vale,AL,Ives,True,30,310,45,88\r\n"
+      "Bo,Ng,8,Kestwood Pines,SG,75,190,Sr.,Hale,OR,Moss,False,28,120,12,140\r\n";
+  const QString footballFigures = "football's figures (Comp., Att./Rush/Rec., Yards, TD, INT, Fum., Sacks)";
+  const QString basketballFigures = "basketball's figures (Points, Assists, Rebounds)";
+  const struct {
+    const char* what;
+    QString sport;
+    QString text;
+    QString told;  // empty: taken
+  } cases[] = {
+      {"football's roster with its heading", "Basketball", footballHeading + footballPlayers,
+       "The file's heading names " + footballFigures + "; this is the basketball roster."},
+      {"basketball's roster with its heading", "Football", basketballHeading + basketballPlayers,
+       "The file's heading names " + basketballFigures + "; this is the football roster."},
+      {"football's roster without its heading", "Basketball", footballPlayers,
+       "The players' positions are football's (QB, WR, LB, K); this is the basketball roster."},
+      {"basketball's roster without its heading", "Football", basketballPlayers,
+       "The players' positions are basketball's (PF, SG); this is the football roster."},
+      {"a heading typed otherwise", "Basketball", footballHeading.toLower().replace(",", " ,"),
+       "The file's heading names " + footballFigures + "; this is the basketball roster."},
+      {"positions in small letters, one both sports have", "Basketball",
+       "Cal,Reyes,12,T,qb\nDee,Ames,80,T,C\nEli,Sato,52,T,\n",
+       "The players' positions are football's (QB); this is the basketball roster."},
+      {"basketball's roster, the search window's heading", "Basketball",
+       QString(basketballHeading).replace("Rebounds", "Reb.") + basketballPlayers, ""},
+      {"one of this sport's positions among the other's", "Basketball", "Cal,Reyes,12,T,QB\nDee,Ames,80,T,G\n", ""},
+      {"positions neither sport has", "Football", "Cal,Reyes,12,T,Guard\nDee,Ames,80,T,PF\n", ""},
+      {"positions both sports have, and none", "Football", "Cal,Reyes,12,T,C\nDee,Ames,80,T,\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& entry = Entry(c.sport);
+    Import(entry, "Keep,Me,1,T,C\n");
+    Import(entry, c.text.toUtf8());
+    if (c.told.isEmpty()) {
+      EXPECT_TRUE(TakeMessages().isEmpty());
+      EXPECT_NE(Column(Bio(entry), 0), QStringList({"Keep"}));
+    } else {
+      EXPECT_EQ(TakeMessages(), QStringList({c.told + " Nothing was imported, and the queue is unchanged."}));
+      EXPECT_EQ(Column(Bio(entry), 0), QStringList({"Keep"}));
+      EXPECT_EQ(Stats(entry).ListCount(), 1);
+    }
+    ui::CloseAllWindows();
+  }
+}
+
 // A refused file says why, by its line where one is at fault; the queue stays as it was.
 // A file without a player would empty it for nothing. A spreadsheet writes semicolons
 // where the decimal mark is a comma, a tab-separated export tabs: the message names them.
@@ -127,6 +214,7 @@ TEST_F(CsvImport, ABadFileIsToldAndNothingIsImported) {
       {" \t\n  \r\n", noPlayer},
       {"\xef\xbb\xbf", noPlayer},
       {"\xff\xfe", noPlayer},
+      {",,,,,,,,,,,,,,,\r\n,,,,,,,,,,,,,,,\r\n", noPlayer},
       {"First Name,Last Name,Number,Team,Position\n", noPlayer},
       {"Ann\tLee\t7\tKestwood Pines\tG\t72\n", tabs},
       {"First Name\tLast Name\tNumber\tTeam\tPosition\r\nAnn\tLee\t7\tT\tG\r\n", tabs},

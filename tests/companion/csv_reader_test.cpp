@@ -151,13 +151,15 @@ TEST(PlayerFile, PassesOverAHeaderLineAndTrimsTheKeyFields) {
             QStringList({"Ann", "O'Neil", "7", "Kestwood Pines", "pg", "70 ", "150 ", "Fr."}));  // leading blanks drop
 }
 
-// A line of only commas is a player of empty fields, whom the export then refuses by
-// row: nothing is passed over unseen.
-TEST(PlayerFile, ALineOfOnlyCommasIsAPlayerOfEmptyFields) {
-  const auto file = Basketball("A,B,1,T,C\n,,,,\n");
+// A line of only commas, blanks or empty quotes is a spreadsheet's blank row: no player.
+// The lines after it keep their numbers in what is told of them.
+TEST(PlayerFile, ALineOfOnlyEmptyFieldsIsNoPlayer) {
+  const auto file = Basketball("A,B,1,T,C\n,,,,\n \t,\"\",\" \"\nC,D,2,T,F\n,\n");
   EXPECT_EQ(file.problem, "");
   ASSERT_EQ(file.players.Count(), 2);
-  EXPECT_EQ(file.players.Cells(1, file.players.CellCount(1)), QStringList(5, QString()));
+  EXPECT_EQ(file.players.Cells(1, file.players.CellCount(1)), QStringList({"C", "D", "2", "T", "F"}));
+  EXPECT_EQ(Basketball("A,B,1,T,C\n,,,,\nA,B,2,T\n").problem,
+            "Line 3 has 4 field(s); a player needs at least 5 (first name, last name, number, team and position).");
 }
 
 TEST(PlayerFile, AFirstPlayerLineIsNoHeader) {

@@ -1,12 +1,9 @@
 // "Export Queue to DB": every player checked, then all stored in one transaction or
 // none; the queue is emptied only when all are stored.
-#include <sqlite3.h>
-
-#include <functional>
-
 #include "common/DbAction.h"
 #include "framework/Database.h"
 #include "tests/companion/RostavelFixture.h"
+#include "tests/support/FileFaults.h"
 
 namespace {
 
@@ -105,20 +102,16 @@ TEST_F(Export, ABadRowIsToldWithItsColumnAndNothingIsStored) {
   }
 }
 
-TEST_F(Export, WhileAnotherProgramHoldsTheWriteLockTheQueueIsKept) {
+TEST_F(Export, WhileAnotherProgramHoldsTheFileTheQueueIsKept) {
   auto& entry = OpenEntry();
   entry.Get<fw::PagePanel>("tab_stats").SetValue(1);
   dialogs.answerFile(WriteFile("two.csv", "Ann,Lee,1,Kestwood Pines,C\nBo,Ng,2,Kestwood Pines,F\n"));
   Press(entry, "btn_load");
   const QString before = folder.value(kCount);
-
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(folder.databasePath().toUtf8().constData(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  Press(entry, "btn_export");
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-
+  {
+    const filefault::InForce locked(folder, filefault::Fault::Locked);
+    Press(entry, "btn_export");
+  }
   EXPECT_EQ(TakeMessages(), QStringList({common::DatabaseBusyMessage}));
   EXPECT_EQ(entry.Get<fw::ListBox>("lbox_bio").ListCount(), 2);
   EXPECT_EQ(entry.Get<fw::ListBox>("lbox_csvstats").ListCount(), 2);
@@ -157,15 +150,15 @@ TEST_F(Export, AFailedStatementStoresNothingAndKeepsTheQueue) {
 TEST_F(Export, ABadDatabaseFileIsToldWithItsReasonAndTheQueueIsKept) {
   const QString kept = ".\nNothing was exported; the queue is kept.";
   const QString file = "\"" + folder.databasePath() + "\"";
+  using filefault::Fault;
   const struct {
     const char* what;
-    std::function<void()> spoil;
+    Fault fault;
     QString told;
   } cases[] = {
-      {"empty", [this] { folder.restore({}); }, "the file " + file + " is empty"},
-      {"not a database", [this] { folder.restore(QByteArray("Roster notes, not a database\r\n").repeated(50)); },
-       "the file " + file + " is not this program's database"},
-      {"missing", [this] { folder.removeDatabase(); }, "unable to open database file"},
+      {"empty", Fault::Empty, "the file " + file + " is empty"},
+      {"not a database", Fault::NotADatabase, "the file " + file + " is not this program's database"},
+      {"missing", Fault::Missing, folder.databaseMissing()},
   };
   const QByteArray sound = folder.snapshot();
   const QString before = folder.value(kCount);
@@ -176,12 +169,14 @@ TEST_F(Export, ABadDatabaseFileIsToldWithItsReasonAndTheQueueIsKept) {
       entry.Get<fw::PagePanel>("tab_stats").SetValue(1);
       dialogs.answerFile(WriteFile("two.csv", "Bo,Ng,8,T,F\nCy,Oz,9,T,G\n"));
       Press(entry, "btn_load");
-      c.spoil();
-      Press(entry, button);
+      {
+        const filefault::InForce fault(folder, c.fault);
+        Press(entry, button);
+        EXPECT_TRUE(fault.Untouched());
+      }
       EXPECT_EQ(TakeMessages(), QStringList({"The Database is Not Connected: " + c.told + kept}));
       EXPECT_EQ(Queue(entry), 1);
       EXPECT_EQ(entry.Get<fw::ListBox>("lbox_bio").ListCount(), 2);
-      folder.restore(sound);
       EXPECT_EQ(folder.value(kCount), before);
       Press(entry, button);  // the file mended, the queue goes in
       EXPECT_TRUE(TakeMessages().isEmpty());

@@ -4,11 +4,14 @@
 #include <functional>
 #include <tuple>
 
+#include <QMessageBox>
+
 #include "common/Escaping.h"
 #include "companion/PlayerFields.h"
 #include "framework/Database.h"
 #include "tests/companion/RostavelFixture.h"
 #include "tests/support/QtWarnings.h"
+#include "tests/support/RealDialogs.h"
 
 namespace {
 
@@ -299,6 +302,25 @@ TEST_F(Search, APlayerChangedOrRemovedMeanwhileIsToldAndNothingElseChanges) {
   EXPECT_EQ(TakeMessages(), QStringList({gone}));
   EXPECT_EQ(folder.value("SELECT count(*) FROM Basketball WHERE LastName='Lowe_ry'"), "1");
   EXPECT_EQ(Results(search).ListCount(), 1);
+}
+
+// The question before a deletion is answered as on any desktop: Escape cancels it, and
+// Return gives its safe answer; either way the player stays.
+TEST_F(Search, EscapeOrReturnOnTheDeletionsQuestionKeepsThePlayer) {
+  auto& search = Searched("Last Name", "Is", "Lowe_ry");
+  WithRealDialogs real;
+  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+    SCOPED_TRACE(key == Qt::Key_Escape ? "Escape" : "Return");
+    ClickCell(Results(search), 0, 0);
+    QString asked;
+    WhenModalOpens([&](QWidget* box) {
+      asked = qobject_cast<QMessageBox*>(box)->text();
+      KeyOnDialog(box, key);
+    });
+    Press(search, "btn_editdelete");
+    EXPECT_EQ(asked, "Are you sure you want to remove this player from the database? ");
+    EXPECT_EQ(folder.value("SELECT count(*) FROM Basketball WHERE LastName='Lowe_ry'"), "1");
+  }
 }
 
 TEST_F(Search, DeleteWithoutConfirmationAndOfTheLastMatch) {

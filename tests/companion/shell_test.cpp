@@ -48,6 +48,18 @@ TEST_F(Shell, StartsWithSelectOptionsAndTheMenus) {
   }
 }
 
+// With no database beside it, Rostavel opens as usual; the first window that reads the
+// file says which file it looked for and in which folder, and still opens.
+TEST_F(Shell, WithNoDatabaseTheEntryWindowNamesTheFileAndTheFolder) {
+  folder.removeDatabase();
+  rostavel::_MakeDefaultView();
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+  auto& entry = OpenEntry();
+  EXPECT_EQ(TakeMessages(), QStringList({"The Database is Not Connected", folder.databaseMissing()}));
+  EXPECT_EQ(entry.Get<fw::ComboBox>("cbx_impteam").ListCount(), 0);
+  EXPECT_EQ(entry.Get<fw::PopupMenu>("popm_impposition").Text(), "F");
+}
+
 TEST_F(Shell, SearchEditStoresTheSportBeforeTheSearchWindowOpens) {
   auto& search = OpenSearch("Football");
   EXPECT_EQ(App().Sport, "Football");

@@ -156,7 +156,7 @@ TEST_F(StatsTest, AFailedLookUpIsToldOnceAndLeavesNoFigures) {
   ui::Type(box("cbx_statsplayer"), "y");
   EXPECT_EQ(preview(), "");
   // Told once, in one message with the database's own reason, for all the look-ups of both keys.
-  EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected: unable to open database file"}));
+  EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected: " + folder.databaseMissing()}));
   dialogs.clear();
 }
 
@@ -164,7 +164,7 @@ TEST_F(StatsTest, AFailedLookUpIsToldOnceAndLeavesNoFigures) {
 // says why nothing happened, each once; typing, which looks the player up at
 // every key, is told once for the whole outage.
 TEST_F(StatsTest, EachActionDuringAnOutageSaysWhyAndTypingIsToldOnce) {
-  const QString notConnected = "The Database is Not Connected: unable to open database file";
+  const QString notConnected = "The Database is Not Connected: " + folder.databaseMissing();
   folder.removeDatabase();
   click("btn_stats");
   click("btn_stats");

@@ -153,7 +153,7 @@ TEST_F(ClockTest, ACommitPutsTheTypedTimeOnAir) {
                {"0", "00", "0:00", 0, 0.5},
                {"", "", "0:00", 0, 0.5},
                {"05", "30", "05:30", 5, 30.5},
-               {"3", "75", "3:75", 3, 75.5}};
+               {"3", "59", "3:59", 3, 59.5}};
   Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -173,7 +173,7 @@ TEST_F(ClockTest, ACommitPutsTheTypedTimeOnAir) {
   // Opening again before a tick shows what was typed.
   click("btn_edittime");
   EXPECT_EQ(field("edit_minutes").Text(), "3");
-  EXPECT_EQ(field("edit_seconds").Text(), "75");
+  EXPECT_EQ(field("edit_seconds").Text(), "59");
 }
 
 TEST_F(ClockTest, TheEditorsFieldsTakeDigitsOnly) {

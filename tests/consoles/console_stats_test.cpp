@@ -1,12 +1,29 @@
 // The statistics every sport's console shares, tried on each console with
 // statistics.
+#include <optional>
+
+#include "common/DbAction.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tests/consoles/ConsoleFixture.h"
+#include "tests/support/FileHolder.h"
 
 namespace {
 
 class StatsTest : public ConsoleTest {
  protected:
+  // Two presses of Stats that would put the chosen player's figures up: each tells
+  // `told` once more and puts nothing up, and the preview shows none of his figures.
+  void ExpectEachPressTellsAndPutsNothingUp(const fw::Window& console, const QString& told) {
+    for (int press = 1; press <= 2; ++press) {
+      ui::Click(console.Find("btn_stats"));
+      EXPECT_EQ(dialogs.messages(), QStringList(press, told));
+      EXPECT_FALSE(onAir().Get<fw::Canvas>("lowerthird").Visible());
+      EXPECT_EQ(console.Get<fw::PushButton>("btn_stats").Caption(), "Show");
+      EXPECT_EQ(console.Get<fw::Label>("txt_stats").Text(), "");
+    }
+    dialogs.clear();
+  }
+
   const QByteArray sound = folder.snapshot();
 };
 
@@ -55,41 +72,47 @@ TEST_F(StatsTest, LeavingTheStatsBarRadioPutsTheCustomFieldAway) {
   }
 }
 
-// A player deleted from outside after he was chosen: each press of Stats that
-// would put his figures up says so, once, puts nothing up, and his figures
-// leave the preview. No player chosen is no failure.
-TEST_F(StatsTest, APlayerDeletedAfterHeWasChosenIsToldAtEachPressAndNothingOfHimGoesUp) {
+// What keeps the chosen player's figures from air, on every console: he was
+// deleted from outside after he was chosen, or another program holds the file.
+// Each press of Stats that would put them up says why, once, and puts nothing up
+// (no lower third without its figures), and his figures leave the preview. Mended,
+// the next press puts them up. No player chosen is no failure.
+TEST_F(StatsTest, FiguresThatCannotBeReadAreToldAtEachPressAndNothingGoesUp) {
   Scripts::Home = "Marrowfield Comets";
-  for (const Sport& sport : kSports) {
-    for (const char* option : {"rbtn_game", "rbtn_season"}) {
-      SCOPED_TRACE(std::string(sport.name) + ", " + option);
-      ScoreConsole& console = sport.open();
-      ui::Click(console.Find(option));
-      const auto preview = [&console] { return console.Get<fw::Label>("txt_stats").Text(); };
-      ASSERT_FALSE(preview().isEmpty());
-      folder.exec(QString("DELETE FROM %1 WHERE LastName='%2'").arg(sport.name, sport.firstLast));
-      for (int press = 1; press <= 2; ++press) {
+  for (const bool held : {false, true})
+    for (const Sport& sport : kSports)
+      for (const char* option : {"rbtn_game", "rbtn_season"}) {
+        SCOPED_TRACE(std::string(held ? "the file held, " : "the player deleted, ") + sport.name + ", " + option);
+        ScoreConsole& console = sport.open();
+        ui::Click(console.Find(option));
+        ASSERT_FALSE(console.Get<fw::Label>("txt_stats").Text().isEmpty());
+        {
+          std::optional<FileHolder> holder;
+          if (held)
+            holder.emplace(folder.databasePath());
+          else
+            folder.exec(QString("DELETE FROM %1 WHERE LastName='%2'").arg(sport.name, sport.firstLast));
+          ExpectEachPressTellsAndPutsNothingUp(
+              console, held ? common::DatabaseBusyMessage
+                            : QString("Nothing was put on air: %1 is not in the database.").arg(sport.firstPlayer));
+        }
+        folder.restore(sound);
         ui::Click(console.Find("btn_stats"));
-        EXPECT_EQ(
-            dialogs.messages(),
-            QStringList(press, QString("Nothing was put on air: %1 is not in the database.").arg(sport.firstPlayer)));
-        EXPECT_FALSE(onAir().Get<fw::Canvas>("lowerthird").Visible());
-        EXPECT_EQ(console.Get<fw::PushButton>("btn_stats").Caption(), "Show");
-        EXPECT_EQ(preview(), "");
-      }
-      dialogs.clear();
-      // With no player chosen nothing was to go up, and there is nothing to tell.
-      for (const char* blank : {"", "   "}) {
-        console.Get<fw::ComboBox>("cbx_statsplayer").SetText(blank);
+        EXPECT_TRUE(onAir().Get<fw::Canvas>("lowerthird").Visible());
+        EXPECT_EQ(onAir().Get<fw::Label>("txt_top").Text(), sport.firstPlayer);
+        EXPECT_FALSE(onAir().Get<fw::Label>("txt_s2").Text().isEmpty());
         ui::Click(console.Find("btn_stats"));
-        EXPECT_FALSE(onAir().Get<fw::Canvas>("lowerthird").Visible());
         EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
-        dialogs.clear();
+        // With no player chosen nothing was to go up, and there is nothing to tell.
+        for (const char* blank : {"", "   "}) {
+          console.Get<fw::ComboBox>("cbx_statsplayer").SetText(blank);
+          ui::Click(console.Find("btn_stats"));
+          EXPECT_FALSE(onAir().Get<fw::Canvas>("lowerthird").Visible());
+          EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+          dialogs.clear();
+        }
+        ui::CloseAllWindows();
       }
-      ui::CloseAllWindows();
-      folder.restore(sound);
-    }
-  }
 }
 
 // Taking a lower third down needs no database: during an outage it comes down

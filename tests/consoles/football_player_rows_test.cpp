@@ -5,7 +5,8 @@
 
 namespace {
 
-// A failed statement is told once in each action, and leaves nothing of the player before.
+// A failed statement is told once in each action, leaves nothing of the player
+// before, and puts no lower third up.
 TEST_F(StatsTest, AFailedLookUpIsToldOnceAndLeavesNoFigures) {
   click("rbtn_season");
   click("btn_stats");
@@ -21,7 +22,8 @@ TEST_F(StatsTest, AFailedLookUpIsToldOnceAndLeavesNoFigures) {
   dialogs.clear();
   EXPECT_EQ(preview(), "");
   EXPECT_EQ(Scripts::Position, "");
-  EXPECT_EQ(onAirTexts({"txt_s1", "txt_s2", "txt_s3", "txt_s4"}), QStringList({"", "", "", ""}));
+  EXPECT_FALSE(onAirCanvas("lowerthird").Visible());
+  EXPECT_EQ(caption("btn_stats"), "Show");
   // Once the table is back, the next look-up tells nothing and shows the figures.
   folder.exec("ALTER TABLE Gone RENAME TO Football");
   click("rbtn_season");

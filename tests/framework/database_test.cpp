@@ -1,78 +1,33 @@
-#include "framework/BusyWait.h"
 #include "framework/Database.h"
 #include "framework/Failure.h"
+#include "tests/framework/DatabaseFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
-using fw::Database;
 using fw::DatabaseRecord;
 
 namespace {
 
-// A small database of its own, made with the SQLite API the way a set-up tool would.
-class DatabaseTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    path = dir.filePath("test.db");
-    sqlite3* handle = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &handle), SQLITE_OK);
-    const char* schema =
-        "BEGIN;"
-        "CREATE TABLE People (Name TEXT, Count INTEGER NOT NULL DEFAULT 0, Score REAL, Flag INTEGER, "
-        "Note TEXT);"
-        "CREATE TABLE Teams (TeamName TEXT);"
-        "INSERT INTO Teams VALUES ('Kestwood');"
-        "INSERT INTO People VALUES ('Ann', 1, 1.5, 1, 'first');"
-        "INSERT INTO People VALUES ('Ann', 1, 1.5, 1, 'first');"
-        "INSERT INTO People VALUES ('Ann', 1, 1.5, 1, 'first');"
-        "INSERT INTO People VALUES ('Bob', 2, 2.5, 0, NULL);"
-        "COMMIT;";
-    ASSERT_EQ(sqlite3_exec(handle, schema, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(handle);
+// The failure names the file and the folder it was looked for in, also in a folder
+// that is not there.
+TEST_F(DatabaseTest, MissingFileFailsByNameAndIsNotCreated) {
+  for (const QString& folder : {dir.path(), dir.filePath("gone")}) {
+    const QString missing = folder + "/Missing.rsd";
+    const QString says = "there is no file \"Missing.rsd\" in the folder \"" + folder + "\"";
+    Database db(missing);
+    EXPECT_FALSE(db.Connect());
+    EXPECT_TRUE(db.Error());
+    EXPECT_EQ(db.ErrorMessage(), says);
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(db.SQLSelect("SELECT 1"), nullptr);
+    EXPECT_FALSE(db.SQLExecute("DELETE FROM People"));
+    EXPECT_EQ(db.ErrorMessage(), says) << "every statement says why";
+    EXPECT_FALSE(QFile::exists(missing));
   }
-
-  // Counts of the rows in file order, read through a connection of its own.
-  std::vector<int> counts(const QString& name) {
-    Database other(path);
-    EXPECT_TRUE(other.Connect());
-    std::vector<int> result;
-    auto rows = other.SQLSelect("SELECT Count FROM People WHERE Name=? ORDER BY rowid", {name});
-    for (; rows && !rows->Eof(); rows->MoveNext()) result.push_back(rows->IdxField(1).IntegerValue());
-    return result;
-  }
-
-  int rowCount(const QString& table) {
-    Database other(path);
-    EXPECT_TRUE(other.Connect());
-    auto rows = other.SQLSelect("SELECT count(*) FROM " + table);
-    return rows ? rows->IdxField(1).IntegerValue() : -1;
-  }
-
-  QTemporaryDir dir;
-  QString path;
-};
-
-TEST_F(DatabaseTest, MissingFileFailsAndIsNotCreated) {
-  const QString missing = dir.filePath("Missing.rsd");
-  Database db(missing);
-  EXPECT_FALSE(db.Connect());
-  EXPECT_TRUE(db.Error());
-  EXPECT_FALSE(db.ErrorMessage().isEmpty());
-  EXPECT_FALSE(QFile::exists(missing));
-  EXPECT_EQ(db.SQLSelect("SELECT 1"), nullptr);
-  EXPECT_FALSE(db.SQLExecute("DELETE FROM People"));
-  EXPECT_TRUE(db.Error());
-  EXPECT_FALSE(QFile::exists(missing));
 }
 
 TEST_F(DatabaseTest, GarbageFileFails) {
@@ -412,67 +367,6 @@ TEST_F(DatabaseTest, EachStatementIsDurableAndTransactionsAreAllOrNothing) {
   ASSERT_TRUE(db.Commit());
   EXPECT_EQ(rowCount("People"), 0);
   db.Rollback();  // nothing open: harmless
-}
-
-// A file held by the program's own database thread is waited for, however short the
-// statement's busy timeout: the holder is this program. Held by anyone else, the file
-// is waited for only that long, then the statement fails as busy; also while the
-// program's own database thread waits for that holder too.
-TEST_F(DatabaseTest, TheProgramsOwnDatabaseWorkIsWaitedForAndAnotherHolderOnlyForTheTimeout) {
-  using namespace std::chrono_literals;
-  enum class Holder { OwnWork, Another, AnotherWhileOwnWorkWaits };
-  for (const Holder holding : {Holder::OwnWork, Holder::Another, Holder::AnotherWhileOwnWorkWaits}) {
-    SCOPED_TRACE(holding == Holder::OwnWork   ? "the program's own database thread holds the file"
-                 : holding == Holder::Another ? "another holds the file"
-                                              : "another holds the file, the program's own thread waits for it");
-    const bool ownWork = holding == Holder::OwnWork;
-    std::atomic<bool> held{false}, readerDone{false};
-    const int waitsBefore = fw::testing::BusyWaits();
-    const auto bound = std::chrono::steady_clock::now() + 60s;  // only a hang ends at it
-    std::thread holder([&] {
-      if (ownWork) fw::MarkDatabaseWorkThread();
-      Database own(path);
-      EXPECT_TRUE(own.Connect());
-      EXPECT_TRUE(own.SQLExecute("BEGIN EXCLUSIVE"));
-      EXPECT_TRUE(own.SQLExecute("UPDATE People SET Count=7 WHERE Name='Bob'"));
-      held = true;
-      // Until the reader has met the lock, and well past its own timeout: or, held by
-      // another, until the reader has given up.
-      while (fw::testing::BusyWaits() == waitsBefore && std::chrono::steady_clock::now() < bound)
-        std::this_thread::yield();
-      if (ownWork) std::this_thread::sleep_for(200ms);
-      while (!ownWork && !readerDone && std::chrono::steady_clock::now() < bound) std::this_thread::yield();
-      EXPECT_TRUE(own.Commit());
-      fw::OwnWorkEnded();
-    });
-    while (!held) std::this_thread::yield();
-    std::thread ownWaiter;
-    if (holding == Holder::AnotherWhileOwnWorkWaits) {
-      ownWaiter = std::thread([&] {
-        fw::MarkDatabaseWorkThread();
-        Database own(path);
-        own.SetBusyTimeout(int(std::chrono::milliseconds(60s).count()));
-        EXPECT_TRUE(own.Connect()) << "once the holder has let go";
-        fw::OwnWorkEnded();
-      });
-      while (fw::testing::BusyWaits() == waitsBefore && std::chrono::steady_clock::now() < bound)
-        std::this_thread::yield();
-    }
-    Database reader(path);
-    reader.SetBusyTimeout(10);
-    const bool connected = reader.Connect();
-    auto rows = connected ? reader.SQLSelect("SELECT Count FROM People WHERE Name='Bob'") : nullptr;
-    readerDone = true;
-    holder.join();
-    if (ownWaiter.joinable()) ownWaiter.join();
-    if (ownWork) {
-      ASSERT_TRUE(rows) << reader.ErrorMessage().toStdString();
-      EXPECT_EQ(rows->IdxField(1).IntegerValue(), 7);  // read once the holder had committed
-    } else {
-      EXPECT_FALSE(connected);
-      EXPECT_TRUE(reader.Busy());
-    }
-  }
 }
 
 }  // namespace

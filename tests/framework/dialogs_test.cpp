@@ -1,52 +1,28 @@
 #include "framework/Dialogs.h"
 
+#include "tests/support/RealDialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "framework/Failure.h"
 #include "framework/Guard.h"
 
 #include <functional>
+#include <vector>
 
 using fw::AlertButton;
 using fw::AlertSpec;
 
 namespace {
-
-// The real Qt dialogs for one test, in place of the test program's responder.
-struct WithRealDialogs {
-  WithRealDialogs() : previous(fw::SetDialogResponder(nullptr)) {}
-  ~WithRealDialogs() { fw::SetDialogResponder(previous); }
-  fw::DialogResponder* previous;
-};
-
-// Runs answer on the next modal dialog that opens, from inside its event loop.
-void whenModalOpens(std::function<void(QWidget*)> answer) {
-  auto* timer = new QTimer(qApp);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      timer->deleteLater();
-      timer->stop();
-      answer(modal);
-      if (modal->isVisible()) {  // never leave a test blocked in a dialog
-        ADD_FAILURE() << "the dialog was left open";
-        modal->hide();
-      }
-    }
-  });
-  timer->start(10);
-}
 
 QPushButton* buttonCaptioned(QWidget* dialog, const QString& caption) {
   for (QPushButton* button : dialog->findChildren<QPushButton*>())
@@ -113,7 +89,7 @@ TEST(RealDialogs, MessageBoxShowsPlainText) {
   WithRealDialogs real;
   QString shown;
   Qt::TextFormat format = Qt::RichText;
-  whenModalOpens([&](QWidget* dialog) {
+  WhenModalOpens([&](QWidget* dialog) {
     auto* box = qobject_cast<QMessageBox*>(dialog);
     ASSERT_TRUE(box);
     shown = box->text();
@@ -141,7 +117,7 @@ TEST(RealDialogs, AlertShowsItsCaptionsWithActionAsDefault) {
     bool explanationPlain = false;
   } seen;
   const auto answerWith = [&](const QString& caption) {
-    whenModalOpens([&, caption](QWidget* dialog) {
+    WhenModalOpens([&, caption](QWidget* dialog) {
       auto* box = qobject_cast<QMessageBox*>(dialog);
       ASSERT_TRUE(box);
       seen.actionIsDefault = box->defaultButton() == buttonCaptioned(box, "OK");
@@ -162,9 +138,42 @@ TEST(RealDialogs, AlertShowsItsCaptionsWithActionAsDefault) {
   EXPECT_EQ(fw::ShowAlert(alert), AlertButton::Cancel);
 }
 
+// Escape and the close box cancel a question, as on any desktop: its Cancel button
+// where one shows, else its main button, the safe answer that Return gives.
+TEST(RealDialogs, EscapeAndTheCloseBoxCancelAQuestionAndReturnGivesTheSafeAnswer) {
+  const auto press = [](Qt::Key key) { return [key](QWidget* box) { KeyOnDialog(box, key); }; };
+  const std::function<void(QWidget*)> closeBox = [](QWidget* box) { box->close(); };
+  const struct {
+    const char* what;
+    bool cancelShows;
+    std::function<void(QWidget*)> answer;
+    AlertButton answered;
+  } cases[] = {
+      {"Escape", false, press(Qt::Key_Escape), AlertButton::Action},
+      {"Escape", true, press(Qt::Key_Escape), AlertButton::Cancel},
+      {"Return", false, press(Qt::Key_Return), AlertButton::Action},
+      {"Return", true, press(Qt::Key_Return), AlertButton::Action},
+      {"the close box", false, closeBox, AlertButton::Action},
+      {"the close box", true, closeBox, AlertButton::Cancel},
+  };
+  WithRealDialogs real;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + (c.cancelShows ? ", Cancel shown" : ", two buttons"));
+    AlertSpec alert;
+    alert.icon = 1;
+    alert.message = "Are you sure you want to remove this player from the database? ";
+    alert.actionCaption = c.cancelShows ? "Keep" : "Cancel";
+    alert.alternateCaption = "Remove Player";
+    alert.alternateVisible = true;
+    alert.cancelVisible = c.cancelShows;
+    WhenModalOpens(c.answer);
+    EXPECT_EQ(fw::ShowAlert(alert), c.answered);
+  }
+}
+
 TEST(RealDialogs, CancelledColourPickerGivesThePreset) {
   WithRealDialogs real;
-  whenModalOpens([](QWidget* dialog) {
+  WhenModalOpens([](QWidget* dialog) {
     ASSERT_TRUE(qobject_cast<QColorDialog*>(dialog));
     dialog->close();
   });
@@ -174,7 +183,7 @@ TEST(RealDialogs, CancelledColourPickerGivesThePreset) {
 TEST(ScriptedDialogs, PutsBackTheResponderItReplacedWhenItEnds) {
   WithRealDialogs real;
   { ScriptedDialogs first; }
-  whenModalOpens([](QWidget* dialog) { dialog->close(); });
+  WhenModalOpens([](QWidget* dialog) { dialog->close(); });
   fw::MsgBox("real again");  // a real box, closed by the timer
   ScriptedDialogs second;
   {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QMessageBox>
 
 #include "framework/Controls.h"
 #include "tallovar/base/Scripts.h"
@@ -9,6 +10,7 @@
 #include "tallovar/shell/ChangeSport.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/RealDialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/Ui.h"
 
@@ -48,6 +50,27 @@ TEST_F(ChangeSport, TheNewSetUpShowsTheVenueNetworkNamesAndTheGamesColours) {
   EXPECT_EQ(again->Get<fw::ComboBox>("cbx_network").Text(), network);
   EXPECT_EQ(again->Get<fw::Shape>("btn_homecolor").FillColor(), QColor(10, 20, 30));
   EXPECT_EQ(again->Get<fw::Shape>("btn_awaycolor").FillColor(), QColor(200, 100, 50));
+}
+
+// The question is answered as on any desktop: Escape cancels it, and Return gives its
+// safe answer, "Cancel"; either way the game goes on.
+TEST_F(ChangeSport, EscapeOrReturnOnTheQuestionLeavesTheGameOn) {
+  fw::Single<wdw_SelectSport>().SubmitSport();
+  ASSERT_TRUE(fw::IfOpen<wdw_ScoreControl>());
+  WithRealDialogs real;
+  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+    SCOPED_TRACE(key == Qt::Key_Escape ? "Escape" : "Return");
+    QString asked;
+    WhenModalOpens([&](QWidget* box) {
+      asked = qobject_cast<QMessageBox*>(box)->text();
+      KeyOnDialog(box, key);
+    });
+    RunChangeSport();
+    ui::Settle();
+    EXPECT_EQ(asked, "Are you sure you want to change sports or alter game information? ");
+    EXPECT_TRUE(fw::IfOpen<wdw_ScoreControl>());
+    EXPECT_FALSE(fw::IfOpen<wdw_SelectSport>());
+  }
 }
 
 // The command given again while its confirmation is open (the shortcut pressed

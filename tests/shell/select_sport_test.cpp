@@ -209,10 +209,10 @@ TEST_F(SetUp, MissingDatabaseIsReportedAndTheLookupsStayOff) {
   ScriptedDialogs dialogs;
   auto& w = Open();
   // One message, with the database's reason.
-  EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected: unable to open database file"}));
+  EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected: " + folder.databaseMissing()}));
   EXPECT_FALSE(w.FinishedAddingTeam);
   ui::Type(Combo(w, "edit_home"), "A");
-  EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::MessageBox), 1);  // no lookup ran
+  EXPECT_EQ(dialogs.messages().size(), 1);  // no lookup ran
   EXPECT_FALSE(QFile::exists(folder.databasePath()));
   // The file back, the lists come back on their own without a word; the team
   // typed meanwhile stays, the other boxes take the first of their lists.
@@ -223,7 +223,7 @@ TEST_F(SetUp, MissingDatabaseIsReportedAndTheLookupsStayOff) {
   EXPECT_EQ(Text(w, "edit_away"), "Marrowfield Comets");
   EXPECT_EQ(Text(w, "edit_awayshort"), "MARR");
   EXPECT_FALSE(Text(w, "cbx_network").isEmpty());
-  EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::MessageBox), 1);
+  EXPECT_EQ(dialogs.messages().size(), 1);
 }
 
 // Another program holds the file while the operator types a team: one box, not one per key,

@@ -1,6 +1,7 @@
 // The statistics editors on a database file that is missing, empty, not a database,
 // short of a table, read-only, locked by another program or deleted while they run:
 // told, the figures shown never ahead of the file, and the file left as it was.
+#include "tallovar/stats_editors/StoredCounts.h"
 #include "tests/stats_editors/EditorFixture.h"
 #include "tests/support/FileFaults.h"
 
@@ -8,6 +9,15 @@ namespace {
 
 class EditorFileFaults : public EditorTest, public ::testing::WithParamInterface<filefault::Case> {
  protected:
+  // A click waits for its turn no longer than the busy timeout: a locked file is told in 2 s.
+  void SetUp() override {
+    EditorTest::SetUp();
+    stats_editors::testing::SetPatience(0);
+  }
+  void TearDown() override {
+    stats_editors::testing::SetPatience(-1);
+    EditorTest::TearDown();
+  }
   static fw::Window& Editor() {
     if (fw::Window* open = registry::IfOpen(registry::Role::StatsEditor, "Basketball")) return *open;
     return ShowEditorFrom(OpenBasketballConsole(), "Basketball");

@@ -3,20 +3,23 @@
 // refuses, a duplicate name on the team. Nothing shows as stored that was not,
 // and no row but the loaded one is ever touched.
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include <optional>
 
 #include "framework/Database.h"
 #include "tests/stats_editors/EditorFixture.h"
+#include "tests/support/FileFaults.h"
 
 namespace {
 
-using EditorFailures = EditorTest;
+class EditorFailures : public EditorTest {
+ protected:
+  // One message, with the database's reason.
+  const QString kNotConnected = "The Database is Not Connected: " + folder.databaseMissing();
+  const QString kClickNotCounted = kNotConnected + "\nThe click was not counted.";
+};
 
 const QString kComets = "Marrowfield Comets";
-// One message, with the database's reason.
-const QString kNotConnected = "The Database is Not Connected: unable to open database file";
-const QString kClickNotCounted = kNotConnected + "\nThe click was not counted.";
 
 TEST_F(EditorFailures, TheFileGoneAClickIsToldOnceAndTakenBack) {
   auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
@@ -191,54 +194,41 @@ TEST_F(EditorFailures, ARefusedWriteShowsTheDatabasesMessageAndTheStoredFigures)
 // taken back, and the operator reads that it was not counted, why in his own
 // words, and the database's reason.
 TEST_F(EditorFailures, AWriteTheFileOrDiskRefusesSaysTheClickWasNotCountedAndWhy) {
-  struct Case {
-    const char* what;
-    std::function<void(const ProgramFolder&)> refuse;
-    QString told;
-    bool permissions = true;  // root writes to any file: then the program acts as another user
-  };
+  using filefault::Fault;
   const QString readOnly = "\nThe database said: attempt to write a readonly database";
-  const Case cases[] = {
-      {"a read-only file",
-       [](const ProgramFolder& f) {
-         chmod(f.path().toUtf8().constData(), 0755);
-         chmod(f.databasePath().toUtf8().constData(), 0444);
-       },
-       "The click was not counted: the database file is read-only." + readOnly},
-      {"a read-only folder",
-       [](const ProgramFolder& f) {
-         chmod(f.path().toUtf8().constData(), 0555);
-         chmod(f.databasePath().toUtf8().constData(), 0666);
-       },
+  const struct {
+    const char* what;
+    std::optional<Fault> fault;  // none: a full disk
+    QString told;
+  } cases[] = {
+      {"a read-only file", Fault::ReadOnly, "The click was not counted: the database file is read-only." + readOnly},
+      {"a read-only folder", Fault::ReadOnlyFolder,
        "The click was not counted: the database file's folder is read-only, and a change is first written beside "
        "the file." +
            readOnly},
-      // The row's update is the third statement of the store, after the lock and the read.
-      {"a full disk",
-       [](const ProgramFolder&) { fw::testing::FailNthStatementAs(3, "database or disk is full", SQLITE_FULL); },
-       "The click was not counted: the disk is full.\nThe database said: database or disk is full", false},
+      {"a full disk", std::nullopt,
+       "The click was not counted: the disk is full.\nThe database said: database or disk is full"},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     folder.exec("UPDATE Basketball SET s7=4 WHERE LastName='Achterberg'");
     auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
     const QString before = folder.dump();
-    constexpr uid_t kNobody = 65534;
-    const bool otherUser = c.permissions && geteuid() == 0;
-    c.refuse(folder);
-    if (otherUser) {
-      ASSERT_EQ(seteuid(kNobody), 0);
+    {
+      std::optional<filefault::InForce> fault;
+      if (c.fault)
+        fault.emplace(folder, *c.fault, "Basketball");
+      else  // the row's update is the third statement of the store, after the lock and the read
+        fw::testing::FailNthStatementAs(3, "database or disk is full", SQLITE_FULL);
+      ui::ClickArrow(editor.Find("UpDownArrows5"), true);
+      EXPECT_EQ(text(editor, "txt_assists"), "5");  // shown at once
+      ui::Settle();
+      ui::AwaitDatabase();
+      fw::testing::FailNthStatement(0);
+      if (fault) {
+        EXPECT_TRUE(fault->Untouched());
+      }
     }
-    ui::ClickArrow(editor.Find("UpDownArrows5"), true);
-    EXPECT_EQ(text(editor, "txt_assists"), "5");  // shown at once
-    ui::Settle();
-    ui::AwaitDatabase();
-    if (otherUser) {
-      ASSERT_EQ(seteuid(0), 0);
-    }
-    fw::testing::FailNthStatement(0);
-    chmod(folder.path().toUtf8().constData(), 0700);
-    chmod(folder.databasePath().toUtf8().constData(), 0644);
     EXPECT_EQ(dialogs.messages(), QStringList({c.told}));
     EXPECT_EQ(text(editor, "txt_assists"), "4");
     EXPECT_EQ(folder.dump(), before);

@@ -1,54 +1,18 @@
 // Another program holds the database file while a game is on air. The air
 // never waits: the clock counts on, clicks show at once and are stored in the
-// order made once the file is free, or taken back with one message when the
-// file stays held past the busy timeout; a player chosen meanwhile shows
-// nothing rather than another player's figures, and is told once.
+// order made once the file is free, or taken back with one notice when the
+// file stays held past their wait; a player chosen meanwhile shows nothing
+// rather than another player's figures, and is told once.
 #include <QTest>
 #include <QTimer>
 
 #include "common/DbAction.h"
-#include "framework/Database.h"
-#include "framework/Text.h"
 #include "framework/WorkQueue.h"
+#include "tests/stats_editors/HeldFileFixture.h"
 #include "tests/support/FileHolder.h"
 #include "tests/support/QueueGate.h"
-#include "tests/support/TallovarApp.h"
-#include "tests/stats_editors/EditorFixture.h"
 
 namespace {
-
-class HeldFile : public EditorTest {
- protected:
-  void TearDown() override {
-    fw::testing::SetBusyTimeout(-1);
-    EditorTest::TearDown();
-  }
-  QString file() const { return folder.path() + "/Tallovar.rsd"; }
-  QString assists(const QString& last) const {
-    return folder.value("SELECT s7 FROM Basketball WHERE LastName='" + last + "'");
-  }
-  static QString preview(const fw::Window& console) { return fw::Shown(console.Get<fw::Label>("txt_stats").Text()); }
-  static QString airClock() { return onAir().Get<fw::Label>("txt_time").Text(); }
-  // The game time the on-air clock has counted down to, in seconds (to the tenth).
-  static double gameTime() { return onAir().Minutes * 60 + onAir().Seconds; }
-  static void click(const fw::Window& editor, const char* arrows) {
-    ui::ClickArrow(editor.Find(arrows), true);
-    ui::Settle();
-  }
-  // The program's run as main() makes it, quit by the operator's Ctrl+Q once it
-  // runs, then `afterQuit` once its event loop has ended: whether the program
-  // ended and how.
-  static int runThenQuit(const fw::Window& window, std::function<void()> afterQuit) {
-    Scoreboard& program = TallovarApp();
-    QObject run;  // what is still to come goes with the run
-    QTimer::singleShot(0, &run, [&run, &window, afterQuit] {
-      ui::Key(window, Qt::Key_Q, Qt::ControlModifier);
-      QTimer::singleShot(0, &run, afterQuit);
-    });
-    QTimer::singleShot(120'000, &run, [] { qApp->exit(1); });  // bounds a hang only
-    return program.Run();
-  }
-};
 
 TEST_F(HeldFile, TheClockCountsOnAirWhileClicksWaitAndTheyAreStoredInOrderOnceTheFileIsFree) {
   // The stores wait as long as it takes here: what is watched cannot end on its own.
@@ -81,7 +45,11 @@ TEST_F(HeldFile, TheClockCountsOnAirWhileClicksWaitAndTheyAreStoredInOrderOnceTh
   EXPECT_EQ(preview(console), "FG: 0-0; PTS: 0; Assists: 2; REB: 1");
 }
 
-TEST_F(HeldFile, ClicksPastTheBusyTimeoutAreTakenBackWithOneMessageAndStoreAgainOnceFree) {
+TEST_F(HeldFile, ClicksPastTheirWaitAreTakenBackWithOneNoticeAndStoreAgainOnceFree) {
+  stats_editors::testing::SetPatience(0);  // the stores wait the busy timeout only
+  const QString notCounted =
+      "Not counted for Desmond Achterberg: 2 clicks of Assists up.\n"
+      "Another program held the database file. The figures shown are those stored.";
   auto& console = OpenBasketballConsole();
   auto& editor = ShowEditorFrom(console, "Basketball");
   clickArrow(editor, "UpDownArrows5", true);
@@ -103,13 +71,14 @@ TEST_F(HeldFile, ClicksPastTheBusyTimeoutAreTakenBackWithOneMessageAndStoreAgain
     }
     EXPECT_GE(tenthsWhileWaiting, 2) << "the clock stood still on air while the store waited";
     ui::AwaitDatabase();
-    EXPECT_EQ(dialogs.messages(), QStringList({common::DatabaseBusyMessage}));
+    EXPECT_EQ(dialogs.messages(), QStringList({notCounted}));
+    EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::Notice), 1) << "a box would stop the counting";
     EXPECT_EQ(text(editor, "txt_assists"), "1");
-    // Still held: a click after the message is taken back again, and told again:
-    // the operator learns why each click did not count.
+    // Still held: a click after the notice is taken back again, and told again:
+    // the operator learns which clicks did not count.
     clickArrow(editor, "UpDownArrows5", true);
     EXPECT_EQ(text(editor, "txt_assists"), "1");
-    EXPECT_EQ(dialogs.messages(), QStringList(2, common::DatabaseBusyMessage));
+    EXPECT_EQ(dialogs.messages().value(1), QString(notCounted).replace("2 clicks", "1 click"));
     dialogs.whileShown = nullptr;
   }
   EXPECT_NE(airClock(), clockBefore);
@@ -125,6 +94,7 @@ TEST_F(HeldFile, ClicksPastTheBusyTimeoutAreTakenBackWithOneMessageAndStoreAgain
 // stands beside another player's figures, in the console or the editor: nor
 // when a click on the player before is refused once the pick has been made.
 TEST_F(HeldFile, APickWhileTheFileIsHeldIsToldOnceAndShowsNothingStale) {
+  stats_editors::testing::SetPatience(0);  // the click waits the busy timeout only
   folder.exec("UPDATE Basketball SET s1=4, s2=9, s7=7 WHERE LastName='Achterberg'");
   auto& console = OpenBasketballConsole();
   auto& editor = ShowEditorFrom(console, "Basketball");
@@ -140,8 +110,11 @@ TEST_F(HeldFile, APickWhileTheFileIsHeldIsToldOnceAndShowsNothingStale) {
     ui::Settle();
     ui::AwaitDatabase();
     dialogs.whileShown = nullptr;
-    // The pick and the click, each told.
-    EXPECT_EQ(dialogs.messages(), QStringList(2, common::DatabaseBusyMessage));
+    // The pick and the click, each told: the pick at once, the click once its wait is over.
+    EXPECT_EQ(dialogs.messages(),
+              QStringList({common::DatabaseBusyMessage,
+                           "Not counted for Desmond Achterberg: 1 click of Assists up.\n"
+                           "Another program held the database file. The figures shown are those stored."}));
     EXPECT_EQ(text(editor, "txt_assists"), "");
   }
   EXPECT_EQ(assists("Achterberg"), "7");
@@ -232,8 +205,10 @@ TEST_F(HeldFile, ClicksWaitingAtQuitAreStoredOnceTheFileIsFreeBeforeTheProgramEn
 }
 
 // Clicks that cannot be stored by the time the program ends (the file still held
-// once their wait is over) are told before it ends, with the player they were for.
+// once their wait is over) are told before it ends, in one message with the player
+// they were for and what they counted.
 TEST_F(HeldFile, ClicksThatCannotBeStoredAtQuitAreToldBeforeTheProgramEnds) {
+  stats_editors::testing::SetPatience(0);
   auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
   FileHolder holder(file());
   QueueGate gate;  // the stores wait behind it until the quit
@@ -245,8 +220,9 @@ TEST_F(HeldFile, ClicksThatCannotBeStoredAtQuitAreToldBeforeTheProgramEnds) {
                           gate.Open();
                         }),
             0);
-  EXPECT_EQ(dialogs.messages(), QStringList({"The figures last counted for Desmond Achterberg were not stored.\n"
-                                             "Another program held the database file."}));
+  EXPECT_EQ(dialogs.messages(),
+            QStringList({"The figures last counted for Desmond Achterberg were not stored: 1 click of Assists up, "
+                         "1 click of Reb. up.\nAnother program held the database file."}));
   dialogs.clear();
   holder.Release();
   EXPECT_EQ(figures("Basketball", "Desmond", "Achterberg", "Marrowfield Comets"), "0|0|0|0|0|0|0|0|0");

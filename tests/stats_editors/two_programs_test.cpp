@@ -2,17 +2,23 @@
 // 1,000 times, one every 10 ms, while Rostavel (another process) exports 10,000
 // players and a third process keeps searching the roster. How long the others
 // hold the file is the machine's business, so the test holds what is true at any
-// speed: every click is stored, or refused with the busy message and taken back,
+// speed: every click is stored, or taken back with a notice that the file was held,
 // and the figure stored is the figure the operator sees; the export is all or
-// nothing; nobody is told anything but that the file is busy. On a machine that
-// keeps up, nobody is told anything and every click and every player is stored.
+// nothing; nobody is told anything but that the file is busy or was held. On a
+// machine that keeps up, nobody is told anything and every click and every player
+// is stored. And two operators counting one player at full speed, each in a program
+// of its own, the other holding the file in turns: every click of both is stored.
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/DbAction.h"
 #include "companion/PlayerFields.h"
 #include "companion/QueueExport.h"
+#include "common/Schema.h"
+#include "framework/Database.h"
 #include "framework/Dialogs.h"
+#include "tallovar/stats_editors/StoredCounts.h"
 #include "tests/stats_editors/EditorFixture.h"
 
 namespace {
@@ -112,7 +118,9 @@ TEST_F(TwoPrograms, EveryClickIsStoredOrTakenBackAndEveryPlayerOnceWhileBothWork
 
   const int stored = folder.value(assists).toInt();
   const QStringList told = dialogs.messages();
-  for (const QString& message : told) EXPECT_EQ(message, common::DatabaseBusyMessage);
+  for (const QString& message : told)
+    EXPECT_TRUE(message == common::DatabaseBusyMessage || message.startsWith("Not counted for " + player + ": "))
+        << message.toStdString();
   dialogs.clear();
   EXPECT_GE(stored, before);
   EXPECT_LE(stored, before + counted) << "a click counted twice";
@@ -124,6 +132,58 @@ TEST_F(TwoPrograms, EveryClickIsStoredOrTakenBackAndEveryPlayerOnceWhileBothWork
   const int players = folder.value("SELECT count(*) FROM Basketball WHERE FirstName='Export'").toInt();
   EXPECT_EQ(players, exported == 0 ? kPlayers : 0) << "an export is all or nothing";
   EXPECT_EQ(folder.value("SELECT count(DISTINCT LastName) FROM Basketball WHERE FirstName='Export'").toInt(), players);
+}
+
+// The other operator's program counts the same player as fast as its store runs,
+// and now and then holds the file a while, as a program writing in turns does; no
+// wait for the file is long enough by itself to outlast it (a busy timeout of 0).
+// Every click of both is stored, and nobody is told anything.
+TEST_F(TwoPrograms, TwoOperatorsCountingOnePlayerAtFullSpeedStoreEveryClick) {
+  constexpr int kHere = 300, kThere = 300;
+  fw::testing::SetBusyTimeout(0);
+  stats_editors::testing::SetPatience(600'000);  // bounds a hang only
+  struct Back {
+    ~Back() {
+      fw::testing::SetBusyTimeout(-1);
+      stats_editors::testing::SetPatience(-1);
+    }
+  } back;
+  auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+  const QString assists = "SELECT s7 FROM Basketball WHERE LastName='Achterberg'";
+  const qint64 rowid = folder.value("SELECT rowid FROM Basketball WHERE LastName='Achterberg'").toLongLong();
+  const int before = folder.value(assists).toInt();
+  const QString path = folder.databasePath();
+  const pid_t there = InAnotherProcess([rowid, path] {
+    const stats_editors::Counter counter{"txt_assists", "s7"};
+    const stats_editors::Change click = &wdw_Stats_Basketball::Arrows()[8];  // Assists up
+    if (click->control != QStringLiteral("UpDownArrows5") || !click->up) return 3;
+    for (int i = 0; i < kThere; ++i) {
+      const auto stored =
+          stats_editors::StoreChanges(common::table::Basketball, {&counter, 1},
+                                      {rowid, {"Desmond", "Achterberg"}, "Marrowfield Comets"}, {&click, 1});
+      if (stored.outcome != stats_editors::Stored::Done) return 1;
+      if (i % 25 == 0) {  // a hold of its own, as another program's longer write
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(db, 600'000);
+        sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        usleep(20'000);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+      }
+    }
+    return 0;
+  });
+  for (int click = 0; click < kHere; ++click) {
+    ui::ClickArrow(editor.Find("UpDownArrows5"), true);
+    ui::Settle();
+  }
+  EXPECT_EQ(ExitCode(there), 0) << "the other program's store was refused";
+  ui::AwaitDatabase();
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+  EXPECT_EQ(folder.value(assists).toInt(), before + kHere + kThere);
+  // It shows what the row held at its last store: the other's clicks made after are not read back.
+  EXPECT_GE(text(editor, "txt_assists").toInt(), before + kHere);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ const Case kCases[] = {
     {Fault::AnotherProgramsDatabase, "another_programs_database", false},
     {Fault::TableMissing, "a_table_missing", false},
     {Fault::ReadOnly, "read_only", false},
+    {Fault::ReadOnlyFolder, "in_a_read_only_folder", false},
     {Fault::Locked, "locked_by_another_program", true},
     {Fault::DeletedWhileRunning, "deleted_while_running", true},
 };
@@ -61,24 +62,7 @@ QString FileItselfTold(const ProgramFolder& folder, Fault fault) {
   }
 }
 
-class InForce {
- public:
-  // `table` is the table a TableMissing fault drops.
-  InForce(const ProgramFolder& folder, Fault fault, const QString& table);
-  ~InForce();
-  InForce(const InForce&) = delete;
-  InForce& operator=(const InForce&) = delete;
-  // The file's bytes as the fault left them (empty when there is no file).
-  const QByteArray& faulty() const { return faulty_; }
-
- private:
-  struct Lock;
-  const ProgramFolder& folder_;
-  Fault fault_;
-  QByteArray sound_, faulty_;
-  std::unique_ptr<Lock> lock_;
-  unsigned previousUser_ = 0;
-};
+}  // namespace
 
 // Another program's connection in the middle of writing: it holds the file's
 // exclusive lock, so every reader and writer waits and then fails as busy.
@@ -117,9 +101,10 @@ InForce::InForce(const ProgramFolder& folder, Fault fault, const QString& table)
       folder.exec("DROP TABLE " + table);
       break;
     case Fault::ReadOnly:
+    case Fault::ReadOnlyFolder:
       // Root writes to any file: the program runs as another user while the fault holds.
-      chmod(folder.path().toUtf8().constData(), 0755);
-      chmod(path.toUtf8().constData(), 0444);
+      chmod(folder.path().toUtf8().constData(), fault == Fault::ReadOnly ? 0755 : 0555);
+      chmod(path.toUtf8().constData(), fault == Fault::ReadOnly ? 0444 : 0666);
       previousUser_ = geteuid();
       if (previousUser_ == 0 && seteuid(kNobody) != 0) ADD_FAILURE() << "cannot act as another user";
       break;
@@ -132,14 +117,15 @@ InForce::InForce(const ProgramFolder& folder, Fault fault, const QString& table)
 
 InForce::~InForce() {
   lock_.reset();
-  if (fault_ == Fault::ReadOnly) {
+  if (fault_ == Fault::ReadOnly || fault_ == Fault::ReadOnlyFolder) {
     if (previousUser_ == 0 && seteuid(0) != 0) ADD_FAILURE() << "cannot act as root again";
+    chmod(folder_.path().toUtf8().constData(), 0755);
     chmod(folder_.databasePath().toUtf8().constData(), 0644);
   }
   folder_.restore(sound_);
 }
 
-}  // namespace
+bool InForce::Untouched() const { return Bytes(folder_) == faulty_; }
 
 std::span<const Case> Cases() { return kCases; }
 
@@ -164,11 +150,15 @@ void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fa
       EXPECT_FALSE(message.startsWith("An unexpected problem")) << message.toStdString();
       EXPECT_FALSE(message.trimmed().isEmpty());
     }
-    if (fault.fault != Fault::ReadOnly || action.writes) {
+    if ((fault.fault != Fault::ReadOnly && fault.fault != Fault::ReadOnlyFolder) || action.writes) {
       EXPECT_FALSE(told.isEmpty()) << "the fault was not told";
     }
     if (fault.fault == Fault::Locked) {
-      for (const QString& message : told) EXPECT_EQ(message, common::DatabaseBusyMessage);
+      // Busy, or, of clicks that waited for their turn, held by another program.
+      for (const QString& message : told)
+        EXPECT_TRUE(message == common::DatabaseBusyMessage ||
+                    message.contains("\nAnother program held the database file."))
+            << message.toStdString();
     }
     if (const QString itself = FileItselfTold(folder, fault.fault); !itself.isEmpty()) {
       EXPECT_TRUE(told.join("\n").contains(itself)) << "not told: " << itself.toStdString() << "\ntold: "
@@ -179,7 +169,7 @@ void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fa
       EXPECT_TRUE(told.first().startsWith("The Database is Not Connected")) << told.first().toStdString();
     }
     EXPECT_GT(fw::WindowCount(), 0) << "no window is left to go on with";
-    EXPECT_EQ(Bytes(folder), inForce->faulty()) << "the program changed the faulty file";
+    EXPECT_TRUE(inForce->Untouched()) << "the program changed the faulty file";
   }
   // The fault mended: the program goes on as on any day.
   ui::CloseAllWindows();

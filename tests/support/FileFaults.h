@@ -1,12 +1,14 @@
 #pragma once
 // What can be wrong with the database file when a program starts or while it runs,
 // made real on a test's program folder: missing, empty, not a database, another
-// program's database, a table missing, read-only, locked by another program,
-// deleted while running. Each fault
+// program's database, a table missing, read-only (the file, or its folder, where a
+// change is first written), locked by another program, deleted while running. Each fault
 // is in force for its check and undone after it; the file's bytes before and after
 // tell whether the program damaged it.
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <span>
 
 class ProgramFolder;
@@ -14,7 +16,17 @@ class ScriptedDialogs;
 
 namespace filefault {
 
-enum class Fault { Missing, Empty, NotADatabase, AnotherProgramsDatabase, TableMissing, ReadOnly, Locked, DeletedWhileRunning };
+enum class Fault {
+  Missing,
+  Empty,
+  NotADatabase,
+  AnotherProgramsDatabase,
+  TableMissing,
+  ReadOnly,
+  ReadOnlyFolder,
+  Locked,
+  DeletedWhileRunning
+};
 
 struct Case {
   Fault fault;
@@ -24,6 +36,28 @@ struct Case {
   bool whileRunning;
 };
 std::span<const Case> Cases();
+
+// A fault made real on the folder's database file while it lives; its end puts the
+// file back as it was. A read-only file or folder is met as another user (root writes
+// to any file).
+class InForce {
+ public:
+  // `table` is the table a TableMissing fault drops.
+  InForce(const ProgramFolder& folder, Fault fault, const QString& table = "Teams");
+  ~InForce();
+  InForce(const InForce&) = delete;
+  InForce& operator=(const InForce&) = delete;
+  // Whether the file still holds the bytes the fault left (none: no file).
+  bool Untouched() const;
+
+ private:
+  struct Lock;
+  const ProgramFolder& folder_;
+  Fault fault_;
+  QByteArray sound_, faulty_;
+  std::unique_ptr<Lock> lock_;
+  unsigned previousUser_ = 0;
+};
 
 struct Action {
   const char* name;
@@ -36,7 +70,7 @@ struct Action {
 };
 
 // The action under the fault: it is told ("The Database is Not Connected", the busy
-// message or the database's reason; no failure report; a file that is empty or not
+// message, that another program held the file, or the database's reason; no failure report; a file that is empty or not
 // this system's database is told as such, by its name), the file keeps the bytes the
 // fault left, and once the fault is gone the same action runs without a word.
 void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fault, const Action& action);

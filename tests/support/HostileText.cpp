@@ -46,6 +46,7 @@ const std::array<const char*, 34> kPieces = {"'",
 
 const char* kNames[] = {"Ada", "Bram", "O'Neil", "\"Dutch\"", "Zoë", "Li", "Mc&Co", "<Ty>"};
 const char* kTeams[] = {"Kestwood Pines", "St. Orlan's Harriers", "Marrowfield Comets", "Nowhere, \"FC\"", ""};
+const char* kFootballPositions[] = {"QB", "wr", "C", "Lb"};  // in any letter case, as people type them
 
 QString Piece(Random& random) { return QString::fromUtf8(kPieces[Pick(random, 0, int(kPieces.size()) - 1)]); }
 
@@ -90,7 +91,7 @@ QByteArray RosterFile(Random& random, int players) {
                           QString("Last%1").arg(i),
                           QString::number(Pick(random, 0, 99)),
                           kTeams[Pick(random, 0, 4)],
-                          "sg",
+                          kFootballPositions[i % std::size(kFootballPositions)],
                           "72",
                           "190",
                           "Jr.",

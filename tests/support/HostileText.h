@@ -19,8 +19,8 @@ QString Text(Random& random, int longest = 300);
 // Only what a keyboard types one key at a time (no control characters, no surrogates).
 QString TypedText(Random& random, int longest = 60);
 
-// A roster file in the shape the roster reader takes (one player a line, quoted fields
-// with commas, doubled quotes and line ends), `players` lines long.
+// A football roster file in the shape the roster reader takes (one player a line, quoted
+// fields with commas, doubled quotes and line ends), `players` lines long.
 QByteArray RosterFile(Random& random, int players);
 // The bytes with a few random damages: bytes flipped, NUL bytes, stray quotes, line
 // ends of every kind, invalid UTF-8, a very long field, pieces cut out or repeated.

@@ -19,6 +19,9 @@ class ProgramFolder {
   QStringList column(const QString& sql) const;
   QString value(const QString& sql) const;
   void removeDatabase() const;
+  // Why the programs cannot open the database once it is removed: the file and the
+  // folder it was looked for in.
+  QString databaseMissing() const { return "there is no file \"Tallovar.rsd\" in the folder \"" + path() + "\""; }
   // Every row of every table as text, in file order: equal dumps hold the same data.
   QString dump() const;
   // The database file's bytes, and putting them back.

@@ -22,7 +22,7 @@ void ScriptedDialogs::answerFile(const QString& path) { fileAnswers_.push_back(p
 QStringList ScriptedDialogs::messages() const {
   QStringList texts;
   for (const Call& call : calls_)
-    if (call.kind == Kind::MessageBox) texts << call.text;
+    if (call.kind == Kind::MessageBox || call.kind == Kind::Notice) texts << call.text;
   return texts;
 }
 
@@ -34,6 +34,11 @@ void ScriptedDialogs::clear() { calls_.clear(); }
 
 void ScriptedDialogs::messageBox(const QString& text) {
   calls_.push_back({Kind::MessageBox, text, {}, {}, {}});
+  if (whileShown) whileShown(text);
+}
+
+void ScriptedDialogs::notice(const QString& text) {
+  calls_.push_back({Kind::Notice, text, {}, {}, {}});
   if (whileShown) whileShown(text);
 }
 

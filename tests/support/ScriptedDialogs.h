@@ -18,7 +18,8 @@
 // answers left unused fail the test too.
 class ScriptedDialogs : public fw::DialogResponder {
  public:
-  enum class Kind { MessageBox, Alert, SelectColor, OpenFile };
+  // A notice is a message that leaves the keyboard where it is and blocks nothing.
+  enum class Kind { MessageBox, Notice, Alert, SelectColor, OpenFile };
   struct Call {
     Kind kind;
     QString text;         // message, alert message, colour prompt or file filter
@@ -39,14 +40,15 @@ class ScriptedDialogs : public fw::DialogResponder {
   void answerFile(const QString& path);
 
   const std::vector<Call>& calls() const { return calls_; }
-  // Texts of the message boxes shown, in order.
+  // Texts of the message boxes and notices shown, in order.
   QStringList messages() const;
   int count(Kind kind) const;
   void clear();
-  // Runs while each message box is shown, to look at the windows behind it.
+  // Runs while each message box or notice is shown, to look at the windows behind it.
   std::function<void(const QString& text)> whileShown;
 
   void messageBox(const QString& text) override;
+  void notice(const QString& text) override;
   fw::AlertButton alert(const fw::AlertSpec& alert) override;
   QColor selectColor(const QString& prompt, const QColor& preset) override;
   QString openFile(const QString& filter) override;

@@ -1,11 +1,13 @@
 // The File menu follows the window that has the keyboard: Change Sport is offered
 // while a console is active, whatever its statistics editor did meanwhile (shown,
-// hidden, clicked), and not while the editor itself is active.
+// hidden, clicked), and not while the editor itself is active. Its question is
+// answered by keys as on any desktop.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "tests/support/RealDialogs.h"
 #include "tests/xdisplay/TallovarOnX.h"
 
 namespace {
@@ -80,6 +82,30 @@ TEST_P(ChangeSportFromTheConsole, AfterItsEditorIsShownClickedAndHidden) {
   }
   EXPECT_FALSE(editor().Visible());
   EXPECT_TRUE(console.Visible()) << "each question was answered Cancel";
+}
+
+// The question answered by real keys through the X server, as the window manager gives
+// it the keyboard: Escape cancels it, and Return gives its safe answer, "Cancel"; either
+// way the game goes on and no set-up window comes.
+class ChangeSportQuestion : public TallovarOnX {};
+
+TEST_F(ChangeSportQuestion, EscapeOrReturnLeavesTheGameOn) {
+  auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
+  WithRealDialogs real;
+  for (const unsigned long key : {XK_Escape, XK_Return}) {
+    SCOPED_TRACE(key == XK_Escape ? "Escape" : "Return");
+    bool asked = false;
+    WhenModalOpens([&](QWidget* box) {
+      asked = xdisplay::Await([box] { return QApplication::activeWindow() == box; }, "the question to take the keys");
+      if (key == XK_Escape) xdisplay::ScreenshotDesktop("change_sport_question");
+      xdisplay::Tap(key);
+    });
+    xdisplay::Tap(XK_s, xdisplay::Ctrl | xdisplay::Shift);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(console.Visible());
+    EXPECT_FALSE(fw::IfOpen<wdw_SelectSport>());
+    xdisplay::Focus(console);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sports, ChangeSportFromTheConsole, ::testing::Values("Football", "Basketball"));

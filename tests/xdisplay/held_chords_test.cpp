@@ -271,6 +271,37 @@ TEST_P(HeldChords, AcrossAChangeOfFocus) {
     }
 }
 
+// Up held on the console while the keyboard's focus goes away and comes back is
+// still the Up pressed there: its repeats on the return step the stopped clock on, as
+// they did before the focus went. It is no key pressed unseen, which would act on
+// nothing until it came up; one pressed while the focus was away steps nothing.
+// Its letting go has no order: the runs of both parameters would be the same.
+TEST_P(HeldChords, UpHeldWhileTheFocusGoesAndComesBack) {
+  auto& console = StartGame<wdw_ScoreControl_Football>("Football");
+  std::vector<std::pair<const char*, void (*)()>> aways = {{"another program", xdisplay::FocusOtherProgram}};
+  // A window manager gives the focus straight back from the root window.
+  if (!xdisplay::HasWindowManager()) aways.emplace_back("the root window", xdisplay::FocusRootWindow);
+  for (const auto& [away, give] : aways)
+    for (const bool pressedAway : {false, true}) {
+      if (give == xdisplay::FocusRootWindow && pressedAway) continue;  // the console sees the keys there
+      SCOPED_TRACE(std::string(away) + (pressedAway ? ", pressed away" : ", pressed on the console"));
+      ClickBackground(console);
+      if (pressedAway) give();
+      xdisplay::Press(XK_Up);
+      if (!pressedAway) {
+        xdisplay::AwaitRepeats(XK_Up, 2);
+        give();
+      }
+      xdisplay::Focus(console);
+      const QString back = OnAir("txt_time");
+      xdisplay::AwaitRepeats(XK_Up, 20);
+      xdisplay::Release(XK_Up);
+      EXPECT_EQ(OnAir("txt_time") != back, !pressedAway) << back.toStdString() << " became "
+                                                          << OnAir("txt_time").toStdString();
+      EXPECT_FALSE(ClockRuns(console));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(LetGo, HeldChords, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "ModifiersFirst" : "KeyFirst"; });
 

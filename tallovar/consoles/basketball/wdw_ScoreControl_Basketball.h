@@ -54,9 +54,9 @@ class wdw_ScoreControl_Basketball : public ScoreConsole, public MenuItemAccessor
   void rbtn_manual_Action();
 
   // The preview line of each option.
-  // None when no row was read; `failed`, when given, tells a failed look-up from no row.
-  std::optional<basketball::GameCounts> ReadGameCounts(bool* failed = nullptr);
-  std::optional<basketball::SeasonTotals> ReadSeasonTotals(bool* failed = nullptr);
+  // None when no row was read.
+  std::optional<basketball::GameCounts> ReadGameCounts();
+  std::optional<basketball::SeasonTotals> ReadSeasonTotals();
   void PreviewGame();
   void PreviewSeason();
   void PreviewBio();

@@ -30,6 +30,11 @@ const BarOption kBarOptions[] = {{"rbtn_s1", BarStatistic::Points},     {"rbtn_s
                                  {"rbtn_s5", BarStatistic::Rebounds},   {"rbtn_s6", BarStatistic::ThreePointers}};
 
 const QString& Table() { return common::table::Basketball; }
+QStringList GameColumns() { return {common::GameStatColumns.begin(), common::GameStatColumns.end()}; }
+QStringList SeasonColumns() {
+  const auto& season = common::SeasonColumns;
+  return {season[0], season[1], season[2], season[3]};
+}
 
 }  // namespace
 
@@ -111,15 +116,14 @@ void wdw_ScoreControl_Basketball::rbtn_manual_Action() {
   run_handler::RunOn(Get<fw::RadioButton>("rbtn_lowerthird"));
 }
 
-std::optional<basketball::GameCounts> wdw_ScoreControl_Basketball::ReadGameCounts(bool* failed) {
-  const auto row = stats_.ReadChosen(Table(), {common::GameStatColumns.begin(), common::GameStatColumns.end()}, failed);
+std::optional<basketball::GameCounts> wdw_ScoreControl_Basketball::ReadGameCounts() {
+  const auto row = stats_.ReadChosen(Table(), GameColumns());
   if (!row) return std::nullopt;
   return basketball::GameCountsFrom(*row);
 }
 
-std::optional<basketball::SeasonTotals> wdw_ScoreControl_Basketball::ReadSeasonTotals(bool* failed) {
-  const auto& season = common::SeasonColumns;
-  const auto row = stats_.ReadChosen(Table(), {season[0], season[1], season[2], season[3]}, failed);
+std::optional<basketball::SeasonTotals> wdw_ScoreControl_Basketball::ReadSeasonTotals() {
+  const auto row = stats_.ReadChosen(Table(), SeasonColumns());
   if (!row) return std::nullopt;
   return basketball::SeasonTotalsFrom(*row);
 }
@@ -176,20 +180,19 @@ void wdw_ScoreControl_Basketball::PutUpLowerThird() {
   fw::PicturePtr backdrop = Pictures::lt_4();
   QStringList headings, values;
   const QString line = stats_.Preview();
-  bool failed = false;
   if (On("rbtn_bio") || On("rbtn_manual")) {
     if (On("rbtn_bio") && line.isEmpty()) return;
     backdrop = Pictures::lt_basic();
   } else if (On("rbtn_game")) {
-    const auto counts = ReadGameCounts(&failed);
-    if (!counts) return stats_.NothingOnAir(failed);
+    const auto row = stats_.ReadForAir(Table(), GameColumns());
+    if (!row) return;
     headings = {"FGM - FGA", "PTS", "ASST", "REB"};
-    values = basketball::GameValues(*counts);
+    values = basketball::GameValues(basketball::GameCountsFrom(*row));
   } else if (On("rbtn_season")) {
-    const auto totals = ReadSeasonTotals(&failed);
-    if (!totals) return stats_.NothingOnAir(failed);
+    const auto row = stats_.ReadForAir(Table(), SeasonColumns());
+    if (!row) return;
     headings = {"GP", "PTS", "ASST", "REB"};
-    values = basketball::SeasonValues(*totals);
+    values = basketball::SeasonValues(basketball::SeasonTotalsFrom(*row));
   } else {
     return;
   }

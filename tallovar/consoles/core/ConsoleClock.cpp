@@ -1,6 +1,7 @@
 #include "tallovar/consoles/core/ConsoleClock.h"
 
 #include "framework/Controls.h"
+#include "framework/Dialogs.h"
 #include "framework/Keyboard.h"
 #include "framework/Text.h"
 #include "tallovar/base/Captions.h"
@@ -11,6 +12,12 @@
 
 namespace {
 const char* const kDigits = "0123456789";
+
+// The field takes the keyboard with its whole text selected, to be typed over.
+void TypeOver(fw::EditField& field) {
+  field.SetFocus();
+  field.SetSelection(0, int(field.Text().size()));
+}
 }  // namespace
 
 void ConsoleClock::Run() {
@@ -89,14 +96,20 @@ void ConsoleClock::OpenEditor() {
   const QString shown = OnAir().Get<fw::Label>("txt_time").Text();
   minutes.SetText(shown.size() == 5 ? shown.left(2) : shown.left(1));
   seconds.SetText(shown.right(2));
-  fw::EditField& first = minutes.Text() != "0" ? minutes : seconds;
-  first.SetFocus();
-  first.SetSelection(0, int(first.Text().size()));
+  TypeOver(minutes.Text() != "0" ? minutes : seconds);
 }
 
+// Seconds past the clock's last are refused, not carried into the minutes: a
+// carried time is one the operator never saw typed. The editor stays open on the
+// seconds, nothing goes on air, and a running clock runs on.
 void ConsoleClock::CommitEditor() {
   auto& minutes = console_.Get<fw::EditField>("edit_minutes");
   auto& seconds = console_.Get<fw::EditField>("edit_seconds");
+  if (fw::Val(seconds.Text()) > Scripts::MaxSeconds) {
+    fw::MsgBox(QString("The clock's seconds must be from 0 to %1.").arg(Scripts::MaxSeconds));
+    TypeOver(seconds);
+    return;
+  }
   if (seconds.Text().size() == 1) seconds.SetText("0" + seconds.Text());
   if (minutes.Text().isEmpty()) minutes.SetText("0");
   if (seconds.Text().isEmpty()) seconds.SetText("00");

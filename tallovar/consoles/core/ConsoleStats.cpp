@@ -75,11 +75,15 @@ std::optional<QStringList> ConsoleStats::ReadChosen(const QString& table, const 
   return texts;
 }
 
-void ConsoleStats::NothingOnAir(bool lookUpFailed) {
+std::optional<QStringList> ConsoleStats::ReadForAir(const QString& table, const QStringList& columns) {
+  bool failed = false;
+  auto row = ReadChosen(table, columns, &failed);
+  if (row) return row;
   SetPreview(QString());
   // With no player chosen (a team without players) nothing was to go up.
-  if (!lookUpFailed && !Player().trimmed().isEmpty())
+  if (!failed && !Player().trimmed().isEmpty())
     fw::MsgBox(QString("Nothing was put on air: %1 is not in the database.").arg(Player()));
+  return std::nullopt;
 }
 
 void ConsoleStats::SetPreview(const QString& line) {

@@ -34,11 +34,12 @@ class ConsoleStats : ConsolePart {
   // once until a look-up succeeds again: the look-ups run at every keystroke
   // in the player box.
   std::optional<QStringList> ReadChosen(const QString& table, const QStringList& columns, bool* failed = nullptr);
-  // A press that was to put the chosen player's figures on air read no row of
-  // him (deleted from outside, say): it says so, and his figures leave the
-  // preview. A failed look-up has told its own reason already, and with no
-  // player chosen there is nothing to tell.
-  void NothingOnAir(bool lookUpFailed);
+  // The chosen player's row for a press that puts his figures on air. None
+  // when no row was read, and then nothing is to go up: his figures leave the
+  // preview, and a player without a row (deleted from outside, say) is told. A
+  // failed look-up has told its own reason already, and with no player chosen
+  // there is nothing to tell.
+  std::optional<QStringList> ReadForAir(const QString& table, const QStringList& columns);
   // Runs again the statistic option that is on and reads the stored figures: the
   // lower third's game, season or bio, or one of the bar's six; never a typed line.
   void RerunStoredOption();

@@ -2,8 +2,8 @@
 // chosen player's number and position, the preview line of each content
 // option, and Stats, which puts the prepared statistic up as a lower third or
 // in the information bar and takes it down. Figures come from the Football
-// table; a player without a row previews 0 and goes on air with nothing, a
-// failed look-up shows nothing, never the previous player's figures.
+// table; a player without a row previews 0 and puts nothing on air, a failed
+// look-up shows nothing and puts nothing up, never the previous player's figures.
 #include "common/Schema.h"
 #include "common/Sports.h"
 #include "framework/Controls.h"
@@ -131,19 +131,21 @@ void wdw_ScoreControl_Football::rbtn_manual_Action() {
   rbtn_custom_Action();
 }
 
-// The chosen player's game or season figures as a line and as columns, by
-// the position last copied.
-wdw_ScoreControl_Football::Figures wdw_ScoreControl_Football::ReadFigures(bool season) {
-  bool failed = false;
+// The stored columns of the game or the season figures.
+QStringList wdw_ScoreControl_Football::FigureColumns(bool season) {
+  return season ? First(SeasonColumns, 8) : First(GameStatColumns, 7);
+}
+
+// The chosen player's game or season figures as read (none: a player without
+// a row) as a line and as columns, by the position last copied.
+wdw_ScoreControl_Football::Figures wdw_ScoreControl_Football::FiguresOf(bool season,
+                                                                       const std::optional<QStringList>& row) const {
   if (season) {
-    const auto row = stats_.ReadChosen(table::Football, First(SeasonColumns, 8), &failed);
     const auto figures = Whole<8>(row);
-    return {failed, row.has_value(), football::SeasonLine(position, figures),
-            football::SeasonColumns(position, figures)};
+    return {football::SeasonLine(position, figures), football::SeasonColumns(position, figures)};
   }
-  const auto row = stats_.ReadChosen(table::Football, First(GameStatColumns, 7), &failed);
   const auto figures = Whole<7>(row);
-  return {failed, row.has_value(), football::GameLine(position, figures), football::GameColumns(position, figures)};
+  return {football::GameLine(position, figures), football::GameColumns(position, figures)};
 }
 
 // Game, Season and Bio choose the lower third and show their line where the
@@ -164,8 +166,9 @@ void wdw_ScoreControl_Football::FiguresPreview(bool season) {
   LowerThirdLineChosen();
   position = Scripts::Position;
   if (NoPlayerLine()) return;
-  const Figures figures = ReadFigures(season);
-  stats_.SetPreview(figures.failed ? QString() : figures.line);
+  bool failed = false;
+  const auto row = stats_.ReadChosen(table::Football, FigureColumns(season), &failed);
+  stats_.SetPreview(failed ? QString() : FiguresOf(season, row).line);
 }
 
 void wdw_ScoreControl_Football::rbtn_bio_Action() {
@@ -195,15 +198,14 @@ void wdw_ScoreControl_Football::Stats() {
     BarStats();
 }
 
-// The headings, the backdrop for their number, the arrangement, then the
-// values: none when the look-up failed, never another player's.
-void wdw_ScoreControl_Football::ShowColumns(const QStringList& headings, const std::optional<QStringList>& values) {
+// The headings, the backdrop for their number, the arrangement, then the values.
+void wdw_ScoreControl_Football::ShowColumns(const QStringList& headings, const QStringList& values) {
   wdw_Scoreboard& onAir = OnAir();
   for (int i = 0; i < headings.size(); ++i) onAir.Get<fw::Label>(kHeadings[i]).SetText(headings[i]);
   auto& lowerThird = onAir.Get<fw::Canvas>("lowerthird");
   lowerThird.SetBackdrop(headings.size() == 4 ? Pictures::lt_4() : Pictures::lt_3());
   Scripts::Lowerthird(lowerThird);
-  for (int i = 0; i < headings.size(); ++i) onAir.Get<fw::Label>(kValues[i]).SetText(values ? values->at(i) : "");
+  for (int i = 0; i < headings.size(); ++i) onAir.Get<fw::Label>(kValues[i]).SetText(values.at(i));
   for (const char* value : kValues) Scripts::ResizeText(onAir.Get<fw::Label>(value), 24);
 }
 
@@ -220,8 +222,8 @@ bool wdw_ScoreControl_Football::TookStatisticBarIn() {
 }
 
 // Rebuilt on every press that puts it up; taking it down needs no database.
-// No player puts up nothing but a typed line, and a player without a row
-// nothing at all.
+// No player puts up nothing but a typed line, and figures that could not be
+// read (a player without a row, a failed look-up) nothing at all.
 void wdw_ScoreControl_Football::LowerThirdStats() {
   if (TookStatisticBarIn()) return;
   wdw_Scoreboard& onAir = OnAir();
@@ -237,10 +239,11 @@ void wdw_ScoreControl_Football::LowerThirdStats() {
   // A line of text shows the chosen player's own position, as the figures do.
   if (!game && !season) position = Scripts::Position;
   if (game || season) {
-    const Figures figures = ReadFigures(season);
-    if (!figures.found && !figures.failed) return stats_.NothingOnAir(false);
+    const auto row = stats_.ReadForAir(table::Football, FigureColumns(season));
+    if (!row) return;
+    const football::Columns columns = FiguresOf(season, row).columns;
     DressLowerThird(position, stats_.Player());
-    ShowColumns(figures.columns.headings, figures.failed ? std::nullopt : std::optional(figures.columns.values));
+    ShowColumns(columns.headings, columns.values);
   } else {
     DressLowerThird(position, stats_.Player());
     lowerThird.SetBackdrop(Pictures::lt_basic());

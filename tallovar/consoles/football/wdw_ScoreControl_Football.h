@@ -100,16 +100,15 @@ class wdw_ScoreControl_Football : public ScoreConsole, public MenuItemAccessors<
   void rbtn_season_Action() { FiguresPreview(true); }
   void rbtn_bio_Action();
   struct Figures {
-    bool failed;
-    bool found;  // a row of the player was read
     QString line;
     football::Columns columns;
   };
-  Figures ReadFigures(bool season);
+  static QStringList FigureColumns(bool season);
+  Figures FiguresOf(bool season, const std::optional<QStringList>& row) const;
   void FiguresPreview(bool season);
   void BarOption(int option);
   bool TookStatisticBarIn();
   void LowerThirdStats();
   void BarStats();
-  void ShowColumns(const QStringList& headings, const std::optional<QStringList>& values);
+  void ShowColumns(const QStringList& headings, const QStringList& values);
 };

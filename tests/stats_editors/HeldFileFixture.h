@@ -1,0 +1,45 @@
+#pragma once
+// The statistics editors while another program holds the database file: the
+// file's path, a click, the console's preview and the air's clock, the program's
+// run quit by the operator, and every wait put back as the programs have it.
+#include <QTimer>
+
+#include "framework/Database.h"
+#include "framework/Text.h"
+#include "tallovar/stats_editors/StoredCounts.h"
+#include "tests/stats_editors/EditorFixture.h"
+#include "tests/support/TallovarApp.h"
+
+class HeldFile : public EditorTest {
+ protected:
+  void TearDown() override {
+    fw::testing::SetBusyTimeout(-1);
+    stats_editors::testing::SetPatience(-1);
+    EditorTest::TearDown();
+  }
+  QString file() const { return folder.path() + "/Tallovar.rsd"; }
+  QString assists(const QString& last) const {
+    return folder.value("SELECT s7 FROM Basketball WHERE LastName='" + last + "'");
+  }
+  static QString preview(const fw::Window& console) { return fw::Shown(console.Get<fw::Label>("txt_stats").Text()); }
+  static QString airClock() { return onAir().Get<fw::Label>("txt_time").Text(); }
+  // The game time the on-air clock has counted down to, in seconds (to the tenth).
+  static double gameTime() { return onAir().Minutes * 60 + onAir().Seconds; }
+  static void click(const fw::Window& editor, const char* arrows) {
+    ui::ClickArrow(editor.Find(arrows), true);
+    ui::Settle();
+  }
+  // The program's run as main() makes it, quit by the operator's Ctrl+Q once it
+  // runs, then `afterQuit` once its event loop has ended: whether the program
+  // ended and how.
+  static int runThenQuit(const fw::Window& window, std::function<void()> afterQuit) {
+    Scoreboard& program = TallovarApp();
+    QObject run;  // what is still to come goes with the run
+    QTimer::singleShot(0, &run, [&run, &window, afterQuit] {
+      ui::Key(window, Qt::Key_Q, Qt::ControlModifier);
+      QTimer::singleShot(0, &run, afterQuit);
+    });
+    QTimer::singleShot(120'000, &run, [] { qApp->exit(1); });  // bounds a hang only
+    return program.Run();
+  }
+};
