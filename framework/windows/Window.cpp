@@ -6,6 +6,8 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <utility>
 
@@ -18,6 +20,7 @@
 #include "framework/input/OperatorAction.h"
 #include "framework/windows/MenuBarView.h"
 #include "framework/windows/UnscaledView.h"
+#include "framework/windows/WindowSystem.h"
 
 namespace fw {
 namespace {
@@ -70,9 +73,32 @@ class FrameWidget : public QMainWindow {
     if (event->spontaneous()) Guard([this] { window_.MovedByWindowSystem(); });
     QMainWindow::moveEvent(event);
   }
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous() &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() ^ windowState()) & Qt::WindowFullScreen)
+      Guard([this] { window_.FullScreenChangedByWindowSystem(); });
+    QMainWindow::changeEvent(event);
+  }
   void keyPressEvent(QKeyEvent* event) override {
     // Reached only while nothing inside the window holds the focus.
     WindowKey(window_, *event);
+  }
+
+ private:
+  Window& window_;
+};
+
+// Tells the window each time the window system shows it on the screen, and each
+// time the window manager sets its state (the one asked for, or one of its own).
+class WindowSystemWatch : public QObject {
+ public:
+  explicit WindowSystemWatch(Window& window) : window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) window_.Exposed();
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous()) window_.StateSetByWindowManager();
+    return false;
   }
 
  private:
@@ -147,6 +173,9 @@ void Window::Build() {
   if (auto* app = dynamic_cast<QtApp*>(QCoreApplication::instance()); app && record_.paintsFirst)
     app->PaintFirst(frame_);
   frame_->winId();  // the window system's frame is known from here on
+  windowSystemWatch_ = std::make_unique<WindowSystemWatch>(*this);
+  frame_->windowHandle()->installEventFilter(windowSystemWatch_.get());
+  if (record_.bypassCompositor) detail::AskCompositorToBypass(*frame_);
   if (unscaled_) unscaled_->Follow();
   Place();
   built_ = true;
@@ -251,6 +280,7 @@ void Window::SetTop(int top) { MoveFrame({frame_->x(), frame_->y() + top - Windo
 // to the second monitor with "f", then went full screen on the main one. The move is
 // asked for all the same, by way of a pixel beside it.
 void Window::MoveFrame(const QPoint& to) {
+  placed_ = to;
   if (to == frame_->pos() && frame_->isVisible() && !FullScreen()) frame_->move(to + QPoint(1, 0));
   frame_->move(to);
 }
@@ -316,17 +346,72 @@ bool Window::FullScreen() const { return frame_->windowState().testFlag(Qt::Wind
 
 void Window::SetFullScreen(bool on) {
   if (on == FullScreen()) return;
+  QWidget* active = QApplication::activeWindow();
+  fullScreenAction_ = OperatorAction::Latest();
+  staysInFront_ = nullptr;
+  reframeWatch_.reset();
   if (on) {
-    QWidget* active = QApplication::activeWindow();
     keepsKeyboard_ = active != frame_ ? active : nullptr;
-    fullScreenAction_ = OperatorAction::Latest();
-    frame_->setMinimumSize(0, 0);
-    frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A window manager makes a window full screen on the monitor it lies on, most
+    // as they map it; a tiling one makes it full screen on the monitor in use, and
+    // lets it float (and so move) only while its size is fixed as it maps it. So a
+    // window not on the screen yet keeps its size fixed until it is (see Exposed).
+    const QWindow* shown = frame_->windowHandle();
+    fullScreenOnExpose_ = !shown || !shown->isExposed();
+    if (!fullScreenOnExpose_) {
+      frame_->setMinimumSize(0, 0);
+      frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     frame_->setWindowState(frame_->windowState() | Qt::WindowFullScreen);
-  } else {
-    frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
-    FixSize();
+    return;
   }
+  fullScreenOnExpose_ = false;
+  if (active && active != frame_) {
+    staysInFront_ = active;
+    frontOnStateChange_ = true;
+    reframeWatch_ = detail::WatchReframing(*frame_, [this] { KeepOtherInFront(); });
+  }
+  frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
+  FixSize();
+}
+
+void Window::StateSetByWindowManager() {
+  if (std::exchange(frontOnStateChange_, false)) KeepOtherInFront();
+}
+
+// Taken out of full screen by another window, as the air by its console: that window
+// stays in front and keeps the keyboard (unless the operator has done something
+// since), raised once the window manager has taken this one out, as it may stack this
+// one above it then. metacity does so with the frame it gives this one back (after it
+// has told the new state), while it holds it below the other, and restacks nothing on
+// a raise of the window it holds on top already: the other is raised again once this
+// one is in its frame, and put above all windows for a moment.
+void Window::KeepOtherInFront() {
+  QWidget* front = staysInFront_;
+  if (!front || !front->isVisible() || FullScreen() || OperatorAction::Latest() != fullScreenAction_) return;
+  front->raise();
+  detail::AskToRestackAbove(*front);
+  front->activateWindow();
+}
+
+// On the screen, asked for full screen before: it may fill it at any size from
+// now on. Where the window manager has not made it fill the monitor it was placed
+// on (one refuses full screen to a window of fixed size, a tiling one fills the
+// monitor in use), it is asked for that monitor, and the window is moved there and
+// asked again.
+void Window::Exposed() {
+  if (!std::exchange(fullScreenOnExpose_, false)) return;
+  frame_->setMinimumSize(0, 0);
+  frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const QRect lies = detail::PlaceOnScreen(*frame_);
+  const QScreen* asked = QGuiApplication::screenAt(placed_.value_or(frame_->pos()));
+  if (lies.isEmpty() || !asked) return;
+  const QRect monitor(asked->geometry().topLeft(), asked->geometry().size() * asked->devicePixelRatio());
+  if (lies == monitor) return;
+  detail::AskFullScreenOn(*frame_, int(QGuiApplication::screens().indexOf(asked)));
+  frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
+  if (placed_) MoveFrame(*placed_);
+  frame_->setWindowState(frame_->windowState() | Qt::WindowFullScreen);
 }
 
 bool Window::MenuBarVisible() const {

@@ -1,10 +1,12 @@
 #pragma once
 // framework/windows: the windows. A window built from its record and its control
-// table, its place, size and full screen on the monitors (Screens.h), the unscaled
-// view, menus and the menu bar. It may use every other folder of the framework.
+// table, its place, size and full screen on the monitors (Screens.h, and
+// WindowSystem.h for what Qt has no word for), the unscaled view, menus and the
+// menu bar. It may use every other folder of the framework.
 #include <QColor>
 #include <QHash>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -63,6 +65,10 @@ struct WindowRecord {
   // windows follow (the on-air window, whose pixels the keyer takes as they
   // are). Such a window shows no menu bar.
   bool unscaled = false;
+  // True: a compositor is asked to leave the window's pixels alone while it is full
+  // screen (no fades, shadows or dimming of its own over them), as a video output
+  // asks: the keyer takes them as they are.
+  bool bypassCompositor = false;
 };
 
 // A window: its record, its controls (built from a control table, found by
@@ -140,6 +146,9 @@ class Window : public QObject {
   bool MouseDown(int x, int y) { return OnMouseDown(x, y); }
   void MovedByWindowSystem() { OnMoved(); }
   void Activated();
+  void Exposed();
+  void StateSetByWindowManager();
+  void FullScreenChangedByWindowSystem() { OnFullScreenChanged(); }
 
   // A token alive while the window is open; weak references watch it.
   std::weak_ptr<void> LifeToken() const { return life_; }
@@ -153,6 +162,9 @@ class Window : public QObject {
   // program is never refused.
   virtual bool CancelClose() { return false; }
   virtual void OnMoved() {}
+  // The window system put the window in or out of full screen itself (a window
+  // manager's own key, say).
+  virtual void OnFullScreenChanged() {}
   virtual bool OnKeyDown(const QString&) { return false; }
   virtual bool OnMouseDown(int, int) { return false; }
   virtual void OnEnableMenuItems() {}
@@ -205,6 +217,7 @@ class Window : public QObject {
     bound_ << control.Name() + "_" + EventName(slot);
   }
   void FixSize();  // one size, the menu bar included, unless the record is resizable
+  void KeepOtherInFront();
   void Place();
   void Present();  // shows the built window as its record says
   void StopTimers();
@@ -222,11 +235,21 @@ class Window : public QObject {
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   bool built_ = false;
   bool closing_ = false;
-  // The window that had the keyboard when this one was put full screen by it, and
-  // the operator's action that did so: a window manager may give a window the
-  // keyboard as it makes it full screen.
+  // The window that had the keyboard when this one was put in or out of full screen
+  // by it, and the operator's action that did so: a window manager may give a window
+  // the keyboard as it makes it full screen, and stack it above that window as it
+  // takes it out.
   QPointer<QWidget> keepsKeyboard_;
+  QPointer<QWidget> staysInFront_;
   int fullScreenAction_ = 0;
+  // staysInFront_ is raised as the window manager tells this window out of full
+  // screen, and again as it puts it in a frame anew.
+  bool frontOnStateChange_ = false;
+  std::unique_ptr<QObject> reframeWatch_;
+  // Asked for full screen before it was on the screen, where the program last placed it.
+  bool fullScreenOnExpose_ = false;
+  std::optional<QPoint> placed_;
+  std::unique_ptr<QObject> windowSystemWatch_;
 };
 
 // The open windows, front to back; hidden windows count.

@@ -25,7 +25,8 @@ void wdw_Scoreboard::Layout() {
                .hasMenuBar = false,  // the whole window is the picture keyed over video
                .paintsFirst = true,
                .smallestText = Scripts::kSmallestOnAirSize,  // on air a text shrinks as its own fitting says
-               .unscaled = true});  // the keyer takes 800 x 600 pixels, whatever the desktop's scaling
+               .unscaled = true,  // the keyer takes 800 x 600 pixels, whatever the desktop's scaling
+               .bypassCompositor = true});  // and takes them as drawn, with no compositor's fade or shadow
 }
 
 void wdw_Scoreboard::Event_Open() {
@@ -61,6 +62,12 @@ bool wdw_Scoreboard::OnKeyDown(const QString& key) {
 // the console's to do (its closing closes the air), as is quitting.
 bool wdw_Scoreboard::CancelClose() {
   return registry::IfOpen(registry::Role::Console, Scripts::wdw_control) != nullptr;
+}
+
+// A window manager's own key may take the air in or out of full screen: the
+// console's caption follows.
+void wdw_Scoreboard::OnFullScreenChanged() {
+  SetConsoleFullScreenCaption(FullScreen() ? caption::ExitFullScreen : caption::FullScreen);
 }
 
 // The console's caption records the full-screen state; a console that is not

@@ -35,6 +35,7 @@ class wdw_Scoreboard : public AsyncDragWindow, public MenuItemAccessors<wdw_Scor
   void Event_Open() override;
   bool OnKeyDown(const QString& key) override;
   bool CancelClose() override;
+  void OnFullScreenChanged() override;
 
  private:
   void _CreateControls0();

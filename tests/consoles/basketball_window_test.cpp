@@ -41,7 +41,7 @@ TEST_F(WindowTest, OpensWithItsDesignAndPublishesItself) {
                                                           {"btn_stats", "Show"},
                                                           {"btn_sponsor", "Show"},
                                                           {"btn_to", "TO On"},
-                                                          {"btn_FullScreen", "Exit Full Screen"},
+                                                          {"btn_FullScreen", "Full Screen"},  // one screen: the air opens as a window
                                                           {"btn_editstats", "Show Stats Editor"},
                                                           {"btn_edittime", "X"},
                                                           {"btn_homep3", "Home+3"},

@@ -94,11 +94,12 @@ TEST_F(BoardsTest, CaptionsAreReadWithoutRegardToLetterCase) {
   EXPECT_EQ(caption("btn_fadescore"), "Fade In Score");
 }
 
-// The toggle goes by the on-air window's own state; the caption only follows.
+// The toggle goes by the on-air window's own state; the caption follows it from
+// the console's opening on (with one screen the air opens as a window).
 TEST_F(BoardsTest, FullScreenOnOneScreen) {
   Open();
   ASSERT_FALSE(onAir().FullScreen());
-  EXPECT_EQ(caption("btn_FullScreen"), "Exit Full Screen");
+  EXPECT_EQ(caption("btn_FullScreen"), "Full Screen");
   const QPoint before = placed();
 
   click("btn_FullScreen");

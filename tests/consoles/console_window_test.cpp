@@ -31,7 +31,8 @@ TEST_F(WindowTest, OpensWithItsDesignAndPublishesItself) {
   EXPECT_EQ(onAir().Minutes, 15);
   EXPECT_TRUE(onAirCanvas("cvs_yardage").Visible());
 
-  const std::pair<const char*, const char*> captions[] = {{"btn_FullScreen", "Exit Full Screen"},
+  // With one screen the air opens as a window, and the full-screen caption says so.
+  const std::pair<const char*, const char*> captions[] = {{"btn_FullScreen", "Full Screen"},
                                                           {"btn_edittime", "X"},
                                                           {"btn_RunClock", "Run Clock"},
                                                           {"btn_hidescoreboard", "Hide Scoreboard"},

@@ -72,7 +72,7 @@ TEST_F(FootballWindow, OpensWithItsDesignAndPublishesItself) {
       {"btn_hidescoreboard", "Hide Scoreboard"},
       {"btn_fadescore", "Fade In Score"},
       {"btn_deadtime", "Dead-Time On"},
-      {"btn_FullScreen", "Exit Full Screen"},
+      {"btn_FullScreen", "Full Screen"},  // one screen: the air opens as a window
       {"btn_edittime", "X"},
       {"btn_to", "TO On"},
       {"btn_sponsor", "Show"},

@@ -1,9 +1,11 @@
 #pragma once
 // Tallovar on the X display: a game of a sport started by a real click on the
 // set-up window's Enter, and what the air shows read by label and by pixel.
+#include <QApplication>
 #include <QImage>
 #include <QWidget>
 #include <stdexcept>
+#include <string>
 
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
@@ -58,6 +60,14 @@ class TallovarOnX : public TallovarGame {
     xdisplay::Raise(window);
     xdisplay::ClickAt(window.Content(), spot.x(), spot.y());
   }
+  // Where the X server has the air, and where the program thinks it is.
+  static std::string WhereTheAirIs() {
+    const auto text = [](const QRect& r) {
+      return QString("%1 x %2 at %3, %4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+    };
+    return "the air lies " + text(xdisplay::DeviceGeometry(Air())) + "; the program has it at " +
+           text(Air().Handle()->geometry()) + (Air().FullScreen() ? ", full screen" : "");
+  }
   static bool ClockRuns(const ScoreConsole& console) {
     return console.Get<fw::PushButton>("btn_RunClock").Caption() == caption::StopClock;
   }
@@ -68,6 +78,15 @@ class TallovarOnX : public TallovarGame {
     xdisplay::Await([&] { return OnAir("txt_time") != start; }, "the clock to run");
     xdisplay::Tap(XK_space);
     EXPECT_FALSE(ClockRuns(console));
+  }
+  // What the operator does next: the console's keys, with no click to take the
+  // keyboard back, reach it.
+  static void ConsoleAnswers(const ScoreConsole& console) {
+    EXPECT_EQ(QApplication::activeWindow(), console.Handle());
+    const int home = OnAir("txt_homescore").toInt();
+    xdisplay::Tap(XK_Up, xdisplay::Ctrl);
+    EXPECT_GT(OnAir("txt_homescore").toInt(), home) << "Ctrl+Up reached the console";
+    RunAndStopTheClockByKey(console);
   }
   // A home score by Ctrl+Up and three away points by a click, on the strip and
   // on both boards.

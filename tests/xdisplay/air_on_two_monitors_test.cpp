@@ -1,10 +1,8 @@
 // The on-air window on a desktop with a second monitor for the air, at each
-// scaling of the desktop (tests/CMakeLists.txt): the window manager puts it
-// full screen on that monitor exactly, its picture one pixel for one, Escape
-// brings it back to the main screen and "f" sends it there again; put there from
-// the console, it leaves the keyboard with the console.
-#include <QApplication>
-#include <string>
+// scaling of the desktop and under each window manager (tests/CMakeLists.txt):
+// the window manager puts it full screen on that monitor exactly, its picture one
+// pixel for one, Escape brings it back to the main screen and "f" sends it there
+// again.
 
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
@@ -18,14 +16,6 @@ const QRect kSecondMonitor(1280, 0, 800, 600);
 class AirOnTwoMonitors : public TallovarOnX {
  protected:
   static bool AirLiesOn(const QRect& place) { return xdisplay::DeviceGeometry(Air()) == place; }
-  // Where the X server has the air, and where the program thinks it is.
-  static std::string WhereTheAirIs() {
-    const auto text = [](const QRect& r) {
-      return QString("%1 x %2 at %3, %4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
-    };
-    return "the air lies " + text(xdisplay::DeviceGeometry(Air())) + "; the program has it at " +
-           text(Air().Handle()->geometry()) + (Air().FullScreen() ? ", full screen" : "");
-  }
   // The screen shows the air's picture, one pixel for one, once it has been drawn there.
   static bool AirShown() {
     return xdisplay::DevicePixels(Air()) == ui::Grab(Air()).convertToFormat(QImage::Format_RGB32);
@@ -40,7 +30,9 @@ TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) 
   ASSERT_TRUE(xdisplay::Await([] { return AirLiesOn(kSecondMonitor); }, "the air full screen on the second monitor"));
   EXPECT_TRUE(Air().FullScreen());
   EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
-  xdisplay::ScreenshotDesktop(QString("two_monitors_game_on_air_at_%1").arg(console.Handle()->devicePixelRatioF()));
+  xdisplay::ScreenshotDesktop(QString("two_monitors_%1_game_on_air_at_%2")
+                                  .arg(xdisplay::WindowManagerName())
+                                  .arg(console.Handle()->devicePixelRatioF()));
 
   xdisplay::Focus(Air());
   xdisplay::Tap(XK_Escape);
@@ -60,28 +52,6 @@ TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) 
   EXPECT_TRUE(Air().FullScreen());
   EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption(), caption::ExitFullScreen);
   EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
-}
-
-// A window manager may give a window the keyboard as it makes it full screen: the
-// console's full-screen key and button must leave the keys with the console.
-TEST_F(AirOnTwoMonitors, FullScreenFromTheConsoleLeavesItTheKeyboard) {
-  auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
-  ASSERT_TRUE(xdisplay::Await([] { return AirLiesOn(kSecondMonitor); }, "the air full screen on the second monitor"));
-  for (const bool byKey : {true, false}) {
-    SCOPED_TRACE(byKey ? "Alt+F" : "btn_FullScreen");
-    for (const bool fullScreen : {false, true}) {
-      xdisplay::Raise(console);  // out of full screen, the air may stand over the console
-      if (byKey)
-        xdisplay::Tap(XK_f, xdisplay::Alt);
-      else
-        xdisplay::Click(console.Find("btn_FullScreen"));
-      EXPECT_TRUE(xdisplay::Await([&] { return AirLiesOn(kSecondMonitor) == fullScreen; }, "the air moved"));
-      xdisplay::Settle();  // the window manager has made it full screen, and the program answered
-      xdisplay::Settle();  // and handled what the program asked of it then
-      EXPECT_EQ(QApplication::activeWindow(), console.Handle());
-      RunAndStopTheClockByKey(console);
-    }
-  }
 }
 
 }  // namespace

@@ -51,9 +51,11 @@ TEST_F(Desktop, TheWindowManagerFramesActivatesAndClosesAWindow) {
   EXPECT_EQ(fw::IfOpen<PlainWindow>(), nullptr);
 }
 
+// One file for each window manager's row: the rows run at once.
 TEST_F(Desktop, AScreenshotHoldsTheWholeDesktop) {
-  xdisplay::ScreenshotDesktop("desktop_of_two_monitors");
-  const QImage shot(QString(TALLOVAR_BUILD_DIR) + "/screenshots/desktop_of_two_monitors.png");
+  const QString name = xdisplay::WindowManagerName() + "_desktop_of_two_monitors";
+  xdisplay::ScreenshotDesktop(name);
+  const QImage shot(QString(TALLOVAR_BUILD_DIR) + "/screenshots/" + name + ".png");
   EXPECT_EQ(shot.size(), QSize(2080, 1024));
 }
 

@@ -79,6 +79,10 @@ void ConsoleBoards::DeadTime() {
   SetCaption("btn_deadtime", caption::DeadTimeOff);
 }
 
+void ConsoleBoards::ShowFullScreenState() {
+  SetCaption("btn_FullScreen", OnAir().FullScreen() ? caption::ExitFullScreen : caption::FullScreen);
+}
+
 // Decided by the on-air window's own state; the caption only mirrors it.
 void ConsoleBoards::ToggleFullScreen() {
   wdw_Scoreboard& onAir = OnAir();

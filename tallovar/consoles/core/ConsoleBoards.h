@@ -19,6 +19,9 @@ class ConsoleBoards : ConsolePart {
   void FadeScore();
   void DeadTime();
   void ToggleFullScreen();
+  // The caption tells the air's full-screen state as it stands (with one
+  // monitor the air opens as a window).
+  void ShowFullScreenState();
 
   static void ShowPage(int page);
   static void ShowStrip(bool visible);

@@ -31,6 +31,7 @@ void ScoreConsole::Publish(const QString& sport) {
   Scripts::CurrentWindow = this;
   // The on-air window's full-screen keys reach this console only while it is open.
   registry::Enrol(registry::Role::Console, sport, *this);
+  boards_.ShowFullScreenState();
 }
 
 std::span<const ScoreConsole::LabelCopy> ScoreConsole::PreviewCopies() const {

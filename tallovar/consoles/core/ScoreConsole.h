@@ -95,7 +95,8 @@ class ScoreConsole : public AsyncDragWindow, public StatsEditorConsole {
   // Leaving the Stats Bar radio puts the custom field away.
   void rbtn_dropdown_LostFocus() { stats_.StatsBarLeft(); }
 
-  // Opening: publishes the console as the game's console of the sport.
+  // Opening: publishes the console as the game's console of the sport, its
+  // full-screen caption telling the air's state.
   void Publish(const QString& sport);
   void ShowYardageBox();
   void FillSponsors();

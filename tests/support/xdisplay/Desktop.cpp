@@ -34,15 +34,18 @@ void AskWindowManager(const char* request, unsigned long window, long first, lon
 
 constexpr long kFromPager = 2;
 
-// The pixels of a rectangle of the desktop.
+// The pixels of a rectangle of the desktop, composited where a compositor runs
+// (its overlay window is among the root window's).
 QImage RootPixels(const QRect& area) {
   Display* display = detail::Connection();
   XImage* image = XGetImage(display, DefaultRootWindow(display), area.x(), area.y(), unsigned(area.width()),
                             unsigned(area.height()), AllPlanes, ZPixmap);
   if (!image) return {};
   QImage pixels(area.size(), QImage::Format_RGB32);
-  for (int y = 0; y < area.height(); ++y)
-    for (int x = 0; x < area.width(); ++x) pixels.setPixel(x, y, QRgb(XGetPixel(image, x, y)) | 0xFF000000u);
+  for (int y = 0; y < area.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+    for (int x = 0; x < area.width(); ++x) row[x] = QRgb(XGetPixel(image, x, y)) | 0xFF000000u;
+  }
   XDestroyImage(image);
   return pixels;
 }
@@ -215,6 +218,67 @@ QRect FramedGeometry(const fw::Window& window) {
 }
 
 QImage DevicePixels(const fw::Window& window) { return RootPixels(DeviceGeometry(window)); }
+
+QImage ScreenPixels(const QRect& area) { return RootPixels(area); }
+
+std::optional<long> NumberProperty(const fw::Window& window, const char* name) {
+  Display* display = detail::Connection();
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(display, window.Handle()->winId(), XInternAtom(display, name, False), 0, 1, False,
+                     AnyPropertyType, &type, &format, &count, &left, &data);
+  std::optional<long> first;
+  if (format == 32 && count > 0) first = *reinterpret_cast<long*>(data);
+  if (data) XFree(data);
+  return first;
+}
+
+// The topmost window at the point, followed down to the innermost that takes
+// input there (a compositor's overlay takes none).
+bool OnTop(const fw::Control& control) {
+  Display* display = detail::Connection();
+  const ::Window root = DefaultRootWindow(display), top = control.widget()->window()->winId();
+  QWidget* widget = control.widget();
+  QWidget* window = widget->window();
+  ::Window child = 0;
+  int left = 0, upper = 0;
+  XTranslateCoordinates(display, top, root, 0, 0, &left, &upper, &child);
+  const QPoint at = QPoint(left, upper) + widget->mapTo(window, widget->rect().center()) * window->devicePixelRatioF();
+  for (::Window in = root;;) {
+    int x = 0, y = 0;
+    if (!XTranslateCoordinates(display, root, in, at.x(), at.y(), &x, &y, &child) || child == None) return in == top;
+    if (child == top) return true;
+    in = child;
+  }
+}
+
+void Minimise(const fw::Window& window) {
+  Display* display = detail::Connection();
+  const unsigned long id = window.Handle()->winId();
+  if (WindowManagerName() == "i3") return;
+  XIconifyWindow(display, id, DefaultScreen(display));
+  XSync(display, False);
+  Await([id] { return !Mapped(id); }, "the window minimised");
+  Settle();
+}
+
+void Restore(const fw::Window& window) {
+  const unsigned long id = window.Handle()->winId();
+  detail::Activate(id);
+  Await([id] { return Mapped(id); }, "the window back");
+  Settle();
+}
+
+void LeaveFullScreenByWindowManager(const fw::Window& window) {
+  constexpr long kRemove = 0;
+  Display* display = detail::Connection();
+  AskWindowManager("_NET_WM_STATE", window.Handle()->winId(), kRemove,
+                   long(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)));
+  Await([&] { return !window.FullScreen(); }, "the window out of full screen");
+  Settle();
+}
 
 void ScreenshotDesktop(const QString& name) {
   Display* display = detail::Connection();

@@ -8,8 +8,8 @@
 
 #include <QDeadlineTimer>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -27,7 +27,7 @@ constexpr int kStartLimitMs = 60000;
 // title bar moves it, the close box closes it. No keys are bound, so every
 // chord a test holds reaches the program, as on a desktop that binds none of
 // the programs' keys.
-constexpr const char* kConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
+constexpr const char* kOpenboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <placement><policy>Smart</policy></placement>
@@ -51,18 +51,34 @@ constexpr const char* kConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
 </openbox_config>
 )";
 
-// Whether a window manager has said that it manages the screen.
-bool Managed(Display* display) {
-  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+// i3's configuration as a new user's first start writes it, less the programs it
+// starts at login (a desktop's autostart entries, a screen locker, a network
+// applet, the wizard that wrote it).
+void WriteI3Config(const std::filesystem::path& file) {
+  std::ifstream given("/etc/i3/config");
+  if (!given) throw std::runtime_error("no /etc/i3/config (tools/setup installs i3-wm)");
+  std::ofstream written(file);
+  for (std::string line; std::getline(given, line);)
+    if (line.rfind("exec", 0) != 0) written << line << "\n";
+}
+
+bool HasProperty(Display* display, ::Window window, const char* name) {
   Atom type = None;
   int format = 0;
   unsigned long count = 0, left = 0;
   unsigned char* data = nullptr;
-  const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                        &format, &count, &left, &data) == Success &&
-                     type == XA_WINDOW && count == 1;
+  XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4, False, AnyPropertyType, &type, &format,
+                     &count, &left, &data);
   if (data) XFree(data);
-  return found;
+  return type != None;
+}
+
+// Whether a window manager has said that it manages the screen.
+bool Managed(Display* display) { return HasProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK"); }
+
+// Whether a compositor composites the screen.
+bool Composited(Display* display) {
+  return XGetSelectionOwner(display, XInternAtom(display, "_NET_WM_CM_S0", False)) != None;
 }
 
 // Whether the window manager answers a request for the frame extents of a window
@@ -71,7 +87,6 @@ bool Managed(Display* display) {
 // unmanaged, so the tests begin only once it answers.
 bool Answers(Display* display, const QDeadlineTimer& deadline) {
   const ::Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
   bool answered = false;
   while (!answered && !deadline.hasExpired()) {
     XEvent request{};
@@ -84,13 +99,7 @@ bool Answers(Display* display, const QDeadlineTimer& deadline) {
     XSync(display, False);
     for (int look = 0; look < 20 && !answered; ++look) {
       QThread::msleep(5);
-      Atom type = None;
-      int format = 0;
-      unsigned long count = 0, left = 0;
-      unsigned char* data = nullptr;
-      XGetWindowProperty(display, probe, extents, 0, 4, False, AnyPropertyType, &type, &format, &count, &left, &data);
-      if (data) XFree(data);
-      answered = type != None;
+      answered = HasProperty(display, probe, "_NET_FRAME_EXTENTS");
     }
   }
   XDestroyWindow(display, probe);
@@ -98,45 +107,114 @@ bool Answers(Display* display, const QDeadlineTimer& deadline) {
   return answered;
 }
 
-}  // namespace
-
-WindowManager::WindowManager(const std::string& display) {
-  char folderName[] = "/tmp/xdisplay-wm-XXXXXX";
-  if (!mkdtemp(folderName)) throw std::runtime_error("no folder for the window manager's configuration");
-  const std::filesystem::path folder = folderName;
-  std::string config = folder / "rc.xml";
-  std::ofstream(config) << kConfig;
-  std::string words[] = {"openbox", "--config-file", config, "--sm-disable"};
-  char* argv[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), nullptr};
-
-  pid_ = fork();
-  if (pid_ == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    setenv("DISPLAY", display.c_str(), 1);
-    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
-    execvp(argv[0], argv);
-    _exit(127);
-  }
-  Display* connection = XOpenDisplay(display.c_str());
-  QDeadlineTimer deadline(kStartLimitMs);
-  bool ended = pid_ < 0;
-  while (connection && !ended && !Managed(connection) && !deadline.hasExpired()) {
-    ended = waitpid(pid_, nullptr, WNOHANG) == pid_;
+// Waits until the condition holds while every program started so far runs.
+template <class Condition>
+bool AwaitWhileRunning(const std::vector<pid_t>& groups, const QDeadlineTimer& deadline, Condition holds) {
+  while (!holds()) {
+    for (pid_t leader : groups)
+      if (waitpid(leader, nullptr, WNOHANG) == leader) return false;
+    if (deadline.hasExpired()) return false;
     QThread::msleep(5);
   }
-  const bool managed = connection && !ended && Managed(connection) && Answers(connection, deadline);
+  return true;
+}
+
+}  // namespace
+
+const std::vector<std::string>& WindowManager::Names() {
+  static const std::vector<std::string> names = {"openbox", "xfwm4", "metacity", "i3", "picom"};
+  return names;
+}
+
+WindowManager::WindowManager(const std::string& display, const std::string& name) {
+  if (std::find(Names().begin(), Names().end(), name) == Names().end())
+    throw std::runtime_error("no window manager named " + name);
+  char folderName[] = "/tmp/xdisplay-wm-XXXXXX";
+  if (!mkdtemp(folderName)) throw std::runtime_error("no folder for the window manager's settings");
+  folder_ = folderName;
+  Display* connection = XOpenDisplay(display.c_str());
+  const QDeadlineTimer deadline(kStartLimitMs);
+  const auto managing = [&] {
+    return AwaitWhileRunning(groups_, deadline, [&] { return Managed(connection); }) &&
+           Answers(connection, deadline);
+  };
+  bool started = connection != nullptr;
+  try {
+    if (started && (name == "openbox" || name == "picom")) {
+      const std::string config = folder_ / "rc.xml";
+      std::ofstream(config) << kOpenboxConfig;
+      Run(display, {"openbox", "--config-file", config, "--sm-disable"});
+      started = managing();
+      if (started && name == "picom") {
+        // picom takes no hint to leave the air alone: it is left out of the fading and
+        // the shadows as the README's "What it does not do" says.
+        Run(display, {"picom", "--config", "/dev/null", "--shadow", "--fading", "--fade-exclude",
+                      "name = 'Scoreboard'", "--shadow-exclude", "name = 'Scoreboard'"});
+        started = AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); });
+      }
+    } else if (started && name == "xfwm4") {
+      // Its settings are read from xfconf's daemon, which a session bus starts.
+      Run(display, {"dbus-run-session", "--", "xfwm4", "--compositor=on", "--sm-client-disable"});
+      started = managing() && AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); });
+    } else if (started && name == "metacity") {
+      Run(display, {"metacity", "--sm-disable"});
+      started = managing() && AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); });
+    } else if (started && name == "i3") {
+      const std::string config = folder_ / "i3.config";
+      WriteI3Config(config);
+      Run(display, {"i3", "-c", config});
+      started = managing();
+    }
+  } catch (...) {
+    if (connection) XCloseDisplay(connection);
+    Stop();
+    throw;
+  }
   if (connection) XCloseDisplay(connection);
-  std::filesystem::remove_all(folder);  // read at the start
-  if (!managed) {
-    if (!ended) kill(pid_, SIGTERM);
-    if (!ended) waitpid(pid_, nullptr, 0);
-    throw std::runtime_error("openbox did not start on " + display + " (tools/setup installs it)");
+  if (!started) {
+    Stop();
+    throw std::runtime_error(name + " did not start on " + display + " (tools/setup installs it)");
   }
 }
 
-WindowManager::~WindowManager() {
-  kill(pid_, SIGTERM);
-  waitpid(pid_, nullptr, 0);
+void WindowManager::Run(const std::string& display, std::vector<std::string> words) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const std::string config = folder_ / "config", cache = folder_ / "cache", runtime = folder_ / "runtime";
+  std::filesystem::create_directories(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setpgid(0, 0);  // what it starts in turn (a bus, a settings daemon, a bar) goes with it
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    setenv("DISPLAY", display.c_str(), 1);
+    // Settings and sockets in a folder of the desktop's own, none of the machine's.
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus to start
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  if (pid < 0) throw std::runtime_error(std::string("could not start ") + argv[0]);
+  setpgid(pid, pid);
+  groups_.push_back(pid);
 }
+
+void WindowManager::Stop() {
+  // The compositor first, then the window manager.
+  for (auto group = groups_.rbegin(); group != groups_.rend(); ++group) {
+    kill(-*group, SIGTERM);
+    waitpid(*group, nullptr, 0);
+  }
+  groups_.clear();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+WindowManager::~WindowManager() { Stop(); }
 
 }  // namespace xdisplay

@@ -1,25 +1,45 @@
 #pragma once
-// A window manager on a private X server: openbox, as a desktop runs it. It
-// puts a frame with a close box around each window, gives activation and the
-// keyboard focus, and realises full screen on the monitor a window lies on. It
-// goes with the process that started it, however that process ends.
+// A window manager on a private X server, as a desktop runs it: it puts a frame
+// with a close box around each window, gives activation and the keyboard focus,
+// and realises full screen on the monitor a window lies on. It goes with the
+// process that started it, however that process ends. Each is started after the
+// server's monitors are set (xfwm4 reads them only as it starts).
 #include <sys/types.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace xdisplay {
 
 class WindowManager {
  public:
-  // Starts openbox on the display and waits until it manages the screen.
-  // Throws std::runtime_error when it does not.
-  explicit WindowManager(const std::string& display);
+  // Starts the desktop named on the display and waits until it manages the
+  // screen (and composites it, where it has a compositor):
+  // - "openbox": openbox, no key bindings;
+  // - "xfwm4": XFCE's window manager with its compositor, its settings daemon on
+  //   a session bus of its own;
+  // - "metacity": GNOME's X11 window manager, with its compositor;
+  // - "i3": the tiling window manager in its default configuration (what a new
+  //   user's first start writes), its bar included;
+  // - "picom": openbox with the picom compositor, shadows and fading on.
+  // Throws std::runtime_error when it does not start.
+  WindowManager(const std::string& display, const std::string& name);
   ~WindowManager();
   WindowManager(const WindowManager&) = delete;
   WindowManager& operator=(const WindowManager&) = delete;
 
+  // The names above, in that order.
+  static const std::vector<std::string>& Names();
+
  private:
-  pid_t pid_ = -1;
+  // Starts a program of the desktop in a process group of its own, with the
+  // desktop's folders for its settings.
+  void Run(const std::string& display, std::vector<std::string> words);
+  void Stop();
+
+  std::filesystem::path folder_;
+  std::vector<pid_t> groups_;
 };
 
 }  // namespace xdisplay

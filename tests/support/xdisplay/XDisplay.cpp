@@ -35,6 +35,7 @@ namespace {
 std::unique_ptr<XServer> xServer;
 std::unique_ptr<WindowManager> windowManager;
 server::Desktop desktop;
+std::string windowManagerName;
 Display* display = nullptr;  // the tests' own connection: XTest input and the sync message
 
 // Far beyond any normal wait on a busy machine: it only turns a hang into a failure.
@@ -225,6 +226,7 @@ void ClickArrow(const fw::Control& arrows, bool up) {
 }
 
 bool HasWindowManager() { return desktop.windowManager; }
+QString WindowManagerName() { return desktop.windowManager ? QString::fromStdString(windowManagerName) : QString(); }
 bool HasTwoMonitors() { return desktop.twoMonitors; }
 
 namespace detail {
@@ -285,8 +287,10 @@ void Start(const Desktop& asked) {
   }
   LoadResources();
   if (!desktop.windowManager) return;
+  const char* named = std::getenv("XDISPLAY_WINDOW_MANAGER");
+  windowManagerName = named && *named ? named : "openbox";
   try {
-    windowManager = std::make_unique<WindowManager>(name);
+    windowManager = std::make_unique<WindowManager>(name, windowManagerName);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());
     std::exit(1);

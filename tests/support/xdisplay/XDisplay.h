@@ -9,10 +9,11 @@
 // server at exit. By default the server is an Xvfb of one 1280 x 1024 screen
 // and no window manager. A binary asks for a desktop in tests/CMakeLists.txt:
 //   set(xdisplay_<name>_desktop window_manager two_monitors)
-// - window_manager: openbox manages the windows, as on a desktop: each has a
-//   frame with a close box (closing sends WM_DELETE_WINDOW), the window manager
-//   gives activation and the keyboard focus, and it realises full screen on the
-//   monitor a window lies on.
+// - window_manager: a window manager manages the windows, as on a desktop: each
+//   has a frame with a close box (closing sends WM_DELETE_WINDOW), the window
+//   manager gives activation and the keyboard focus, and it realises full screen
+//   on the monitor a window lies on. It is openbox, or the one the environment
+//   names in XDISPLAY_WINDOW_MANAGER (WindowManager.h lists them).
 // - two_monitors: Xorg on its dummy video driver with two monitors that RandR
 //   reports, so Qt lists two screens: the main one 1280 x 1024, a second one
 //   800 x 600 at its right (1280 + 0).
@@ -36,6 +37,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace fw {
 class Control;
@@ -122,10 +124,29 @@ QRect DeviceGeometry(const fw::Window& window);
 QRect FramedGeometry(const fw::Window& window);
 // The window's pixels on the screen, one for each device pixel.
 QImage DevicePixels(const fw::Window& window);
+// What the screen shows in an area of the desktop (device pixels), as a compositor
+// shows it, where there is one.
+QImage ScreenPixels(const QRect& area);
+// The first number of a property of 32-bit numbers the window carries, as the X
+// server has it; none where it carries none.
+std::optional<long> NumberProperty(const fw::Window& window, const char* name);
+// Whether the control can be seen and clicked where it lies: no other window
+// stands over the middle of it.
+bool OnTop(const fw::Control& control);
+// The window minimised and back, as a task bar does it; each returns once the
+// window is off the screen, or on it again. A window manager that minimises
+// nothing (i3) leaves it as it is.
+void Minimise(const fw::Window& window);
+void Restore(const fw::Window& window);
+// The window out of full screen by the window manager's own doing (its key or
+// its menu); returns once the program has seen it.
+void LeaveFullScreenByWindowManager(const fw::Window& window);
 // The whole desktop, every monitor, into build/screenshots/<name>.png.
 void ScreenshotDesktop(const QString& name);
 // What the binary asked for (see above).
 bool HasWindowManager();
+// "openbox", "xfwm4", "metacity", "i3" or "picom" (openbox with picom); empty without one.
+QString WindowManagerName();
 bool HasTwoMonitors();
 
 namespace server {

@@ -1,0 +1,33 @@
+#pragma once
+// What the program asks of the X window system directly, where Qt has no word for it.
+#include <QRect>
+#include <functional>
+#include <memory>
+
+class QObject;
+class QWidget;
+
+namespace fw::detail {
+
+// Marks the top-level window as one a compositor should leave alone while it is
+// full screen (_NET_WM_BYPASS_COMPOSITOR), as a video player's output is. Does
+// nothing off X.
+void AskCompositorToBypass(QWidget& frame);
+// Asks the window manager to make the mapped window fill the monitor (its place
+// in the desktop's list of monitors) whenever it is full screen
+// (_NET_WM_FULLSCREEN_MONITORS), where it would otherwise choose one itself.
+void AskFullScreenOn(const QWidget& frame, int monitor);
+// Asks the window manager to keep the window above all others and at once no
+// longer (_NET_WM_STATE_ABOVE), which restacks it above the others where a window
+// manager restacks nothing for a raise that leaves the order it holds as it was;
+// nothing where it keeps the window above already.
+void AskToRestackAbove(const QWidget& frame);
+// Runs `reframed` once, the next time the window manager puts the top-level window in
+// a frame anew (metacity does as it takes a window out of full screen), after the
+// event that tells it has been handled, unless the returned watch is gone; none off X.
+std::unique_ptr<QObject> WatchReframing(const QWidget& frame, std::function<void()> reframed);
+// Where the X server has the top-level window now (device pixels, its frame left
+// out); empty off X.
+QRect PlaceOnScreen(const QWidget& frame);
+
+}  // namespace fw::detail
