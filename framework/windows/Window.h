@@ -1,26 +1,26 @@
 #pragma once
 // framework/windows: the windows. A window built from its record and its control
-// table, its place, size and full screen on the monitors (Screens.h, and
-// WindowSystem.h for what Qt has no word for), the unscaled view, menus and the
-// menu bar. It may use every other folder of the framework.
-#include <QColor>
+// table (its record in WindowRecord.h), the open windows (OpenWindows.h), its place,
+// size and full screen on the monitors (WindowScreen.h, Screens.h, and WindowSystem.h
+// for what Qt has no word for), the unscaled view, menus and the menu bar. It may use
+// every other folder of the framework.
 #include <QHash>
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "framework/base/Failure.h"
 #include "framework/controls/Control.h"
 #include "framework/controls/Events.h"
-#include "framework/drawing/TextFit.h"
+#include "framework/windows/OpenWindows.h"
+#include "framework/windows/WindowRecord.h"
+#include "framework/windows/WindowScreen.h"
 
 class QMainWindow;
 class QWidget;
@@ -31,45 +31,6 @@ class MenuBar;
 namespace detail {
 class UnscaledView;
 }
-
-// The stored record a window is built from.
-struct WindowRecord {
-  QString title;
-  int width = 300;
-  int height = 300;
-  int frame = 0;  // 0 document, 2 modal dialog, 3 floating, 9 metal
-  bool composite = false;
-  int placement = 0;  // 0 default, 2 centred on the main screen, 4 staggered
-  std::optional<QColor> backColor = std::nullopt;
-  bool closeButton = true;
-  bool minimizeButton = true;
-  bool maximizeButton = false;
-  bool resizable = false;
-  bool liveResize = false;
-  int minWidth = 64, minHeight = 64, maxWidth = 32000, maxHeight = 32000;
-  bool visible = true;
-  bool fullScreen = false;
-  bool menuBarVisible = true;
-  // False: the window never shows a menu bar, its whole area is content; the
-  // menu shortcuts still work while it is in front.
-  bool hasMenuBar = true;
-  // True: what an operator's action changes here is painted the moment the
-  // action has been handled, before any other window repaints (the on-air
-  // window, which must not wait behind the repaint of the button clicked).
-  bool paintsFirst = false;
-  // The smallest size its controls draw a text at: a text that does not fit at it is
-  // broken into lines or shortened (see TextFit.h).
-  int smallestText = kLegibleTextSize;
-  // True: width and height are device pixels, and the window and every picture in
-  // it are drawn one to one whatever the desktop's scaling, which the other
-  // windows follow (the on-air window, whose pixels the keyer takes as they
-  // are). Such a window shows no menu bar.
-  bool unscaled = false;
-  // True: a compositor is asked to leave the window's pixels alone while it is full
-  // screen (no fades, shadows or dimming of its own over them), as a video output
-  // asks: the keyer takes them as they are.
-  bool bypassCompositor = false;
-};
 
 // A window: its record, its controls (built from a control table, found by
 // name) and its event handlers. Windows are single instances reached through
@@ -235,62 +196,8 @@ class Window : public QObject {
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   bool built_ = false;
   bool closing_ = false;
-  // The window that had the keyboard when this one was put in or out of full screen
-  // by it, and the operator's action that did so: a window manager may give a window
-  // the keyboard as it makes it full screen, and stack it above that window as it
-  // takes it out.
-  QPointer<QWidget> keepsKeyboard_;
-  QPointer<QWidget> staysInFront_;
-  int fullScreenAction_ = 0;
-  // staysInFront_ is raised as the window manager tells this window out of full
-  // screen, and again as it puts it in a frame anew.
-  bool frontOnStateChange_ = false;
-  std::unique_ptr<QObject> reframeWatch_;
-  // Asked for full screen before it was on the screen, where the program last placed it.
-  bool fullScreenOnExpose_ = false;
-  std::optional<QPoint> placed_;
+  detail::ScreenState screen_;  // where it was placed, and its full screen
   std::unique_ptr<QObject> windowSystemWatch_;
-};
-
-// The open windows, front to back; hidden windows count.
-int WindowCount();
-// Closes every open window, each running its closing work (at quitting and between
-// tests). Closing them all this way is no reason to run the application's
-// last-window handler.
-void CloseAllWindows();
-Window* WindowAt(int index);
-Window* FrontWindow();
-// The window in front for the operator: the one the window system keeps active (a
-// floating window shown beside it leaves it so); while none of the program's is
-// active, the frontmost one shown.
-Window* ActiveWindow();
-
-template <class W>
-W* IfOpen() {
-  for (int i = 0; i < WindowCount(); ++i)
-    if (auto* window = dynamic_cast<W*>(WindowAt(i))) return window;
-  return nullptr;
-}
-
-template <class W>
-W& Single() {
-  if (W* open = IfOpen<W>()) return *open;
-  auto* window = new W();
-  window->Build();
-  return *window;
-}
-
-// A reference to a window that reads as none once the window has closed.
-class WeakWindow {
- public:
-  WeakWindow() = default;
-  WeakWindow(Window* window) : window_(window), token_(window ? window->LifeToken() : std::weak_ptr<void>()) {}
-  Window* get() const { return token_.expired() ? nullptr : window_; }
-  explicit operator bool() const { return get() != nullptr; }
-
- private:
-  Window* window_ = nullptr;
-  std::weak_ptr<void> token_;
 };
 
 }  // namespace fw

@@ -9,34 +9,18 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
-#include <cstdio>
-#include <cstdlib>
-#include <exception>
 #include <map>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "framework/controls/Control.h"
 #include "framework/windows/Window.h"
-#include "tests/support/xdisplay/WindowManager.h"
-#include "tests/support/xdisplay/XServer.h"
 
 // Xlib last: its macros (Status, Bool, KeyPress) would clash with Qt's names.
-#include <X11/XKBlib.h>
-#include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 
 #include "tests/support/xdisplay/Connection.h"
 
 namespace xdisplay {
 namespace {
-
-std::unique_ptr<XServer> xServer;
-std::unique_ptr<WindowManager> windowManager;
-server::Desktop desktop;
-std::string windowManagerName;
-Display* display = nullptr;  // the tests' own connection: XTest input and the sync message
 
 // Far beyond any normal wait on a busy machine: it only turns a hang into a failure.
 constexpr int kDeadlineMs = 60000;
@@ -99,7 +83,7 @@ Deliveries& deliveries() {
 Watcher& watcher() {
   static Watcher* watcher = [] {
     auto* made = new Watcher;
-    made->syncAtom = XInternAtom(display, "XDISPLAY_TEST_SYNC", False);
+    made->syncAtom = XInternAtom(detail::Connection(), "XDISPLAY_TEST_SYNC", False);
     qApp->installNativeEventFilter(made);
     return made;
   }();
@@ -142,6 +126,7 @@ void Sync() {
   message.format = 32;
   message.data.l[0] = long(++serial);
   // Sent after the input: the server hands the program every event that input made first.
+  Display* display = detail::Connection();
   XSendEvent(display, message.window, False, NoEventMask, reinterpret_cast<XEvent*>(&message));
   XSync(display, False);
   const unsigned long awaited = serial;
@@ -183,6 +168,7 @@ namespace {
 // server stacks the windows now: a window manager raises a window it has just
 // activated a moment after.
 bool PointerOver(unsigned long window) {
+  Display* display = detail::Connection();
   ::Window root = 0, under = DefaultRootWindow(display);
   int rootX, rootY, x, y;
   unsigned mask;
@@ -197,6 +183,7 @@ bool PointerOver(unsigned long window) {
 void ClickAt(QWidget* widget, int x, int y) {
   QWidget* top = widget->window();
   FocusTopLevel(top);
+  Display* display = detail::Connection();
   ::Window child = 0;
   int left = 0, upper = 0;
   XTranslateCoordinates(display, top->winId(), DefaultRootWindow(display), 0, 0, &left, &upper, &child);
@@ -225,84 +212,11 @@ void ClickArrow(const fw::Control& arrows, bool up) {
   ClickAt(widget, widget->width() / 2, up ? widget->height() / 4 : widget->height() * 3 / 4);
 }
 
-bool HasWindowManager() { return desktop.windowManager; }
-QString WindowManagerName() { return desktop.windowManager ? QString::fromStdString(windowManagerName) : QString(); }
-bool HasTwoMonitors() { return desktop.twoMonitors; }
-
 namespace detail {
 
-Display* Connection() { return display; }
 int PressesSeen(unsigned keyCode) { return watcher().presses[keyCode]; }
 int CloseRequests() { return deliveries().closes; }
 
 }  // namespace detail
 
-namespace server {
-namespace {
-
-// The server's resources, as a desktop's login loads them, before any program reads them.
-void LoadResources() {
-  const char* resources = std::getenv("XDISPLAY_RESOURCES");
-  if (!resources || !*resources) return;
-  // As xrdb stores a line: the name, a colon and a tab, then the value.
-  std::string line = resources;
-  const size_t colon = line.find(':');
-  if (colon != std::string::npos)
-    line = line.substr(0, colon) + ":\t" + line.substr(line.find_first_not_of(" \t", colon + 1));
-  const std::string lines = line + "\n";
-  XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(lines.c_str()), int(lines.size()));
-  XSync(display, False);
-}
-
-}  // namespace
-
-void Start(const Desktop& asked) {
-  desktop = asked;
-  const std::vector<std::string> repeats = {"-ardelay", "250", "-arinterval", "30"};
-  try {
-    xServer =
-        desktop.twoMonitors ? XServer::WithTwoMonitors(repeats) : std::make_unique<XServer>("1280x1024x24", repeats);
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "%s\n", failure.what());
-    std::exit(1);
-  }
-  const std::string& name = xServer->Display();
-  setenv("DISPLAY", name.c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
-  display = XOpenDisplay(name.c_str());
-  int event, error, major, minor;
-  if (!display || !XTestQueryExtension(display, &event, &error, &major, &minor)) {
-    std::fprintf(stderr, "no XTest on the display %s\n", name.c_str());
-    std::exit(1);
-  }
-  // The server repeats a held key itself, as a keyboard on a desktop does.
-  XAutoRepeatOn(display);
-  XkbSetAutoRepeatRate(display, XkbUseCoreKbd, 250, 30);
-  XKeyboardState state;
-  XGetKeyboardControl(display, &state);
-  if (state.global_auto_repeat != AutoRepeatModeOn) {
-    std::fprintf(stderr, "the display %s does not repeat held keys\n", name.c_str());
-    std::exit(1);
-  }
-  LoadResources();
-  if (!desktop.windowManager) return;
-  const char* named = std::getenv("XDISPLAY_WINDOW_MANAGER");
-  windowManagerName = named && *named ? named : "openbox";
-  try {
-    windowManager = std::make_unique<WindowManager>(name, windowManagerName);
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "%s\n", failure.what());
-    std::exit(1);
-  }
-}
-
-void Stop() {
-  windowManager.reset();
-  if (display) XCloseDisplay(display);
-  display = nullptr;
-  xServer.reset();
-}
-
-}  // namespace server
 }  // namespace xdisplay

@@ -2,7 +2,7 @@
 
 #include "framework/app/QtApp.h"
 #include "tests/support/UnexpectedDialogs.h"
-#include "tests/support/xdisplay/XDisplay.h"
+#include "tests/support/xdisplay/Session.h"
 
 // As the other test binaries' main, on a private X server started first, with
 // the desktop the binary asks for (tests/CMakeLists.txt).

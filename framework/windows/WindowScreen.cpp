@@ -1,0 +1,160 @@
+// Where a window lies and how it shows: its place and size, shown and hidden, its
+// activation, and full screen as window managers make it.
+#include <QApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+#include <QWindow>
+#include <utility>
+
+#include "framework/input/OperatorAction.h"
+#include "framework/windows/UnscaledView.h"
+#include "framework/windows/Window.h"
+#include "framework/windows/WindowSystem.h"
+
+namespace fw {
+
+void Window::FixSize() {
+  if (record_.resizable || FullScreen()) return;
+  if (unscaled_ && unscaled_->Staged()) {
+    unscaled_->FixFrameSize();
+    return;
+  }
+  frame_->setMinimumSize(0, 0);
+  frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  frame_->layout()->invalidate();
+  frame_->layout()->activate();
+  frame_->setFixedSize(frame_->sizeHint().expandedTo(QSize(record_.width, record_.height)));
+}
+
+void Window::Place() {
+  // The place is fixed before the opening, so showing the window does not move it.
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  if (record_.placement == 2) {
+    QRect box = frame_->frameGeometry();
+    box.moveCenter(screen.center());
+    frame_->move(box.topLeft());
+  } else {
+    const int step = record_.placement == 4 ? 22 * (WindowCount() - 1) : 0;
+    frame_->move(screen.left() + 40 + step, screen.top() + 40 + step);
+  }
+}
+
+int Window::Left() const { return frame_->geometry().x(); }
+int Window::Top() const { return frame_->geometry().y(); }
+void Window::SetLeft(int left) { MoveFrame({frame_->x() + left - Window::Left(), frame_->y()}); }
+void Window::SetTop(int top) { MoveFrame({frame_->x(), frame_->y() + top - Window::Top()}); }
+
+// A window manager's notices of where it put a window may reach the program out of
+// order (leaving full screen, it tells where it restored the window after telling
+// where the program's move put it), so Qt may believe a shown window already stands
+// where it is asked to go and ask the window system for nothing: the air, sent back
+// to the second monitor with "f", then went full screen on the main one. The move is
+// asked for all the same, by way of a pixel beside it.
+void Window::MoveFrame(const QPoint& to) {
+  screen_.placed = to;
+  if (to == frame_->pos() && frame_->isVisible() && !FullScreen()) frame_->move(to + QPoint(1, 0));
+  frame_->move(to);
+}
+int Window::Width() const { return content_->width(); }
+int Window::Height() const { return content_->height(); }
+
+void Window::Show() {
+  if (closing_) return;
+  if (FullScreen())
+    frame_->showFullScreen();
+  else
+    frame_->show();
+  frame_->raise();
+  // A floating window is a palette: shown, it leaves the keyboard with the
+  // program's window that has it.
+  QWidget* active = QApplication::activeWindow();
+  if (record_.frame != 3 || !active || active == frame_) frame_->activateWindow();
+  detail::ToFront(*this);
+  if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != frame_)
+    content_->setFocus(Qt::OtherFocusReason);
+}
+
+void Window::Hide() { frame_->hide(); }
+
+void Window::Activated() {
+  detail::ToFront(*this);
+  // Put full screen from another window, as the air from its console: the keyboard
+  // stays with that window, unless the operator has done something since.
+  const QPointer<QWidget> keeps = std::exchange(screen_.keepsKeyboard, nullptr);
+  if (keeps && keeps->isVisible() && OperatorAction::Latest() == screen_.fullScreenAction) keeps->activateWindow();
+}
+
+bool Window::FullScreen() const { return frame_->windowState().testFlag(Qt::WindowFullScreen); }
+
+void Window::SetFullScreen(bool on) {
+  if (on == FullScreen()) return;
+  QWidget* active = QApplication::activeWindow();
+  screen_.fullScreenAction = OperatorAction::Latest();
+  screen_.staysInFront = nullptr;
+  screen_.reframeWatch.reset();
+  if (on) {
+    screen_.keepsKeyboard = active != frame_ ? active : nullptr;
+    // A window manager makes a window full screen on the monitor it lies on, most
+    // as they map it; a tiling one makes it full screen on the monitor in use, and
+    // lets it float (and so move) only while its size is fixed as it maps it. So a
+    // window not on the screen yet keeps its size fixed until it is (see Exposed).
+    const QWindow* shown = frame_->windowHandle();
+    screen_.fullScreenOnExpose = !shown || !shown->isExposed();
+    if (!screen_.fullScreenOnExpose) {
+      frame_->setMinimumSize(0, 0);
+      frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    frame_->setWindowState(frame_->windowState() | Qt::WindowFullScreen);
+    return;
+  }
+  screen_.fullScreenOnExpose = false;
+  if (active && active != frame_) {
+    screen_.staysInFront = active;
+    screen_.frontOnStateChange = true;
+    screen_.reframeWatch = detail::WatchReframing(*frame_, [this] { KeepOtherInFront(); });
+  }
+  frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
+  FixSize();
+}
+
+void Window::StateSetByWindowManager() {
+  if (std::exchange(screen_.frontOnStateChange, false)) KeepOtherInFront();
+}
+
+// Taken out of full screen by another window, as the air by its console: that window
+// stays in front and keeps the keyboard (unless the operator has done something
+// since), raised once the window manager has taken this one out, as it may stack this
+// one above it then. metacity does so with the frame it gives this one back (after it
+// has told the new state), while it holds it below the other, and restacks nothing on
+// a raise of the window it holds on top already: the other is raised again once this
+// one is in its frame, and put above all windows for a moment.
+void Window::KeepOtherInFront() {
+  QWidget* front = screen_.staysInFront;
+  if (!front || !front->isVisible() || FullScreen() || OperatorAction::Latest() != screen_.fullScreenAction) return;
+  front->raise();
+  detail::AskToRestackAbove(*front);
+  front->activateWindow();
+}
+
+// On the screen, asked for full screen before: it may fill it at any size from
+// now on. Where the window manager has not made it fill the monitor it was placed
+// on (one refuses full screen to a window of fixed size, a tiling one fills the
+// monitor in use), it is asked for that monitor, and the window is moved there and
+// asked again.
+void Window::Exposed() {
+  if (!std::exchange(screen_.fullScreenOnExpose, false)) return;
+  frame_->setMinimumSize(0, 0);
+  frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const QRect lies = detail::PlaceOnScreen(*frame_);
+  const QScreen* asked = QGuiApplication::screenAt(screen_.placed.value_or(frame_->pos()));
+  if (lies.isEmpty() || !asked) return;
+  const QRect monitor(asked->geometry().topLeft(), asked->geometry().size() * asked->devicePixelRatio());
+  if (lies == monitor) return;
+  detail::AskFullScreenOn(*frame_, int(QGuiApplication::screens().indexOf(asked)));
+  frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
+  if (screen_.placed) MoveFrame(*screen_.placed);
+  frame_->setWindowState(frame_->windowState() | Qt::WindowFullScreen);
+}
+
+}  // namespace fw

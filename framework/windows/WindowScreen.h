@@ -1,0 +1,31 @@
+#pragma once
+// What a window keeps of its place on the screen and of its full screen, beside the
+// window's own code for both (WindowScreen.cpp): where the program placed it, and
+// what a window manager may undo as it puts the window in or out of full screen.
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+namespace fw::detail {
+
+struct ScreenState {
+  // The window that had the keyboard when this one was put in or out of full screen
+  // by it, and the operator's action that did so: a window manager may give a window
+  // the keyboard as it makes it full screen, and stack it above that window as it
+  // takes it out.
+  QPointer<QWidget> keepsKeyboard;
+  QPointer<QWidget> staysInFront;
+  int fullScreenAction = 0;
+  // staysInFront is raised as the window manager tells this window out of full
+  // screen, and again as it puts it in a frame anew.
+  bool frontOnStateChange = false;
+  std::unique_ptr<QObject> reframeWatch;
+  // Asked for full screen before it was on the screen, where the program last placed it.
+  bool fullScreenOnExpose = false;
+  std::optional<QPoint> placed;
+};
+
+}  // namespace fw::detail

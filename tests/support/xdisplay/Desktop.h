@@ -1,0 +1,67 @@
+#pragma once
+// What a desktop does to the program's windows, and what it shows of them (Desktop.cpp);
+// XDisplay.h, which every test of tests/xdisplay/ includes, includes it.
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <optional>
+
+namespace fw {
+class Control;
+class Window;
+}  // namespace fw
+
+namespace xdisplay {
+
+// The window's close box: the window manager is asked to close it and sends the
+// program WM_DELETE_WINDOW (without one, the program is sent WM_DELETE_WINDOW
+// itself). Returns once the program has handled it.
+void CloseBox(const fw::Window& window);
+// Activation and the keyboard focus to a window of another program, as a click
+// on it does; returns once the program has no active window. Focus() gives them back.
+void FocusOtherProgram();
+// The keyboard focus to the root window, as a program's focus that reverts there
+// or `xdotool windowfocus` of it puts it: the keys then go to the window under the
+// pointer, the program's too, while none of its windows is active. Returns once
+// the program has no active window; Focus() gives the focus back. Without a
+// window manager only: one gives the focus straight back to a window.
+void FocusRootWindow();
+// The window above the others, its focus left as it is: the window manager is
+// asked to, as a click on a window that has the focus already makes it do.
+void Raise(const fw::Window& window);
+// Returns once the window manager has handled everything sent to it so far
+// and the program every event that caused (at once without a window manager).
+void Settle();
+// The window's area as the X server has it: device pixels, from the desktop's
+// top left corner (the frame of a window manager not included).
+QRect DeviceGeometry(const fw::Window& window);
+// The same of the window in the window manager's frame, where it has one.
+QRect FramedGeometry(const fw::Window& window);
+// The window's pixels on the screen, one for each device pixel.
+QImage DevicePixels(const fw::Window& window);
+// What the screen shows in an area of the desktop (device pixels), as a compositor
+// shows it, where there is one.
+QImage ScreenPixels(const QRect& area);
+// The first number of a property of 32-bit numbers the window carries, as the X
+// server has it; none where it carries none.
+std::optional<long> NumberProperty(const fw::Window& window, const char* name);
+// Whether the control can be seen and clicked where it lies: no other window
+// stands over the middle of it.
+bool OnTop(const fw::Control& control);
+// The window minimised and back, as a task bar does it; each returns once the
+// window is off the screen, or on it again. A window manager that minimises
+// nothing (i3) leaves it as it is.
+void Minimise(const fw::Window& window);
+void Restore(const fw::Window& window);
+// The window out of full screen by the window manager's own doing (its key or
+// its menu); returns once the program has seen it.
+void LeaveFullScreenByWindowManager(const fw::Window& window);
+// The whole desktop, every monitor, into build/screenshots/<name>.png.
+void ScreenshotDesktop(const QString& name);
+// What the binary asked for (see above).
+bool HasWindowManager();
+// "openbox", "xfwm4", "metacity", "i3" or "picom" (openbox with picom); empty without one.
+QString WindowManagerName();
+bool HasTwoMonitors();
+
+}  // namespace xdisplay
