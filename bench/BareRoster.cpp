@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "bench/BenchGame.h"
-#include "framework/Paths.h"
+#include "framework/base/Paths.h"
 
 namespace bench {
 namespace {

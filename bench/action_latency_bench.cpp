@@ -22,9 +22,10 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
+#include "bench/PaintWatch.h"
 #include "bench/ScreenProbe.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
-#include "framework/Controls.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tests/support/Ui.h"
 

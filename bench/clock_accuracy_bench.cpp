@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "bench/BenchGame.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
-#include "framework/Controls.h"
 #include "tallovar/onair/Clock.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tests/support/Ui.h"

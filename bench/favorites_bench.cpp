@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
-#include "framework/Paths.h"
+#include "framework/base/Dialogs.h"
+#include "framework/base/Paths.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/shell/wdw_SetFavorites.h"
 #include "tests/support/Ui.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tests/support/Ui.h"

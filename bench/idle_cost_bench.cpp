@@ -9,8 +9,9 @@
 #include <map>
 
 #include "bench/BenchGame.h"
+#include "bench/PaintWatch.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
-#include "framework/Controls.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tests/support/Ui.h"
 

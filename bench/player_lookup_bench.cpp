@@ -15,7 +15,7 @@
 #include "common/DbAction.h"
 #include "common/Schema.h"
 #include "common/Sports.h"
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "tests/support/Ui.h"
 

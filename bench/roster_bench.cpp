@@ -27,9 +27,9 @@
 #include "companion/wdw_export.h"
 #include "companion/wdw_search.h"
 #include "companion/wdw_selectsport.h"
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
-#include "framework/Paths.h"
+#include "framework/base/Dialogs.h"
+#include "framework/base/Paths.h"
+#include "framework/controls/Controls.h"
 #include "tests/support/Ui.h"
 
 namespace {

@@ -32,7 +32,7 @@
 #include "bench/BenchGame.h"
 #include "bench/ChildProgram.h"
 #include "bench/ScreenProbe.h"
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tests/support/ProgramFolder.h"

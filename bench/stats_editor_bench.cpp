@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
+#include "bench/PaintWatch.h"
 #include "common/DbAction.h"
 #include "common/PlayerKey.h"
 #include "common/Schema.h"
-#include "framework/Controls.h"
-#include "framework/Database.h"
-#include "framework/Paths.h"
+#include "framework/base/Paths.h"
+#include "framework/controls/Controls.h"
+#include "framework/database/Database.h"
 #include "tallovar/base/WindowRegistry.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "tests/support/Ui.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
-#include "framework/Controls.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 
 namespace {

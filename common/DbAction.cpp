@@ -2,8 +2,8 @@
 
 #include "common/Escaping.h"
 #include "common/Schema.h"
-#include "framework/Dialogs.h"
-#include "framework/Paths.h"
+#include "framework/base/Dialogs.h"
+#include "framework/base/Paths.h"
 
 namespace common {
 namespace {
@@ -72,6 +72,10 @@ DbAction::DbAction(LookupOutage* outage, bool untold, bool wait)
 }
 
 void DbAction::Tell(const QString& message) {
+  if (outage_ && outage_->busyUntold && database_->Busy()) {
+    outage_->busyMet = true;
+    return;
+  }
   if (quiet_ || (outage_ && !outage_->Tells())) return;
   // A look-up running on its own runs while the operator types: its message leaves the
   // keyboard with the field, so no key typed on is lost to it.

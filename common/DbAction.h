@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Database.h"
-#include "framework/OperatorAction.h"
+#include "framework/database/Database.h"
+#include "framework/input/OperatorAction.h"
 
 #include <algorithm>
 #include <functional>
@@ -98,6 +98,27 @@ struct LookupOutage {
     toldIn.push_back(action);
     return true;
   }
+  // Set while a look-up runs that its caller runs again later: a file another
+  // program holds is then no failure to tell, only noted in busyMet.
+  bool busyUntold = false;
+  bool busyMet = false;
+};
+
+// While it lives, the outage's look-ups tell no file another program holds; Met()
+// says whether one met it, and the caller runs them again later.
+class UntoldWhileBusy {
+ public:
+  explicit UntoldWhileBusy(LookupOutage& outage) : outage_(outage) {
+    outage_.busyUntold = true;
+    outage_.busyMet = false;
+  }
+  ~UntoldWhileBusy() { outage_.busyUntold = false; }
+  UntoldWhileBusy(const UntoldWhileBusy&) = delete;
+  UntoldWhileBusy& operator=(const UntoldWhileBusy&) = delete;
+  bool Met() const { return outage_.busyMet; }
+
+ private:
+  LookupOutage& outage_;
 };
 
 // How long an on-air look-up waits for another program's lock: well inside a frame.

@@ -1,7 +1,7 @@
 #include "common/NameLists.h"
 
 #include "common/DbAction.h"
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 
 namespace common {
 

@@ -1,8 +1,8 @@
 #include "common/PlayerKey.h"
 
 #include "common/Escaping.h"
-#include "framework/Controls.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 
 namespace common {
 

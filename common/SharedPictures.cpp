@@ -3,7 +3,7 @@
 #include <QDir>
 #include <map>
 
-#include "framework/Paths.h"
+#include "framework/base/Paths.h"
 
 namespace common::pictures {
 namespace {

@@ -2,7 +2,7 @@
 // The pictures both programs show, and the cache every picture catalogue keeps:
 // each entry is read from the resources folder on first use and kept for the run,
 // one shared object per entry.
-#include "framework/Picture.h"
+#include "framework/drawing/Picture.h"
 
 namespace common::pictures {
 

@@ -1,8 +1,8 @@
 #include "common/Sports.h"
 
 #include "common/Schema.h"
-#include "framework/Failure.h"
-#include "framework/Text.h"
+#include "framework/base/Failure.h"
+#include "framework/base/Text.h"
 
 namespace common {
 

@@ -1,7 +1,7 @@
 #include "companion/CSVParser.h"
 
-#include "framework/Failure.h"
-#include "framework/Text.h"
+#include "framework/base/Failure.h"
+#include "framework/base/Text.h"
 
 namespace rostavel {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Menu.h"
+#include "framework/windows/Menu.h"
 
 namespace rostavel {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/Schema.h"
-#include "framework/Failure.h"
+#include "framework/base/Failure.h"
 
 namespace rostavel {
 

@@ -6,8 +6,8 @@
 // the sport's last that are all empty, as a spreadsheet writes them, are dropped.
 #include <QString>
 
-#include "framework/RowTexts.h"
-#include "framework/TextFiles.h"
+#include "framework/base/TextFiles.h"
+#include "framework/controls/RowTexts.h"
 
 namespace common {
 struct Sport;

@@ -3,8 +3,8 @@
 #include "common/DbAction.h"
 #include "common/Schema.h"
 #include "companion/PlayerFields.h"
-#include "framework/OneLine.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/OneLine.h"
 
 namespace rostavel {
 

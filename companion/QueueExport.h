@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "framework/RowTexts.h"
+#include "framework/controls/RowTexts.h"
 
 namespace common {
 struct Sport;

@@ -3,8 +3,8 @@
 #include "companion/MenuBar1.h"
 #include "companion/wdw_about.h"
 #include "companion/wdw_selectsport.h"
-#include "framework/EditCommands.h"
-#include "framework/Failure.h"
+#include "framework/app/EditCommands.h"
+#include "framework/base/Failure.h"
 
 namespace rostavel {
 

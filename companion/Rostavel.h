@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-#include "framework/Application.h"
-#include "framework/Window.h"
+#include "framework/app/Application.h"
+#include "framework/windows/Window.h"
 
 namespace rostavel {
 

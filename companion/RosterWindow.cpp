@@ -1,8 +1,8 @@
 #include "companion/RosterWindow.h"
 
 #include "companion/Rostavel.h"
-#include "framework/ControlTools.h"
-#include "framework/Controls.h"
+#include "framework/controls/ControlTools.h"
+#include "framework/controls/Controls.h"
 
 namespace rostavel {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Window.h"
+#include "framework/windows/Window.h"
 
 namespace rostavel {
 

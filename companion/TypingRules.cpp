@@ -1,7 +1,7 @@
 #include "companion/TypingRules.h"
 
-#include "framework/Controls.h"
-#include "framework/Keyboard.h"
+#include "framework/controls/Controls.h"
+#include "framework/input/Keyboard.h"
 
 namespace rostavel::keys {
 

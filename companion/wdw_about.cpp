@@ -2,7 +2,7 @@
 
 #include "common/SharedPictures.h"
 #include "companion/Rostavel.h"
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 
 namespace rostavel {
 namespace {

@@ -4,8 +4,8 @@
 #include "common/NameLists.h"
 #include "common/Schema.h"
 #include "companion/Rostavel.h"
-#include "framework/ControlTools.h"
-#include "framework/Controls.h"
+#include "framework/controls/ControlTools.h"
+#include "framework/controls/Controls.h"
 
 namespace rostavel {
 namespace {

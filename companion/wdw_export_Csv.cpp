@@ -6,12 +6,12 @@
 #include "companion/PlayerFile.h"
 #include "companion/TypingRules.h"
 #include "companion/wdw_export.h"
-#include "framework/ControlTools.h"
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
-#include "framework/Keyboard.h"
-#include "framework/TextFiles.h"
-#include "framework/WorkQueue.h"
+#include "framework/base/Dialogs.h"
+#include "framework/base/TextFiles.h"
+#include "framework/controls/ControlTools.h"
+#include "framework/controls/Controls.h"
+#include "framework/database/WorkQueue.h"
+#include "framework/input/Keyboard.h"
 
 namespace rostavel {
 namespace {

@@ -3,11 +3,11 @@
 #include "companion/PlayerValues.h"
 #include "companion/TypingRules.h"
 #include "companion/wdw_export.h"
-#include "framework/ControlTools.h"
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
-#include "framework/Keyboard.h"
-#include "framework/Text.h"
+#include "framework/base/Dialogs.h"
+#include "framework/base/Text.h"
+#include "framework/controls/ControlTools.h"
+#include "framework/controls/Controls.h"
+#include "framework/input/Keyboard.h"
 
 namespace rostavel {
 

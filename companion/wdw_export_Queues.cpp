@@ -4,11 +4,11 @@
 
 #include "companion/QueueExport.h"
 #include "companion/wdw_export.h"
-#include "framework/ControlTools.h"
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
-#include "framework/SessionEnd.h"
-#include "framework/WorkQueue.h"
+#include "framework/app/SessionEnd.h"
+#include "framework/base/Dialogs.h"
+#include "framework/controls/ControlTools.h"
+#include "framework/controls/Controls.h"
+#include "framework/database/WorkQueue.h"
 
 namespace rostavel {
 namespace {

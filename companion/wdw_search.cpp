@@ -1,9 +1,9 @@
 #include "companion/wdw_search.h"
 
 #include "companion/Rostavel.h"
-#include "framework/ControlTools.h"
-#include "framework/Controls.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/ControlTools.h"
+#include "framework/controls/Controls.h"
 
 namespace rostavel {
 namespace {

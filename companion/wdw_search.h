@@ -1,7 +1,7 @@
 #pragma once
 #include "companion/PlayerFields.h"
 #include "companion/RosterWindow.h"
-#include "framework/Database.h"
+#include "framework/database/Database.h"
 
 namespace rostavel {
 

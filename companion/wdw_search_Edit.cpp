@@ -4,9 +4,9 @@
 #include "common/Schema.h"
 #include "companion/PlayerValues.h"
 #include "companion/wdw_search.h"
-#include "framework/ControlTools.h"
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
+#include "framework/base/Dialogs.h"
+#include "framework/controls/ControlTools.h"
+#include "framework/controls/Controls.h"
 
 namespace rostavel {
 namespace {

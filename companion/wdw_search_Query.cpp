@@ -6,10 +6,10 @@
 #include "common/Schema.h"
 #include "companion/PlayerValues.h"
 #include "companion/wdw_search.h"
-#include "framework/ControlTools.h"
-#include "framework/Controls.h"
-#include "framework/Failure.h"
-#include "framework/Text.h"
+#include "framework/base/Failure.h"
+#include "framework/base/Text.h"
+#include "framework/controls/ControlTools.h"
+#include "framework/controls/Controls.h"
 
 namespace rostavel {
 namespace {

@@ -4,7 +4,7 @@
 #include "companion/Rostavel.h"
 #include "companion/wdw_export.h"
 #include "companion/wdw_search.h"
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 
 namespace rostavel {
 namespace {

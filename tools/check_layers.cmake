@@ -2,7 +2,8 @@
 # that lies above it, or beside it (one sport's console in another's), and
 # when a source folder is neither a layer nor one of the free folders.
 #   cmake -DROOT=<source tree> -P tools/check_layers.cmake
-# Each layer may include its own folder and the folders listed for it. Quoted
+# Each layer may include its own folder, the folders listed for it and those
+# within them. Quoted
 # and angle-bracket includes are both read: the repository root is an include
 # folder of every layer, so <tallovar/...> reaches as far as "tallovar/...".
 
@@ -31,10 +32,23 @@ set(below_sport tallovar/consoles/core ${below_core})
 set(below_editors ${sports} ${below_sport})
 set(below_shell tallovar/stats_editors ${sports} ${below_sport})
 
-set(layers framework platform common resources database tallovar/base tallovar/onair
+# framework/ is one library in folders by concern, some of which lie below others: the
+# database knows no window, and what is drawn no control. controls, windows and app
+# reach each other (a control knows its window, a window its application).
+set(framework_rooms base database drawing input controls windows app)
+set(layer_framework/base "")
+set(layer_framework/database framework/base)
+set(layer_framework/drawing framework/base)
+set(layer_framework/input framework/base)
+set(layer_framework/controls framework/base framework/drawing framework/input framework/windows)
+set(layer_framework/windows framework/base framework/drawing framework/input framework/controls framework/app)
+set(layer_framework/app framework/base framework/database framework/drawing framework/input framework/controls
+    framework/windows)
+list(TRANSFORM framework_rooms PREPEND framework/ OUTPUT_VARIABLE framework_layers)
+
+set(layers ${framework_layers} platform common resources database tallovar/base tallovar/onair
     tallovar/consoles/core ${sports} tallovar/stats_editors tallovar/shell companion
     apps/tallovar apps/rostavel)
-set(layer_framework "")
 set(layer_platform framework)
 set(layer_common framework)
 set(layer_resources framework)
@@ -103,8 +117,8 @@ foreach(source ${sources})
     if(target STREQUAL "" OR target STREQUAL folder)
       continue()
     endif()
-    list(FIND layer_${folder} ${target} allowed)
-    if(allowed EQUAL -1)
+    under("${target}" layer_${folder} allowed)
+    if(NOT allowed)
       string(APPEND wrong "  ${source} includes ${header}\n")
     endif()
   endforeach()

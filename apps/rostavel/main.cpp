@@ -1,5 +1,5 @@
 #include "companion/Rostavel.h"
-#include "framework/QtApp.h"
+#include "framework/app/QtApp.h"
 
 int main(int argc, char** argv) {
   fw::QtApp qt(argc, argv);

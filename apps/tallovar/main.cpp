@@ -1,5 +1,5 @@
-#include "framework/QtApp.h"
-#include "framework/Window.h"
+#include "framework/app/QtApp.h"
+#include "framework/windows/Window.h"
 #include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 

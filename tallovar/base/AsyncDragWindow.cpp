@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "framework/Failure.h"
-#include "framework/Guard.h"
+#include "framework/base/Failure.h"
+#include "framework/base/Guard.h"
 #include "platform/WindowEvents.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/Window.h"
+#include "framework/windows/Window.h"
 
 // The base of the main program's windows: the operating system drags them on
 // its own, and their drag and resize notifications become events here. It

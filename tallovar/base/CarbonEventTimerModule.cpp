@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "framework/Dialogs.h"
-#include "framework/Guard.h"
+#include "framework/base/Dialogs.h"
+#include "framework/base/Guard.h"
 #include "platform/EventLoopTimer.h"
 
 namespace CarbonEventTimerModule {

@@ -1,7 +1,7 @@
 #include "tallovar/base/MainMenu.h"
 
-#include "framework/Application.h"
-#include "framework/Failure.h"
+#include "framework/app/Application.h"
+#include "framework/base/Failure.h"
 
 namespace {
 

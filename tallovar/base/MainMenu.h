@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Menu.h"
+#include "framework/windows/Menu.h"
 
 // The main program's one menu bar: File (Change Sport, Set Favorites, Quit,
 // About) and Edit (Select All). Every window shows this same instance.

@@ -3,7 +3,7 @@
 // first use and kept for the run. Each accessor hands out one shared object;
 // the three lower thirds are three objects of one file, told apart by identity.
 #include "common/SharedPictures.h"
-#include "framework/Picture.h"
+#include "framework/drawing/Picture.h"
 
 namespace Pictures {
 

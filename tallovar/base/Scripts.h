@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "framework/Window.h"
+#include "framework/windows/Window.h"
 
 namespace Scripts {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "framework/Window.h"
+#include "framework/windows/Window.h"
 
 namespace registry {
 namespace {

@@ -1,10 +1,10 @@
 #include "tallovar/onair/Animations.h"
 
-#include "framework/Text.h"
-#include "tallovar/onair/OnAir.h"
-#include "tallovar/base/Scripts.h"
-#include "tallovar/onair/TextFitting.h"
+#include "framework/base/Text.h"
 #include "tallovar/base/Pictures.h"
+#include "tallovar/base/Scripts.h"
+#include "tallovar/onair/OnAir.h"
+#include "tallovar/onair/TextFitting.h"
 
 namespace Scripts {
 

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "framework/Text.h"
+#include "framework/base/Text.h"
 #include "tallovar/base/CarbonEventTimerModule.h"
-#include "tallovar/onair/OnAir.h"
 #include "tallovar/base/Scripts.h"
+#include "tallovar/onair/OnAir.h"
 
 namespace Scripts {
 

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/onair/ImagePlayEffectsLibrary.h"
 
 namespace Scripts {

@@ -3,7 +3,7 @@
 // shape of a mask picture.
 #include <QColor>
 
-#include "framework/Picture.h"
+#include "framework/drawing/Picture.h"
 
 namespace fw {
 class Canvas;

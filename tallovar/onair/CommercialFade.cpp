@@ -4,12 +4,12 @@
 // coarsens the fade but never lengthens it.
 #include <algorithm>
 
-#include "framework/Controls.h"
-#include "framework/Text.h"
-#include "framework/Ticks.h"
+#include "framework/base/Text.h"
+#include "framework/base/Ticks.h"
+#include "framework/controls/Controls.h"
+#include "tallovar/base/Pictures.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
-#include "tallovar/base/Pictures.h"
 
 namespace {
 

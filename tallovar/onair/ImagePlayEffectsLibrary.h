@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/Picture.h"
+#include "framework/drawing/Picture.h"
 
 namespace ImagePlayEffectsLibrary {
 

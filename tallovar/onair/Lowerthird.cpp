@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "tallovar/base/Pictures.h"
 #include "tallovar/onair/OnAir.h"
 #include "tallovar/onair/TextFitting.h"
-#include "tallovar/base/Pictures.h"
 
 namespace Scripts {
 

@@ -3,8 +3,8 @@
 #include <QColor>
 #include <array>
 
-#include "tallovar/onair/OnAir.h"
 #include "tallovar/base/Pictures.h"
+#include "tallovar/onair/OnAir.h"
 
 namespace Scripts {
 

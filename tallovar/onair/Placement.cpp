@@ -1,6 +1,6 @@
 #include "tallovar/onair/Placement.h"
 
-#include "framework/Text.h"
+#include "framework/base/Text.h"
 #include "tallovar/onair/OnAir.h"
 
 namespace Scripts {

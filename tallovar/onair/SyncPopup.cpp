@@ -1,7 +1,7 @@
 #include "tallovar/onair/SyncPopup.h"
 
-#include "framework/Controls.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 
 namespace Scripts {
 

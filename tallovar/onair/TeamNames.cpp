@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/Controls.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Pictures.h"
 #include "tallovar/onair/ColorItem.h"
 #include "tallovar/onair/TextFitting.h"

@@ -3,10 +3,10 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "framework/Controls.h"
-#include "framework/Fonts.h"
-#include "framework/Text.h"
-#include "framework/TextFit.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
+#include "framework/drawing/Fonts.h"
+#include "framework/drawing/TextFit.h"
 
 namespace Scripts {
 

@@ -1,13 +1,13 @@
 #include "tallovar/base/Captions.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 
-#include "framework/Controls.h"
-#include "framework/Screens.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Screens.h"
+#include "tallovar/base/Scripts.h"
+#include "tallovar/base/WindowRegistry.h"
 #include "tallovar/onair/Animations.h"
 #include "tallovar/onair/Clock.h"
 #include "tallovar/onair/TextFitting.h"
-#include "tallovar/base/Scripts.h"
-#include "tallovar/base/WindowRegistry.h"
 
 namespace {
 constexpr int kKeyLowerF = 102;

@@ -3,9 +3,9 @@
 // the yardage box and the lower third.
 #include <vector>
 
-#include "framework/Controls.h"
-#include "tallovar/onair/wdw_Scoreboard.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Pictures.h"
+#include "tallovar/onair/wdw_Scoreboard.h"
 
 namespace {
 

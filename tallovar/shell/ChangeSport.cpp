@@ -2,8 +2,8 @@
 
 #include <QScopeGuard>
 
-#include "framework/Controls.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/FormPieces.h"

@@ -1,7 +1,7 @@
 #include "tallovar/shell/FormPieces.h"
 
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
+#include "framework/base/Dialogs.h"
+#include "framework/controls/Controls.h"
 
 fw::Props SwatchProps(const QColor& fill) {
   return {

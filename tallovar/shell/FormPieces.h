@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "framework/Control.h"
+#include "framework/controls/Control.h"
 
 namespace fw {
 class Shape;

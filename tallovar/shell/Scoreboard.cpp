@@ -1,7 +1,7 @@
 #include "tallovar/shell/Scoreboard.h"
 
-#include "tallovar/shell/ChangeSport.h"
 #include "tallovar/base/MainMenu.h"
+#include "tallovar/shell/ChangeSport.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tallovar/shell/wdw_SetFavorites.h"
 #include "tallovar/shell/wdw_about.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Application.h"
+#include "framework/app/Application.h"
 
 // The main program's application object: it owns the three application-wide
 // menu commands, whichever window is in front.

@@ -1,8 +1,8 @@
 #include "tallovar/shell/Sports.h"
 
 #include "common/Sports.h"
-#include "framework/Text.h"
-#include "framework/Window.h"
+#include "framework/base/Text.h"
+#include "framework/windows/Window.h"
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"

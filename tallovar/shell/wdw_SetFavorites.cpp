@@ -1,17 +1,17 @@
-#include "tallovar/shell/wdw_SetFavorites.h"
 #include "tallovar/shell/FormPieces.h"
+#include "tallovar/shell/wdw_SetFavorites.h"
 
 #include "common/ColorText.h"
 #include "common/DbAction.h"
 #include "common/NameLists.h"
 #include "common/Schema.h"
-#include "framework/ControlTools.h"
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
-#include "framework/Keyboard.h"
-#include "framework/Text.h"
-#include "tallovar/base/Scripts.h"
+#include "framework/base/Dialogs.h"
+#include "framework/base/Text.h"
+#include "framework/controls/ControlTools.h"
+#include "framework/controls/Controls.h"
+#include "framework/input/Keyboard.h"
 #include "tallovar/base/MainMenu.h"
+#include "tallovar/base/Scripts.h"
 
 namespace {
 

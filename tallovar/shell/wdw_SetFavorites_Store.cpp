@@ -6,8 +6,8 @@
 #include "common/DbAction.h"
 #include "common/Escaping.h"
 #include "common/Schema.h"
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
+#include "framework/base/Dialogs.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/shell/FormPieces.h"
 #include "tallovar/shell/wdw_SetFavorites.h"
 

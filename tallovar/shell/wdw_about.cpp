@@ -1,7 +1,7 @@
 #include "tallovar/shell/wdw_about.h"
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
+#include "framework/app/Application.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Pictures.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "tallovar/shell/wdw_loading.h"
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Pictures.h"
 
 namespace {

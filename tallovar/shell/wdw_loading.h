@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Window.h"
+#include "framework/windows/Window.h"
 
 // The progress window shown while a game is being set up. Not a drag window.
 class wdw_loading : public fw::Window {

@@ -1,6 +1,6 @@
 #include "tallovar/stats_editors/FootballPositions.h"
 
-#include "framework/Text.h"
+#include "framework/base/Text.h"
 
 namespace football_positions {
 namespace {

@@ -1,6 +1,7 @@
 // A statistics editor beside its console: joining it, the side it opens on,
 // the space bar, the keyboard given back by clicks, the console's preview
-// refreshed after a stored change, and closing.
+// refreshed after a stored change, and closing; the side's players listed from
+// the player table, and the chosen one's row read through the RowReader.
 #include "tallovar/stats_editors/StatsEditor.h"
 
 #include <QEvent>
@@ -8,13 +9,28 @@
 
 #include "common/Schema.h"
 #include "common/Sports.h"
-#include "framework/Controls.h"
-#include "framework/Guard.h"
-#include "framework/Keyboard.h"
+#include "framework/base/Guard.h"
+#include "framework/controls/Controls.h"
+#include "framework/input/Keyboard.h"
 #include "tallovar/base/Captions.h"
+#include "tallovar/base/Scripts.h"
 #include "tallovar/base/WindowRegistry.h"
-#include "tallovar/consoles/core/StatsEditorConsole.h"
+#include "tallovar/consoles/core/RosterQueries.h"
 #include "tallovar/consoles/core/RunHandlers.h"
+#include "tallovar/consoles/core/StatsEditorConsole.h"
+
+namespace {
+
+// How soon a refresh that met a file another program holds is tried again.
+constexpr int kRefreshAgainMs = 500;
+
+QStringList Columns(const std::vector<stats_editors::Counter>& counters) {
+  QStringList columns;
+  for (const stats_editors::Counter& counter : counters) columns << counter.column;
+  return columns;
+}
+
+}  // namespace
 
 StatsEditor::StatsEditor(const QString& sport, std::vector<Counter> counters,
                          std::span<const stats_editors::ArrowRule> arrows, std::vector<const char*> shownOnly)
@@ -22,13 +38,12 @@ StatsEditor::StatsEditor(const QString& sport, std::vector<Counter> counters,
       table_(common::SportTable(sport).value()),
       counters_(std::move(counters)),
       arrows_(arrows),
-      shownOnly_(std::move(shownOnly)) {
-  // Each runs once the event loop has drawn what the click changed.
-  for (QTimer* timer : {&storeTimer_, &refreshTimer_}) {
-    timer->setSingleShot(true);
-    timer->setInterval(0);
-  }
-  connect(&storeTimer_, &QTimer::timeout, this, [this] { fw::Guard([this] { StorePending(); }); });
+      shownOnly_(std::move(shownOnly)),
+      reader_(*this, table_, Columns(counters_)),
+      store_(*this, table_, counters_) {
+  // Runs once the event loop has drawn what the click changed.
+  refreshTimer_.setSingleShot(true);
+  refreshTimer_.setInterval(0);
   connect(&refreshTimer_, &QTimer::timeout, this, [this] { fw::Guard([this] { RefreshConsole(); }); });
   Handle()->installEventFilter(this);
 }
@@ -102,7 +117,7 @@ bool StatsEditor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StatsEditor::ScheduleRefresh() {
-  if (!refreshTimer_.isActive()) refreshTimer_.start();
+  if (!refreshTimer_.isActive() || refreshTimer_.interval() > 0) refreshTimer_.start(0);
 }
 
 // The console rebuilds its preview from the stored figures: the handler of
@@ -110,12 +125,96 @@ void StatsEditor::ScheduleRefresh() {
 void StatsEditor::RefreshConsole() {
   StatsEditorConsole* console = Console();
   // Stores still out refresh it once answered: it shows stored figures only.
-  if (console && Visible() && !IsClosing() && sending_ == 0) console->RerunStoredOption();
+  if (!console || !Visible() || IsClosing() || !store_.AllAnswered()) return;
+  // What was counted is stored: a file another program holds just now (writing its
+  // own clicks, say) is nothing to tell, and the preview is read again once it is free.
+  const common::UntoldWhileBusy untold(console->StatsLookups());
+  console->RerunStoredOption();
+  if (untold.Met()) refreshTimer_.start(kRefreshAgainMs);
 }
 
 void StatsEditor::Event_Close() {
   StorePending();
-  DropEarly(true);
+  reader_.DropEarly(true);
   refreshTimer_.stop();
   if (StatsEditorConsole* console = Console()) console->EditorClosed();
+}
+
+fw::ComboBox& StatsEditor::PlayerBox() const { return Get<fw::ComboBox>("cbx_editstatsplayer"); }
+
+QString StatsEditor::Team() const {
+  return Get<fw::RadioButton>("rbtn_editstatshome").Value() ? Scripts::Home : Scripts::Away;
+}
+
+// A row of the list stands for the names it was built from; only typed text
+// is split at the blank.
+common::PlayerKey StatsEditor::ChosenKey() const { return common::ChosenPlayerKey(PlayerBox(), listed_); }
+
+void StatsEditor::ListPlayers() {
+  using namespace common;
+  StorePending();
+  fw::ComboBox& box = PlayerBox();
+  box.DeleteAllRows();
+  listed_.clear();
+  {
+    DbAction action(Lookups());
+    auto players = roster::ReadPlayers(action, table_, Team(), Positions());
+    action.Check();
+    // Told once: the player, his figures and the row a click writes stay as they were.
+    if (!players) return;
+    listed_ = std::move(*players);
+    for (const PlayerKey& player : listed_) box.AddRow(player.Shown());
+  }
+  // The player handler runs once either way: choosing a row after a refill always
+  // counts as a change.
+  if (box.ListCount() == 0) {
+    run_handler::RunText(box, "");
+    return;
+  }
+  int row = 0;
+  while (row < box.ListCount() && box.List(row) != preferred_) ++row;
+  box.SetListIndex(row < box.ListCount() ? row : 0);
+}
+
+// Also when the player is chosen again: that reads his figures anew.
+void StatsEditor::cbx_editstatsplayer_TextChanged() {
+  StorePending();
+  // The figures go blank before the console reads: no name stands beside another
+  // player's figures while a failure is told.
+  Load(ChosenKey(), Team());
+  if (StatsEditorConsole* console = Console()) console->ChoosePlayer(PlayerBox().Text());
+  ScheduleRefresh();
+}
+
+common::LookupOutage& StatsEditor::Lookups() {
+  StatsEditorConsole* console = Console();
+  return console ? console->StatsLookups() : loads_;
+}
+
+void StatsEditor::Load(const common::PlayerKey& key, const QString& team) {
+  reader_.DropEarly(false);
+  store_.Forget();
+  ShowAll("");
+  reader_.Read(key, team);
+}
+
+void StatsEditor::Reload() {
+  if (!store_.Row()) return;
+  const stats_editors::LoadedRow row = *store_.Row();
+  Load(row.key, row.team);
+}
+
+void StatsEditor::Loaded(const stats_editors::LoadedRow& row, std::vector<int> figures) {
+  store_.WriteInto(row, std::move(figures));
+  ShowStored();
+}
+
+void StatsEditor::Gone(const common::PlayerKey& key) {
+  ShowAll("");
+  for (size_t row = 0; row < listed_.size(); ++row)
+    if (listed_[row].first == key.first && listed_[row].last == key.last) {
+      PlayerBox().RemoveRow(int(row));
+      listed_.erase(listed_.begin() + ptrdiff_t(row));
+      return;
+    }
 }

@@ -7,8 +7,8 @@
 
 #include "common/DbAction.h"
 #include "common/Schema.h"
-#include "framework/BusyWait.h"
-#include "framework/Failure.h"
+#include "framework/base/Failure.h"
+#include "framework/database/BusyWait.h"
 
 namespace stats_editors {
 namespace {

@@ -1,6 +1,6 @@
 #include "tallovar/stats_editors/wdw_Stats_Basketball.h"
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 
 // The points are worked out, never stored.
 wdw_Stats_Basketball::wdw_Stats_Basketball()

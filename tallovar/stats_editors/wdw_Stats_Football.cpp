@@ -2,7 +2,7 @@
 
 #include "common/Schema.h"
 #include "common/Sports.h"
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/consoles/core/StatsEditorConsole.h"
 #include "tallovar/stats_editors/FootballPositions.h"
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "framework/Guard.h"
+#include "framework/base/Guard.h"
 #include "platform/WindowEvents.h"
 #include "tallovar/base/AsyncDragWindow.h"
 #include "tests/support/ProgramFolder.h"

@@ -3,8 +3,8 @@
 #include "common/Escaping.h"
 #include "common/Schema.h"
 #include "common/Sports.h"
-#include "framework/Dialogs.h"
-#include "framework/Paths.h"
+#include "framework/base/Dialogs.h"
+#include "framework/base/Paths.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

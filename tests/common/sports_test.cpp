@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Schema.h"
-#include "framework/Failure.h"
+#include "framework/base/Failure.h"
 
 using namespace common;
 

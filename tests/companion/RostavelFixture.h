@@ -14,7 +14,7 @@
 #include "companion/wdw_export.h"
 #include "companion/wdw_search.h"
 #include "companion/wdw_selectsport.h"
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/Ui.h"

@@ -6,7 +6,7 @@
 
 #include "companion/PlayerFields.h"
 #include "companion/PlayerFile.h"
-#include "framework/TextFiles.h"
+#include "framework/base/TextFiles.h"
 #include "tests/companion/RostavelFixture.h"
 #include "tests/support/HostileText.h"
 

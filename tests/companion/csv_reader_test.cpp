@@ -5,7 +5,7 @@
 #include "companion/CSVParser.h"
 #include "companion/PlayerFields.h"
 #include "companion/PlayerFile.h"
-#include "framework/Failure.h"
+#include "framework/base/Failure.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // "Export Queue to DB": every player checked, then all stored in one transaction or
 // none; the queue is emptied only when all are stored.
 #include "common/DbAction.h"
-#include "framework/Database.h"
+#include "framework/database/Database.h"
 #include "tests/companion/RostavelFixture.h"
 #include "tests/support/FileFaults.h"
 

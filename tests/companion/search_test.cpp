@@ -8,7 +8,7 @@
 
 #include "common/Escaping.h"
 #include "companion/PlayerFields.h"
-#include "framework/Database.h"
+#include "framework/database/Database.h"
 #include "tests/companion/RostavelFixture.h"
 #include "tests/support/QtWarnings.h"
 #include "tests/support/RealDialogs.h"

@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "common/DbAction.h"
-#include "framework/Database.h"
-#include "framework/SessionEnd.h"
+#include "framework/app/SessionEnd.h"
+#include "framework/database/Database.h"
 #include "tests/companion/RostavelFixture.h"
 #include "tests/support/FileHolder.h"
 #include "tests/support/QueueGate.h"

@@ -8,14 +8,14 @@
 #include <optional>
 #include <span>
 
+#include "framework/controls/Controls.h"
+#include "framework/windows/Screens.h"
+#include "tallovar/base/CarbonEventTimerModule.h"
+#include "tallovar/base/Pictures.h"
+#include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
-#include "framework/Controls.h"
-#include "framework/Screens.h"
-#include "tallovar/base/CarbonEventTimerModule.h"
-#include "tallovar/base/Scripts.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
-#include "tallovar/base/Pictures.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/Ui.h"

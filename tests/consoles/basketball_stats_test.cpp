@@ -1,7 +1,7 @@
 // The basketball console's statistics on the demo roster: the team and the
 // player, each option's preview, and Stats putting a lower third or a
 // statistics bar on air and taking it down again.
-#include "framework/Text.h"
+#include "framework/base/Text.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tallovar/onair/Placement.h"
 #include "tests/consoles/BasketballFixture.h"

@@ -1,6 +1,6 @@
 // The board states the three captions record (strip on air, strip hidden,
 // commercial board, dead-time board), the fade they start, and full screen.
-#include "framework/Ticks.h"
+#include "framework/base/Ticks.h"
 #include "tests/consoles/ConsoleFixture.h"
 
 namespace {

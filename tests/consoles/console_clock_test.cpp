@@ -4,8 +4,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-#include "tallovar/onair/Clock.h"
 #include "platform/EventLoopTimer.h"
+#include "tallovar/onair/Clock.h"
 #include "tests/consoles/ConsoleFixture.h"
 #include "tests/support/OnAirClock.h"
 

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "tallovar/onair/Clock.h"
-#include "tallovar/base/WindowRegistry.h"
 #include "platform/EventLoopTimer.h"
+#include "tallovar/base/WindowRegistry.h"
+#include "tallovar/onair/Clock.h"
 #include "tests/consoles/ConsoleFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Football players' rows as stored: a failed look-up, and stored names that
 // look like SQL, hold a blank or a colon, found and shown exactly.
-#include "framework/Text.h"
+#include "framework/base/Text.h"
 #include "tests/consoles/FootballStatsFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Football players on air from the demo roster: the player list, the
 // preview lines, the lower thirds and the statistics bar; missing rows.
-#include "framework/Text.h"
+#include "framework/base/Text.h"
 #include "tests/consoles/FootballStatsFixture.h"
 
 namespace {

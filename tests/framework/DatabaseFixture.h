@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "framework/Database.h"
+#include "framework/database/Database.h"
 
 using fw::Database;
 

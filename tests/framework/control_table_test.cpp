@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
 
 namespace {

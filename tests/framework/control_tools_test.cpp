@@ -6,10 +6,10 @@
 #include <QTableView>
 #include <QTest>
 
-#include "framework/ControlTools.h"
-#include "framework/Failure.h"
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/base/Failure.h"
+#include "framework/controls/ControlTools.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
 
 namespace {

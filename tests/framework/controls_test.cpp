@@ -12,9 +12,9 @@
 #include <QTest>
 #include <QWidget>
 
-#include "framework/Controls.h"
-#include "framework/Text.h"
-#include "framework/Window.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
 
 namespace {

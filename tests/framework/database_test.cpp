@@ -1,5 +1,5 @@
-#include "framework/Database.h"
-#include "framework/Failure.h"
+#include "framework/base/Failure.h"
+#include "framework/database/Database.h"
 #include "tests/framework/DatabaseFixture.h"
 
 #include <gtest/gtest.h>

@@ -11,9 +11,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "framework/BusyWait.h"
-#include "framework/Database.h"
-#include "framework/WorkQueue.h"
+#include "framework/database/BusyWait.h"
+#include "framework/database/Database.h"
+#include "framework/database/WorkQueue.h"
 #include "tests/framework/DatabaseFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 

@@ -1,4 +1,4 @@
-#include "framework/Dialogs.h"
+#include "framework/base/Dialogs.h"
 
 #include "tests/support/RealDialogs.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "framework/Failure.h"
-#include "framework/Guard.h"
+#include "framework/base/Failure.h"
+#include "framework/base/Guard.h"
 
 #include <functional>
 #include <vector>

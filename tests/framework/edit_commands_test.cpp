@@ -9,10 +9,10 @@
 #include <QTableView>
 #include <QTest>
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
-#include "framework/EditCommands.h"
-#include "framework/Window.h"
+#include "framework/app/Application.h"
+#include "framework/app/EditCommands.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
-#include "framework/Guard.h"
-#include "framework/Ticks.h"
-#include "framework/Window.h"
-#include "framework/WorkQueue.h"
+#include "framework/app/Application.h"
+#include "framework/base/Dialogs.h"
+#include "framework/base/Guard.h"
+#include "framework/base/Ticks.h"
+#include "framework/controls/Controls.h"
+#include "framework/database/WorkQueue.h"
+#include "framework/windows/Window.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/Ui.h"
 

@@ -1,4 +1,4 @@
-#include "framework/Fonts.h"
+#include "framework/drawing/Fonts.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

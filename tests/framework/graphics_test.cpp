@@ -1,5 +1,5 @@
-#include "framework/Fonts.h"
-#include "framework/Picture.h"
+#include "framework/drawing/Fonts.h"
+#include "framework/drawing/Picture.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include <QWidget>
 #include <vector>
 
-#include "framework/Controls.h"
-#include "framework/Keyboard.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/input/Keyboard.h"
+#include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
 
 namespace {

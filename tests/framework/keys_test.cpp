@@ -8,9 +8,9 @@
 #include <QTest>
 #include <tuple>
 
-#include "framework/Controls.h"
-#include "framework/Keyboard.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/input/Keyboard.h"
+#include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
 
 namespace {

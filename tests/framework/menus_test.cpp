@@ -9,9 +9,9 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/app/Application.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
 
 namespace {

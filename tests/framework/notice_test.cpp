@@ -7,8 +7,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "framework/Dialogs.h"
-#include "framework/Window.h"
+#include "framework/base/Dialogs.h"
+#include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 
-#include "framework/OneLine.h"
+#include "framework/controls/OneLine.h"
 
-#include "framework/Controls.h"
-#include "framework/OneLine.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/controls/OneLine.h"
+#include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/Paths.h"
+#include "framework/base/Paths.h"
 
 #include <gtest/gtest.h>
 

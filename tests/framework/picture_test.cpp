@@ -1,4 +1,4 @@
-#include "framework/Picture.h"
+#include "framework/drawing/Picture.h"
 
 #include <QFile>
 #include <QTemporaryDir>

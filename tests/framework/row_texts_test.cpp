@@ -3,7 +3,7 @@
 // start of a long cell is read without the rest.
 #include <gtest/gtest.h>
 
-#include "framework/RowTexts.h"
+#include "framework/controls/RowTexts.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "framework/Application.h"
-#include "framework/Dialogs.h"
-#include "framework/SessionEnd.h"
-#include "framework/Window.h"
+#include "framework/app/Application.h"
+#include "framework/app/SessionEnd.h"
+#include "framework/base/Dialogs.h"
+#include "framework/windows/Window.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/StandardError.h"
 

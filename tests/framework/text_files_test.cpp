@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "framework/TextFiles.h"
+#include "framework/base/TextFiles.h"
 
 namespace {
 

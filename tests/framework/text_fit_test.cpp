@@ -18,10 +18,10 @@
 #include <malloc.h>
 #include <set>
 
-#include "framework/Controls.h"
-#include "framework/Text.h"
-#include "framework/TextFit.h"
-#include "framework/Window.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
+#include "framework/drawing/TextFit.h"
+#include "framework/windows/Window.h"
 #include "tests/support/TextRoom.h"
 #include "tests/support/Ui.h"
 

@@ -4,9 +4,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include "framework/Controls.h"
-#include "framework/Ticks.h"
-#include "framework/Window.h"
+#include "framework/base/Ticks.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
 
 namespace {

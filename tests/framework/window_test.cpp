@@ -9,11 +9,11 @@
 
 #include <QTimer>
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
-#include "framework/Menu.h"
-#include "framework/Screens.h"
-#include "framework/Window.h"
+#include "framework/app/Application.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Menu.h"
+#include "framework/windows/Screens.h"
+#include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // dialogs answered by script. Every window closes after each test.
 #include <gtest/gtest.h>
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
+#include "tallovar/base/Pictures.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
-#include "tallovar/base/Pictures.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/Ui.h"

@@ -1,9 +1,9 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "platform/EventLoopTimer.h"
 #include "tallovar/base/CarbonEventTimerModule.h"
 #include "tallovar/onair/Clock.h"
-#include "platform/EventLoopTimer.h"
 #include "tests/onair/OnAirFixture.h"
 
 namespace {

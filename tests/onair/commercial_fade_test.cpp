@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "framework/Controls.h"
-#include "framework/Screens.h"
-#include "framework/Ticks.h"
+#include "framework/base/Ticks.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Screens.h"
+#include "tallovar/base/Pictures.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
-#include "tallovar/base/Pictures.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/Ui.h"
 

@@ -1,7 +1,7 @@
 #include <QColor>
 
-#include "framework/Picture.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/drawing/Picture.h"
 #include "tallovar/onair/ColorItem.h"
 #include "tallovar/onair/SyncPopup.h"
 #include "tallovar/onair/TextFitting.h"

@@ -3,86 +3,22 @@
 #include <QTest>
 #include <QWidget>
 
-#include "framework/Controls.h"
-#include "framework/Screens.h"
-#include "framework/Ticks.h"
-#include "tallovar/onair/ColorItem.h"
+#include "framework/base/Ticks.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Screens.h"
+#include "tallovar/base/Pictures.h"
 #include "tallovar/base/Scripts.h"
-#include "tallovar/base/WindowRegistry.h"
+#include "tallovar/onair/ColorItem.h"
 #include "tallovar/onair/ImagePlayEffectsLibrary.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
-#include "tallovar/base/Pictures.h"
-#include "tests/support/ProgramFolder.h"
+#include "tests/onair/ScoreboardFixture.h"
 #include "tests/support/Ui.h"
 
 namespace {
 
 const QRgb kKeyGreen = 0xFF00FF00;
 
-// Stands in for a sport's console: all the on-air window touches is its full-screen button.
-class FakeConsole : public fw::Window {
- protected:
-  void Layout() override { ApplyRecord({.title = "Console", .width = 200, .height = 60, .backColor = std::nullopt}); }
-  void CreateControls() override {
-    static const fw::ControlSpec controls[] = {
-        {"btn_FullScreen", fw::Kind::BevelButton, 10, 10, 150, 22, {{"Caption", "Exit Full Screen"}}}};
-    AddControls(controls);
-  }
-};
-
-class OnAirWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Scripts::testing::Reset();
-    fw::testing::SetScreens(1, 1280);
-  }
-  void TearDown() override {
-    ui::CloseAllWindows();
-    fw::testing::SetScreens(0, 0);
-    Scripts::wdw_control.clear();
-  }
-
-  static wdw_Scoreboard& Open() {
-    auto& window = fw::Single<wdw_Scoreboard>();
-    window.SetFocus();
-    ui::Settle();
-    return window;
-  }
-  static QPoint Placed(const wdw_Scoreboard& window) { return window.Handle()->normalGeometry().topLeft(); }
-  static fw::Window& OpenConsole() {
-    Scripts::wdw_control = "Basic";
-    auto& console = fw::Single<FakeConsole>();
-    registry::Enrol(registry::Role::Console, "Basic", console);
-    return console;
-  }
-  static QString Caption(fw::Window& console) { return console.Get<fw::PushButton>("btn_FullScreen").Caption(); }
-
-  ProgramFolder folder_{ProgramFolder::Rows::None};
-};
-
 }  // namespace
-
-TEST_F(OnAirWindow, OpensFullScreenOnASecondScreenOnly) {
-  struct Case {
-    int screens, mainWidth;
-    bool fullScreen;
-  } cases[] = {{1, 1280, false}, {2, 1280, true}, {3, 1920, true}};
-  for (const Case& c : cases) {
-    fw::testing::SetScreens(c.screens, c.mainWidth);
-    wdw_Scoreboard& window = Open();
-    EXPECT_EQ(window.Title(), "Scoreboard");
-    EXPECT_EQ(window.FullScreen(), c.fullScreen) << c.screens;
-    EXPECT_FALSE(window.MenuBarVisible());  // nothing but the picture, full screen or not
-    if (c.fullScreen) {
-      EXPECT_EQ(Placed(window), QPoint(c.mainWidth + 100, 0));
-    } else {
-      EXPECT_EQ(window.Width(), 800);
-      EXPECT_EQ(window.Height(), 600);
-      EXPECT_LT(Placed(window).x(), c.mainWidth);
-    }
-    ui::CloseAllWindows();
-  }
-}
 
 TEST_F(OnAirWindow, StartsWithTheGameStateDefaultsAndAllTimersStopped) {
   Scripts::refresh = 1;  // left over from a wipe that a closed window cut short
@@ -301,53 +237,6 @@ TEST_F(OnAirWindow, TheWholeWindowIsThePictureOnPureGreen) {
   EXPECT_EQ(window.Handle()->maximumSize(), QSize(800, 600));
   for (int y = 0; y < 52; ++y)
     for (int x = 0; x < 800; ++x) ASSERT_EQ(QColor(whole.pixel(x, y)), QColor(0, 255, 0)) << x << "," << y;
-}
-
-TEST_F(OnAirWindow, KeysSwitchFullScreenAndTheOpenConsolesCaption) {
-  fw::Window& console = OpenConsole();
-  wdw_Scoreboard& window = Open();
-
-  ui::Key(window, Qt::Key_Escape);
-  EXPECT_FALSE(window.FullScreen());
-  EXPECT_FALSE(window.MenuBarVisible());
-  EXPECT_EQ(Placed(window), QPoint(100, 100));
-  EXPECT_EQ(Caption(console), "Full Screen");
-
-  QTest::keyClick(window.Content(), 'F');  // "F" is not "f"
-  ui::Key(window, Qt::Key_X);
-  EXPECT_FALSE(window.FullScreen());
-  EXPECT_EQ(Caption(console), "Full Screen");
-
-  ui::Key(window, Qt::Key_F);
-  EXPECT_TRUE(window.FullScreen());
-  EXPECT_FALSE(window.MenuBarVisible());
-  EXPECT_EQ(Caption(console), "Exit Full Screen");
-}
-
-TEST_F(OnAirWindow, FullScreenKeyReturnsToTheSecondScreen) {
-  fw::testing::SetScreens(2, 1440);
-  wdw_Scoreboard& window = Open();
-  ui::Key(window, Qt::Key_Escape);
-  EXPECT_EQ(Placed(window), QPoint(100, 100));
-  ui::Key(window, Qt::Key_F);
-  EXPECT_TRUE(window.FullScreen());
-  EXPECT_EQ(Placed(window), QPoint(1540, 0));
-}
-
-// The keys never open a console: no sport, an unknown one, or a closed console change no caption.
-TEST_F(OnAirWindow, KeysWorkWithoutAnOpenConsoleAndCreateNone) {
-  OpenConsole().Close();
-  ui::Settle();
-  wdw_Scoreboard& window = Open();
-  for (const char* sport : {"", "Hockey", "Basic", "basic"}) {
-    Scripts::wdw_control = sport;
-    ui::Key(window, Qt::Key_F);
-    EXPECT_TRUE(window.FullScreen()) << sport;
-    ui::Key(window, Qt::Key_Escape);
-    EXPECT_FALSE(window.FullScreen()) << sport;
-    EXPECT_EQ(fw::WindowCount(), 1) << sport;
-  }
-  EXPECT_EQ(fw::IfOpen<FakeConsole>(), nullptr);
 }
 
 // Each firing runs one step of the graphic's routine until the routine stops its timer.

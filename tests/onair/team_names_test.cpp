@@ -1,4 +1,4 @@
-#include "framework/Text.h"
+#include "framework/base/Text.h"
 #include "tallovar/onair/TeamNames.h"
 #include "tallovar/onair/TextFitting.h"
 #include "tests/onair/OnAirFixture.h"

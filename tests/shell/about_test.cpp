@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/wdw_about.h"

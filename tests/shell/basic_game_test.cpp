@@ -4,11 +4,11 @@
 
 #include <QComboBox>
 
-#include "tallovar/consoles/basic/wdw_ScoreControl.h"
-#include "framework/Controls.h"
-#include "tallovar/base/Scripts.h"
-#include "tallovar/onair/wdw_Scoreboard.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/MainMenu.h"
+#include "tallovar/base/Scripts.h"
+#include "tallovar/consoles/basic/wdw_ScoreControl.h"
+#include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tests/support/OnAirClock.h"

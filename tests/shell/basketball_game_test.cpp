@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QTest>
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/MainMenu.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"

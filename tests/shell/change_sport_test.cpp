@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QMessageBox>
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "tallovar/shell/ChangeSport.h"

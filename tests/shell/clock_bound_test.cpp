@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "tallovar/onair/wdw_Scoreboard.h"

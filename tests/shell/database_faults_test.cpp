@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/Controls.h"
-#include "framework/Database.h"
+#include "framework/controls/Controls.h"
+#include "framework/database/Database.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"

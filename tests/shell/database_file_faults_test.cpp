@@ -5,7 +5,7 @@
 
 #include <QComboBox>
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 #include "tallovar/shell/wdw_SelectSport.h"

@@ -6,7 +6,7 @@
 
 #include <QComboBox>
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/MainMenu.h"
 #include "tallovar/base/Pictures.h"
 #include "tallovar/base/Scripts.h"

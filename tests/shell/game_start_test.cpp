@@ -2,12 +2,12 @@
 
 #include <QComboBox>
 
+#include "framework/base/Failure.h"
+#include "framework/controls/Controls.h"
+#include "framework/database/Database.h"
+#include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
-#include "framework/Controls.h"
-#include "framework/Database.h"
-#include "framework/Failure.h"
-#include "tallovar/base/Scripts.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/Sports.h"
 #include "tallovar/shell/wdw_SelectSport.h"

@@ -8,11 +8,11 @@
 #include <QWidget>
 
 #include "common/DbAction.h"
-#include "framework/Database.h"
+#include "framework/database/Database.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/base/WindowRegistry.h"
-#include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
+#include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tallovar/shell/wdw_SetFavorites.h"

@@ -7,7 +7,7 @@
 
 #include <QFile>
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tests/support/QtWarnings.h"

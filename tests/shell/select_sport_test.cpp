@@ -6,13 +6,13 @@
 #include <QFile>
 #include <QLineEdit>
 
-#include "framework/Controls.h"
+#include "common/DbAction.h"
+#include "common/Sports.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/Sports.h"
 #include "tallovar/shell/wdw_SelectSport.h"
-#include "common/DbAction.h"
-#include "common/Sports.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TallovarApp.h"

@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "tallovar/onair/wdw_Scoreboard.h"

@@ -4,8 +4,8 @@
 // run quit by the operator, and every wait put back as the programs have it.
 #include <QTimer>
 
-#include "framework/Database.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/database/Database.h"
 #include "tallovar/stats_editors/StoredCounts.h"
 #include "tests/stats_editors/EditorFixture.h"
 #include "tests/support/TallovarApp.h"

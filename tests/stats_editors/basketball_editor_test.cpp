@@ -2,7 +2,7 @@
 // real clicks on the demo database: its design, its opening, a game counted
 // into exactly the loaded row, the fouls' ceiling, reset, the away side and
 // names with apostrophes or blanks.
-#include "framework/Text.h"
+#include "framework/base/Text.h"
 #include "tests/stats_editors/EditorFixture.h"
 
 namespace {

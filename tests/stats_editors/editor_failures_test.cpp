@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "framework/Database.h"
+#include "framework/database/Database.h"
 #include "tests/stats_editors/EditorFixture.h"
 #include "tests/support/FileFaults.h"
 

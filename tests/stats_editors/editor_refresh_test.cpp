@@ -4,7 +4,7 @@
 // never from painting. The refresh runs the console's chosen option again.
 #include <QWidget>
 
-#include "framework/Database.h"
+#include "framework/database/Database.h"
 #include "tests/stats_editors/EditorFixture.h"
 #include "tests/support/QueueGate.h"
 

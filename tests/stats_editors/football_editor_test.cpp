@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "framework/Text.h"
+#include "framework/base/Text.h"
 #include "tests/stats_editors/EditorFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "common/DbAction.h"
-#include "framework/WorkQueue.h"
+#include "framework/database/WorkQueue.h"
 #include "tests/stats_editors/HeldFileFixture.h"
 #include "tests/support/FileHolder.h"
 #include "tests/support/QueueGate.h"
@@ -88,6 +88,27 @@ TEST_F(HeldFile, ClicksPastTheirWaitAreTakenBackWithOneNoticeAndStoreAgainOnceFr
   EXPECT_EQ(preview(console), "FG: 0-0; PTS: 0; Assists: 2; REB: 0");
   EXPECT_EQ(dialogs.messages().size(), 2);
   dialogs.clear();
+}
+
+// The console's preview is read again from what was stored, and meets a file
+// another program holds just then (its operator counting too): nothing was lost,
+// so nobody is told to try again, and the preview is read once the file is free.
+TEST_F(HeldFile, APreviewReadThatMeetsAHeldFileTellsNothingAndReadsOnceItIsFree) {
+  auto& console = OpenBasketballConsole();
+  auto& editor = ShowEditorFrom(console, "Basketball");
+  clickArrow(editor, "UpDownArrows5", true);
+  ASSERT_EQ(preview(console), "FG: 0-0; PTS: 0; Assists: 1; REB: 0");
+  editor.Hide();
+  {
+    FileHolder holder(file());
+    editor.Show();  // the preview is read again as the editor shows
+    ui::Settle();
+    ui::Settle(20);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+  }
+  EXPECT_TRUE(ui::Await([&] { return preview(console) == "FG: 0-0; PTS: 0; Assists: 1; REB: 0"; }))
+      << preview(console).toStdString();
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
 }
 
 // One pick while the file is held: one message, and while it shows no name

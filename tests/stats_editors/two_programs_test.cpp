@@ -13,11 +13,11 @@
 #include <unistd.h>
 
 #include "common/DbAction.h"
+#include "common/Schema.h"
 #include "companion/PlayerFields.h"
 #include "companion/QueueExport.h"
-#include "common/Schema.h"
-#include "framework/Database.h"
-#include "framework/Dialogs.h"
+#include "framework/base/Dialogs.h"
+#include "framework/database/Database.h"
 #include "tallovar/stats_editors/StoredCounts.h"
 #include "tests/stats_editors/EditorFixture.h"
 

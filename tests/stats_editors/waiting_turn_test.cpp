@@ -3,8 +3,8 @@
 // stored once the file is free, and nobody is told anything. Only clicks finally
 // not stored are told, in one notice, by figure and count.
 #include "common/DbAction.h"
-#include "framework/BusyWait.h"
-#include "framework/WorkQueue.h"
+#include "framework/database/BusyWait.h"
+#include "framework/database/WorkQueue.h"
 #include "tests/stats_editors/HeldFileFixture.h"
 #include "tests/support/FileHolder.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "common/DbAction.h"
-#include "framework/Window.h"
+#include "framework/windows/Window.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/Ui.h"

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "framework/Paths.h"
+#include "framework/base/Paths.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <latch>
 #include <memory>
 
-#include "framework/WorkQueue.h"
+#include "framework/database/WorkQueue.h"
 #include "tests/support/Ui.h"
 
 class QueueGate {

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "framework/Dialogs.h"
+#include "framework/base/Dialogs.h"
 
 WithRealDialogs::WithRealDialogs() : previous_(fw::SetDialogResponder(nullptr)) {}
 WithRealDialogs::~WithRealDialogs() { fw::SetDialogResponder(previous_); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Dialogs.h"
+#include "framework/base/Dialogs.h"
 
 #include <QColor>
 #include <QString>

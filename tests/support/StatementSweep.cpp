@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/Database.h"
+#include "framework/database/Database.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/Ui.h"

@@ -4,7 +4,7 @@
 // by label; every window closes after each test.
 #include <gtest/gtest.h>
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 #include "tests/support/ProgramFolder.h"

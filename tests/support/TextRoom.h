@@ -8,7 +8,7 @@
 // the display draws with.
 #include <QStringList>
 
-#include "framework/Window.h"
+#include "framework/windows/Window.h"
 
 namespace ui {
 

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/WorkQueue.h"
+#include "framework/database/WorkQueue.h"
 
 namespace ui {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <initializer_list>
 
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 
 namespace ui {
 

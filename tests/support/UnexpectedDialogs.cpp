@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/Guard.h"
+#include "framework/base/Guard.h"
 
 void UnexpectedDialogs::messageBox(const QString& text) {
   ADD_FAILURE() << "Unexpected message box: \"" << text.toStdString() << "\"";

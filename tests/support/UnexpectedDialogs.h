@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Dialogs.h"
+#include "framework/base/Dialogs.h"
 
 // The responder every test runs with unless it installs ScriptedDialogs: any dialog,
 // a failure reported at an event boundary ("An unexpected problem occurred:") included,

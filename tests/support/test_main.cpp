@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/QtApp.h"
+#include "framework/app/QtApp.h"
 #include "tests/support/UnexpectedDialogs.h"
 
 // Every test binary runs on the programs' own Qt application, so widgets,

@@ -11,9 +11,9 @@
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
+#include "tallovar/shell/wdw_SelectSport.h"
 #include "tallovar/stats_editors/wdw_Stats_Basketball.h"
 #include "tallovar/stats_editors/wdw_Stats_Football.h"
-#include "tallovar/shell/wdw_SelectSport.h"
 #include "tests/support/TallovarGame.h"
 #include "tests/support/xdisplay/XDisplay.h"
 

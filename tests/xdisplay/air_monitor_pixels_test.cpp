@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <QString>
 
-#include "framework/Ticks.h"
+#include "framework/base/Ticks.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tests/xdisplay/TallovarOnX.h"
 

@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "framework/Screens.h"
-#include "framework/Window.h"
+#include "framework/windows/Screens.h"
+#include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
 #include "tests/support/xdisplay/XDisplay.h"
 

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "framework/Dialogs.h"
+#include "framework/base/Dialogs.h"
 #include "tallovar/shell/wdw_SetFavorites.h"
 #include "tests/xdisplay/TallovarOnX.h"
 

@@ -1,7 +1,7 @@
 // A football game on a real X display: Enter clicked on the set-up, then the
 // console driven by the operator's keys and clicks, read on air by label and
 // by pixel.
-#include "framework/Text.h"
+#include "framework/base/Text.h"
 #include "tallovar/base/Pictures.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 #include "tests/xdisplay/TallovarOnX.h"

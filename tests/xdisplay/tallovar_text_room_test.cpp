@@ -8,8 +8,8 @@
 #include <QComboBox>
 #include <set>
 
-#include "tallovar/consoles/football/FootballRules.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
+#include "tallovar/consoles/football/FootballRules.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tallovar/shell/wdw_SetFavorites.h"
 #include "tallovar/shell/wdw_about.h"

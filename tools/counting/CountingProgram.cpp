@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
-#include "framework/Guard.h"
-#include "framework/Paths.h"
-#include "framework/WorkQueue.h"
+#include "framework/base/Dialogs.h"
+#include "framework/base/Guard.h"
+#include "framework/base/Paths.h"
+#include "framework/controls/Controls.h"
+#include "framework/database/WorkQueue.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/base/WindowRegistry.h"
 #include "tallovar/shell/Scoreboard.h"

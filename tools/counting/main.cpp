@@ -23,7 +23,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "framework/QtApp.h"
+#include "framework/app/QtApp.h"
 #include "tests/support/FileHolder.h"
 #include "tests/support/ProgramFolder.h"
 #include "tools/counting/CountingChild.h"

@@ -3,36 +3,25 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
-#include <QTableView>
 #include <QTest>
-#include <fstream>
-#include <sstream>
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
-#include "framework/Guard.h"
-#include "framework/Keyboard.h"
-#include "framework/Menu.h"
-#include "framework/Text.h"
-#include "framework/Window.h"
+#include "framework/app/Application.h"
+#include "framework/base/Guard.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
+#include "framework/input/Keyboard.h"
+#include "framework/windows/Menu.h"
+#include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
+#include "tools/random_operator/Gestures.h"
 
 namespace randomop {
 namespace {
 
 using hostile::Pick;
-
-std::vector<fw::Window*> ShownWindows() {
-  std::vector<fw::Window*> shown;
-  for (int i = 0; i < fw::WindowCount(); ++i)
-    if (fw::Window* window = fw::WindowAt(i); window->Visible() && !window->IsClosing()) shown.push_back(window);
-  return shown;
-}
 
 // What a mouse can reach: shown and enabled, and not a timer or thread.
 std::vector<fw::Control*> Reachable(const fw::Window& window) {
@@ -41,12 +30,6 @@ std::vector<fw::Control*> Reachable(const fw::Window& window) {
     if (QWidget* widget = control->widget(); widget && widget->isVisible() && widget->isEnabled())
       controls.push_back(control.get());
   return controls;
-}
-
-QPoint SomewhereIn(hostile::Random& random, const QWidget& widget) {
-  const QRect area = widget.rect().adjusted(1, 1, -1, -1);
-  if (area.width() <= 0 || area.height() <= 0) return widget.rect().center();
-  return {Pick(random, area.left(), area.right()), Pick(random, area.top(), area.bottom())};
 }
 
 // Every key some window's key map can read (those with a virtual key code), and the rest.
@@ -97,86 +80,7 @@ QWidget* KeyTarget(const fw::Window& window) {
   return target && target->window() == window.Handle() ? target : window.Content();
 }
 
-void BringToFront(fw::Window& window) {
-  window.Handle()->raise();
-  window.Handle()->activateWindow();
-}
-
 }  // namespace
-
-// A picker's rows are chosen as the mouse chooses them; the press comes first, so a
-// list that keeps its rows closed on the press is left closed. A box that takes typing
-// opens its rows from its arrow, at its right end.
-QString PickRow(hostile::Random& random, fw::Control& control, const QString& wanted) {
-  auto* box = static_cast<QComboBox*>(control.widget());
-  const QPoint arrow(box->width() - 4, box->height() / 2);
-  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->isEditable() ? arrow : box->rect().center());
-  if (QWidget* popup = QApplication::activePopupWidget()) {
-    popup->hide();
-    box->hidePopup();
-    const int row = !wanted.isEmpty()  ? box->findText(wanted)
-                    : box->count() > 0 ? Pick(random, 0, box->count() - 1)
-                                       : -1;
-    if (row >= 0) {
-      emit box->activated(row);
-      return QString(" row %1").arg(row);
-    }
-  }
-  return " (closed)";
-}
-
-QString ClickCell(hostile::Random& random, fw::ListBox& list) {
-  auto* table = static_cast<QTableView*>(list.widget());
-  if (list.ListCount() == 0 || list.ColumnCount() == 0) {
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, SomewhereIn(random, *table->viewport()));
-    return " (empty)";
-  }
-  const int row = Pick(random, 0, list.ListCount() - 1), column = Pick(random, 0, list.ColumnCount() - 1);
-  const QModelIndex cell = table->model()->index(row, column);
-  table->scrollTo(cell);
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(cell).center());
-  return QString(" cell %1,%2").arg(row).arg(column);
-}
-
-void TypeKeys(const QPointer<QWidget>& field, const QString& text) {
-  for (QChar c : text) {
-    // Keystrokes come one at a time: what each posted (the watchdog's question too) is
-    // delivered before the next, as between an operator's keys.
-    QCoreApplication::sendPostedEvents();
-    if (!field || !field->isVisible()) return;  // a key closed it
-    if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
-      QTest::keyClick(field, char(c.unicode()));
-    else  // a key of another keyboard layout: no key code, only its character
-      for (auto action : {QTest::Press, QTest::Release})
-        QTest::sendKeyEvent(action, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
-}
-
-fw::Window* Shown(const QString& title) {
-  for (int i = 0; i < fw::WindowCount(); ++i)
-    if (fw::Window* window = fw::WindowAt(i); window->Visible() && fw::SameText(window->Title(), title)) return window;
-  return nullptr;
-}
-
-fw::Window* Selection(const QString& title) {
-  if (fw::Window* shown = Shown(title)) return shown;
-  for (fw::Window* window : ShownWindows()) {
-    BringToFront(*window);
-    QCoreApplication::processEvents();  // the window system's activation
-    if (RunMenuCommand("ChangeSport")) break;
-  }
-  return Shown(title);
-}
-
-bool RunMenuCommand(const QString& name) {
-  auto* app = fw::Application::Current();
-  app->UpdateMenuEnabling();
-  fw::MenuBar* bar = app->ActiveMenuBar();
-  fw::MenuItem* item = bar ? bar->Find(name) : nullptr;
-  if (!item || !item->Enabled) return false;
-  fw::Guard([&] { app->RunMenuItem(*item); });
-  return true;
-}
 
 namespace {
 
@@ -325,84 +229,6 @@ QString Operator::CloseWindow(fw::Window& window) {
   Announce(window.Title() + ": close");
   window.Handle()->close();  // the close box
   return "close";
-}
-
-// ---------------------------------------------------------------------------
-
-namespace {
-
-class OperatorDialogs : public fw::DialogResponder {
- public:
-  OperatorDialogs(hostile::Random& random, QString roster, Figures& figures)
-      : random_(random), roster_(std::move(roster)), figures_(figures) {}
-
-  void messageBox(const QString& text) override {
-    const QString first = text.section('\n', 0, 0).left(120);
-    if (first.startsWith("An unexpected problem")) return;  // counted from the failure report itself
-    ++figures_.messageBoxes;
-    figures_.Count(figures_.messages, first);
-  }
-  fw::AlertButton alert(const fw::AlertSpec& alert) override {
-    std::vector<fw::AlertButton> buttons = {fw::AlertButton::Action};
-    if (alert.alternateVisible) buttons.push_back(fw::AlertButton::Alternate);
-    if (alert.cancelVisible) buttons.push_back(fw::AlertButton::Cancel);
-    return buttons[Pick(random_, 0, int(buttons.size()) - 1)];
-  }
-  QColor selectColor(const QString&, const QColor& preset) override {
-    if (Pick(random_, 0, 3) == 0) return preset;
-    return QColor(Pick(random_, 0, 255), Pick(random_, 0, 255), Pick(random_, 0, 255));
-  }
-  QString openFile(const QString&) override {
-    QByteArray bytes;
-    switch (Pick(random_, 0, 4)) {
-      case 0:
-        return {};
-      case 1:
-        bytes = hostile::RosterFile(random_, Pick(random_, 1, 2000));
-        break;
-      case 2:
-        bytes = hostile::NoiseFile(random_, Pick(random_, 0, 20000));
-        break;
-      default:
-        bytes = hostile::Mutate(random_, hostile::RosterFile(random_, Pick(random_, 1, 300)));
-    }
-    QFile file(roster_);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-    return roster_;
-  }
-
- private:
-  hostile::Random& random_;
-  QString roster_;
-  Figures& figures_;
-};
-
-}  // namespace
-
-void InstallDialogs(hostile::Random& random, const QString& roster, Figures& figures) {
-  static OperatorDialogs* dialogs = nullptr;
-  delete dialogs;
-  dialogs = new OperatorDialogs(random, roster, figures);
-  fw::SetDialogResponder(dialogs);
-  fw::testing::SetDebugLogSink([&figures](const QString& line) {
-    // A failure that repeats at once is shown once and then only counted in the log.
-    if (!line.startsWith("Unhandled failure: ")) return;
-    ++figures.failuresReported;
-    figures.Count(figures.failures, line.mid(19).section('\n', 0, 0).left(160));
-  });
-}
-
-double ResidentMiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) {
-      std::istringstream fields(line.substr(6));
-      double kib = 0;
-      fields >> kib;
-      return kib / 1024.0;
-    }
-  return 0;
 }
 
 }  // namespace randomop

@@ -9,7 +9,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-#include "framework/WorkQueue.h"
+#include "framework/database/WorkQueue.h"
 
 // The platform's window events (expose, activation, focus) wait in Qt's own queue
 // until the event loop hands them out through this exported call of Qt's platform

@@ -2,12 +2,13 @@
 
 #include "companion/Rostavel.h"
 #include "companion/wdw_selectsport.h"
-#include "framework/Controls.h"
-#include "framework/Text.h"
-#include "framework/Window.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 #include "tallovar/shell/Scoreboard.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tests/support/Ui.h"
+#include "tools/random_operator/Gestures.h"
 #include "tools/random_operator/TallovarActions.h"
 
 namespace randomop {

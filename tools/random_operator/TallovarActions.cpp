@@ -6,11 +6,12 @@
 #include <QTest>
 #include <algorithm>
 
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 #include "tallovar/base/WindowRegistry.h"
 #include "tallovar/shell/wdw_SelectSport.h"
 #include "tests/support/Ui.h"
+#include "tools/random_operator/Gestures.h"
 
 namespace randomop {
 namespace {

@@ -33,11 +33,12 @@
 #include <string>
 #include <thread>
 
-#include "framework/Paths.h"
-#include "framework/QtApp.h"
-#include "framework/Ticks.h"
-#include "framework/Window.h"
+#include "framework/app/QtApp.h"
+#include "framework/base/Paths.h"
+#include "framework/base/Ticks.h"
+#include "framework/windows/Window.h"
 #include "tests/support/ProgramFolder.h"
+#include "tools/random_operator/Figures.h"
 #include "tools/random_operator/Operator.h"
 #include "tools/random_operator/ProgramTime.h"
 #include "tools/random_operator/Programs.h"

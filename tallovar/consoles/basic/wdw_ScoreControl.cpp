@@ -1,7 +1,7 @@
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
 
-#include "framework/Controls.h"
-#include "framework/Keyboard.h"
+#include "framework/controls/Controls.h"
+#include "framework/input/Keyboard.h"
 
 void wdw_ScoreControl::Layout() {
   SetMenuBar(&MainMenu::Instance());

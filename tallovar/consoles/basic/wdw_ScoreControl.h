@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "tallovar/consoles/core/ScoreConsole.h"
 #include "tallovar/base/MainMenu.h"
+#include "tallovar/consoles/core/ScoreConsole.h"
 
 // The general-sport console ("Basic"): the shared console core plus a lower
 // third typed in by the operator.

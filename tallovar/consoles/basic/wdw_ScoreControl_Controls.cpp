@@ -3,8 +3,8 @@
 // window coordinates, also inside containers.
 #include <vector>
 
-#include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "tallovar/base/Pictures.h"
+#include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "tallovar/consoles/core/ControlTable.h"
 
 namespace {

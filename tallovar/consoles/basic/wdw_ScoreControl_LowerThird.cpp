@@ -2,16 +2,16 @@
 // row and either one bottom line or three or four statistics. The preview
 // mirrors every input at once; the on-air lower third takes them when it is
 // put up and keeps them until it is put up again.
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Captions.h"
+#include "tallovar/base/Pictures.h"
+#include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/basic/wdw_ScoreControl.h"
-#include "framework/Controls.h"
-#include "framework/Text.h"
 #include "tallovar/onair/ColorItem.h"
 #include "tallovar/onair/Lowerthird.h"
-#include "tallovar/base/Scripts.h"
 #include "tallovar/onair/TextFitting.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
-#include "tallovar/base/Pictures.h"
 
 namespace {
 

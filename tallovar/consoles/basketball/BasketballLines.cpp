@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "framework/Text.h"
+#include "framework/base/Text.h"
 #include "tallovar/consoles/core/StatisticLines.h"
 
 namespace basketball {

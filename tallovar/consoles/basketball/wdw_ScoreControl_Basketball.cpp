@@ -1,7 +1,7 @@
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 
-#include "framework/Controls.h"
-#include "framework/Keyboard.h"
+#include "framework/controls/Controls.h"
+#include "framework/input/Keyboard.h"
 #include "tallovar/consoles/core/RunHandlers.h"
 
 void wdw_ScoreControl_Basketball::Layout() {

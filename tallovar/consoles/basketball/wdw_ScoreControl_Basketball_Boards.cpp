@@ -2,8 +2,8 @@
 // and dead-time buttons also take a lower third down, the strip is seated
 // only while no bar is out, a timeout brings the strip back, and the clock
 // editor takes the preview clock's arrows along.
-#include "framework/Controls.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Captions.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/basketball/BasketballLines.h"

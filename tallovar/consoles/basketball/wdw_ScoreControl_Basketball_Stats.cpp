@@ -4,17 +4,17 @@
 // is built from the database afresh; a player without a row gives no line,
 // never the previous player's figures.
 #include "common/Schema.h"
-#include "framework/Controls.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Captions.h"
 #include "tallovar/base/Pictures.h"
 #include "tallovar/base/Scripts.h"
-#include "tallovar/consoles/core/StatisticLines.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
+#include "tallovar/consoles/core/RunHandlers.h"
+#include "tallovar/consoles/core/StatisticLines.h"
 #include "tallovar/onair/Lowerthird.h"
 #include "tallovar/onair/TextFitting.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
-#include "tallovar/consoles/core/RunHandlers.h"
 
 using basketball::BarStatistic;
 

@@ -1,7 +1,7 @@
 #include "tallovar/consoles/core/ConsoleBar.h"
 
-#include "framework/Controls.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/core/Slides.h"
 #include "tallovar/onair/wdw_Scoreboard.h"

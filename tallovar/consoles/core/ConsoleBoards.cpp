@@ -1,8 +1,8 @@
 #include "tallovar/consoles/core/ConsoleBoards.h"
 
-#include "framework/Controls.h"
-#include "framework/Screens.h"
-#include "framework/Ticks.h"
+#include "framework/base/Ticks.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Screens.h"
 #include "tallovar/base/Captions.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/onair/wdw_Scoreboard.h"

@@ -1,9 +1,9 @@
 #include "tallovar/consoles/core/ConsoleClock.h"
 
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
-#include "framework/Keyboard.h"
-#include "framework/Text.h"
+#include "framework/base/Dialogs.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
+#include "framework/input/Keyboard.h"
 #include "tallovar/base/Captions.h"
 #include "tallovar/base/CarbonEventTimerModule.h"
 #include "tallovar/base/Scripts.h"

@@ -1,7 +1,7 @@
 // The frame of a lower third every console puts up: the top row, the
 // position box and the team box over two bands in the team's colour.
-#include "framework/Controls.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Captions.h"
 #include "tallovar/base/Pictures.h"
 #include "tallovar/base/Scripts.h"

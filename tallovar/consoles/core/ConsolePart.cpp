@@ -1,7 +1,7 @@
 #include "tallovar/consoles/core/ConsolePart.h"
 
-#include "framework/Controls.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 
 wdw_Scoreboard& ConsolePart::OnAir() { return fw::Single<wdw_Scoreboard>(); }

@@ -3,7 +3,7 @@
 // name, as the console does, and reads its modes from the button captions.
 #include <QString>
 
-#include "framework/Window.h"
+#include "framework/windows/Window.h"
 
 class wdw_Scoreboard;
 

@@ -1,8 +1,8 @@
 // Scores and periods from a console. A console keeps neither: the scores
 // are the on-air window's, the period is the chosen row of popm_qtr, and the
 // preview shows what is on air.
+#include "framework/controls/Controls.h"
 #include "tallovar/consoles/core/ScoreConsole.h"
-#include "framework/Controls.h"
 #include "tallovar/onair/GlobalScoreboardControls.h"
 #include "tallovar/onair/Periods.h"
 #include "tallovar/onair/wdw_Scoreboard.h"

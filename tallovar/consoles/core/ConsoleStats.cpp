@@ -3,9 +3,9 @@
 #include <span>
 
 #include "common/Schema.h"
-#include "framework/Controls.h"
-#include "framework/Dialogs.h"
-#include "framework/Text.h"
+#include "framework/base/Dialogs.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/consoles/core/RosterQueries.h"
 #include "tallovar/consoles/core/RunHandlers.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/onair/Placement.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 

@@ -1,9 +1,9 @@
 // The console's half of a new game's team presentation: the short names in
 // capitals in the preview, on the team radios and on the score buttons.
-#include "framework/Controls.h"
-#include "framework/Text.h"
-#include "tallovar/consoles/core/ScoreConsole.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/consoles/core/RunHandlers.h"
+#include "tallovar/consoles/core/ScoreConsole.h"
 
 namespace {
 

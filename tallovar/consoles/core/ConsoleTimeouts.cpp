@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "framework/Controls.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 
 void ConsoleTimeouts::Bind(int perTeam) {
   perTeam_ = perTeam;

@@ -3,7 +3,7 @@
 // design properties of one kind of control the way the layouts state them.
 #include <QColor>
 
-#include "framework/Control.h"
+#include "framework/controls/Control.h"
 
 namespace control_table {
 

@@ -1,6 +1,6 @@
 #include "tallovar/consoles/core/RunHandlers.h"
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 
 namespace run_handler {
 

@@ -5,15 +5,14 @@
 #include "common/DbAction.h"
 #include "common/NameLists.h"
 #include "common/Schema.h"
-#include "framework/Controls.h"
-#include "framework/Keyboard.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Captions.h"
 #include "tallovar/base/CarbonEventTimerModule.h"
-#include "tallovar/onair/Clock.h"
-#include "tallovar/onair/GlobalScoreboardControls.h"
 #include "tallovar/base/Scripts.h"
 #include "tallovar/base/WindowRegistry.h"
+#include "tallovar/onair/Clock.h"
+#include "tallovar/onair/GlobalScoreboardControls.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 
 wdw_Scoreboard& ScoreConsole::OnAir() { return fw::Single<wdw_Scoreboard>(); }
@@ -71,40 +70,6 @@ void ScoreConsole::btn_editstats_Action() {
     if (fw::Window* editor = registry::IfOpen(Role::StatsEditor, sport_)) editor->Hide();
     SetCaption("btn_editstats", caption::ShowStatsEditor);
   }
-}
-
-void ScoreConsole::TakeKeyboardFocus() { SetFocus(); }
-
-bool ScoreConsole::OnMouseDown(int, int) {
-  TakeKeyboardFocus();
-  return false;
-}
-
-bool ScoreConsole::KeyHeld(int key, bool (*modifier)()) { return fw::AsyncKeyDown(key) && (!modifier || modifier()); }
-
-bool ScoreConsole::KeyRepeating() { return fw::IsAutoRepeat(); }
-
-void ScoreConsole::CommonKeys() {
-  using C = ScoreConsole;
-  RunKeyRows<C>(*this, {{fw::vk::Space, nullptr, &C::RunClock},
-                        {fw::vk::F, fw::ControlKey, &C::ToggleFullScreen},
-                        {fw::vk::F, fw::CommandKey, &C::FadeScore},
-                        {fw::vk::S, fw::CommandKey, &C::ShowScoreboard},
-                        {fw::vk::S, fw::ShiftKey, &C::Stats},
-                        {fw::vk::D, fw::CommandKey, &C::DeadTime}});
-}
-
-void ScoreConsole::ScoreOrClockKey(int arrowKey, int points) {
-  if (!fw::AsyncKeyDown(arrowKey)) return;
-  const bool up = arrowKey == fw::vk::Up;
-  const bool scoreStep = fw::CommandKey() || fw::ShiftKey();
-  if (scoreStep && KeyRepeating()) return;
-  if (fw::CommandKey())
-    (up ? GlobalScoreboardControls::HomeP : GlobalScoreboardControls::HomeM)(points);
-  else if (fw::ShiftKey())
-    (up ? GlobalScoreboardControls::AwayP : GlobalScoreboardControls::AwayM)(points);
-  else
-    (up ? GlobalScoreboardControls::Timeup : GlobalScoreboardControls::TimeDown)();
 }
 
 void ScoreConsole::BindCore() {

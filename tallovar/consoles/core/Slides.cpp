@@ -1,6 +1,6 @@
 #include "tallovar/consoles/core/Slides.h"
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
 
 namespace slides {

@@ -1,7 +1,7 @@
 #include "tallovar/consoles/core/StatisticLines.h"
 
 #include "common/Schema.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
 
 namespace statistic_lines {
 

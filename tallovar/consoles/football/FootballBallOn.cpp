@@ -1,8 +1,8 @@
 // Where the ball lies and who has it: the yard line is cbx_yardline's text,
 // the half the pair of "Own"/"Opp." radios, possession the fill of two ovals
 // in the preview. The ball-on text goes into the yardage box.
-#include "framework/Controls.h"
-#include "framework/Keyboard.h"
+#include "framework/controls/Controls.h"
+#include "framework/input/Keyboard.h"
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/football/FootballRules.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"

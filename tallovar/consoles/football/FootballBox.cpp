@@ -3,13 +3,13 @@
 // rises above it; at the bottom both come out above the strip, so each takes
 // the other in first. A press never starts a slide that is still under way,
 // so captions and picture never end up opposite.
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Captions.h"
+#include "tallovar/consoles/core/Slides.h"
 #include "tallovar/consoles/football/FootballRules.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 #include "tallovar/onair/Animations.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
-#include "tallovar/consoles/core/Slides.h"
 
 namespace {
 const QString kFlag = QStringLiteral("FLAG");

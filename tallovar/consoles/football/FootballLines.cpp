@@ -1,6 +1,6 @@
 #include "tallovar/consoles/football/FootballLines.h"
 
-#include "framework/Text.h"
+#include "framework/base/Text.h"
 #include "tallovar/consoles/core/StatisticLines.h"
 
 namespace football {

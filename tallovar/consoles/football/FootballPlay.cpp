@@ -3,14 +3,14 @@
 // is out) and btn_downrefresh ("Next Down" when the next press advances the
 // down) above all; the down is popm_down's row and the distance cbx_distance's
 // text. NextDown also moves the ball by the yards gained since it last ran.
-#include "framework/Controls.h"
-#include "framework/Keyboard.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
+#include "framework/input/Keyboard.h"
 #include "tallovar/base/Captions.h"
+#include "tallovar/consoles/core/Slides.h"
 #include "tallovar/consoles/football/FootballRules.h"
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
-#include "tallovar/consoles/core/Slides.h"
 
 void wdw_ScoreControl_Football::BindPlay() {
   using W = wdw_ScoreControl_Football;

@@ -6,11 +6,12 @@
 // look-up shows nothing and puts nothing up, never the previous player's figures.
 #include "common/Schema.h"
 #include "common/Sports.h"
-#include "framework/Controls.h"
-#include "framework/Text.h"
+#include "framework/base/Text.h"
+#include "framework/controls/Controls.h"
 #include "tallovar/base/Captions.h"
 #include "tallovar/base/Pictures.h"
 #include "tallovar/base/Scripts.h"
+#include "tallovar/consoles/core/RunHandlers.h"
 #include "tallovar/consoles/core/StatisticLines.h"
 #include "tallovar/consoles/football/FootballLines.h"
 #include "tallovar/consoles/football/FootballRules.h"
@@ -19,7 +20,6 @@
 #include "tallovar/onair/SyncPopup.h"
 #include "tallovar/onair/TextFitting.h"
 #include "tallovar/onair/wdw_Scoreboard.h"
-#include "tallovar/consoles/core/RunHandlers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tallovar/consoles/football/wdw_ScoreControl_Football.h"
 
-#include "framework/Controls.h"
-#include "framework/Keyboard.h"
+#include "framework/controls/Controls.h"
+#include "framework/input/Keyboard.h"
 #include "tallovar/consoles/football/FootballRules.h"
 
 void wdw_ScoreControl_Football::Layout() {

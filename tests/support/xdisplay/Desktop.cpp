@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "framework/Window.h"
+#include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
 #include "tests/support/xdisplay/XDisplay.h"
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/Control.h"
-#include "framework/Window.h"
+#include "framework/controls/Control.h"
+#include "framework/windows/Window.h"
 #include "tests/support/xdisplay/WindowManager.h"
 #include "tests/support/xdisplay/XServer.h"
 

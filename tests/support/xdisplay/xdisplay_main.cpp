@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/QtApp.h"
+#include "framework/app/QtApp.h"
 #include "tests/support/UnexpectedDialogs.h"
 #include "tests/support/xdisplay/XDisplay.h"
 

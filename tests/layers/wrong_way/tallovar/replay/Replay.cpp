@@ -1,2 +1,2 @@
 // A folder that is no layer.
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"

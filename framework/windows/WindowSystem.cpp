@@ -1,0 +1,133 @@
+#include "framework/windows/WindowSystem.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <xcb/xcb.h>
+
+namespace fw::detail {
+
+namespace {
+// The program's connection to the X server; none off X (offscreen too).
+xcb_connection_t* Connection() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+  std::free(reply);
+  return atom;
+}
+
+constexpr uint32_t kFromApplication = 1;
+
+// A request about one of the program's top-level windows to the window manager.
+void AskWindowManager(xcb_connection_t* connection, const QWidget& frame, const char* request,
+                      const std::array<uint32_t, 5>& data) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = xcb_window_t(frame.winId());
+  message.type = Atom(connection, request);
+  std::copy(data.begin(), data.end(), message.data.data32);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+}
+
+bool HasState(xcb_connection_t* connection, const QWidget& frame, xcb_atom_t state) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, xcb_window_t(frame.winId()), Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM,
+                       0, 64),
+      nullptr);
+  if (!reply) return false;
+  const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+  const auto* end = states + xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+  const bool has = std::find(states, end, state) != end;
+  std::free(reply);
+  return has;
+}
+// Hands the next reparenting of one window to its watcher, after the event.
+class ReframeWatch : public QObject, public QAbstractNativeEventFilter {
+ public:
+  ReframeWatch(xcb_window_t window, std::function<void()> reframed) : window_(window), reframed_(std::move(reframed)) {
+    qGuiApp->installNativeEventFilter(this);
+  }
+  ~ReframeWatch() override { qGuiApp->removeNativeEventFilter(this); }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_REPARENT_NOTIFY &&
+        reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == window_) {
+      qGuiApp->removeNativeEventFilter(this);
+      QMetaObject::invokeMethod(this, reframed_, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  xcb_window_t window_;
+  std::function<void()> reframed_;
+};
+}  // namespace
+
+void AskCompositorToBypass(QWidget& frame) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  const uint32_t bypass = 1;  // 1: leave the window alone; 2 would ask to composite it
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(frame.winId()),
+                      Atom(connection, "_NET_WM_BYPASS_COMPOSITOR"), XCB_ATOM_CARDINAL, 32, 1, &bypass);
+  xcb_flush(connection);
+}
+
+void AskFullScreenOn(const QWidget& frame, int monitor) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  const auto on = uint32_t(monitor);
+  // The monitor for each edge (top, bottom, left, right).
+  AskWindowManager(connection, frame, "_NET_WM_FULLSCREEN_MONITORS", {on, on, on, on, kFromApplication});
+  xcb_flush(connection);
+}
+
+void AskToRestackAbove(const QWidget& frame) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  const xcb_atom_t above = Atom(connection, "_NET_WM_STATE_ABOVE");
+  if (HasState(connection, frame, above)) return;
+  constexpr uint32_t kRemove = 0, kAdd = 1;
+  AskWindowManager(connection, frame, "_NET_WM_STATE", {kAdd, above, 0, kFromApplication, 0});
+  AskWindowManager(connection, frame, "_NET_WM_STATE", {kRemove, above, 0, kFromApplication, 0});
+  xcb_flush(connection);
+}
+
+std::unique_ptr<QObject> WatchReframing(const QWidget& frame, std::function<void()> reframed) {
+  if (!Connection()) return nullptr;
+  return std::make_unique<ReframeWatch>(xcb_window_t(frame.winId()), std::move(reframed));
+}
+
+QRect PlaceOnScreen(const QWidget& frame) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return {};
+  const auto window = xcb_window_t(frame.winId());
+  xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+  if (!size) return {};
+  xcb_translate_coordinates_reply_t* corner = xcb_translate_coordinates_reply(
+      connection, xcb_translate_coordinates(connection, window, size->root, 0, 0), nullptr);
+  const QRect place = corner ? QRect(corner->dst_x, corner->dst_y, size->width, size->height) : QRect();
+  std::free(corner);
+  std::free(size);
+  return place;
+}
+
+}  // namespace fw::detail
