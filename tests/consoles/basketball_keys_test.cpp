@@ -21,10 +21,13 @@ using State = KeyState;
 const KeyCase kKeyMap[] = {
     {"space", Qt::Key_Space, {}, [](State& s) { s.runClock = "Stop Clock"; }},
     {"Shift-space", Qt::Key_Space, Qt::ShiftModifier, [](State& s) { s.runClock = "Stop Clock"; }},
-    {"Control-F", Qt::Key_F, Qt::AltModifier, [](State& s) { s.fullScreen = true; }},
+    {"Control-F", Qt::Key_F, Qt::AltModifier,
+     [](State& s) { s.fullScreen = true, s.fullScreenCaption = "Exit Full Screen"; }},
     {"Command-F", Qt::Key_F, Qt::ControlModifier, [](State& s) { s.fade = "Fade Out", s.hide = "Show Scoreboard"; }},
     {"Control-Command-F", Qt::Key_F, Qt::AltModifier | Qt::ControlModifier,
-     [](State& s) { s.fullScreen = true, s.fade = "Fade Out", s.hide = "Show Scoreboard"; }},
+     [](State& s) {
+       s.fullScreen = true, s.fullScreenCaption = "Exit Full Screen", s.fade = "Fade Out", s.hide = "Show Scoreboard";
+     }},
     {"Command-S", Qt::Key_S, Qt::ControlModifier, [](State& s) { s.hide = "Show Scoreboard"; }},
     {"Command-D", Qt::Key_D, Qt::ControlModifier,
      [](State& s) { s.dead = "Dead-Time Off", s.hide = "Show Scoreboard"; }},

@@ -11,7 +11,8 @@ using State = KeyState;
 
 const KeyCase kKeyMap[] = {
     {"space", Qt::Key_Space, {}, [](State& s) { s.runClock = "Stop Clock"; }},
-    {"Control-F", Qt::Key_F, Qt::AltModifier, [](State& s) { s.fullScreen = true; }},
+    {"Control-F", Qt::Key_F, Qt::AltModifier,
+     [](State& s) { s.fullScreen = true, s.fullScreenCaption = "Exit Full Screen"; }},
     {"Command-F", Qt::Key_F, Qt::ControlModifier, [](State& s) { s.fade = "Fade Out", s.hide = "Show Scoreboard"; }},
     {"Command-S", Qt::Key_S, Qt::ControlModifier, [](State& s) { s.hide = "Show Scoreboard"; }},
     {"Shift-S", Qt::Key_S, Qt::ShiftModifier, [](State& s) { s.stats = "Hide"; }},
@@ -20,7 +21,9 @@ const KeyCase kKeyMap[] = {
     {"Command-Shift-D", Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier,
      [](State& s) { s.dead = "Dead-Time Off", s.hide = "Show Scoreboard"; }},
     {"Control-Command-F", Qt::Key_F, Qt::AltModifier | Qt::ControlModifier,
-     [](State& s) { s.fullScreen = true, s.fade = "Fade Out", s.hide = "Show Scoreboard"; }},
+     [](State& s) {
+       s.fullScreen = true, s.fullScreenCaption = "Exit Full Screen", s.fade = "Fade Out", s.hide = "Show Scoreboard";
+     }},
     {"up", Qt::Key_Up, {}, [](State& s) { s.clock = "10:31"; }},
     {"Control-up", Qt::Key_Up, Qt::AltModifier, [](State& s) { s.clock = "10:31"; }},
     {"down", Qt::Key_Down, {}, [](State& s) { s.clock = "10:29"; }},

@@ -56,13 +56,18 @@ const auto kClockDown = [](State& s) { StepClock(s, -1); };
 
 const FootballKeyCase kKeyMap[] = {
     {"space", Qt::Key_Space, {}, [](State& s) { s.board.runClock = "Stop Clock"; }, nullptr},
-    {"Control-F", Qt::Key_F, Qt::AltModifier, [](State& s) { s.board.fullScreen = true; }, nullptr},
+    {"Control-F", Qt::Key_F, Qt::AltModifier,
+     [](State& s) { s.board.fullScreen = true, s.board.fullScreenCaption = "Exit Full Screen"; }, nullptr},
     {"Command-F", Qt::Key_F, Qt::ControlModifier,
      [](State& s) { s.board.fade = "Fade Out", s.board.hide = "Show Scoreboard"; }, nullptr},
     {"Command-Shift-F", Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier,
      [](State& s) { s.board.fade = "Fade Out", s.board.hide = "Show Scoreboard"; }, nullptr},
     {"Control-Command-F", Qt::Key_F, Qt::AltModifier | Qt::ControlModifier,
-     [](State& s) { s.board.fullScreen = true, s.board.fade = "Fade Out", s.board.hide = "Show Scoreboard"; }, nullptr},
+     [](State& s) {
+       s.board.fullScreen = true, s.board.fullScreenCaption = "Exit Full Screen", s.board.fade = "Fade Out",
+       s.board.hide = "Show Scoreboard";
+     },
+     nullptr},
     {"Command-S", Qt::Key_S, Qt::ControlModifier, [](State& s) { s.board.hide = "Show Scoreboard"; }, nullptr},
     {"Shift-S", Qt::Key_S, Qt::ShiftModifier, [](State& s) { s.board.stats = "Hide"; }, nullptr},
     {"Command-D", Qt::Key_D, Qt::ControlModifier,
