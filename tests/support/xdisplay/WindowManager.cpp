@@ -157,6 +157,11 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
       Run(display, {"dbus-run-session", "--", "xfwm4", "--compositor=on", "--sm-client-disable"});
       started = managing() && AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); });
     } else if (started && name == "metacity") {
+      // Its animations off, as the README asks of a desktop with the air: the outline
+      // it draws as a window is minimised or restored crosses the air's monitor.
+      const std::filesystem::path settings = folder_ / "config" / "glib-2.0" / "settings";
+      std::filesystem::create_directories(settings);
+      std::ofstream(settings / "keyfile") << "[org/gnome/desktop/interface]\nenable-animations=false\n";
       Run(display, {"metacity", "--sm-disable"});
       started = managing() && AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); });
     } else if (started && name == "i3") {
@@ -194,7 +199,7 @@ void WindowManager::Run(const std::string& display, std::vector<std::string> wor
     setenv("XDG_CACHE_HOME", cache.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus to start
-    setenv("GSETTINGS_BACKEND", "memory", 1);
+    setenv("GSETTINGS_BACKEND", "keyfile", 1);  // the settings written in its folder, else the defaults
     if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
     execvp(argv[0], argv.data());
     _exit(127);
