@@ -3,9 +3,14 @@
 // Included last: Xlib's macros (Status, Bool, KeyPress) would clash with Qt's names.
 #include <X11/Xlib.h>
 
+class QImage;
+class QRect;
+
 namespace xdisplay::detail {
 
 Display* Connection();
+// The pixels of a rectangle of the desktop as the server shows them, read on the connection.
+QImage RootPixels(Display* display, const QRect& area);
 // Raises the X window and gives it activation and the keyboard focus: the
 // window manager is asked to when there is one, as a pager asks it.
 void Activate(unsigned long window);

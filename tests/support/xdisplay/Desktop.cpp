@@ -3,6 +3,8 @@
 // keyboard, and the pixels as the server holds them.
 #include <QApplication>
 #include <QWidget>
+#include <cstddef>
+#include <cstring>
 
 #include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
@@ -34,22 +36,6 @@ void AskWindowManager(const char* request, unsigned long window, long first, lon
 
 constexpr long kFromPager = 2;
 
-// The pixels of a rectangle of the desktop, composited where a compositor runs
-// (its overlay window is among the root window's).
-QImage RootPixels(const QRect& area) {
-  Display* display = detail::Connection();
-  XImage* image = XGetImage(display, DefaultRootWindow(display), area.x(), area.y(), unsigned(area.width()),
-                            unsigned(area.height()), AllPlanes, ZPixmap);
-  if (!image) return {};
-  QImage pixels(area.size(), QImage::Format_RGB32);
-  for (int y = 0; y < area.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
-    for (int x = 0; x < area.width(); ++x) row[x] = QRgb(XGetPixel(image, x, y)) | 0xFF000000u;
-  }
-  XDestroyImage(image);
-  return pixels;
-}
-
 // A window of another program: the tests' own connection is another client.
 unsigned long OtherProgramsWindow() {
   static const unsigned long window = [] {
@@ -69,6 +55,21 @@ bool Mapped(unsigned long window) {
   return XGetWindowAttributes(detail::Connection(), window, &attributes) && attributes.map_state == IsViewable;
 }
 
+// Whether the window manager says the window is minimised (its WM_STATE): some keep
+// a minimised window mapped and leave it off the screen (mutter).
+bool Minimised(unsigned long window) {
+  Display* display = detail::Connection();
+  const Atom state = XInternAtom(display, "WM_STATE", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(display, window, state, 0, 2, False, state, &type, &format, &count, &left, &data);
+  const bool iconic = format == 32 && count > 0 && *reinterpret_cast<long*>(data) == IconicState;
+  if (data) XFree(data);
+  return iconic;
+}
+
 // A window of the tests' own that the window manager never manages: what it
 // is asked about to learn that it has got so far.
 unsigned long Probe() {
@@ -82,6 +83,24 @@ unsigned long Probe() {
 }  // namespace
 
 namespace detail {
+
+// Composited where a compositor runs (its overlay window is among the root window's).
+QImage RootPixels(Display* display, const QRect& area) {
+  XImage* image = XGetImage(display, DefaultRootWindow(display), area.x(), area.y(), unsigned(area.width()),
+                            unsigned(area.height()), AllPlanes, ZPixmap);
+  if (!image) return {};
+  QImage pixels(area.size(), QImage::Format_RGB32);
+  // A pixel of 32 bits in the order of QImage's is copied as it is, a row at a time.
+  const bool asQt = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xFF0000 &&
+                    image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
+  for (int y = 0; y < area.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+    if (asQt) std::memcpy(row, image->data + std::ptrdiff_t(y) * image->bytes_per_line, size_t(area.width()) * 4);
+    for (int x = 0; x < area.width(); ++x) row[x] = (asQt ? row[x] : QRgb(XGetPixel(image, x, y))) | 0xFF000000u;
+  }
+  XDestroyImage(image);
+  return pixels;
+}
 
 // The window manager answers a request for a window's frame extents by setting
 // them on it; it handles what reaches it in order, so once they are set it has
@@ -217,9 +236,9 @@ QRect FramedGeometry(const fw::Window& window) {
   return QRect(attributes.x, attributes.y, attributes.width, attributes.height);
 }
 
-QImage DevicePixels(const fw::Window& window) { return RootPixels(DeviceGeometry(window)); }
+QImage DevicePixels(const fw::Window& window) { return detail::RootPixels(detail::Connection(), DeviceGeometry(window)); }
 
-QImage ScreenPixels(const QRect& area) { return RootPixels(area); }
+QImage ScreenPixels(const QRect& area) { return detail::RootPixels(detail::Connection(), area); }
 
 std::optional<long> NumberProperty(const fw::Window& window, const char* name) {
   Display* display = detail::Connection();
@@ -233,6 +252,21 @@ std::optional<long> NumberProperty(const fw::Window& window, const char* name) {
   if (format == 32 && count > 0) first = *reinterpret_cast<long*>(data);
   if (data) XFree(data);
   return first;
+}
+
+bool FullScreenForWindowManager(const fw::Window& window) {
+  Display* display = detail::Connection();
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(display, window.Handle()->winId(), XInternAtom(display, "_NET_WM_STATE", False), 0, 64, False,
+                     XA_ATOM, &type, &format, &count, &left, &data);
+  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+  bool listed = false;
+  for (unsigned long i = 0; format == 32 && i < count; ++i) listed = listed || reinterpret_cast<Atom*>(data)[i] == fullScreen;
+  if (data) XFree(data);
+  return listed;
 }
 
 // The topmost window at the point, followed down to the innermost that takes
@@ -260,14 +294,14 @@ void Minimise(const fw::Window& window) {
   if (WindowManagerName() == "i3") return;
   XIconifyWindow(display, id, DefaultScreen(display));
   XSync(display, False);
-  Await([id] { return !Mapped(id); }, "the window minimised");
+  Await([id] { return Minimised(id); }, "the window minimised");
   Settle();
 }
 
 void Restore(const fw::Window& window) {
   const unsigned long id = window.Handle()->winId();
   detail::Activate(id);
-  Await([id] { return Mapped(id); }, "the window back");
+  Await([id] { return !Minimised(id) && Mapped(id); }, "the window back");
   Settle();
 }
 
@@ -282,7 +316,7 @@ void LeaveFullScreenByWindowManager(const fw::Window& window) {
 
 void ScreenshotDesktop(const QString& name) {
   Display* display = detail::Connection();
-  ui::Screenshot(RootPixels(QRect(0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0))), name);
+  ui::Screenshot(detail::RootPixels(display, QRect(0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0))), name);
 }
 
 }  // namespace xdisplay
