@@ -113,7 +113,8 @@ TEST_F(FullScreenAndBack, TheCaptionTellsTheAirsStateAfterEachStep) {
     xdisplay::Settle();
     const bool fullScreen = xdisplay::FullScreenForWindowManager(Air());
     EXPECT_EQ(fullScreen, !out) << "the air stays as the button left it; " << WhereTheAirIs();
-    EXPECT_EQ(button.Caption(), fullScreen ? caption::ExitFullScreen : caption::FullScreen) << WhereTheAirIs();
+    EXPECT_EQ(button.Caption().toStdString(), (fullScreen ? caption::ExitFullScreen : caption::FullScreen).toStdString())
+        << WhereTheAirIs();
   }
 }
 

@@ -3,6 +3,8 @@
 // Included last: Xlib's macros (Status, Bool, KeyPress) would clash with Qt's names.
 #include <X11/Xlib.h>
 
+#include <vector>
+
 class QImage;
 class QRect;
 
@@ -17,6 +19,9 @@ void Activate(unsigned long window);
 // Returns once the window manager has handled everything sent to it so far
 // (at once without one).
 void WindowManagerRoundTrip();
+// The numbers of a property of 32-bit numbers the X window carries (a list of
+// windows or atoms too); none where it carries none.
+std::vector<long> Numbers(Display* display, unsigned long window, const char* name);
 // Whether the window manager holds the X window active (_NET_ACTIVE_WINDOW);
 // true where there is none.
 bool ActiveForWindowManager(unsigned long window);

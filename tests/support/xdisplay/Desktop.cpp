@@ -3,8 +3,10 @@
 // keyboard, and the pixels as the server holds them.
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "framework/windows/Window.h"
 #include "tests/support/Ui.h"
@@ -58,16 +60,8 @@ bool Mapped(unsigned long window) {
 // Whether the window manager says the window is minimised (its WM_STATE): some keep
 // a minimised window mapped and leave it off the screen (mutter).
 bool Minimised(unsigned long window) {
-  Display* display = detail::Connection();
-  const Atom state = XInternAtom(display, "WM_STATE", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, left = 0;
-  unsigned char* data = nullptr;
-  XGetWindowProperty(display, window, state, 0, 2, False, state, &type, &format, &count, &left, &data);
-  const bool iconic = format == 32 && count > 0 && *reinterpret_cast<long*>(data) == IconicState;
-  if (data) XFree(data);
-  return iconic;
+  const std::vector<long> state = detail::Numbers(detail::Connection(), window, "WM_STATE");
+  return !state.empty() && state.front() == IconicState;
 }
 
 // A window of the tests' own that the window manager never manages: what it
@@ -139,17 +133,21 @@ void Activate(unsigned long window) {
 bool ActiveForWindowManager(unsigned long window) {
   if (!HasWindowManager()) return true;
   Display* display = Connection();
+  const std::vector<long> active = Numbers(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW");
+  return !active.empty() && static_cast<unsigned long>(active.front()) == window;
+}
+
+std::vector<long> Numbers(Display* display, unsigned long window, const char* name) {
   Atom type = None;
   int format = 0;
   unsigned long count = 0, left = 0;
   unsigned char* data = nullptr;
-  const bool read =
-      XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_ACTIVE_WINDOW", False), 0, 1,
-                         False, XA_WINDOW, &type, &format, &count, &left, &data) == Success &&
-      type == XA_WINDOW && count == 1;
-  const bool active = read && *reinterpret_cast<::Window*>(data) == window;
+  XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, AnyPropertyType, &type,
+                     &format, &count, &left, &data);
+  std::vector<long> numbers;
+  if (format == 32) numbers.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
   if (data) XFree(data);
-  return active;
+  return numbers;
 }
 
 }  // namespace detail
@@ -241,32 +239,16 @@ QImage DevicePixels(const fw::Window& window) { return detail::RootPixels(detail
 QImage ScreenPixels(const QRect& area) { return detail::RootPixels(detail::Connection(), area); }
 
 std::optional<long> NumberProperty(const fw::Window& window, const char* name) {
-  Display* display = detail::Connection();
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, left = 0;
-  unsigned char* data = nullptr;
-  XGetWindowProperty(display, window.Handle()->winId(), XInternAtom(display, name, False), 0, 1, False,
-                     AnyPropertyType, &type, &format, &count, &left, &data);
-  std::optional<long> first;
-  if (format == 32 && count > 0) first = *reinterpret_cast<long*>(data);
-  if (data) XFree(data);
-  return first;
+  const std::vector<long> numbers = detail::Numbers(detail::Connection(), window.Handle()->winId(), name);
+  if (numbers.empty()) return std::nullopt;
+  return numbers.front();
 }
 
 bool FullScreenForWindowManager(const fw::Window& window) {
   Display* display = detail::Connection();
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, left = 0;
-  unsigned char* data = nullptr;
-  XGetWindowProperty(display, window.Handle()->winId(), XInternAtom(display, "_NET_WM_STATE", False), 0, 64, False,
-                     XA_ATOM, &type, &format, &count, &left, &data);
-  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
-  bool listed = false;
-  for (unsigned long i = 0; format == 32 && i < count; ++i) listed = listed || reinterpret_cast<Atom*>(data)[i] == fullScreen;
-  if (data) XFree(data);
-  return listed;
+  const std::vector<long> state = detail::Numbers(display, window.Handle()->winId(), "_NET_WM_STATE");
+  return std::find(state.begin(), state.end(), long(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False))) !=
+         state.end();
 }
 
 // The topmost window at the point, followed down to the innermost that takes

@@ -4,8 +4,6 @@
 #include <stdexcept>
 
 // Xlib last: its macros (Status, Bool) would clash with Qt's names.
-#include <X11/Xatom.h>
-
 #include "tests/support/xdisplay/Connection.h"
 
 namespace xdisplay {
@@ -25,17 +23,9 @@ QString WindowName(Display* display, ::Window window) {
 
 // Whether the window manager lists a window of that name among those it manages.
 bool Managed(Display* display, const QString& name) {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, left = 0;
-  unsigned char* data = nullptr;
-  XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_CLIENT_LIST", False), 0, 1024,
-                     False, XA_WINDOW, &type, &format, &count, &left, &data);
-  bool found = false;
-  for (unsigned long i = 0; format == 32 && i < count && !found; ++i)
-    found = WindowName(display, reinterpret_cast<::Window*>(data)[i]) == name;
-  if (data) XFree(data);
-  return found;
+  for (const long window : detail::Numbers(display, DefaultRootWindow(display), "_NET_CLIENT_LIST"))
+    if (WindowName(display, ::Window(window)) == name) return true;
+  return false;
 }
 
 }  // namespace
