@@ -13,6 +13,8 @@ namespace xdisplay::detail {
 Display* Connection();
 // The pixels of a rectangle of the desktop as the server shows them, read on the connection.
 QImage RootPixels(Display* display, const QRect& area);
+// The pixels of an image read from the server.
+QImage Pixels(const XImage& image);
 // Raises the X window and gives it activation and the keyboard focus: the
 // window manager is asked to when there is one, as a pager asks it.
 void Activate(unsigned long window);

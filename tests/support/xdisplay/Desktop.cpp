@@ -78,20 +78,26 @@ unsigned long Probe() {
 
 namespace detail {
 
+QImage Pixels(const XImage& image) {
+  QImage pixels(image.width, image.height, QImage::Format_RGB32);
+  // A pixel of 32 bits in the order of QImage's is copied as it is, a row at a time.
+  const bool asQt = image.bits_per_pixel == 32 && image.byte_order == LSBFirst && image.red_mask == 0xFF0000 &&
+                    image.green_mask == 0xFF00 && image.blue_mask == 0xFF;
+  for (int y = 0; y < image.height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+    if (asQt) std::memcpy(row, image.data + std::ptrdiff_t(y) * image.bytes_per_line, size_t(image.width) * 4);
+    for (int x = 0; x < image.width; ++x)
+      row[x] = (asQt ? row[x] : QRgb(XGetPixel(const_cast<XImage*>(&image), x, y))) | 0xFF000000u;
+  }
+  return pixels;
+}
+
 // Composited where a compositor runs (its overlay window is among the root window's).
 QImage RootPixels(Display* display, const QRect& area) {
   XImage* image = XGetImage(display, DefaultRootWindow(display), area.x(), area.y(), unsigned(area.width()),
                             unsigned(area.height()), AllPlanes, ZPixmap);
   if (!image) return {};
-  QImage pixels(area.size(), QImage::Format_RGB32);
-  // A pixel of 32 bits in the order of QImage's is copied as it is, a row at a time.
-  const bool asQt = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xFF0000 &&
-                    image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
-  for (int y = 0; y < area.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
-    if (asQt) std::memcpy(row, image->data + std::ptrdiff_t(y) * image->bytes_per_line, size_t(area.width()) * 4);
-    for (int x = 0; x < area.width(); ++x) row[x] = (asQt ? row[x] : QRgb(XGetPixel(image, x, y))) | 0xFF000000u;
-  }
+  QImage pixels = Pixels(*image);
   XDestroyImage(image);
   return pixels;
 }

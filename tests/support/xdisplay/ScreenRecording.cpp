@@ -1,10 +1,18 @@
 #include "tests/support/xdisplay/ScreenRecording.h"
 
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
 #include <QElapsedTimer>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 // Xlib last: its macros (Status, Bool) would clash with Qt's names.
 #include "tests/support/xdisplay/Connection.h"
+// After Xlib.
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 
 namespace xdisplay {
 namespace {
@@ -28,6 +36,48 @@ bool Managed(Display* display, const QString& name) {
   return false;
 }
 
+// The area read into memory shared with the server (MIT-SHM): a reading takes a
+// fraction of the time of one sent over the connection, so a picture shown for a
+// few milliseconds is read too.
+class SharedReader {
+ public:
+  SharedReader(Display* display, const QRect& area) : display_(display), area_(area) {
+    const int screen = DefaultScreen(display);
+    image_ = XShmCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)),
+                             ZPixmap, nullptr, &segment_, unsigned(area.width()), unsigned(area.height()));
+    if (!image_) throw std::runtime_error("no shared image for the screen recording");
+    segment_.shmid = shmget(IPC_PRIVATE, size_t(image_->bytes_per_line) * size_t(image_->height), IPC_CREAT | 0600);
+    segment_.shmaddr = image_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
+    segment_.readOnly = False;
+    XShmAttach(display, &segment_);
+    XSync(display, False);
+    shmctl(segment_.shmid, IPC_RMID, nullptr);  // goes with the last of its users
+  }
+  ~SharedReader() {
+    XShmDetach(display_, &segment_);
+    XSync(display_, False);
+    shmdt(segment_.shmaddr);
+    image_->data = nullptr;
+    XDestroyImage(image_);
+  }
+  // Reads the area; true when it shows another picture than at the last reading.
+  bool Changed() {
+    XShmGetImage(display_, DefaultRootWindow(display_), image_, area_.x(), area_.y(), AllPlanes);
+    const size_t size = size_t(image_->bytes_per_line) * size_t(image_->height);
+    if (last_.size() == size && std::memcmp(last_.data(), image_->data, size) == 0) return false;
+    last_.assign(image_->data, image_->data + size);
+    return true;
+  }
+  QImage Pixels() const { return detail::Pixels(*image_); }
+
+ private:
+  Display* display_;
+  const QRect area_;
+  XShmSegmentInfo segment_{};
+  XImage* image_ = nullptr;
+  std::vector<char> last_;
+};
+
 }  // namespace
 
 ScreenRecording::ScreenRecording(const QRect& area, const QString& awaited) : area_(area), awaited_(awaited) {
@@ -44,19 +94,24 @@ ScreenRecording::~ScreenRecording() { Stop(); }
 void ScreenRecording::Record() {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return;
-  QElapsedTimer clock;
-  clock.start();
-  bool managed = false;
-  while (!stop_) {
-    managed = managed || Managed(display, awaited_);
-    QImage shown = detail::RootPixels(display, area_);
-    const double now = double(clock.nsecsElapsed()) / 1e6;
-    ++readings_;
-    if (shown == pictures_.back().pixels || int(pictures_.size()) >= kMostPictures) continue;
-    pictures_.back().untilMs = now;
-    pictures_.push_back({std::move(shown), now, now, !managed});
+  {
+    SharedReader reader(display, area_);
+    QElapsedTimer clock;
+    clock.start();
+    bool managed = false;
+    while (!stop_) {
+      managed = managed || Managed(display, awaited_);
+      const bool changed = reader.Changed();
+      const double now = double(clock.nsecsElapsed()) / 1e6;
+      ++readings_;
+      if (!changed || int(pictures_.size()) >= kMostPictures) continue;
+      QImage shown = reader.Pixels();
+      if (shown == pictures_.back().pixels) continue;
+      pictures_.back().untilMs = now;
+      pictures_.push_back({std::move(shown), now, now, !managed});
+    }
+    pictures_.back().untilMs = double(clock.nsecsElapsed()) / 1e6;
   }
-  pictures_.back().untilMs = double(clock.nsecsElapsed()) / 1e6;
   XCloseDisplay(display);
 }
 
