@@ -3,9 +3,13 @@
 // Included last: Xlib's macros (Status, Bool, KeyPress) would clash with Qt's names.
 #include <X11/Xlib.h>
 
+#include "tests/support/xdisplay/Session.h"
+
 namespace xdisplay::detail {
 
 Display* Connection();
+// The Wayland compositor whose XWayland the tests run on; none on a server of their own.
+const server::Compositor* WaylandCompositor();
 // Raises the X window and gives it activation and the keyboard focus: the
 // window manager is asked to when there is one, as a pager asks it.
 void Activate(unsigned long window);

@@ -88,6 +88,7 @@ namespace detail {
 // handled every event that came before, such as a window of the program going.
 void WindowManagerRoundTrip() {
   if (!HasWindowManager()) return;
+  if (const server::Compositor* compositor = WaylandCompositor()) return compositor->roundTrip();
   Display* display = Connection();
   const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
   XDeleteProperty(display, Probe(), extents);
@@ -107,6 +108,7 @@ void WindowManagerRoundTrip() {
 }
 
 void Activate(unsigned long window) {
+  if (const server::Compositor* compositor = WaylandCompositor()) return compositor->activate(window);
   Display* display = Connection();
   if (HasWindowManager()) {
     AskWindowManager("_NET_ACTIVE_WINDOW", window, kFromPager, CurrentTime);
@@ -138,7 +140,9 @@ bool ActiveForWindowManager(unsigned long window) {
 void CloseBox(const fw::Window& window) {
   const int before = detail::CloseRequests();
   const unsigned long id = window.Handle()->winId();
-  if (HasWindowManager()) {
+  if (const server::Compositor* compositor = detail::WaylandCompositor()) {
+    compositor->close(id);
+  } else if (HasWindowManager()) {
     AskWindowManager("_NET_CLOSE_WINDOW", id, CurrentTime, kFromPager);
   } else {
     Display* display = detail::Connection();
