@@ -17,12 +17,11 @@ const QString kQueueKept = QStringLiteral("Nothing was exported; the queue is ke
 // else its first filled field with the field's heading.
 QString PlayerInQueue(qsizetype row, QStringList player, const QStringList& headings) {
   player = QueuedPlayer(std::move(player));
-  const QString name = QStringList{player[Field::FirstName], player[Field::LastName]}.join(' ').trimmed();
-  QString shown = name;
+  QString shown = QStringList{player[Field::FirstName], player[Field::LastName]}.join(' ').trimmed();
   for (int field = Field::LastName + 1; shown.isEmpty() && field < player.size(); ++field)
     if (!IsBlank(player[field])) shown = headings[field] + ' ' + player[field].trimmed();
   if (shown.isEmpty()) shown = "every field empty";
-  return QString("Player %1 of the queue (%2)").arg(row + 1).arg(shown);
+  return QString("Player %1 of the queue (%2)").arg(QString::number(row + 1), shown);
 }
 
 QString FirstProblem(const common::Sport& sport, const QueuedPlayers& players) {
