@@ -56,6 +56,11 @@ void Restore(const fw::Window& window);
 // The window out of full screen by the window manager's own doing (its key or
 // its menu); returns once the program has seen it.
 void LeaveFullScreenByWindowManager(const fw::Window& window);
+// The window left without the window manager's frame, and framed again, as a program
+// asks through _MOTIF_WM_HINTS (metacity takes it out of its frame, and puts it in a
+// new one); framed again, the hints are as the program had set them. Returns once the
+// window manager has handled it.
+void SetFramed(const fw::Window& window, bool framed);
 // The whole desktop, every monitor, into build/screenshots/<name>.png.
 void ScreenshotDesktop(const QString& name);
 // What the binary asked for (see above).
