@@ -15,7 +15,7 @@ class TallovarOnWayland : public TallovarOnX {
  protected:
   void SetUp() override {
     TallovarOnX::SetUp();
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "the program runs through XWayland";
+    ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb") << "the program runs through XWayland";
   }
   // A game of the sport by a click on the set-up window's Enter, and nothing after it.
   template <class Console>
@@ -65,9 +65,25 @@ class TallovarOnWayland : public TallovarOnX {
         window->content.topLeft() + control.widget()->mapTo(top, control.widget()->rect().center());
     return std::none_of(window + 1, windows.end(), [&](const auto& above) { return above.content.contains(middle); });
   }
-  // The air's monitor shows the air's own picture, exactly.
-  static bool AirMonitorShowsTheAir() {
-    return wayland::AirMonitor() == ui::Grab(Air()).convertToFormat(QImage::Format_RGB32);
+  // The air's monitor comes to show the air's own picture, exactly: where it does
+  // not, the last reading is written out, with its count of other pixels.
+  static bool AirOnItsMonitor(const char* when) {
+    QImage shown, air;
+    if (xdisplay::Await(
+            [&] {
+              shown = wayland::AirMonitor();
+              air = ui::Grab(Air()).convertToFormat(QImage::Format_RGB32);
+              return shown == air;
+            },
+            QString("the air's own picture on its monitor ") + when))
+      return true;
+    int other = 0;
+    for (int y = 0; y < std::min(shown.height(), air.height()); ++y)
+      for (int x = 0; x < std::min(shown.width(), air.width()); ++x) other += shown.pixel(x, y) != air.pixel(x, y);
+    ui::Screenshot(shown, Shot("air_monitor_") + when);
+    ADD_FAILURE() << other << " of the monitor's " << shown.width() * shown.height() << " pixels are not the air's, "
+                  << when;
+    return false;
   }
   static QString Shot(const char* what) { return "wayland_" + xdisplay::WindowManagerName() + "_" + what; }
 };

@@ -25,7 +25,7 @@ TEST_F(CloseBoxes, TheAirsKeepsTheGameAndTheConsolesEndsIt) {
   EXPECT_EQ(OnAir("txt_homescore"), "2");
   EXPECT_EQ(OnAir("txt_awayscore"), "3");
   EXPECT_TRUE(xdisplay::Await(AirFullScreenOnItsMonitor, "the air full screen on its monitor still")) << AsShown();
-  EXPECT_TRUE(xdisplay::Await(AirMonitorShowsTheAir, "the air's own picture on its monitor"));
+  AirOnItsMonitor("after_its_close_box");
   xdisplay::Focus(console);
   RunAndStopTheClockByKey(console);
 

@@ -19,20 +19,20 @@ TEST_F(FullScreenAndBack, ThreeTimesOnItsMonitorWithItsPixels) {
     xdisplay::Click(button);
     ASSERT_TRUE(xdisplay::Await(AirWindowed, "the air out of full screen")) << AsShown();
     xdisplay::Settle();
-    EXPECT_EQ(button.Caption(), caption::FullScreen);
+    EXPECT_EQ(button.Caption().toStdString(), caption::FullScreen.toStdString());
     EXPECT_TRUE(HasTheKeyboard(console)) << AsShown();
     EXPECT_TRUE(Uncovered(button)) << "the air over the console's Full Screen button; " << AsShown();
     ConsoleAnswers(console);
-    EXPECT_EQ(button.Caption(), caption::FullScreen) << "still, after the keys";
+    EXPECT_EQ(button.Caption().toStdString(), caption::FullScreen.toStdString()) << "still, after the keys";
 
     xdisplay::Click(button);
     ASSERT_TRUE(xdisplay::Await(AirFullScreenOnItsMonitor, "the air back full screen on its monitor")) << AsShown();
-    EXPECT_TRUE(xdisplay::Await(AirMonitorShowsTheAir, "the air's own picture on its monitor"));
+    AirOnItsMonitor("back_from_exit_full_screen");
     xdisplay::Settle();
-    EXPECT_EQ(button.Caption(), caption::ExitFullScreen);
+    EXPECT_EQ(button.Caption().toStdString(), caption::ExitFullScreen.toStdString());
     EXPECT_TRUE(HasTheKeyboard(console)) << AsShown();
     ConsoleAnswers(console);
-    EXPECT_EQ(button.Caption(), caption::ExitFullScreen) << "still, after the keys";
+    EXPECT_EQ(button.Caption().toStdString(), caption::ExitFullScreen.toStdString()) << "still, after the keys";
     EXPECT_TRUE(AirFullScreenOnItsMonitor()) << "still, after the keys; " << AsShown();
     if (round == 1) ui::Screenshot(wayland::AirMonitor(), Shot("air_monitor_after_exit_full_screen_and_back"));
   }

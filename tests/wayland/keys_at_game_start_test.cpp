@@ -11,10 +11,10 @@ class KeysAtGameStart : public TallovarOnWayland, public ::testing::WithParamInt
 TEST_P(KeysAtGameStart, TheConsoleHasThem) {
   auto& console = StartGameByEnter<wdw_ScoreControl_Basketball>("Basketball");
   ASSERT_TRUE(xdisplay::Await(AirFullScreenOnItsMonitor, "the air full screen on its monitor")) << AsShown();
-  EXPECT_TRUE(xdisplay::Await(AirMonitorShowsTheAir, "the air's picture on its monitor"));
+  AirOnItsMonitor("at_the_start");
   xdisplay::Settle();
   EXPECT_TRUE(HasTheKeyboard(console)) << AsShown();
-  EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption(), caption::ExitFullScreen);
+  EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption().toStdString(), caption::ExitFullScreen.toStdString());
   ConsoleAnswers(console);
 }
 
