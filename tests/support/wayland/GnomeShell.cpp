@@ -22,12 +22,14 @@ namespace {
 
 constexpr const char* kExtension = "tallovar-tests@tallovar";
 
-// Anyone may own and call anything: the bus serves this shell alone.
-constexpr const char* kSystemBusConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+// Anyone may own and call anything: the bus serves this shell alone. It starts no
+// services (the accessibility bus, the calendar server): the shell runs without
+// them, and they would outlive it.
+constexpr const char* kBusConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
-  <type>system</type>
-  <listen>unix:path=@FOLDER@/system_bus</listen>
+  <type>@TYPE@</type>
+  <listen>unix:path=@PATH@</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
@@ -77,9 +79,12 @@ void GnomeShell::WriteSettings() const {
   std::filesystem::create_directories(extension);
   for (const char* file : {"metadata.json", "extension.js"})
     std::filesystem::copy_file(std::filesystem::path(WAYLAND_SUPPORT_DIR) / "shell-extension" / file, extension / file);
-  std::string config = kSystemBusConfig;
-  config.replace(config.find("@FOLDER@"), 8, folder_.string());
-  std::ofstream(folder_ / "system_bus.conf") << config;
+  for (const std::string type : {"system", "session"}) {
+    std::string config = kBusConfig;
+    config.replace(config.find("@TYPE@"), 6, type);
+    config.replace(config.find("@PATH@"), 6, (folder_ / (type + "_bus")).string());
+    std::ofstream(folder_ / (type + "_bus.conf")) << config;
+  }
 }
 
 template <class Condition>
@@ -95,8 +100,8 @@ GnomeShell::GnomeShell() : Compositor("gnome") {
   WriteSettings();
   const std::string systemBus = "unix:path=" + (folder_ / "system_bus").string();
   const std::string sessionBus = "unix:path=" + (folder_ / "session_bus").string();
-  Run({"dbus-daemon", "--nofork", "--config-file=" + (folder_ / "system_bus.conf").string()}, {});
-  Run({"dbus-daemon", "--nofork", "--session", "--address=" + sessionBus}, {});
+  for (const char* bus : {"system_bus.conf", "session_bus.conf"})
+    Run({"dbus-daemon", "--nofork", "--config-file=" + (folder_ / bus).string()}, {});
   const QDeadlineTimer deadline(kStartLimitMs);
   Await(deadline, "no buses", [&] {
     return std::filesystem::exists(folder_ / "system_bus") && std::filesystem::exists(folder_ / "session_bus");
