@@ -61,8 +61,7 @@ class TallovarOnWayland : public TallovarOnX {
     auto window = windows.begin();
     while (window != windows.end() && window->xid != top->winId()) ++window;
     if (window == windows.end()) return false;
-    const QPoint middle =
-        window->content.topLeft() + control.widget()->mapTo(top, control.widget()->rect().center());
+    const QPoint middle = window->content.topLeft() + control.widget()->mapTo(top, control.widget()->rect().center());
     return std::none_of(window + 1, windows.end(), [&](const auto& above) { return above.content.contains(middle); });
   }
   // The air's monitor comes to show the air's own picture, exactly: where it does

@@ -26,6 +26,8 @@ TEST_F(CloseBoxes, TheAirsKeepsTheGameAndTheConsolesEndsIt) {
   EXPECT_EQ(OnAir("txt_awayscore"), "3");
   EXPECT_TRUE(xdisplay::Await(AirFullScreenOnItsMonitor, "the air full screen on its monitor still")) << AsShown();
   AirOnItsMonitor("after_its_close_box");
+  EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption().toStdString(),
+            caption::ExitFullScreen.toStdString());
   xdisplay::Focus(console);
   RunAndStopTheClockByKey(console);
 

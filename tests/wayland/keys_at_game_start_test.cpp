@@ -14,7 +14,8 @@ TEST_P(KeysAtGameStart, TheConsoleHasThem) {
   AirOnItsMonitor("at_the_start");
   xdisplay::Settle();
   EXPECT_TRUE(HasTheKeyboard(console)) << AsShown();
-  EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption().toStdString(), caption::ExitFullScreen.toStdString());
+  EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption().toStdString(),
+            caption::ExitFullScreen.toStdString());
   ConsoleAnswers(console);
 }
 

@@ -63,10 +63,12 @@ void Compositor::Run(std::vector<std::string> words,
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   const std::string log = folder_ / "log";
-  const std::pair<std::string, std::string> folders[] = {
-      {"XDG_RUNTIME_DIR", folder_ / "runtime"}, {"XDG_CONFIG_HOME", folder_ / "config"},
-      {"XDG_DATA_HOME", folder_ / "data"},      {"XDG_CACHE_HOME", folder_ / "cache"},
-      {"HOME", folder_},                        {"NO_AT_BRIDGE", "1"}};
+  const std::pair<std::string, std::string> folders[] = {{"XDG_RUNTIME_DIR", folder_ / "runtime"},
+                                                         {"XDG_CONFIG_HOME", folder_ / "config"},
+                                                         {"XDG_DATA_HOME", folder_ / "data"},
+                                                         {"XDG_CACHE_HOME", folder_ / "cache"},
+                                                         {"HOME", folder_},
+                                                         {"NO_AT_BRIDGE", "1"}};
   const pid_t pid = fork();
   if (pid == 0) {
     setpgid(0, 0);  // what it starts in turn (XWayland, a bar, a bus's services) goes with it

@@ -91,7 +91,8 @@ template <class Condition>
 void GnomeShell::Await(const QDeadlineTimer& deadline, const char* what, Condition holds) {
   while (!holds()) {
     if (!Running() || deadline.hasExpired())
-      throw std::runtime_error(std::string("GNOME Shell did not start: ") + what + "; the end of its log:\n" + LogTail());
+      throw std::runtime_error(std::string("GNOME Shell did not start: ") + what + "; the end of its log:\n" +
+                               LogTail());
     QThread::msleep(20);
   }
 }
@@ -113,7 +114,8 @@ GnomeShell::GnomeShell() : Compositor("gnome") {
        {"GSETTINGS_BACKEND", "keyfile"},
        {"XDG_SESSION_TYPE", "wayland"},
        {"XDG_CURRENT_DESKTOP", "GNOME"}});
-  bus_ = QDBusConnection::connectToBus(QString::fromStdString(sessionBus), "gnome-shell " + QString::fromStdString(folder_));
+  bus_ = QDBusConnection::connectToBus(QString::fromStdString(sessionBus),
+                                       "gnome-shell " + QString::fromStdString(folder_));
   Await(deadline, "its shell never ready", [&] { return TryEval("Main.layoutManager._startingUp") == false; });
   // A session starts in the overview: the operator leaves it, for the desktop.
   Eval("Main.overview.hide()");
@@ -125,12 +127,9 @@ GnomeShell::GnomeShell() : Compositor("gnome") {
   const auto variable = [this](const char* name) {
     return Eval(QString("imports.gi.GLib.getenv('%1')").arg(name)).toString().toStdString();
   };
-  session_ = {{"XDG_SESSION_TYPE", "wayland"},
-              {"XDG_CURRENT_DESKTOP", "GNOME"},
-              {"XDG_RUNTIME_DIR", folder_ / "runtime"},
-              {"WAYLAND_DISPLAY", "wayland-0"},
-              {"DISPLAY", variable("DISPLAY")},
-              {"XAUTHORITY", variable("XAUTHORITY")},
+  session_ = {{"XDG_SESSION_TYPE", "wayland"},          {"XDG_CURRENT_DESKTOP", "GNOME"},
+              {"XDG_RUNTIME_DIR", folder_ / "runtime"}, {"WAYLAND_DISPLAY", "wayland-0"},
+              {"DISPLAY", variable("DISPLAY")},         {"XAUTHORITY", variable("XAUTHORITY")},
               {"DBUS_SESSION_BUS_ADDRESS", sessionBus}};
 }
 

@@ -61,10 +61,11 @@ void Sway::WriteConfig(const std::filesystem::path& file) const {
   const std::string session = folder_ / "session";
   written << "output HEADLESS-1 mode 1280x1024 pos 0 0\n"
           << "output HEADLESS-2 mode 800x600 pos 1280 0\n"
-          << kAirRule << "\n"
+          << kAirRule
+          << "\n"
           // Tells the tests where its displays are, once it runs them.
-          << "exec echo \"$WAYLAND_DISPLAY $DISPLAY\" > " << session << ".part && mv " << session << ".part "
-          << session << "\n";
+          << "exec echo \"$WAYLAND_DISPLAY $DISPLAY\" > " << session << ".part && mv " << session << ".part " << session
+          << "\n";
 }
 
 Sway::Sway() : Compositor("sway") {
@@ -133,7 +134,8 @@ QJsonDocument Sway::Ask(uint32_t type, const QByteArray& payload) {
     QByteArray bytes(size, '\0');
     for (qsizetype got = 0; got < size;) {
       pollfd ready{socket_, POLLIN, 0};
-      const ssize_t n = poll(&ready, 1, kStartLimitMs) > 0 ? recv(socket_, bytes.data() + got, size_t(size - got), 0) : 0;
+      const ssize_t n =
+          poll(&ready, 1, kStartLimitMs) > 0 ? recv(socket_, bytes.data() + got, size_t(size - got), 0) : 0;
       if (n <= 0) throw std::runtime_error("no answer from sway's IPC");
       got += n;
     }
@@ -149,7 +151,8 @@ void Sway::Command(const QString& command, bool mustHold) {
   const QJsonDocument answer = Ask(kRunCommand, command.toUtf8());
   for (const QJsonValue result : answer.array())
     if (mustHold && !result["success"].toBool())
-      throw std::runtime_error("sway refused " + command.toStdString() + ": " + result["error"].toString().toStdString());
+      throw std::runtime_error("sway refused " + command.toStdString() + ": " +
+                               result["error"].toString().toStdString());
 }
 
 // The tree's windows: in each workspace the tiled, then the floating, then one
@@ -179,7 +182,8 @@ std::vector<Toplevel> Sway::Toplevels() {
 QImage Sway::Screenshot(const QRect& area) {
   QProcess grim;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const auto& [name, value] : session_) environment.insert(QString::fromStdString(name), QString::fromStdString(value));
+  for (const auto& [name, value] : session_)
+    environment.insert(QString::fromStdString(name), QString::fromStdString(value));
   grim.setProcessEnvironment(environment);
   grim.start("grim", {"-t", "ppm", "-g",
                       QString("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()), "-"});

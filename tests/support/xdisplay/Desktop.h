@@ -13,9 +13,9 @@ class Window;
 
 namespace xdisplay {
 
-// The window's close box: the window manager is asked to close it and sends the
-// program WM_DELETE_WINDOW (without one, the program is sent WM_DELETE_WINDOW
-// itself). Returns once the program has handled it.
+// The window's close box: the window manager (a Wayland compositor, its own way) is
+// asked to close it and sends the program WM_DELETE_WINDOW (without one, the program
+// is sent WM_DELETE_WINDOW itself). Returns once the program has handled it.
 void CloseBox(const fw::Window& window);
 // Activation and the keyboard focus to a window of another program, as a click
 // on it does; returns once the program has no active window. Focus() gives them back.

@@ -29,8 +29,9 @@ std::unique_ptr<XServer> xServer;
 std::unique_ptr<WindowManager> windowManager;
 server::Desktop desktop;
 std::string windowManagerName;
-std::optional<server::Compositor> compositor;  // the Wayland compositor whose XWayland this is
 Display* display = nullptr;  // the tests' own connection: XTest input and the sync message
+// The Wayland compositor whose XWayland the server is, where it is one.
+std::optional<server::Compositor> compositor;
 
 }  // namespace
 
