@@ -17,11 +17,10 @@ namespace fw {
 // copy costs less than the wait. A setting made outside the program stands.
 //
 // Under a Wayland session (GNOME's, sway) the programs run through its X server,
-// XWayland, as on an X desktop, wherever the session offers one: where the air
-// lies, on which monitor it goes full screen and that the compositor leaves it
-// alone are asked in X's words, for which a Wayland window has none (it cannot
-// place itself, and Qt's Wayland platform under GNOME drew a title bar of its own
-// over the air once it was moved). An operator's QT_QPA_PLATFORM stands.
+// XWayland, where it offers one: a window's place, the monitor it goes full screen on
+// and that the compositor leaves it alone are asked for in X's terms, for which a
+// Wayland window has no words (the README says what running natively gave). An
+// operator's QT_QPA_PLATFORM stands.
 detail::DisplaySettings::DisplaySettings() {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
