@@ -17,17 +17,6 @@ class TallovarOnWayland : public TallovarOnX {
     TallovarOnX::SetUp();
     ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb") << "the program runs through XWayland";
   }
-  // A game of the sport by a click on the set-up window's Enter, and nothing after it.
-  template <class Console>
-  static Console& StartGameByEnter(const QString& sport) {
-    auto& setUp = fw::Single<wdw_SelectSport>();
-    ui::Pick(setUp.Find("pop_selectsport"), sport);
-    xdisplay::Click(setUp.Find("btn_selectsport"));
-    Console* console = fw::IfOpen<Console>();
-    EXPECT_TRUE(console && fw::IfOpen<wdw_Scoreboard>()) << "no game of " << sport.toStdString();
-    if (!console) throw std::runtime_error("no console");
-    return *console;
-  }
   static bool AirFullScreenOnItsMonitor() {
     const auto air = wayland::AsShown(Air());
     return air && air->fullScreen && air->content == wayland::kAirMonitor && Air().FullScreen();

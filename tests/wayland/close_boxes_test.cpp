@@ -12,7 +12,7 @@ namespace {
 using CloseBoxes = TallovarOnWayland;
 
 TEST_F(CloseBoxes, TheAirsKeepsTheGameAndTheConsolesEndsIt) {
-  auto& console = StartGameByEnter<wdw_ScoreControl_Basketball>("Basketball");
+  auto& console = EnterGame<wdw_ScoreControl_Basketball>("Basketball");
   ASSERT_TRUE(xdisplay::Await(AirFullScreenOnItsMonitor, "the air full screen on its monitor")) << AsShown();
   xdisplay::Focus(console);
   ScoreByKeyAndByClick(console, "2");

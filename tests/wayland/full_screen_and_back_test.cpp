@@ -10,7 +10,7 @@ namespace {
 using FullScreenAndBack = TallovarOnWayland;
 
 TEST_F(FullScreenAndBack, ThreeTimesOnItsMonitorWithItsPixels) {
-  auto& console = StartGameByEnter<wdw_ScoreControl_Basketball>("Basketball");
+  auto& console = EnterGame<wdw_ScoreControl_Basketball>("Basketball");
   ASSERT_TRUE(xdisplay::Await(AirFullScreenOnItsMonitor, "the air full screen on its monitor")) << AsShown();
   xdisplay::Focus(console);  // the operator's click on the console
   const auto& button = console.Get<fw::PushButton>("btn_FullScreen");

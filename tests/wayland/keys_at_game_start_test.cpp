@@ -9,7 +9,7 @@ namespace {
 class KeysAtGameStart : public TallovarOnWayland, public ::testing::WithParamInterface<int> {};
 
 TEST_P(KeysAtGameStart, TheConsoleHasThem) {
-  auto& console = StartGameByEnter<wdw_ScoreControl_Basketball>("Basketball");
+  auto& console = EnterGame<wdw_ScoreControl_Basketball>("Basketball");
   ASSERT_TRUE(xdisplay::Await(AirFullScreenOnItsMonitor, "the air full screen on its monitor")) << AsShown();
   AirOnItsMonitor("at_the_start");
   xdisplay::Settle();

@@ -19,19 +19,26 @@
 
 class TallovarOnX : public TallovarGame {
  protected:
-  // The console of a game of the sport, with the keyboard's focus, above the
-  // on-air window (a window manager may have stacked that last).
+  // The console of a game of the sport started as the operator starts it: Enter,
+  // nothing done to the windows since.
   template <class Console>
-  static Console& StartGame(const QString& sport) {
+  static Console& EnterGame(const QString& sport) {
     auto& setUp = fw::Single<wdw_SelectSport>();
     ui::Pick(setUp.Find("pop_selectsport"), sport);
     xdisplay::Click(setUp.Find("btn_selectsport"));
     Console* console = fw::IfOpen<Console>();
     EXPECT_TRUE(console && fw::IfOpen<wdw_Scoreboard>()) << "no game of " << sport.toStdString();
     if (!console) throw std::runtime_error("no console");
-    xdisplay::Focus(*console);
-    xdisplay::Raise(*console);
     return *console;
+  }
+  // The console of a game of the sport, with the keyboard's focus, above the
+  // on-air window (a window manager may have stacked that last).
+  template <class Console>
+  static Console& StartGame(const QString& sport) {
+    Console& console = EnterGame<Console>(sport);
+    xdisplay::Focus(console);
+    xdisplay::Raise(console);
+    return console;
   }
   // A game of "Football" or "Basketball" with its statistics editor opened by a
   // click on the console, the keyboard's focus in the editor.
