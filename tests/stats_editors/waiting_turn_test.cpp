@@ -53,7 +53,7 @@ TEST_F(HeldFile, ClicksFinallyNotStoredAreToldInOneNoticeByFigureAndCount) {
     ASSERT_TRUE(ui::Await([&] { return fw::testing::BusyWaits() > waits + 5; }));
     dialogs.whileShown = [&](const QString&) { EXPECT_EQ(text(editor, "txt_assists"), "1"); };
     {
-      const fw::WaitsEndBy over(std::chrono::steady_clock::now());
+      const fw::WaitsEndBy over(std::chrono::milliseconds(0));
       ui::AwaitDatabase();
     }
     dialogs.whileShown = nullptr;
