@@ -5,7 +5,9 @@
 #include <QTimer>
 
 #include "framework/base/Text.h"
+#include "framework/database/BusyWait.h"
 #include "framework/database/Database.h"
+#include "framework/database/WorkQueue.h"
 #include "tallovar/stats_editors/StoredCounts.h"
 #include "tests/stats_editors/EditorFixture.h"
 #include "tests/support/TallovarApp.h"
@@ -14,10 +16,20 @@ class HeldFile : public EditorTest {
  protected:
   void TearDown() override {
     fw::testing::SetBusyTimeout(-1);
+    fw::testing::DriveWaitClock(false);
     stats_editors::testing::SetPatience(-1);
     EditorTest::TearDown();
   }
   QString file() const { return folder.path() + "/Tallovar.rsd"; }
+  // Whether a statement of the database's work has been seen waiting for the held
+  // file a few times (its wait begun, its end set) before all of that work answered.
+  static bool awaitWaiting() {
+    const int waits = fw::testing::BusyWaits();
+    const auto waited = [waits] { return fw::testing::BusyWaits() > waits + 5; };
+    const auto answered = [] { return fw::WorkQueue::Database().Drained(); };
+    ui::Await([&] { return waited() || answered(); });
+    return waited() && !answered();
+  }
   QString assists(const QString& last) const {
     return folder.value("SELECT s7 FROM Basketball WHERE LastName='" + last + "'");
   }
