@@ -2,6 +2,7 @@
 // The statistics editors while another program holds the database file: the
 // file's path, a click, the console's preview and the air's clock, the program's
 // run quit by the operator, and every wait put back as the programs have it.
+#include <QThread>
 #include <QTimer>
 
 #include "framework/base/Text.h"
@@ -41,17 +42,25 @@ class HeldFile : public EditorTest {
     ui::ClickArrow(editor.Find(arrows), true);
     ui::Settle();
   }
-  // The program's run as main() makes it, quit by the operator's Ctrl+Q once it
-  // runs, then `afterQuit` once its event loop has ended: whether the program
-  // ended and how.
-  static int runThenQuit(const fw::Window& window, std::function<void()> afterQuit) {
+  // The program's run as main() makes it, ended by `end` once it runs (the
+  // operator's Ctrl+Q, a session's end), then `afterEnd` once its event loop has
+  // ended, while it finishes what is still out: the run's exit code.
+  static int runThenEnd(std::function<void()> end, std::function<void()> afterEnd) {
     Scoreboard& program = TallovarApp();
     QObject run;  // what is still to come goes with the run
-    QTimer::singleShot(0, &run, [&run, &window, afterQuit] {
-      ui::Key(window, Qt::Key_Q, Qt::ControlModifier);
-      QTimer::singleShot(0, &run, afterQuit);
+    QTimer::singleShot(0, &run, end);
+    auto* ended = new QTimer(&run);
+    ended->setInterval(1);
+    QObject::connect(ended, &QTimer::timeout, [ended, afterEnd] {
+      if (QThread::currentThread()->loopLevel() > 0) return;  // the event loop runs still
+      ended->stop();
+      afterEnd();
     });
+    ended->start();
     QTimer::singleShot(120'000, &run, [] { qApp->exit(1); });  // bounds a hang only
     return program.Run();
+  }
+  static int runThenQuit(const fw::Window& window, std::function<void()> afterQuit) {
+    return runThenEnd([&window] { ui::Key(window, Qt::Key_Q, Qt::ControlModifier); }, afterQuit);
   }
 };

@@ -3,13 +3,17 @@
 // stored once the file is free, and nobody is told anything. Only clicks finally
 // not stored are told, in one notice, by figure and count, beside the figures as
 // they are stored.
+#include <signal.h>
+
 #include <optional>
 
 #include "common/DbAction.h"
+#include "framework/app/SessionEnd.h"
 #include "framework/database/BusyWait.h"
 #include "framework/database/WorkQueue.h"
 #include "tests/stats_editors/HeldFileFixture.h"
 #include "tests/support/FileHolder.h"
+#include "tests/support/StandardError.h"
 
 namespace {
 
@@ -130,6 +134,52 @@ TEST_F(HeldFile, ClicksNotCountedAreToldBesideTheFiguresAnotherProgramStored) {
     EXPECT_EQ(assists("Achterberg"), "15");
     dialogs.clear();
     ui::CloseAllWindows();
+  }
+}
+
+// The operator quits, or the session ends, while clicks wait behind a hold that
+// outlasts every wait of theirs: the program waits 5 s for the file at most (the
+// waits' clock moved by that alone), and ends while the file is still held, having
+// told the clicks: in a box at quit, on standard error at a session's end.
+TEST_F(HeldFile, TheProgramEndsWhileTheFileIsStillHeldOnceItsLastWaitIsOverAndTellsTheClicks) {
+  const QString notStored =
+      "The figures last counted for Desmond Achterberg were not stored: 2 clicks of Assists up.\n"
+      "Another program held the database file.";
+  struct Case {
+    const char* what;
+    std::function<void(const fw::Window& editor)> end;
+    bool sessionEnded;
+  };
+  const Case cases[] = {
+      {"the operator quits", [](const fw::Window& editor) { ui::Key(editor, Qt::Key_Q, Qt::ControlModifier); }, false},
+      {"the session ends", [](const fw::Window&) { raise(SIGTERM); }, true},
+  };
+  stats_editors::testing::SetPatience(600'000);  // only the program's last wait ends theirs
+  fw::testing::DriveWaitClock(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+    FileHolder holder(file());
+    click(editor, "UpDownArrows5");
+    click(editor, "UpDownArrows5");
+    ASSERT_TRUE(awaitWaiting());
+    bool letGo = false;
+    QObject hang;
+    QTimer::singleShot(120'000, &hang, [&] {  // bounds a hang only: the clicks are stored then
+      letGo = true;
+      holder.Release();
+    });
+    StandardError standardError;
+    EXPECT_EQ(runThenEnd([&] { c.end(editor); }, [] { fw::testing::MoveWaitClock(5s); }), 0);
+    const QString written = standardError.Written();
+    EXPECT_FALSE(letGo) << "the program waited for the file past its last wait";
+    const QString program = QCoreApplication::applicationName();
+    EXPECT_EQ(written, c.sessionEnded ? program + ": " + notStored + "\n" : "");
+    EXPECT_EQ(dialogs.messages(), c.sessionEnded ? QStringList() : QStringList({notStored}));  // no box unanswered
+    holder.Release();
+    EXPECT_EQ(assists("Achterberg"), "0");
+    fw::testing::ResumeSession();
+    dialogs.clear();
   }
 }
 
