@@ -164,7 +164,11 @@ void Window::KeepOtherInFront() {
 // now on. Where the window manager has not made it fill the monitor it was placed
 // on (one refuses full screen to a window of fixed size, a tiling one fills the
 // monitor in use), it is asked for that monitor, and the window is moved there and
-// asked again.
+// asked again. What it was told of its state meanwhile is told again then: a window
+// manager may have taken it out of full screen before it showed it (sway, sending it
+// to another monitor by the operator's rule), and grant the full screen asked now
+// without a word that reaches the program (the console's caption read "Full Screen"
+// over the full-screen air, 3 starts in 10).
 void Window::Exposed() {
   if (std::exchange(screen_.activateOnExpose, false)) {
     if (givenKeyboard == frame_)
@@ -184,6 +188,7 @@ void Window::Exposed() {
   frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
   if (screen_.placed) MoveFrame(*screen_.placed);
   frame_->setWindowState(frame_->windowState() | Qt::WindowFullScreen);
+  OnFullScreenChanged();
 }
 
 }  // namespace fw
