@@ -54,6 +54,7 @@ constexpr const char* kWindows = R"((() => {
 class GnomeShell : public Compositor {
  public:
   GnomeShell();
+  ~GnomeShell() override { QDBusConnection::disconnectFromBus(bus_.name()); }
   std::vector<Toplevel> Toplevels() override;
   QImage Screenshot(const QRect& area) override;
   void Activate(unsigned long xid) override { OnWindow(xid, "Main.activateWindow(w)"); }
