@@ -19,13 +19,21 @@
 
 class TallovarOnX : public TallovarGame {
  protected:
+  // How the operator gives Enter in the set-up window.
+  enum class Enter { Click, ReturnInTheSportList };
   // The console of a game of the sport started as the operator starts it: Enter,
   // nothing done to the windows since.
   template <class Console>
-  static Console& EnterGame(const QString& sport) {
+  static Console& EnterGame(const QString& sport, Enter enter = Enter::Click) {
     auto& setUp = fw::Single<wdw_SelectSport>();
     ui::Pick(setUp.Find("pop_selectsport"), sport);
-    xdisplay::Click(setUp.Find("btn_selectsport"));
+    if (enter == Enter::Click) {
+      xdisplay::Click(setUp.Find("btn_selectsport"));
+    } else {
+      xdisplay::Focus(setUp);
+      setUp.Find("pop_selectsport").widget()->setFocus(Qt::OtherFocusReason);
+      xdisplay::Tap(XK_Return);
+    }
     Console* console = fw::IfOpen<Console>();
     EXPECT_TRUE(console && fw::IfOpen<wdw_Scoreboard>()) << "no game of " << sport.toStdString();
     if (!console) throw std::runtime_error("no console");
@@ -39,6 +47,16 @@ class TallovarOnX : public TallovarGame {
     xdisplay::Focus(console);
     xdisplay::Raise(console);
     return console;
+  }
+  // Whether the window manager holds the air full screen on the monitor, or as an
+  // 800 x 600 window inside it: as the X server has it (its _NET_WM_STATE and its
+  // place), whatever the program believes.
+  static bool AirFullScreenOn(const QRect& monitor) {
+    return xdisplay::FullScreenForWindowManager(Air()) && xdisplay::DeviceGeometry(Air()) == monitor;
+  }
+  static bool AirWindowedOn(const QRect& monitor) {
+    const QRect air = xdisplay::DeviceGeometry(Air());
+    return !xdisplay::FullScreenForWindowManager(Air()) && air.size() == QSize(800, 600) && monitor.contains(air);
   }
   // A game of "Football" or "Basketball" with its statistics editor opened by a
   // click on the console, the keyboard's focus in the editor.
@@ -82,6 +100,10 @@ class TallovarOnX : public TallovarGame {
   static void RunAndStopTheClockByKey(const ScoreConsole& console) {
     const QString start = OnAir("txt_time");
     xdisplay::Tap(XK_space);
+    if (!ClockRuns(console)) {
+      ADD_FAILURE() << "the space bar did not run the clock";
+      return;
+    }
     xdisplay::Await([&] { return OnAir("txt_time") != start; }, "the clock to run");
     xdisplay::Tap(XK_space);
     EXPECT_FALSE(ClockRuns(console));
@@ -89,7 +111,9 @@ class TallovarOnX : public TallovarGame {
   // What the operator does next: the console's keys, with no click to take the
   // keyboard back, reach it.
   static void ConsoleAnswers(const ScoreConsole& console) {
-    EXPECT_EQ(QApplication::activeWindow(), console.Handle());
+    const QWidget* active = QApplication::activeWindow();
+    EXPECT_EQ(active, console.Handle()) << "the keyboard with "
+                                        << (active ? active->windowTitle().toStdString() : "no window of the program");
     const int home = OnAir("txt_homescore").toInt();
     xdisplay::Tap(XK_Up, xdisplay::Ctrl);
     EXPECT_GT(OnAir("txt_homescore").toInt(), home) << "Ctrl+Up reached the console";

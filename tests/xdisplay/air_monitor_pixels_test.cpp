@@ -1,15 +1,20 @@
 // What the keyer takes from the air's monitor under each window manager and
 // compositor (tests/CMakeLists.txt): as the air comes up at a game's start, as it is
 // minimised and restored, and through a commercial fade, the monitor shows the
-// air's own pixels and nothing of a compositor's (its fades, its shadows, its grey).
-// The air asks compositors to leave it alone; picom, which does not listen, runs
-// with the air left out of its fades and shadows, as the README says.
+// air's own pixels and nothing of a compositor's (its fades, its shadows, its grey),
+// nor of the window manager's (a frame, an unpainted window, the air put elsewhere
+// first). The air asks compositors to leave it alone; picom, which does not listen,
+// runs with the air left out of its fades and shadows, as the README says.
 #include <QImage>
-#include <cstdint>
 #include <QString>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/base/Ticks.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
+#include "tests/support/xdisplay/ScreenRecording.h"
 #include "tests/xdisplay/TallovarOnX.h"
 
 namespace {
@@ -26,16 +31,65 @@ class AirMonitorPixels : public TallovarOnX {
   static QImage AirPicture() { return ui::Grab(Air()).convertToFormat(QImage::Format_RGB32); }
   static QImage Monitor() { return xdisplay::ScreenPixels(kSecondMonitor); }
   // The monitor's pixels that are none of the pictures' at their place.
-  static int Foreign(const QImage& shown, const QImage& one, const QImage& other, QRgb* example) {
+  static int Foreign(const QImage& shown, const std::vector<const QImage*>& pictures, QRgb* example) {
     int found = 0;
     for (int y = 0; y < shown.height(); ++y) {
       const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
-      const auto* first = reinterpret_cast<const QRgb*>(one.constScanLine(y));
-      const auto* second = reinterpret_cast<const QRgb*>(other.constScanLine(y));
-      for (int x = 0; x < shown.width(); ++x)
-        if (row[x] != first[x] && row[x] != second[x] && ++found == 1) *example = row[x];
+      for (int x = 0; x < shown.width(); ++x) {
+        bool known = false;
+        for (const QImage* picture : pictures)
+          known = known || reinterpret_cast<const QRgb*>(picture->constScanLine(y))[x] == row[x];
+        if (!known && ++found == 1) *example = row[x];
+      }
     }
     return found;
+  }
+  static int Foreign(const QImage& shown, const QImage& one, const QImage& other, QRgb* example) {
+    return Foreign(shown, {&one, &other}, example);
+  }
+  // The air full screen on its monitor as the window manager holds it, settled, and
+  // its picture there.
+  static void AwaitTheAirOnItsMonitor(const QString& when) {
+    ASSERT_TRUE(xdisplay::Await([] { return AirFullScreenOn(kSecondMonitor); }, "the air full screen on its monitor " + when))
+        << WhereTheAirIs();
+    xdisplay::Settle();
+    xdisplay::Await([] { return Monitor() == AirPicture(); }, "the air's picture on its monitor " + when);
+  }
+  // Every picture the monitor showed while the air came, read from before it came:
+  // at each pixel, what the monitor showed before the window manager took the air
+  // (its first picture, and any other read before that), or the air's picture as
+  // finally drawn. A reading made while the screen was part drawn passes; a pixel
+  // of anything else, even one, fails it.
+  static void OnlyWhatWasThereOrTheAir(xdisplay::ScreenRecording& recording, const QString& when) {
+    const std::vector<xdisplay::ScreenRecording::Picture> pictures = recording.Stop();
+    const QImage air = AirPicture();
+    std::vector<const QImage*> known = {&air};
+    for (const auto& picture : pictures)
+      if (picture.before) known.push_back(&picture.pixels);
+    int strays = 0, worst = 0;
+    QRgb example = 0;
+    QImage worstShown;
+    std::string seen;
+    for (const auto& picture : pictures) {
+      const int foreign = picture.before ? 0 : Foreign(picture.pixels, known, &example);
+      if (foreign == 0) continue;
+      ++strays;
+      seen += QString(" %1 pixels for %2 ms at %3 ms (such as #%4);")
+                  .arg(foreign)
+                  .arg(picture.untilMs - picture.fromMs, 0, 'f', 0)
+                  .arg(picture.fromMs, 0, 'f', 0)
+                  .arg(example & 0xFFFFFF, 6, 16, QChar('0'))
+                  .toStdString();
+      if (foreign > worst) {
+        worst = foreign;
+        worstShown = picture.pixels;
+      }
+    }
+    if (strays > 0) ui::Screenshot(worstShown, "air_monitor_" + xdisplay::WindowManagerName() + "_" + when);
+    EXPECT_EQ(strays, 0) << "pictures on the air's monitor " << when.toStdString()
+                         << " of neither what was there nor the air, of " << pictures.size() << " pictures in "
+                         << recording.Readings() << " readings over " << pictures.back().untilMs << " ms:" << seen;
+    EXPECT_TRUE(pictures.back().pixels == air) << "the air's picture last, " << when.toStdString();
   }
   // The monitor read again and again until it shows the air's picture (`now`),
   // each reading showing at each pixel only that picture's or `before`'s: what
@@ -61,30 +115,41 @@ class AirMonitorPixels : public TallovarOnX {
   }
 };
 
-TEST_F(AirMonitorPixels, OnlyTheAirsOwnAfterMapRestoreAndACommercialFade) {
+// From before the air maps at a game's start until it is full screen and drawn,
+// and from its being minimised until it is restored.
+TEST_F(AirMonitorPixels, OnlyWhatWasThereOrTheAirAsItMapsAndIsRestored) {
   ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
-  const QImage empty = Monitor();
-  auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
-  ASSERT_TRUE(xdisplay::Await([] { return xdisplay::DeviceGeometry(Air()) == kSecondMonitor; },
-                              "the air full screen on its monitor"));
-  xdisplay::Settle();
+  if (xdisplay::WindowManagerName() == "mutter")
+    GTEST_SKIP() << "mutter alone fades and zooms a window in as it maps and restores it, whatever the settings "
+                    "(the README's \"What it does not do\")";
+  auto recording = std::make_unique<xdisplay::ScreenRecording>(kSecondMonitor, "Scoreboard");
+  EnterGame<wdw_ScoreControl_Basketball>("Basketball");
+  ASSERT_NO_FATAL_FAILURE(AwaitTheAirOnItsMonitor("as_the_game_starts"));
   EXPECT_EQ(xdisplay::NumberProperty(Air(), "_NET_WM_BYPASS_COMPOSITOR"), 1) << "asked to be left alone";
-  OnlyTheAirs(empty, AirPicture(), "after_map");
+  OnlyWhatWasThereOrTheAir(*recording, "as_the_game_starts");
 
   xdisplay::Minimise(Air());
-  const QImage minimised = Monitor();
+  if (xdisplay::WindowManagerName() != "i3")
+    xdisplay::Await([] { return Monitor() != AirPicture(); }, "the air off its monitor");
+  recording = std::make_unique<xdisplay::ScreenRecording>(kSecondMonitor, "Scoreboard");
   xdisplay::Restore(Air());
-  ASSERT_TRUE(xdisplay::Await([] { return xdisplay::DeviceGeometry(Air()) == kSecondMonitor; },
-                              "the air full screen on its monitor again"));
-  OnlyTheAirs(minimised, AirPicture(), "after_restore");
+  ASSERT_NO_FATAL_FAILURE(AwaitTheAirOnItsMonitor("restored"));
+  OnlyWhatWasThereOrTheAir(*recording, "restored");
+}
 
-  // The commercial board faded in a step at a time, the fade's clock moved on by hand.
+// The commercial board faded in a step at a time, the fade's clock moved on by hand:
+// after each step the monitor shows the step before or this one, pixel by pixel.
+TEST_F(AirMonitorPixels, OnlyTheAirsOwnInACommercialFade) {
+  ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
+  auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
+  ASSERT_NO_FATAL_FAILURE(AwaitTheAirOnItsMonitor("before_the_fade"));
   now_ = fw::Ticks();
   fw::testing::SetTicksSource([this] { return now_; });
-  xdisplay::Focus(console);
   xdisplay::Click(console.Find("btn_fadescore"));
   auto& timer = Air().Get<fw::Timer>("CommercialTimer");
   QImage step = AirPicture();
+  // A compositor shows what the air drew a frame or more later.
+  xdisplay::Await([&] { return Monitor() == step; }, "the air's picture on its monitor as the fade begins");
   for (int steps = 0; timer.Mode() != 0; ++steps) {
     ASSERT_LT(steps, 40) << "the fade ends";
     now_ += 3;

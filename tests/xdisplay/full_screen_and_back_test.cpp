@@ -115,4 +115,30 @@ TEST_F(FullScreenAndBack, TheButtonBringsTheAirBackAfterTheWindowManagersOwnKey)
   ConsoleAnswers(console);
 }
 
+// Out of full screen and back by the button, step by step: once the window manager
+// has settled each step, the caption tells the air's state as the window manager
+// holds it (its _NET_WM_STATE and its place, read from the X server), whatever the
+// program believes.
+TEST_F(FullScreenAndBack, TheCaptionTellsTheAirsStateAfterEachStep) {
+  ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
+  auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
+  ASSERT_TRUE(xdisplay::Await([] { return AirFullScreenOn(kSecondMonitor); }, "the air full screen on its monitor"))
+      << WhereTheAirIs();
+  const auto& button = console.Get<fw::PushButton>("btn_FullScreen");
+  for (int step = 1; step <= 10; ++step) {
+    const bool out = step % 2 == 1;
+    SCOPED_TRACE(QString("step %1, %2").arg(step).arg(out ? "out of full screen" : "back").toStdString());
+    xdisplay::Click(button);
+    ASSERT_TRUE(xdisplay::Await([&] { return out ? AirWindowedOn(kMainMonitor) : AirFullScreenOn(kSecondMonitor); },
+                                out ? "the air, 800 x 600, on the main monitor" : "the air back on its monitor"))
+        << WhereTheAirIs();
+    xdisplay::Settle();
+    xdisplay::Settle();
+    const bool fullScreen = xdisplay::FullScreenForWindowManager(Air());
+    EXPECT_EQ(fullScreen, !out) << "the air stays as the button left it; " << WhereTheAirIs();
+    EXPECT_EQ(button.Caption().toStdString(), (fullScreen ? caption::ExitFullScreen : caption::FullScreen).toStdString())
+        << WhereTheAirIs();
+  }
+}
+
 }  // namespace

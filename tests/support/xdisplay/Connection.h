@@ -3,11 +3,18 @@
 // Included last: Xlib's macros (Status, Bool, KeyPress) would clash with Qt's names.
 #include <X11/Xlib.h>
 
+#include <vector>
+
 #include "tests/support/xdisplay/Session.h"
+
+class QImage;
+class QRect;
 
 namespace xdisplay::detail {
 
 Display* Connection();
+// The pixels of a rectangle of the desktop as the server shows them, read on the connection.
+QImage RootPixels(Display* display, const QRect& area);
 // The Wayland compositor whose XWayland the tests run on; none on a server of their own.
 const server::Compositor* WaylandCompositor();
 // Raises the X window and gives it activation and the keyboard focus: the
@@ -16,6 +23,9 @@ void Activate(unsigned long window);
 // Returns once the window manager has handled everything sent to it so far
 // (at once without one).
 void WindowManagerRoundTrip();
+// The numbers of a property of 32-bit numbers the X window carries (a list of
+// windows or atoms too); none where it carries none.
+std::vector<long> Numbers(Display* display, unsigned long window, const char* name);
 // Whether the window manager holds the X window active (_NET_ACTIVE_WINDOW);
 // true where there is none.
 bool ActiveForWindowManager(unsigned long window);

@@ -3,6 +3,9 @@
 // keyboard, and the pixels as the server holds them.
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -36,22 +39,6 @@ void AskWindowManager(const char* request, unsigned long window, long first, lon
 
 constexpr long kFromPager = 2;
 
-// The pixels of a rectangle of the desktop, composited where a compositor runs
-// (its overlay window is among the root window's).
-QImage RootPixels(const QRect& area) {
-  Display* display = detail::Connection();
-  XImage* image = XGetImage(display, DefaultRootWindow(display), area.x(), area.y(), unsigned(area.width()),
-                            unsigned(area.height()), AllPlanes, ZPixmap);
-  if (!image) return {};
-  QImage pixels(area.size(), QImage::Format_RGB32);
-  for (int y = 0; y < area.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
-    for (int x = 0; x < area.width(); ++x) row[x] = QRgb(XGetPixel(image, x, y)) | 0xFF000000u;
-  }
-  XDestroyImage(image);
-  return pixels;
-}
-
 // A window of another program: the tests' own connection is another client.
 unsigned long OtherProgramsWindow() {
   static const unsigned long window = [] {
@@ -71,6 +58,13 @@ bool Mapped(unsigned long window) {
   return XGetWindowAttributes(detail::Connection(), window, &attributes) && attributes.map_state == IsViewable;
 }
 
+// Whether the window manager says the window is minimised (its WM_STATE): some keep
+// a minimised window mapped and leave it off the screen (mutter).
+bool Minimised(unsigned long window) {
+  const std::vector<long> state = detail::Numbers(detail::Connection(), window, "WM_STATE");
+  return !state.empty() && state.front() == IconicState;
+}
+
 // A window of the tests' own that the window manager never manages: what it
 // is asked about to learn that it has got so far.
 unsigned long Probe() {
@@ -84,6 +78,24 @@ unsigned long Probe() {
 }  // namespace
 
 namespace detail {
+
+// Composited where a compositor runs (its overlay window is among the root window's).
+QImage RootPixels(Display* display, const QRect& area) {
+  XImage* image = XGetImage(display, DefaultRootWindow(display), area.x(), area.y(), unsigned(area.width()),
+                            unsigned(area.height()), AllPlanes, ZPixmap);
+  if (!image) return {};
+  QImage pixels(area.size(), QImage::Format_RGB32);
+  // A pixel of 32 bits in the order of QImage's is copied as it is, a row at a time.
+  const bool asQt = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xFF0000 &&
+                    image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
+  for (int y = 0; y < area.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+    if (asQt) std::memcpy(row, image->data + std::ptrdiff_t(y) * image->bytes_per_line, size_t(area.width()) * 4);
+    for (int x = 0; x < area.width(); ++x) row[x] = (asQt ? row[x] : QRgb(XGetPixel(image, x, y))) | 0xFF000000u;
+  }
+  XDestroyImage(image);
+  return pixels;
+}
 
 // The window manager answers a request for a window's frame extents by setting
 // them on it; it handles what reaches it in order, so once they are set it has
@@ -124,17 +136,21 @@ void Activate(unsigned long window) {
 bool ActiveForWindowManager(unsigned long window) {
   if (!HasWindowManager()) return true;
   Display* display = Connection();
+  const std::vector<long> active = Numbers(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW");
+  return !active.empty() && static_cast<unsigned long>(active.front()) == window;
+}
+
+std::vector<long> Numbers(Display* display, unsigned long window, const char* name) {
   Atom type = None;
   int format = 0;
   unsigned long count = 0, left = 0;
   unsigned char* data = nullptr;
-  const bool read =
-      XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_ACTIVE_WINDOW", False), 0, 1,
-                         False, XA_WINDOW, &type, &format, &count, &left, &data) == Success &&
-      type == XA_WINDOW && count == 1;
-  const bool active = read && *reinterpret_cast<::Window*>(data) == window;
+  XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, AnyPropertyType, &type,
+                     &format, &count, &left, &data);
+  std::vector<long> numbers;
+  if (format == 32) numbers.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
   if (data) XFree(data);
-  return active;
+  return numbers;
 }
 
 }  // namespace detail
@@ -223,22 +239,21 @@ QRect FramedGeometry(const fw::Window& window) {
   return QRect(attributes.x, attributes.y, attributes.width, attributes.height);
 }
 
-QImage DevicePixels(const fw::Window& window) { return RootPixels(DeviceGeometry(window)); }
+QImage DevicePixels(const fw::Window& window) { return detail::RootPixels(detail::Connection(), DeviceGeometry(window)); }
 
-QImage ScreenPixels(const QRect& area) { return RootPixels(area); }
+QImage ScreenPixels(const QRect& area) { return detail::RootPixels(detail::Connection(), area); }
 
 std::optional<long> NumberProperty(const fw::Window& window, const char* name) {
+  const std::vector<long> numbers = detail::Numbers(detail::Connection(), window.Handle()->winId(), name);
+  if (numbers.empty()) return std::nullopt;
+  return numbers.front();
+}
+
+bool FullScreenForWindowManager(const fw::Window& window) {
   Display* display = detail::Connection();
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, left = 0;
-  unsigned char* data = nullptr;
-  XGetWindowProperty(display, window.Handle()->winId(), XInternAtom(display, name, False), 0, 1, False,
-                     AnyPropertyType, &type, &format, &count, &left, &data);
-  std::optional<long> first;
-  if (format == 32 && count > 0) first = *reinterpret_cast<long*>(data);
-  if (data) XFree(data);
-  return first;
+  const std::vector<long> state = detail::Numbers(display, window.Handle()->winId(), "_NET_WM_STATE");
+  return std::find(state.begin(), state.end(), long(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False))) !=
+         state.end();
 }
 
 // The topmost window at the point, followed down to the innermost that takes
@@ -266,14 +281,14 @@ void Minimise(const fw::Window& window) {
   if (WindowManagerName() == "i3") return;
   XIconifyWindow(display, id, DefaultScreen(display));
   XSync(display, False);
-  Await([id] { return !Mapped(id); }, "the window minimised");
+  Await([id] { return Minimised(id); }, "the window minimised");
   Settle();
 }
 
 void Restore(const fw::Window& window) {
   const unsigned long id = window.Handle()->winId();
   detail::Activate(id);
-  Await([id] { return Mapped(id); }, "the window back");
+  Await([id] { return !Minimised(id) && Mapped(id); }, "the window back");
   Settle();
 }
 
@@ -323,7 +338,7 @@ void SetFramed(const fw::Window& window, bool framed) {
 
 void ScreenshotDesktop(const QString& name) {
   Display* display = detail::Connection();
-  ui::Screenshot(RootPixels(QRect(0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0))), name);
+  ui::Screenshot(detail::RootPixels(display, QRect(0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0))), name);
 }
 
 }  // namespace xdisplay

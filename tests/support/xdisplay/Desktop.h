@@ -45,12 +45,15 @@ QImage ScreenPixels(const QRect& area);
 // The first number of a property of 32-bit numbers the window carries, as the X
 // server has it; none where it carries none.
 std::optional<long> NumberProperty(const fw::Window& window, const char* name);
+// Whether the window manager holds the window full screen: its _NET_WM_STATE, as the
+// X server has it, lists _NET_WM_STATE_FULLSCREEN.
+bool FullScreenForWindowManager(const fw::Window& window);
 // Whether the control can be seen and clicked where it lies: no other window
 // stands over the middle of it.
 bool OnTop(const fw::Control& control);
 // The window minimised and back, as a task bar does it; each returns once the
-// window is off the screen, or on it again. A window manager that minimises
-// nothing (i3) leaves it as it is.
+// window manager holds the window minimised (WM_STATE), or shown again. A window
+// manager that minimises nothing (i3) leaves it as it is.
 void Minimise(const fw::Window& window);
 void Restore(const fw::Window& window);
 // The window out of full screen by the window manager's own doing (its key or
@@ -65,7 +68,8 @@ void SetFramed(const fw::Window& window, bool framed);
 void ScreenshotDesktop(const QString& name);
 // What the binary asked for (see above).
 bool HasWindowManager();
-// "openbox", "xfwm4", "metacity", "i3" or "picom" (openbox with picom); empty without one.
+// "openbox", "xfwm4", "metacity", "i3", "picom" (openbox with picom), "gnome" (GNOME
+// Shell) or "mutter"; empty without one.
 QString WindowManagerName();
 bool HasTwoMonitors();
 

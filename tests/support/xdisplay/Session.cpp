@@ -99,7 +99,7 @@ void Start(const Desktop& asked) {
   const char* named = std::getenv("XDISPLAY_WINDOW_MANAGER");
   windowManagerName = named && *named ? named : "openbox";
   try {
-    windowManager = std::make_unique<WindowManager>(name, windowManagerName);
+    windowManager = std::make_unique<WindowManager>(name, windowManagerName, desktop.twoMonitors);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());
     std::exit(1);

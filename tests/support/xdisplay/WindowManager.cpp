@@ -3,19 +3,30 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
+#include <QImage>
+#include <QRect>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 // Xlib last: its macros (Status, Bool) would clash with Qt's names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include "tests/support/xdisplay/Connection.h"
+#include "tests/support/xdisplay/DesktopSettings.h"
+#include "tests/support/xdisplay/XServer.h"
 
 namespace xdisplay {
 
@@ -23,43 +34,21 @@ namespace {
 // Far beyond any normal start on a busy machine: it only turns a hang into a failure.
 constexpr int kStartLimitMs = 60000;
 
-// A desktop's mouse: a press in a window gives it the focus and raises it, the
-// title bar moves it, the close box closes it. No keys are bound, so every
-// chord a test holds reaches the program, as on a desktop that binds none of
-// the programs' keys.
-constexpr const char* kOpenboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
-  <placement><policy>Smart</policy></placement>
-  <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout></theme>
-  <desktops><number>1</number></desktops>
-  <keyboard></keyboard>
-  <mouse>
-    <dragThreshold>1</dragThreshold>
-    <context name="Client">
-      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
-    </context>
-    <context name="Titlebar">
-      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
-      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
-    </context>
-    <context name="Close">
-      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
-      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
-    </context>
-  </mouse>
-</openbox_config>
-)";
+// Whether a program takes connections on the socket.
+bool Listening(const std::filesystem::path& socket) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket.c_str());
+  const int probe = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool taken = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  close(probe);
+  return taken;
+}
 
-// i3's configuration as a new user's first start writes it, less the programs it
-// starts at login (a desktop's autostart entries, a screen locker, a network
-// applet, the wizard that wrote it).
-void WriteI3Config(const std::filesystem::path& file) {
-  std::ifstream given("/etc/i3/config");
-  if (!given) throw std::runtime_error("no /etc/i3/config (tools/setup installs i3-wm)");
-  std::ofstream written(file);
-  for (std::string line; std::getline(given, line);)
-    if (line.rfind("exec", 0) != 0) written << line << "\n";
+bool Contains(const std::filesystem::path& file, const std::string& text) {
+  std::ifstream read(file);
+  const std::string all((std::istreambuf_iterator<char>(read)), std::istreambuf_iterator<char>());
+  return all.find(text) != std::string::npos;
 }
 
 bool HasProperty(Display* display, ::Window window, const char* name) {
@@ -107,6 +96,22 @@ bool Answers(Display* display, const QDeadlineTimer& deadline) {
   return answered;
 }
 
+// Whether a client holds the keyboard grabbed, as GNOME Shell does while it shows
+// its Activities overview.
+bool KeyboardGrabbed(Display* display) {
+  const int grab = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+  if (grab == GrabSuccess) XUngrabKeyboard(display, CurrentTime);
+  XSync(display, False);
+  return grab == AlreadyGrabbed;
+}
+
+void TapEscape(Display* display) {
+  const unsigned code = XKeysymToKeycode(display, XK_Escape);
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  XSync(display, False);
+}
+
 // Waits until the condition holds while every program started so far runs.
 template <class Condition>
 bool AwaitWhileRunning(const std::vector<pid_t>& groups, const QDeadlineTimer& deadline, Condition holds) {
@@ -122,11 +127,11 @@ bool AwaitWhileRunning(const std::vector<pid_t>& groups, const QDeadlineTimer& d
 }  // namespace
 
 const std::vector<std::string>& WindowManager::Names() {
-  static const std::vector<std::string> names = {"openbox", "xfwm4", "metacity", "i3", "picom"};
+  static const std::vector<std::string> names = {"openbox", "xfwm4", "metacity", "i3", "picom", "gnome", "mutter"};
   return names;
 }
 
-WindowManager::WindowManager(const std::string& display, const std::string& name) {
+WindowManager::WindowManager(const std::string& display, const std::string& name, bool twoMonitors) {
   if (std::find(Names().begin(), Names().end(), name) == Names().end())
     throw std::runtime_error("no window manager named " + name);
   char folderName[] = "/tmp/xdisplay-wm-XXXXXX";
@@ -141,33 +146,54 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
   bool started = connection != nullptr;
   try {
     if (started && (name == "openbox" || name == "picom")) {
-      const std::string config = folder_ / "rc.xml";
-      std::ofstream(config) << kOpenboxConfig;
-      Run(display, {"openbox", "--config-file", config, "--sm-disable"});
+      WriteOpenboxConfig(folder_);
+      Run(display, {"openbox", "--config-file", folder_ / "rc.xml", "--sm-disable"});
       started = managing();
       if (started && name == "picom") {
         // picom takes no hint to leave the air alone: it is left out of the fading and
         // the shadows as the README's "What it does not do" says.
         Run(display, {"picom", "--config", "/dev/null", "--shadow", "--fading", "--fade-exclude",
                       "name = 'Scoreboard'", "--shadow-exclude", "name = 'Scoreboard'"});
-        started = AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); });
+        // It paints the desktop grey (no wallpaper) from its first frame on, which may
+        // come a while after it has taken the screen: the tests begin once it has.
+        started = AwaitWhileRunning(groups_, deadline, [&] {
+          return Composited(connection) && detail::RootPixels(connection, QRect(0, 0, 1, 1)).pixel(0, 0) != qRgb(0, 0, 0);
+        });
       }
     } else if (started && name == "xfwm4") {
       // Its settings are read from xfconf's daemon, which a session bus starts.
       Run(display, {"dbus-run-session", "--", "xfwm4", "--compositor=on", "--sm-client-disable"});
       started = managing() && AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); });
     } else if (started && name == "metacity") {
-      // Its animations off, as the README asks of a desktop with the air: the outline
-      // it draws as a window is minimised or restored crosses the air's monitor.
-      const std::filesystem::path settings = folder_ / "config" / "glib-2.0" / "settings";
-      std::filesystem::create_directories(settings);
-      std::ofstream(settings / "keyfile") << "[org/gnome/desktop/interface]\nenable-animations=false\n";
+      WriteGnomeSettings(folder_);
       Run(display, {"metacity", "--sm-disable"});
       started = managing() && AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); });
+    } else if (started && (name == "gnome" || name == "mutter")) {
+      WriteGnomeSettings(folder_);
+      StartSystemBus(display, deadline);
+      // GNOME Shell says when its UI has started (its startup animation over); it
+      // writes that on standard error.
+      const std::filesystem::path log = folder_ / "desktop.log";
+      Run(display, {"dbus-run-session", "--", name == "gnome" ? "gnome-shell" : "mutter", "--x11", "--replace"}, log);
+      started = managing() && AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); }) &&
+                (name != "gnome" || AwaitWhileRunning(groups_, deadline, [&] {
+                   return Contains(log, "GNOME Shell started at");
+                 }));
+      // It opens its Activities overview as it starts, where it can take the keyboard
+      // for it: left with Escape, as after a login.
+      if (started && KeyboardGrabbed(connection)) {
+        TapEscape(connection);
+        started = AwaitWhileRunning(groups_, deadline, [&] { return !KeyboardGrabbed(connection); });
+      }
+      // It sets the monitors to modes of its own as it starts: they are set again,
+      // as the desktop's display settings would, and it goes on once it has them.
+      if (started && twoMonitors) {
+        SetTwoMonitors(display);
+        started = Answers(connection, deadline);
+      }
     } else if (started && name == "i3") {
-      const std::string config = folder_ / "i3.config";
-      WriteI3Config(config);
-      Run(display, {"i3", "-c", config});
+      WriteI3Config(folder_);
+      Run(display, {"i3", "-c", folder_ / "i3.config"});
       started = managing();
     }
   } catch (...) {
@@ -182,11 +208,21 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
   }
 }
 
-void WindowManager::Run(const std::string& display, std::vector<std::string> words) {
+void WindowManager::StartSystemBus(const std::string& display, const QDeadlineTimer& deadline) {
+  const std::filesystem::path socket = WriteSystemBusConfig(folder_);
+  Run(display, {"dbus-daemon", "--config-file=" + (folder_ / "system_bus.conf").string(), "--nofork"});
+  if (!AwaitWhileRunning(groups_, deadline, [&] { return Listening(socket); }))
+    throw std::runtime_error("no system bus for the desktop (tools/setup installs dbus-daemon)");
+  systemBus_ = "unix:path=" + socket.string();
+}
+
+void WindowManager::Run(const std::string& display, std::vector<std::string> words,
+                        const std::filesystem::path& log) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  const std::string config = folder_ / "config", cache = folder_ / "cache", runtime = folder_ / "runtime";
+  const std::string config = folder_ / "config", cache = folder_ / "cache", data = folder_ / "data",
+                    runtime = folder_ / "runtime";
   std::filesystem::create_directories(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
   const pid_t pid = fork();
@@ -197,10 +233,12 @@ void WindowManager::Run(const std::string& display, std::vector<std::string> wor
     // Settings and sockets in a folder of the desktop's own, none of the machine's.
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus to start
     setenv("GSETTINGS_BACKEND", "keyfile", 1);  // the settings written in its folder, else the defaults
-    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
+    if (!systemBus_.empty()) setenv("DBUS_SYSTEM_BUS_ADDRESS", systemBus_.c_str(), 1);
+    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen(log.c_str(), "w", stderr)) _exit(127);
     execvp(argv[0], argv.data());
     _exit(127);
   }
@@ -210,10 +248,13 @@ void WindowManager::Run(const std::string& display, std::vector<std::string> wor
 }
 
 void WindowManager::Stop() {
-  // The compositor first, then the window manager.
+  // The compositor first, then the window manager. What each started in turn (a
+  // bus's services, a settings daemon) would take its time to go and write its
+  // settings into the folder meanwhile: it is ended with the program.
   for (auto group = groups_.rbegin(); group != groups_.rend(); ++group) {
     kill(-*group, SIGTERM);
     waitpid(*group, nullptr, 0);
+    kill(-*group, SIGKILL);
   }
   groups_.clear();
   std::error_code ignored;

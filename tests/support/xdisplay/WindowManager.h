@@ -6,6 +6,7 @@
 // server's monitors are set (xfwm4 reads them only as it starts).
 #include <sys/types.h>
 
+#include <QDeadlineTimer>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,9 +23,13 @@ class WindowManager {
   // - "metacity": GNOME's X11 window manager, with its compositor;
   // - "i3": the tiling window manager in its default configuration (what a new
   //   user's first start writes), its bar included;
-  // - "picom": openbox with the picom compositor, shadows and fading on.
+  // - "picom": openbox with the picom compositor, shadows and fading on;
+  // - "gnome": GNOME Shell on X11, its session bus and a system bus of its own;
+  // - "mutter": GNOME's window manager alone, as GNOME Shell runs it.
+  // On a server of two monitors (XServer::WithTwoMonitors) a desktop that sets
+  // modes of its own as it starts has them set again.
   // Throws std::runtime_error when it does not start.
-  WindowManager(const std::string& display, const std::string& name);
+  WindowManager(const std::string& display, const std::string& name, bool twoMonitors);
   ~WindowManager();
   WindowManager(const WindowManager&) = delete;
   WindowManager& operator=(const WindowManager&) = delete;
@@ -35,10 +40,14 @@ class WindowManager {
  private:
   // Starts a program of the desktop in a process group of its own, with the
   // desktop's folders for its settings.
-  void Run(const std::string& display, std::vector<std::string> words);
+  void Run(const std::string& display, std::vector<std::string> words,
+           const std::filesystem::path& log = "/dev/null");
+  // The system bus the programs started after it are given.
+  void StartSystemBus(const std::string& display, const QDeadlineTimer& deadline);
   void Stop();
 
   std::filesystem::path folder_;
+  std::string systemBus_;
   std::vector<pid_t> groups_;
 };
 

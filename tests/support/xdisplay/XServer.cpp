@@ -128,16 +128,19 @@ std::unique_ptr<XServer> XServer::WithTwoMonitors(const std::vector<std::string>
     throw;
   }
   std::filesystem::remove_all(folder);  // read at the start; the open log goes with the server
-  const std::string& display = server->Display();
-  AddMode(display, kMain);
+  AddMode(server->Display(), kMain);
+  AddMode(server->Display(), kAir);
+  SetTwoMonitors(server->Display());
+  return server;
+}
+
+void SetTwoMonitors(const std::string& display) {
   RunOn(display, {"xrandr", "--output", kMain.output, "--mode", kMain.mode, "--pos", "0x0", "--primary"});
-  AddMode(display, kAir);
   RunOn(display, {"xrandr", "--output", kAir.output, "--mode", kAir.mode, "--right-of", kMain.output});
   // Read back, outputs looked at afresh, as a desktop's display settings show what
   // they set: until a client has, a program that reads the monitors without that
   // (xfwm4, through GTK) is given the main one alone, and keeps every window on it.
   RunOn(display, {"xrandr"});
-  return server;
 }
 
 XServer::XServer(std::vector<std::string> words, const std::string& name, const std::string& log) {

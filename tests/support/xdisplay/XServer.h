@@ -37,4 +37,9 @@ class XServer {
   std::string display_;
 };
 
+// The monitors of a server WithTwoMonitors started given their modes and places, as a
+// desktop's display settings give them: again where a desktop sets modes of its own
+// as it starts.
+void SetTwoMonitors(const std::string& display);
+
 }  // namespace xdisplay

@@ -1,0 +1,111 @@
+#include "tests/support/xdisplay/DesktopSettings.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace xdisplay {
+namespace {
+
+// A desktop's mouse: a press in a window gives it the focus and raises it, the
+// title bar moves it, the close box closes it. No keys are bound, so every
+// chord a test holds reaches the program, as on a desktop that binds none of
+// the programs' keys.
+constexpr const char* kOpenboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy></placement>
+  <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout></theme>
+  <desktops><number>1</number></desktops>
+  <keyboard></keyboard>
+  <mouse>
+    <dragThreshold>1</dragThreshold>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
+    </context>
+    <context name="Close">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+)";
+
+// GNOME's settings (GSETTINGS_BACKEND=keyfile reads them from the desktop's folder),
+// as the README asks of the desktop that runs the air: no animations (metacity's
+// outline of a window minimised or restored crosses the air's monitor), and in GNOME
+// Shell no hot corner and no overlay key (the Activities overview covers the air).
+// As on a desktop in use, GNOME Shell's banners are off (it leaves notices over the
+// windows as it starts without a display manager, or as root) and its welcome tour
+// was seen.
+constexpr const char* kGnomeSettings = R"([org/gnome/desktop/interface]
+enable-animations=false
+enable-hot-corners=false
+
+[org/gnome/mutter]
+overlay-key=''
+
+[org/gnome/desktop/notifications]
+show-banners=false
+
+[org/gnome/shell]
+welcome-dialog-last-shown-version='999'
+)";
+
+// A system bus of the desktop's own, on which nothing else runs: GNOME Shell asks
+// it for the login manager as it starts and starts no UI without a system bus.
+constexpr const char* kSystemBusConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=%s</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+
+}  // namespace
+
+void WriteOpenboxConfig(const std::filesystem::path& folder) { std::ofstream(folder / "rc.xml") << kOpenboxConfig; }
+
+// i3's default configuration (`/etc/i3/config`), less the programs it starts at
+// login (a desktop's autostart entries, a screen locker, a network applet, the
+// wizard that writes a user's configuration). Its bar's status line (i3status, in
+// the desktop's folder) is read once as the bar starts, so that nothing changes on
+// the air's monitor by itself while a test reads it.
+void WriteI3Config(const std::filesystem::path& folder) {
+  std::ifstream given("/etc/i3/config");
+  if (!given) throw std::runtime_error("no /etc/i3/config (tools/setup installs i3-wm)");
+  std::ofstream written(folder / "i3.config");
+  for (std::string line; std::getline(given, line);)
+    if (line.rfind("exec", 0) != 0) written << line << "\n";
+  std::filesystem::create_directories(folder / "config" / "i3status");
+  std::ifstream status("/etc/i3status.conf");  // i3status's default, its interval made a day
+  std::ofstream statusWritten(folder / "config" / "i3status" / "config");
+  for (std::string line; std::getline(status, line);)
+    statusWritten << (line.find("interval") != std::string::npos ? "interval = 86400" : line) << "\n";
+}
+
+void WriteGnomeSettings(const std::filesystem::path& folder) {
+  const std::filesystem::path settings = folder / "config" / "glib-2.0" / "settings";
+  std::filesystem::create_directories(settings);
+  std::ofstream(settings / "keyfile") << kGnomeSettings;
+}
+
+std::filesystem::path WriteSystemBusConfig(const std::filesystem::path& folder) {
+  const std::filesystem::path socket = folder / "system_bus";
+  std::string config = kSystemBusConfig;
+  config.replace(config.find("%s"), 2, socket.string());
+  std::ofstream(folder / "system_bus.conf") << config;
+  return socket;
+}
+
+}  // namespace xdisplay

@@ -1,0 +1,41 @@
+// The keyboard at a game's start, on two monitors under each window manager and
+// desktop (tests/CMakeLists.txt): after Enter in the set-up window, with no click
+// since, the console has it, in a process's first game and in its next. One case
+// in its binary, so that its first game is the process's.
+#include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
+#include "tests/xdisplay/TallovarOnX.h"
+
+namespace {
+
+const QRect kSecondMonitor(1280, 0, 800, 600);
+
+class GameStartKeys : public TallovarOnX {
+ protected:
+  // The game started, the air full screen on its monitor as the window manager
+  // holds it, and the window manager and the program done with what followed:
+  // Ctrl+Up and the space bar reach the console.
+  static void TheConsoleAnswersAsTheGameStarts(Enter enter) {
+    auto& console = EnterGame<wdw_ScoreControl_Basketball>("Basketball", enter);
+    ASSERT_TRUE(xdisplay::Await([] { return AirFullScreenOn(kSecondMonitor); }, "the air full screen on its monitor"))
+        << WhereTheAirIs();
+    xdisplay::Settle();
+    xdisplay::Settle();
+    ConsoleAnswers(console);
+    xdisplay::CloseBox(console);
+  }
+};
+
+TEST_F(GameStartKeys, TheConsoleHasTheKeyboardInTheFirstGameAndTheNext) {
+  ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
+  {
+    SCOPED_TRACE("the process's first game, Enter clicked");
+    TheConsoleAnswersAsTheGameStarts(Enter::Click);
+  }
+  ASSERT_EQ(fw::IfOpen<wdw_Scoreboard>(), nullptr) << "the first game over";
+  {
+    SCOPED_TRACE("its second game, Return in the sport list");
+    TheConsoleAnswersAsTheGameStarts(Enter::ReturnInTheSportList);
+  }
+}
+
+}  // namespace
