@@ -107,9 +107,10 @@ QString HeadingOfAnotherSport(const QStringList& heading, const common::Sport& s
   return {};
 }
 
-// Without a heading, positions that are all another sport's tell its roster. A position
-// both sports have, such as "C", tells nothing, so a roster whose positions are this
-// sport's is never refused. Empty when the positions tell no other sport.
+// Without a heading, positions that are all another sport's tell its roster (a heading
+// settles the sport, so positions under one are not looked at). A position both sports
+// have, such as "C", tells nothing, so a roster whose positions are this sport's is
+// never refused. Empty when the positions tell no other sport.
 QString PositionsOfAnotherSport(const fw::RowTexts& players, const common::Sport& sport) {
   QStringList positions;
   for (qsizetype row = 0; row < players.Count(); ++row) positions << players.Cell(row, Field::Position);
@@ -135,11 +136,13 @@ PlayerFile ReadPlayerFile(const QString& text, const common::Sport& sport) {
   PlayerFile file;
   CSVParser parser(text, false);
   QStringList fields;
+  bool headed = false;
   for (bool first = true; !parser.Eof(); parser.MoveNext()) {
     fields.clear();
     for (int index = 1; index <= parser.FieldCount(); ++index) fields << parser.IdxField(index).Value;
     if (std::ranges::all_of(fields, IsBlank)) continue;  // a spreadsheet's blank row: commas alone
     if (std::exchange(first, false) && LooksLikeHeader(fields)) {
+      headed = true;
       file.problem = HeadingOfAnotherSport(fields, sport);
       if (!file.problem.isEmpty()) return file;
       continue;
@@ -155,7 +158,7 @@ PlayerFile ReadPlayerFile(const QString& text, const common::Sport& sport) {
     file.players.Append(QueuedPlayer(std::move(fields)));
   }
   file.problem = parser.Error();
-  if (file.problem.isEmpty()) file.problem = PositionsOfAnotherSport(file.players, sport);
+  if (file.problem.isEmpty() && !headed) file.problem = PositionsOfAnotherSport(file.players, sport);
   return file;
 }
 

@@ -2,8 +2,9 @@
 // A roster file: one player a record, the fields in list order (first name, last
 // name, number, team, position, height, weight, year, city, state, school, starter,
 // then the sport's season figures). A first line that reads like a header is passed
-// over, unless it names another sport's figures; a line of empty fields and fields past
-// the sport's last that are all empty, as a spreadsheet writes them, are dropped.
+// over, unless it names another sport's figures; passed over, it settles the sport, and
+// the positions are not looked at. A line of empty fields and fields past the sport's
+// last that are all empty, as a spreadsheet writes them, are dropped.
 #include <QString>
 
 #include "framework/base/TextFiles.h"

@@ -1,6 +1,7 @@
 #include "companion/QueueExport.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/DbAction.h"
 #include "companion/PlayerFields.h"
@@ -11,11 +12,24 @@ namespace {
 
 const QString kQueueKept = QStringLiteral("Nothing was exported; the queue is kept.");
 
+// The queue's lists show no numbers, and a file's blank rows are not queued: a player
+// is told by its place in the queue and by what the queue shows of it, its names, or
+// else its first filled field with the field's heading.
+QString PlayerInQueue(qsizetype row, QStringList player, const QStringList& headings) {
+  player = QueuedPlayer(std::move(player));
+  QString shown = QStringList{player[Field::FirstName], player[Field::LastName]}.join(' ').trimmed();
+  for (int field = Field::LastName + 1; shown.isEmpty() && field < player.size(); ++field)
+    if (!IsBlank(player[field])) shown = headings[field] + ' ' + player[field].trimmed();
+  if (shown.isEmpty()) shown = "every field empty";
+  return QString("Player %1 of the queue (%2)").arg(QString::number(row + 1), shown);
+}
+
 QString FirstProblem(const common::Sport& sport, const QueuedPlayers& players) {
   const QStringList headings = FieldHeadings(sport);
   for (qsizetype row = 0; row < players.Count(); ++row) {
-    const QString problem = ProblemWithPlayer(players.Player(row, FieldCount(sport)), headings);
-    if (!problem.isEmpty()) return QString("Row %1: %2\n").arg(row + 1).arg(problem) + kQueueKept;
+    QStringList player = players.Player(row, FieldCount(sport));
+    if (const QString problem = ProblemWithPlayer(player, headings); !problem.isEmpty())
+      return PlayerInQueue(row, std::move(player), headings) + ": " + problem + "\n" + kQueueKept;
   }
   return {};
 }

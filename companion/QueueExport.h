@@ -22,9 +22,9 @@ struct QueuedPlayers {
 };
 
 // Writes a queue into the sport's table. Every player is checked first and the first
-// problem is told with its row; then all players go in, in one transaction, or none
-// does. Tells nothing itself, so it runs off the event loop: what the operator is to
-// be told, empty when every player was stored.
+// problem is told with the player's place in the queue and name; then all players go
+// in, in one transaction, or none does. Tells nothing itself, so it runs off the event
+// loop: what the operator is to be told, empty when every player was stored.
 QString StoreQueue(const common::Sport& sport, const QueuedPlayers& players);
 
 // The players as lines of a roster file that Rostavel reads back: their fields in the

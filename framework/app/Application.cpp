@@ -57,7 +57,7 @@ int Application::BugVersion() const { return VersionPart(2); }
 int Application::Run() {
   const SessionEnd sessionEnd([this] { Quit(); });
   const int code = qApp->exec();
-  const WaitsEndBy lastWait(std::chrono::steady_clock::now() + kLastWait);
+  const WaitsEndBy lastWait(kLastWait);
   WorkQueue::FinishDatabase();
   return code;
 }

@@ -15,8 +15,16 @@ namespace fw {
 // while the server is busy), and a click's new score reached the screen in up to
 // 17-22 ms at p99 against 5 ms this way; the repaints here are small, and the
 // copy costs less than the wait. A setting made outside the program stands.
+//
+// Under a Wayland session (GNOME's, sway) the programs run through its X server,
+// XWayland, where it offers one: a window's place, the monitor it goes full screen on
+// and that the compositor leaves it alone are asked for in X's terms, for which a
+// Wayland window has no words (the README says what running natively gave). An
+// operator's QT_QPA_PLATFORM stands.
 detail::DisplaySettings::DisplaySettings() {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
 // The heap keeps up to 16 MiB that it frees at its top instead of handing it back to

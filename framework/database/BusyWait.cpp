@@ -33,6 +33,11 @@ bool ownStatementRunning = false;  // guarded by gate
 std::atomic<int> busyWaits{0};
 // No wait goes past it; read on every thread.
 std::atomic<Clock::rep> waitsEnd{Clock::time_point::max().time_since_epoch().count()};
+// The waits' clock: the steady clock, or one a test moves by hand (moved under the gate).
+std::atomic<bool> clockDriven{false};
+std::atomic<Clock::rep> drivenNow{0};
+
+Clock::time_point Now() { return clockDriven ? Clock::time_point(Clock::duration(drivenNow.load())) : Clock::now(); }
 
 thread_local bool onWorkThread = false;
 // The current wait of this thread's statement: the ms counted so far and the steps
@@ -61,21 +66,27 @@ void markOwnStatement(bool running) {
 enum class OwnWork { None, Ended, StillHeld };
 
 // Waits while the database thread runs a statement, until the statement's wait for it
-// ends.
+// ends. A driven clock wakes the wait each time it is moved.
 OwnWork waitForOwnStatement() {
   std::unique_lock lock(gate);
   if (!ownStatementRunning) return OwnWork::None;
-  return passed.wait_until(lock, ownWorkWaitEnds, [] { return !ownStatementRunning; }) ? OwnWork::Ended
-                                                                                      : OwnWork::StillHeld;
+  while (ownStatementRunning) {
+    if (Now() >= ownWorkWaitEnds) return OwnWork::StillHeld;
+    if (clockDriven)
+      passed.wait(lock);
+    else
+      passed.wait_until(lock, ownWorkWaitEnds);
+  }
+  return OwnWork::Ended;
 }
 
 int waitWhenBusy(void* timeout, int timesCalled) {
-  ++busyWaits;
   if (timesCalled == 0) {
     countedMs = stepsTaken = 0;
-    ownWorkWaitEnds = Clock::now() + std::chrono::milliseconds(ownWorkWaitMs);
+    ownWorkWaitEnds = Now() + std::chrono::milliseconds(ownWorkWaitMs);
     gaveUpOnOwnWork = false;
   }
+  ++busyWaits;  // counted once the wait's end is set: a test that sees it may move the clock
   // The holder is the program's own statement: try again once it has ended, nothing
   // counted against the timeout; fail as busy once the wait for it has run out.
   if (!onWorkThread) {
@@ -89,7 +100,7 @@ int waitWhenBusy(void* timeout, int timesCalled) {
         break;
     }
   }
-  const auto now = Clock::now();
+  const auto now = Now();
   const auto end = Clock::time_point(Clock::duration(waitsEnd.load()));
   if (now >= end) return 0;
   const int limit = int(reinterpret_cast<intptr_t>(timeout));
@@ -130,13 +141,13 @@ void WaitWhenBusy(sqlite3* handle, int timeoutMs) {
 bool GaveUpOnOwnWork() { return std::exchange(gaveUpOnOwnWork, false); }
 
 WaitForTurn::WaitForTurn(std::chrono::milliseconds patience) : before_(patientUntil) {
-  patientUntil = Clock::now() + patience;
+  patientUntil = Now() + patience;
 }
 
 WaitForTurn::~WaitForTurn() { patientUntil = before_; }
 
-WaitsEndBy::WaitsEndBy(Clock::time_point deadline) : before_(Clock::duration(waitsEnd.load())) {
-  waitsEnd = std::min(deadline, before_).time_since_epoch().count();
+WaitsEndBy::WaitsEndBy(std::chrono::milliseconds within) : before_(Clock::duration(waitsEnd.load())) {
+  waitsEnd = std::min(Now() + within, before_).time_since_epoch().count();
 }
 
 WaitsEndBy::~WaitsEndBy() { waitsEnd = before_.time_since_epoch().count(); }
@@ -144,5 +155,22 @@ WaitsEndBy::~WaitsEndBy() { waitsEnd = before_.time_since_epoch().count(); }
 int testing::BusyWaits() { return busyWaits; }
 
 void testing::SetOwnWorkWait(int milliseconds) { ownWorkWaitMs = milliseconds < 0 ? kOwnWorkWaitMs : milliseconds; }
+
+void testing::DriveWaitClock(bool driven) {
+  {
+    std::lock_guard lock(gate);
+    drivenNow = Clock::now().time_since_epoch().count();
+    clockDriven = driven;
+  }
+  passed.notify_all();
+}
+
+void testing::MoveWaitClock(std::chrono::milliseconds by) {
+  {
+    std::lock_guard lock(gate);
+    drivenNow += Clock::duration(by).count();
+  }
+  passed.notify_all();
+}
 
 }  // namespace fw

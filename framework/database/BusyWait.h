@@ -61,10 +61,10 @@ class WaitForTurn {
 };
 
 // For the scope's life, on every thread: no statement waits for a held file past
-// `deadline`, whatever its busy timeout or patience (the program is ending, say).
+// `within` from now, whatever its busy timeout or patience (the program is ending, say).
 class WaitsEndBy {
  public:
-  explicit WaitsEndBy(std::chrono::steady_clock::time_point deadline);
+  explicit WaitsEndBy(std::chrono::milliseconds within);
   ~WaitsEndBy();
   WaitsEndBy(const WaitsEndBy&) = delete;
   WaitsEndBy& operator=(const WaitsEndBy&) = delete;
@@ -79,6 +79,11 @@ int BusyWaits();
 // How long a statement off the database thread waits for the program's own work, in
 // ms; below 0 puts back the programs' own bound.
 void SetOwnWorkWait(int milliseconds);
+// The clock the waits above end by stands still from now on, and moves only when
+// moved: a test drives how long a wait has lasted, whatever the machine's speed.
+// False gives back the steady clock.
+void DriveWaitClock(bool driven);
+void MoveWaitClock(std::chrono::milliseconds by);
 }  // namespace testing
 
 }  // namespace fw

@@ -50,6 +50,7 @@ void Window::Build() {
   frame_->winId();  // the window system's frame is known from here on
   windowSystemWatch_ = detail::WatchWindowSystem(*this);
   if (record_.bypassCompositor) detail::AskCompositorToBypass(*frame_);
+  if (record_.backColor) detail::FillUnpainted(*frame_, *record_.backColor);
   if (unscaled_) unscaled_->Follow();
   Place();
   built_ = true;

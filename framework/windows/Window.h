@@ -123,8 +123,8 @@ class Window : public QObject {
   // program is never refused.
   virtual bool CancelClose() { return false; }
   virtual void OnMoved() {}
-  // The window system put the window in or out of full screen itself (a window
-  // manager's own key, say).
+  // The window system told the window's state: it may have put the window in or out
+  // of full screen itself (a window manager's own key, say), or not changed it.
   virtual void OnFullScreenChanged() {}
   virtual bool OnKeyDown(const QString&) { return false; }
   virtual bool OnMouseDown(int, int) { return false; }
@@ -179,6 +179,7 @@ class Window : public QObject {
   }
   void FixSize();  // one size, the menu bar included, unless the record is resizable
   void KeepOtherInFront();
+  void KeepKeyboardWith(QWidget* window);  // once, should a window manager activate this one
   void Place();
   void Present();  // shows the built window as its record says
   void StopTimers();

@@ -14,6 +14,15 @@
 
 namespace fw {
 
+namespace {
+// The window the program last gave the keyboard. Qt asks the window manager to
+// activate a window only once it is mapped, and a busy desktop may map a window
+// after one the program showed later (the air, shown before its console as a game
+// starts): a window on its way to the screen takes the keyboard as it gets there
+// only while no other has been given it since.
+QPointer<QWidget> givenKeyboard;
+}  // namespace
+
 void Window::FixSize() {
   if (record_.resizable || FullScreen()) return;
   if (unscaled_ && unscaled_->Staged()) {
@@ -69,7 +78,15 @@ void Window::Show() {
   // A floating window is a palette: shown, it leaves the keyboard with the
   // program's window that has it.
   QWidget* active = QApplication::activeWindow();
-  if (record_.frame != 3 || !active || active == frame_) frame_->activateWindow();
+  if (record_.frame != 3 || !active || active == frame_) {
+    givenKeyboard = frame_;
+    screen_.keepsKeyboard = nullptr;
+    const QWindow* shown = frame_->windowHandle();
+    if (shown && shown->isExposed())
+      frame_->activateWindow();
+    else
+      screen_.activateOnExpose = true;
+  }
   detail::ToFront(*this);
   if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != frame_)
     content_->setFocus(Qt::OtherFocusReason);
@@ -79,10 +96,11 @@ void Window::Hide() { frame_->hide(); }
 
 void Window::Activated() {
   detail::ToFront(*this);
-  // Put full screen from another window, as the air from its console: the keyboard
-  // stays with that window, unless the operator has done something since.
+  // Put full screen from another window, as the air from its console, or shown
+  // before it: the keyboard stays with that window, unless the operator has done
+  // something since.
   const QPointer<QWidget> keeps = std::exchange(screen_.keepsKeyboard, nullptr);
-  if (keeps && keeps->isVisible() && OperatorAction::Latest() == screen_.fullScreenAction) keeps->activateWindow();
+  if (keeps && keeps->isVisible() && OperatorAction::Latest() == screen_.keyboardAction) keeps->activateWindow();
 }
 
 bool Window::FullScreen() const { return frame_->windowState().testFlag(Qt::WindowFullScreen); }
@@ -94,7 +112,7 @@ void Window::SetFullScreen(bool on) {
   screen_.staysInFront = nullptr;
   screen_.reframeWatch.reset();
   if (on) {
-    screen_.keepsKeyboard = active != frame_ ? active : nullptr;
+    KeepKeyboardWith(active != frame_ ? active : nullptr);
     // A window manager makes a window full screen on the monitor it lies on, most
     // as they map it; a tiling one makes it full screen on the monitor in use, and
     // lets it float (and so move) only while its size is fixed as it maps it. So a
@@ -116,6 +134,11 @@ void Window::SetFullScreen(bool on) {
   }
   frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
   FixSize();
+}
+
+void Window::KeepKeyboardWith(QWidget* window) {
+  screen_.keepsKeyboard = window;
+  screen_.keyboardAction = OperatorAction::Latest();
 }
 
 void Window::StateSetByWindowManager() {
@@ -141,8 +164,18 @@ void Window::KeepOtherInFront() {
 // now on. Where the window manager has not made it fill the monitor it was placed
 // on (one refuses full screen to a window of fixed size, a tiling one fills the
 // monitor in use), it is asked for that monitor, and the window is moved there and
-// asked again.
+// asked again. What it was told of its state meanwhile is told again then: a window
+// manager may have taken it out of full screen before it showed it (sway, sending it
+// to another monitor by the operator's rule), and grant the full screen asked now
+// without a word that reaches the program (the console's caption read "Full Screen"
+// over the full-screen air, 3 starts in 10).
 void Window::Exposed() {
+  if (std::exchange(screen_.activateOnExpose, false)) {
+    if (givenKeyboard == frame_)
+      frame_->activateWindow();
+    else
+      KeepKeyboardWith(givenKeyboard);  // a window manager may activate it as it maps it all the same
+  }
   if (!std::exchange(screen_.fullScreenOnExpose, false)) return;
   frame_->setMinimumSize(0, 0);
   frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -155,6 +188,7 @@ void Window::Exposed() {
   frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
   if (screen_.placed) MoveFrame(*screen_.placed);
   frame_->setWindowState(frame_->windowState() | Qt::WindowFullScreen);
+  OnFullScreenChanged();
 }
 
 }  // namespace fw

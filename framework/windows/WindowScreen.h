@@ -12,11 +12,15 @@
 namespace fw::detail {
 
 struct ScreenState {
-  // The window that had the keyboard when this one was put in or out of full screen
-  // by it, and the operator's action that did so: a window manager may give a window
-  // the keyboard as it makes it full screen, and stack it above that window as it
-  // takes it out.
+  // The window that keeps the keyboard when a window manager gives it to this one
+  // (as it makes this one full screen, or maps it), and the operator's action then.
   QPointer<QWidget> keepsKeyboard;
+  int keyboardAction = 0;
+  // Shown to take the keyboard before it was on the screen.
+  bool activateOnExpose = false;
+  // The window that had the keyboard when this one was taken out of full screen by
+  // it, and the operator's action that did so: a window manager may stack this one
+  // above that window as it takes it out.
   QPointer<QWidget> staysInFront;
   int fullScreenAction = 0;
   // staysInFront is raised as the window manager tells this window out of full

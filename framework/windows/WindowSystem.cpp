@@ -1,6 +1,7 @@
 #include "framework/windows/WindowSystem.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QColor>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -88,6 +89,16 @@ void AskCompositorToBypass(QWidget& frame) {
   const uint32_t bypass = 1;  // 1: leave the window alone; 2 would ask to composite it
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(frame.winId()),
                       Atom(connection, "_NET_WM_BYPASS_COMPOSITOR"), XCB_ATOM_CARDINAL, 32, 1, &bypass);
+  xcb_flush(connection);
+}
+
+void FillUnpainted(const QWidget& frame, const QColor& color) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  // In the order of their bits: the background pixel, then the bit gravity.
+  const std::array<uint32_t, 2> values = {uint32_t(color.rgba()), XCB_GRAVITY_BIT_FORGET};
+  xcb_change_window_attributes(connection, xcb_window_t(frame.winId()), XCB_CW_BACK_PIXEL | XCB_CW_BIT_GRAVITY,
+                               values.data());
   xcb_flush(connection);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+class QColor;
 class QObject;
 class QWidget;
 
@@ -13,6 +14,12 @@ namespace fw::detail {
 // full screen (_NET_WM_BYPASS_COMPOSITOR), as a video player's output is. Does
 // nothing off X.
 void AskCompositorToBypass(QWidget& frame);
+// Has the X server fill the top-level window with its colour wherever the program
+// has not painted it yet, as it maps it or as it grows, and forget what it showed as
+// its size changes. Else the server leaves what lay on the screen there (a desktop's
+// bar, black), or the window's old picture at its old corner: for a frame or two,
+// before the program paints, the air showed those on its monitor. Nothing off X.
+void FillUnpainted(const QWidget& frame, const QColor& color);
 // Asks the window manager to make the mapped window fill the monitor (its place
 // in the desktop's list of monitors) whenever it is full screen
 // (_NET_WM_FULLSCREEN_MONITORS), where it would otherwise choose one itself.

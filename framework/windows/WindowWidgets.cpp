@@ -53,8 +53,11 @@ class FrameWidget : public QMainWindow {
     QMainWindow::moveEvent(event);
   }
   void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::WindowStateChange && event->spontaneous() &&
-        (static_cast<QWindowStateChangeEvent*>(event)->oldState() ^ windowState()) & Qt::WindowFullScreen)
+    // Each state the window system tells is followed, whatever the event's old state
+    // says: that is the state as the program had it when the window manager's notice
+    // came, and two notices queued close together (mutter takes the air out and puts
+    // it back as it is moved) give the second one the state it sets as its old state.
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous())
       Guard([this] { window_.FullScreenChangedByWindowSystem(); });
     QMainWindow::changeEvent(event);
   }

@@ -19,8 +19,12 @@ namespace {
 const QString kNotStored = QStringLiteral("The figures last counted for %1 were not stored: %2.\n%3");
 const QString kStoreWhileHeld = QStringLiteral("Another program held the database file.");
 // Past the wait for a file another program held, in a notice. %1: the player, %2: the changes.
-const QString kNotCountedWhileHeld = QStringLiteral(
-    "Not counted for %1: %2.\nAnother program held the database file. The figures shown are those stored.");
+const QString kNotCountedWhileHeld = QStringLiteral("Not counted for %1: %2.\nAnother program held the database file.");
+// Beside his figures read again once it let go; beside those read before, while it holds the file still.
+const QString kShownAsStored = kNotCountedWhileHeld + QStringLiteral(" The figures shown are those stored.");
+const QString kShownAsLastRead = QStringLiteral(
+    "Not counted for %1: %2.\nAnother program held the database file and holds it still: the figures shown are "
+    "those last read from it.");
 
 // "5 clicks of Assists up, 1 click of Reb. down, the reset": each kind of change
 // once, in the order first made.
@@ -175,11 +179,32 @@ void ChangeStore::Answered(int row, const Batch& sent, const Stored& stored, Row
   editor_.ShowStored();
   // Every refused store is told; past the wait for another program's hold, in a
   // notice that blocks no further click.
-  if (stored.said == common::DatabaseBusyMessage)
-    fw::Notice(kNotCountedWhileHeld.arg(row_->key.Shown(), Changes(editor_.Described(takenBack))));
-  else
-    fw::MsgBox(stored.outcome == Stored::Failed ? NotCounted(NotMade(takenBack), stored) : stored.said);
+  if (stored.said == common::DatabaseBusyMessage) return ReadAgainThenTell(Changes(editor_.Described(takenBack)));
+  fw::MsgBox(stored.outcome == Stored::Failed ? NotCounted(NotMade(takenBack), stored) : stored.said);
   if (stored.outcome == Stored::RowGone) editor_.Reload();
+}
+
+// Another program may have stored figures of his before it held the file: the notice
+// waits until the row has been read again, with a store's patience, and stands beside
+// what was read. The clicks made meanwhile go after the read, made on what it read.
+void ChangeStore::ReadAgainThenTell(const QString& changes) {
+  fw::WorkQueue::Database().Post([self = QPointer<ChangeStore>(this), row = rows_, table = table_, counters = counters_,
+                                  loaded = *row_, changes] {
+    const Stored read = ReadStored(table, counters, loaded);
+    return fw::WorkQueue::Then([self, row, read, changes, player = loaded.key.Shown()] {
+      ChangeStore* open = self && self->editor_.StillOpen() ? self.data() : nullptr;
+      if (!open) return fw::MsgBox(kNotStored.arg(player, changes, kStoreWhileHeld));
+      if (row != open->rows_) return fw::Notice(kNotCountedWhileHeld.arg(player, changes));  // another player shown
+      if (read.outcome != Stored::Done)
+        return fw::Notice(
+            (read.said == common::DatabaseBusyMessage ? kShownAsLastRead : kNotCountedWhileHeld).arg(player, changes));
+      open->editor_.Lookups().failing = false;
+      open->stored_ = read.figures;
+      open->editor_.ShowStored();
+      open->editor_.ScheduleRefresh();
+      fw::Notice(kShownAsStored.arg(player, changes));
+    });
+  });
 }
 
 }  // namespace stats_editors

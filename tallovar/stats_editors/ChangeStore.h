@@ -4,7 +4,8 @@
 // be made on what the row holds when they get there (StoredCounts.h). It keeps
 // the figures last stored and the changes still on their way, which the editor
 // shows together. A refused change is told: at once while its row is loaded,
-// with the changes made since taken back; of a row loaded before, or once the
+// with the changes made since taken back (refused as another program held the
+// file, once the row has been read again); of a row loaded before, or once the
 // editor has gone, when the last store of that row has answered.
 #include <QObject>
 #include <QTimer>
@@ -61,6 +62,8 @@ class ChangeStore : public QObject {
   };
 
   void Answered(int row, const Batch& sent, const Stored& stored, RowStores& stores);
+  // Clicks not counted while another program held the file, told once the row is read again.
+  void ReadAgainThenTell(const QString& changes);
   // The refused changes of a row no longer loaded, or of an editor gone, told
   // together once the last of its stores has answered.
   static void Gather(const std::shared_ptr<RowStores>& stores, const Stored& stored, const std::vector<QString>& made,

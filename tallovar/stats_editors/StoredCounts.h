@@ -42,6 +42,10 @@ struct Stored {
 // speed both get in. Past that the store is refused as busy.
 Stored StoreChanges(const QString& table, std::span<const Counter> counters, const LoadedRow& row,
                     std::span<const Change> changes);
+// The row's figures as stored now, read with the same patience: a store of no changes.
+inline Stored ReadStored(const QString& table, std::span<const Counter> counters, const LoadedRow& row) {
+  return StoreChanges(table, counters, row, {});
+}
 
 namespace testing {
 // How long a store waits its turn, in ms; below 0 puts back the 30 s.

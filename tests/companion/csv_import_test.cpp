@@ -111,7 +111,8 @@ TEST_F(CsvImport, ABlankSpreadsheetRowIsNoPlayer) {
 // Another sport's roster would store its figures in this sport's columns. Its heading
 // names its figures; without one, positions that are all another sport's tell it (a
 // position both sports have tells nothing). Either way it is refused and the queue kept.
-// A roster of this sport's positions, or of positions neither sport has, is taken.
+// A roster of this sport's positions, or of positions neither sport has, is taken. A
+// heading settles the sport whatever the positions under it.
 TEST_F(CsvImport, AnotherSportsRosterIsRefusedByItsHeadingOrItsPositions) {
   const QString footballHeading =
       "First Name,Last Name,Number,Team,Position,Height,Weight,Year,City,State,School,Starter,GP,Comp.,"
@@ -129,6 +130,8 @@ TEST_F(CsvImport, AnotherSportsRosterIsRefusedByItsHeadingOrItsPositions) {
   const QString basketballPlayers =
       "Ann,Lee,7,Kestwood Pines,PF,70,150,Fr.,Vale,AL,Ives,True,30,310,45,88\r\n"
       "Bo,Ng,8,Kestwood Pines,SG,75,190,Sr.,Hale,OR,Moss,False,28,120,12,140\r\n";
+  // Linemen at "C", which both sports have, and "G", which only basketball has.
+  const QString linemen = "Gus,Hale,55,Brenmoor Tide,C\r\nIra,Lund,64,Brenmoor Tide,G\r\n";
   const QString footballFigures = "football's figures (Comp., Att./Rush/Rec., Yards, TD, INT, Fum., Sacks)";
   const QString basketballFigures = "basketball's figures (Points, Assists, Rebounds)";
   const struct {
@@ -155,6 +158,14 @@ TEST_F(CsvImport, AnotherSportsRosterIsRefusedByItsHeadingOrItsPositions) {
       {"one of this sport's positions among the other's", "Basketball", "Cal,Reyes,12,T,QB\nDee,Ames,80,T,G\n", ""},
       {"positions neither sport has", "Football", "Cal,Reyes,12,T,Guard\nDee,Ames,80,T,PF\n", ""},
       {"positions both sports have, and none", "Football", "Cal,Reyes,12,T,C\nDee,Ames,80,T,\n", ""},
+      {"football's linemen under its heading", "Football", footballHeading + linemen, ""},
+      {"football's linemen without its heading", "Football", linemen,
+       "The players' positions are basketball's (G); this is the football roster."},
+      {"basketball's heading over football's positions", "Football",
+       basketballHeading + "Cal,Reyes,12,T,QB\r\nDee,Ames,80,T,WR\r\n",
+       "The file's heading names " + basketballFigures + "; this is the football roster."},
+      {"a heading of no figures over the other sport's positions", "Football",
+       "First Name,Last Name,Number,Team,Position\r\n" + basketballPlayers, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -171,6 +182,26 @@ TEST_F(CsvImport, AnotherSportsRosterIsRefusedByItsHeadingOrItsPositions) {
     }
     ui::CloseAllWindows();
   }
+}
+
+// A football roster of linemen as a spreadsheet saves it, under football's heading: its
+// players reach the football table with their positions and figures.
+TEST_F(CsvImport, FootballsLinemenUnderItsHeadingAreStoredInFootball) {
+  auto& entry = Entry("Football");
+  Import(entry,
+         "First Name,Last Name,Number,Team,Position,Height,Weight,Year,City,State,School,Starter,GP,Comp.,"
+         "Att./Rush/Rec.,Yards,TD,INT,Fum.,Sacks\r\n"
+         "Gus,Hale,55,Linemen Line,C,75,290,Sr.,Hale,OR,Moss,True,11,0,0,0,0,0,1,0\r\n"
+         ",,,,,,,,,,,,,,,,,,,\r\n"
+         "Ira,Lund,64,Linemen Line,G,76,305,Jr.,Vale,OR,Bay,False,10,0,0,0,0,0,0,2\r\n");
+  EXPECT_TRUE(TakeMessages().isEmpty());
+  EXPECT_EQ(Column(Bio(entry), 4), QStringList({"C", "G"}));
+  Press(entry, "btn_export");
+  EXPECT_TRUE(TakeMessages().isEmpty());
+  EXPECT_EQ(folder.column("SELECT FirstName||'|'||LastName||'|'||Position||'|'||Starter||'|'||sn1||'|'||sn7||'|'||sn8 "
+                          "FROM Football WHERE Team='Linemen Line' ORDER BY rowid"),
+            QStringList({"Gus|Hale|C|True|11.0|1.0|0.0", "Ira|Lund|G|False|10.0|0.0|2.0"}));
+  EXPECT_EQ(folder.value("SELECT count(*) FROM Basketball WHERE Team='Linemen Line'"), "0");
 }
 
 // A refused file says why, by its line where one is at fault; the queue stays as it was.

@@ -81,14 +81,20 @@ TEST_F(Export, ABadRowIsToldWithItsColumnAndNothingIsStored) {
   } cases[] = {
       {"no team",
        {"Bo", "Ng", "8", " "},
-       "Row 2: \"Team\" is empty: every player needs a first name, a last name and a team.\nNothing was exported; the "
-       "queue is kept."},
+       "Player 2 of the queue (Bo Ng): \"Team\" is empty: every player needs a first name, a last name and a team.\n"
+       "Nothing was exported; the queue is kept."},
       {"a figure that is no number",
        {"Bo", "Ng", "8", "T", "C", "70", "180", "", "", "", "", "", "6'2"},
-       "Row 2: \"GP\" must be a plain number such as 72, not \"6'2\".\nNothing was exported; the queue is kept."},
+       "Player 2 of the queue (Bo Ng): \"GP\" must be a plain number such as 72, not \"6'2\".\nNothing was exported; "
+       "the queue is kept."},
       {"a negative figure",
        {"Bo", "Ng", "8", "T", "C", "", "", "", "", "", "", "", "", "-3"},
-       "Row 2: \"Points\" must be a plain number such as 72, not \"-3\".\nNothing was exported; the queue is kept."},
+       "Player 2 of the queue (Bo Ng): \"Points\" must be a plain number such as 72, not \"-3\".\nNothing was "
+       "exported; the queue is kept."},
+      {"every field empty",
+       {"", " ", "", ""},
+       "Player 2 of the queue (every field empty): \"First Name\" is empty: every player needs a first name, a last "
+       "name and a team.\nNothing was exported; the queue is kept."},
   };
   const QString before = folder.value(kCount);
   for (const auto& c : cases) {
@@ -98,6 +104,46 @@ TEST_F(Export, ABadRowIsToldWithItsColumnAndNothingIsStored) {
     EXPECT_EQ(TakeMessages(), QStringList({c.message}));
     EXPECT_EQ(Queue(entry), 2);
     EXPECT_EQ(folder.value(kCount), before);
+    ui::CloseAllWindows();
+  }
+}
+
+// The queue's lists show no numbers and a roster's blank rows are not queued: a player
+// at fault is told by its place in the queue and by its names, or else by its first
+// filled field, as the queue shows them.
+TEST_F(Export, APlayerAtFaultIsToldAsTheQueueShowsIt) {
+  const QByteArray before =
+      "First Name,Last Name,Number,Team,Position\r\n"
+      ",,,,\r\n"
+      "Ann,Lee,7,Kestwood Pines,G\r\n"
+      ",,,,\r\n"
+      ",,,,\r\n"
+      "Bo,Ng,8,Kestwood Pines,F\r\n";
+  const QString told =
+      "Player 3 of the queue (%1): \"%2\" is empty: every player needs a first name, a last name and a team.\n"
+      "Nothing was exported; the queue is kept.";
+  const struct {
+    QByteArray seventh;  // the spreadsheet's row 7, the queue's third player
+    QString shown, empty;
+  } cases[] = {
+      {"Cy,,9,Kestwood Pines,C", "Cy", "Last Name"},
+      {" ,Oz,9,Kestwood Pines,C", "Oz", "First Name"},
+      {"Cy,Oz,9,,C", "Cy Oz", "Team"},
+      {",,9,Kestwood Pines,C", "Number 9", "First Name"},
+      {",,,,C", "Position C", "First Name"},
+  };
+  const QString count = folder.value(kCount);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seventh.toStdString());
+    auto& entry = OpenEntry();
+    entry.Get<fw::PagePanel>("tab_stats").SetValue(1);
+    dialogs.answerFile(WriteFile("gaps.csv", before + c.seventh + "\r\n,,,,\r\n"));
+    Press(entry, "btn_load");
+    ASSERT_TRUE(TakeMessages().isEmpty());
+    Press(entry, "btn_export");
+    EXPECT_EQ(TakeMessages(), QStringList({told.arg(c.shown, c.empty)}));
+    EXPECT_EQ(entry.Get<fw::ListBox>("lbox_bio").ListCount(), 3);
+    EXPECT_EQ(folder.value(kCount), count);
     ui::CloseAllWindows();
   }
 }

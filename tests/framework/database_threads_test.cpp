@@ -49,6 +49,7 @@ TEST_F(DatabaseTest, StatementsOfTwoThreadsAtOnceAreEachCounted) {
 // busy; also while the program's own database thread waits for that holder too.
 TEST_F(DatabaseTest, TheProgramsOwnDatabaseWorkIsWaitedForAndAnotherHolderOnlyForTheTimeout) {
   using namespace std::chrono_literals;
+  constexpr auto kOwnWorkWait = 100ms;  // the programs' bound: a few frames
   enum class Holder { OwnWork, OwnWorkPastItsWait, Another, AnotherWhileOwnWorkWaits };
   for (const Holder holding :
        {Holder::OwnWork, Holder::OwnWorkPastItsWait, Holder::Another, Holder::AnotherWhileOwnWorkWaits}) {
@@ -59,6 +60,10 @@ TEST_F(DatabaseTest, TheProgramsOwnDatabaseWorkIsWaitedForAndAnotherHolderOnlyFo
     const bool ownWork = holding == Holder::OwnWork || holding == Holder::OwnWorkPastItsWait;
     // Long enough that only a hang would end it, where the holder lets go once met.
     fw::testing::SetOwnWorkWait(holding == Holder::OwnWork ? 60'000 : -1);
+    // Past the wait for its own work, the program's bound is all that ends the reader's
+    // wait: the waits' clock moves by that bound alone, and the holder keeps the file
+    // until the reader has answered.
+    fw::testing::DriveWaitClock(holding == Holder::OwnWorkPastItsWait);
     std::atomic<bool> held{false}, readerDone{false};
     const int waitsBefore = fw::testing::BusyWaits();
     const auto bound = std::chrono::steady_clock::now() + 60s;  // only a hang ends at it
@@ -74,6 +79,7 @@ TEST_F(DatabaseTest, TheProgramsOwnDatabaseWorkIsWaitedForAndAnotherHolderOnlyFo
       while (fw::testing::BusyWaits() == waitsBefore && std::chrono::steady_clock::now() < bound)
         std::this_thread::yield();
       if (holding == Holder::OwnWork) std::this_thread::sleep_for(200ms);
+      if (holding == Holder::OwnWorkPastItsWait) fw::testing::MoveWaitClock(kOwnWorkWait);
       while (holding != Holder::OwnWork && !readerDone && std::chrono::steady_clock::now() < bound)
         std::this_thread::yield();
       EXPECT_TRUE(own.Commit());
@@ -100,6 +106,7 @@ TEST_F(DatabaseTest, TheProgramsOwnDatabaseWorkIsWaitedForAndAnotherHolderOnlyFo
     holder.join();
     if (ownWaiter.joinable()) ownWaiter.join();
     fw::testing::SetOwnWorkWait(-1);
+    fw::testing::DriveWaitClock(false);
     if (holding == Holder::OwnWork) {
       ASSERT_TRUE(rows) << reader.ErrorMessage().toStdString();
       EXPECT_EQ(rows->IdxField(1).IntegerValue(), 7);  // read once the holder had committed
@@ -183,7 +190,7 @@ TEST_F(DatabaseTest, AStatementWaitingForItsTurnGetsInOnceFreeOrFailsAtTheWaitsE
       sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
       waiter.join();
     } else {
-      const fw::WaitsEndBy end(std::chrono::steady_clock::now());
+      const fw::WaitsEndBy end(0ms);
       waiter.join();
       sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     }

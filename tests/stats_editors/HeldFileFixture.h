@@ -2,10 +2,13 @@
 // The statistics editors while another program holds the database file: the
 // file's path, a click, the console's preview and the air's clock, the program's
 // run quit by the operator, and every wait put back as the programs have it.
+#include <QThread>
 #include <QTimer>
 
 #include "framework/base/Text.h"
+#include "framework/database/BusyWait.h"
 #include "framework/database/Database.h"
+#include "framework/database/WorkQueue.h"
 #include "tallovar/stats_editors/StoredCounts.h"
 #include "tests/stats_editors/EditorFixture.h"
 #include "tests/support/TallovarApp.h"
@@ -14,10 +17,20 @@ class HeldFile : public EditorTest {
  protected:
   void TearDown() override {
     fw::testing::SetBusyTimeout(-1);
+    fw::testing::DriveWaitClock(false);
     stats_editors::testing::SetPatience(-1);
     EditorTest::TearDown();
   }
   QString file() const { return folder.path() + "/Tallovar.rsd"; }
+  // Whether a statement of the database's work has been seen waiting for the held
+  // file a few times (its wait begun, its end set) before all of that work answered.
+  static bool awaitWaiting() {
+    const int waits = fw::testing::BusyWaits();
+    const auto waited = [waits] { return fw::testing::BusyWaits() > waits + 5; };
+    const auto answered = [] { return fw::WorkQueue::Database().Drained(); };
+    ui::Await([&] { return waited() || answered(); });
+    return waited() && !answered();
+  }
   QString assists(const QString& last) const {
     return folder.value("SELECT s7 FROM Basketball WHERE LastName='" + last + "'");
   }
@@ -29,17 +42,25 @@ class HeldFile : public EditorTest {
     ui::ClickArrow(editor.Find(arrows), true);
     ui::Settle();
   }
-  // The program's run as main() makes it, quit by the operator's Ctrl+Q once it
-  // runs, then `afterQuit` once its event loop has ended: whether the program
-  // ended and how.
-  static int runThenQuit(const fw::Window& window, std::function<void()> afterQuit) {
+  // The program's run as main() makes it, ended by `end` once it runs (the
+  // operator's Ctrl+Q, a session's end), then `afterEnd` once its event loop has
+  // ended, while it finishes what is still out: the run's exit code.
+  static int runThenEnd(std::function<void()> end, std::function<void()> afterEnd) {
     Scoreboard& program = TallovarApp();
     QObject run;  // what is still to come goes with the run
-    QTimer::singleShot(0, &run, [&run, &window, afterQuit] {
-      ui::Key(window, Qt::Key_Q, Qt::ControlModifier);
-      QTimer::singleShot(0, &run, afterQuit);
+    QTimer::singleShot(0, &run, end);
+    auto* ended = new QTimer(&run);
+    ended->setInterval(1);
+    QObject::connect(ended, &QTimer::timeout, [ended, afterEnd] {
+      if (QThread::currentThread()->loopLevel() > 0) return;  // the event loop runs still
+      ended->stop();
+      afterEnd();
     });
+    ended->start();
     QTimer::singleShot(120'000, &run, [] { qApp->exit(1); });  // bounds a hang only
     return program.Run();
+  }
+  static int runThenQuit(const fw::Window& window, std::function<void()> afterQuit) {
+    return runThenEnd([&window] { ui::Key(window, Qt::Key_Q, Qt::ControlModifier); }, afterQuit);
   }
 };

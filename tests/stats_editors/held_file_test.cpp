@@ -46,10 +46,11 @@ TEST_F(HeldFile, TheClockCountsOnAirWhileClicksWaitAndTheyAreStoredInOrderOnceTh
 }
 
 TEST_F(HeldFile, ClicksPastTheirWaitAreTakenBackWithOneNoticeAndStoreAgainOnceFree) {
-  stats_editors::testing::SetPatience(0);  // the stores wait the busy timeout only
+  // The stores, and the row read again after them, wait the busy timeout only.
+  stats_editors::testing::SetPatience(0);
   const QString notCounted =
       "Not counted for Desmond Achterberg: 2 clicks of Assists up.\n"
-      "Another program held the database file. The figures shown are those stored.";
+      "Another program held the database file and holds it still: the figures shown are those last read from it.";
   auto& console = OpenBasketballConsole();
   auto& editor = ShowEditorFrom(console, "Basketball");
   clickArrow(editor, "UpDownArrows5", true);
@@ -131,11 +132,11 @@ TEST_F(HeldFile, APickWhileTheFileIsHeldIsToldOnceAndShowsNothingStale) {
     ui::Settle();
     ui::AwaitDatabase();
     dialogs.whileShown = nullptr;
-    // The pick and the click, each told: the pick at once, the click once its wait is over.
-    EXPECT_EQ(dialogs.messages(),
-              QStringList({common::DatabaseBusyMessage,
-                           "Not counted for Desmond Achterberg: 1 click of Assists up.\n"
-                           "Another program held the database file. The figures shown are those stored."}));
+    // The pick and the click, each told: the pick at once, the click once its wait is
+    // over, and with no word of figures that are another player's.
+    EXPECT_EQ(dialogs.messages(), QStringList({common::DatabaseBusyMessage,
+                                               "Not counted for Desmond Achterberg: 1 click of Assists up.\n"
+                                               "Another program held the database file."}));
     EXPECT_EQ(text(editor, "txt_assists"), "");
   }
   EXPECT_EQ(assists("Achterberg"), "7");

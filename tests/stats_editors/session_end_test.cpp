@@ -2,7 +2,8 @@
 // on the file: Tallovar in a process of its own (as its main starts it, counting in
 // the basketball editor) is sent SIGTERM, SIGHUP or SIGINT. It ends as Quit does,
 // with 0: the clicks are stored once the file is free, or, when it stays held past
-// the last wait, written on standard error with the player and what they counted.
+// the last wait, written on standard error with the player and what they counted,
+// also when nobody reads its standard error any more (the terminal closed).
 #include <signal.h>
 
 #include <QFile>
@@ -20,8 +21,8 @@ const QString kProgram = TALLOVAR_PROGRAM_DIR "/counting_operators";
 class SessionEnd : public ::testing::Test {
  protected:
   // The program counting on the folder, its editor on his player.
-  counting::CountingChild& Start() {
-    program_ = std::make_unique<counting::CountingChild>(kProgram, folder.path());
+  counting::CountingChild& Start(bool errorReaderCanGo = false) {
+    program_ = std::make_unique<counting::CountingChild>(kProgram, folder.path(), errorReaderCanGo);
     EXPECT_EQ(program_->Await("ready"), "Desmond Achterberg 0");
     return *program_;
   }
@@ -51,19 +52,27 @@ TEST_F(SessionEnd, EachSignalStoresTheClicksQueuedBehindAHeldFileAndEndsWithZero
   }
 }
 
+// Nobody reading it any more, the write on standard error fails, and the program
+// still ends with 0 rather than by the signal a write without a reader sends.
 TEST_F(SessionEnd, ClicksTheFileStaysHeldForAreWrittenOnStandardErrorWithThePlayer) {
-  counting::CountingChild& program = Start();
-  FileHolder holder(folder.databasePath());
-  program.Send("click 5 0");
-  program.Await("clicked");
-  program.Signal(SIGTERM);
-  EXPECT_EQ(program.Ended(), 0);  // once its last wait is over
-  EXPECT_EQ(program.StandardError(),
-            "Tallovar: The figures last counted for Desmond Achterberg were not stored: 5 clicks of Assists up.\n"
-            "Another program held the database file.\n");
-  EXPECT_TRUE(program.Told().isEmpty()) << "a box nobody can answer: " << program.Told().join(" | ").toStdString();
-  holder.Release();
-  EXPECT_EQ(Assists(), "0");
+  for (const bool readerGone : {false, true}) {
+    SCOPED_TRACE(readerGone ? "nobody reads its standard error any more" : "its standard error read");
+    counting::CountingChild& program = Start(readerGone);
+    if (readerGone) program.CloseErrorReader();  // before the holder's process, which would keep a copy
+    FileHolder holder(folder.databasePath());
+    program.Send("click 5 0");
+    program.Await("clicked");
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Ended(), 0);  // once its last wait is over
+    if (!readerGone) {
+      EXPECT_EQ(program.StandardError(),
+                "Tallovar: The figures last counted for Desmond Achterberg were not stored: 5 clicks of Assists up.\n"
+                "Another program held the database file.\n");
+    }
+    EXPECT_TRUE(program.Told().isEmpty()) << "a box nobody can answer: " << program.Told().join(" | ").toStdString();
+    holder.Release();
+    EXPECT_EQ(Assists(), "0");
+  }
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fa
       // Busy, or, of clicks that waited for their turn, held by another program.
       for (const QString& message : told)
         EXPECT_TRUE(message == common::DatabaseBusyMessage ||
-                    message.contains("\nAnother program held the database file."))
+                    message.contains("\nAnother program held the database file"))
             << message.toStdString();
     }
     if (const QString itself = FileItselfTold(folder, fault.fault); !itself.isEmpty()) {

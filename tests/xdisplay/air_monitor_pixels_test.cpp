@@ -57,13 +57,16 @@ class AirMonitorPixels : public TallovarOnX {
   }
   // Every picture the monitor showed while the air came, read from before it came:
   // at each pixel, what the monitor showed before the window manager took the air
-  // (its first picture, and any other read before that), or the air's picture as
-  // finally drawn. A reading made while the screen was part drawn passes; a pixel
+  // (its first picture, and any other read before that), the air's picture as
+  // finally drawn, or the air's own green where it is not painted yet (the key:
+  // nothing on air). A reading made while the screen was part drawn passes; a pixel
   // of anything else, even one, fails it.
   static void OnlyWhatWasThereOrTheAir(xdisplay::ScreenRecording& recording, const QString& when) {
     const std::vector<xdisplay::ScreenRecording::Picture> pictures = recording.Stop();
     const QImage air = AirPicture();
-    std::vector<const QImage*> known = {&air};
+    QImage unpainted(air.size(), air.format());
+    unpainted.fill(qRgb(0x00, 0xFF, 0x00));
+    std::vector<const QImage*> known = {&air, &unpainted};
     for (const auto& picture : pictures)
       if (picture.before) known.push_back(&picture.pixels);
     int strays = 0, worst = 0;

@@ -67,6 +67,29 @@ TEST_F(FullScreenAndBack, TheConsoleStaysInFrontWithTheKeyboard) {
   }
 }
 
+// A window manager may give the air its frame back only once it has raised the console
+// at the program's word, and stack the new frame above the console then (metacity, now
+// and then): the console is raised again, and stays in front. The air is left without
+// its frame until the program has answered, so here the frame always comes late.
+TEST_F(FullScreenAndBack, TheConsoleStaysInFrontOfTheAirFramedLate) {
+  auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
+  ASSERT_TRUE(xdisplay::Await(AirFullScreenOnTheSecondMonitor, "the air full screen on the second monitor"))
+      << WhereTheAirIs();
+  const auto& button = console.Get<fw::PushButton>("btn_FullScreen");
+  xdisplay::SetFramed(Air(), false);
+  xdisplay::Click(button);
+  ASSERT_TRUE(xdisplay::Await(AirWindowedOnTheMainMonitor, "the air, 800 x 600, on the main monitor"))
+      << WhereTheAirIs();
+  xdisplay::Settle();
+  xdisplay::Settle();
+  EXPECT_TRUE(xdisplay::OnTop(button)) << "the air stands over the console's Full Screen button before its frame";
+  xdisplay::SetFramed(Air(), true);
+  xdisplay::Settle();  // the program has seen the air in its frame, and asked for the console in front
+  EXPECT_TRUE(xdisplay::OnTop(button)) << "the air, in its frame again, stands over the console's Full Screen button";
+  EXPECT_EQ(button.Caption(), caption::FullScreen);
+  ConsoleAnswers(console);
+}
+
 // The window manager's own key (i3's Alt+F, pressed on the air) or its menu takes
 // the air out of full screen: the caption follows, and the console's button brings
 // it back to the second monitor.

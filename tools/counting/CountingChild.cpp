@@ -1,6 +1,8 @@
 #include "tools/counting/CountingChild.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <stdexcept>
@@ -10,17 +12,31 @@ namespace {
 constexpr int kHangMs = 120'000;  // only a hang takes this long
 }
 
-CountingChild::CountingChild(const QString& program, const QString& folder) {
+CountingChild::CountingChild(const QString& program, const QString& folder, bool errorReaderCanGo) {
   process_.setProgram(program);
   process_.setArguments({"--program", folder});
+  int errorPipe[2] = {-1, -1};
+  // Both ends close as it starts: only its standard error and the driver's end stay.
+  if (errorReaderCanGo) {
+    if (pipe2(errorPipe, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the standard error");
+    process_.setChildProcessModifier([writer = errorPipe[1]] { dup2(writer, STDERR_FILENO); });
+    errorReader_ = errorPipe[0];
+  }
   process_.start();
+  if (errorPipe[1] >= 0) close(errorPipe[1]);
   if (!process_.waitForStarted(kHangMs)) throw std::runtime_error("the counting program did not start");
 }
 
 CountingChild::~CountingChild() {
+  CloseErrorReader();
   if (process_.state() == QProcess::NotRunning) return;
   process_.kill();
   process_.waitForFinished(kHangMs);
+}
+
+void CountingChild::CloseErrorReader() {
+  if (errorReader_ >= 0) close(errorReader_);
+  errorReader_ = -1;
 }
 
 void CountingChild::Send(const QString& command) {

@@ -9,8 +9,10 @@ namespace counting {
 
 class CountingChild {
  public:
-  // Starts `program --program FOLDER`: Tallovar counting on the folder's file.
-  CountingChild(const QString& program, const QString& folder);
+  // Starts `program --program FOLDER`: Tallovar counting on the folder's file. With
+  // `errorReaderCanGo`, its standard error is a pipe whose reading end the driver
+  // keeps, to close it as a terminal closed does (CloseErrorReader).
+  CountingChild(const QString& program, const QString& folder, bool errorReaderCanGo = false);
   ~CountingChild();
   CountingChild(const CountingChild&) = delete;
   CountingChild& operator=(const CountingChild&) = delete;
@@ -25,6 +27,9 @@ class CountingChild {
   // Sends the signal; the program's end: its exit code, or -1 when it did not exit.
   void Signal(int number);
   int Ended();
+  // Nobody reads its standard error any more: a write there finds no reader. Close it
+  // before this process forks another that would keep a copy.
+  void CloseErrorReader();
   // What it wrote on standard error, less the notes of Qt's offscreen platform
   // ("This plugin does not support raise()").
   QString StandardError();
@@ -33,6 +38,7 @@ class CountingChild {
  private:
   QProcess process_;
   QStringList told_;
+  int errorReader_ = -1;  // the reading end of its standard error, where the driver keeps it
 };
 
 }  // namespace counting

@@ -137,6 +137,8 @@ int Signals(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Runs without a display, as the random operator does, unless the operator named a platform.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   fw::QtApp qt(argc, argv);
   qt.setApplicationName("Tallovar");
   try {

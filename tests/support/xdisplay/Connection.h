@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "tests/support/xdisplay/Session.h"
+
 class QImage;
 class QRect;
 
@@ -15,6 +17,8 @@ Display* Connection();
 QImage RootPixels(Display* display, const QRect& area);
 // The pixels of an image read from the server.
 QImage Pixels(const XImage& image);
+// The Wayland compositor whose XWayland the tests run on; none on a server of their own.
+const server::Compositor* WaylandCompositor();
 // Raises the X window and gives it activation and the keyboard focus: the
 // window manager is asked to when there is one, as a pager asks it.
 void Activate(unsigned long window);

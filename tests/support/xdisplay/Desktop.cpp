@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "framework/windows/Window.h"
@@ -107,6 +108,7 @@ QImage RootPixels(Display* display, const QRect& area) {
 // handled every event that came before, such as a window of the program going.
 void WindowManagerRoundTrip() {
   if (!HasWindowManager()) return;
+  if (const server::Compositor* compositor = WaylandCompositor()) return compositor->roundTrip();
   Display* display = Connection();
   const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
   XDeleteProperty(display, Probe(), extents);
@@ -126,6 +128,7 @@ void WindowManagerRoundTrip() {
 }
 
 void Activate(unsigned long window) {
+  if (const server::Compositor* compositor = WaylandCompositor()) return compositor->activate(window);
   Display* display = Connection();
   if (HasWindowManager()) {
     AskWindowManager("_NET_ACTIVE_WINDOW", window, kFromPager, CurrentTime);
@@ -161,7 +164,9 @@ std::vector<long> Numbers(Display* display, unsigned long window, const char* na
 void CloseBox(const fw::Window& window) {
   const int before = detail::CloseRequests();
   const unsigned long id = window.Handle()->winId();
-  if (HasWindowManager()) {
+  if (const server::Compositor* compositor = detail::WaylandCompositor()) {
+    compositor->close(id);
+  } else if (HasWindowManager()) {
     AskWindowManager("_NET_CLOSE_WINDOW", id, CurrentTime, kFromPager);
   } else {
     Display* display = detail::Connection();
@@ -299,6 +304,41 @@ void LeaveFullScreenByWindowManager(const fw::Window& window) {
   AskWindowManager("_NET_WM_STATE", window.Handle()->winId(), kRemove,
                    long(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)));
   Await([&] { return !window.FullScreen(); }, "the window out of full screen");
+  Settle();
+}
+
+void SetFramed(const fw::Window& window, bool framed) {
+  // The hints the program set (Qt sets them on every window), kept while it is unframed.
+  static std::map<unsigned long, std::vector<long>> programs;
+  Display* display = detail::Connection();
+  const unsigned long id = window.Handle()->winId();
+  const Atom hints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+  const auto write = [&](std::vector<long> values) {
+    if (values.empty())
+      XDeleteProperty(display, id, hints);
+    else
+      XChangeProperty(display, id, hints, hints, 32, PropModeReplace, reinterpret_cast<unsigned char*>(values.data()),
+                      int(values.size()));
+  };
+  if (!framed) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, id, hints, 0, 5, False, AnyPropertyType, &type, &format, &count, &left, &data);
+    std::vector<long>& program = programs[id];
+    if (format == 32) program.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
+    if (data) XFree(data);
+    std::vector<long> bare = program;
+    bare.resize(5);  // flags, functions, decorations, input mode, status
+    bare[0] |= 1 << 1;  // the decorations are given
+    bare[2] = 0;  // none
+    write(bare);
+  } else if (const auto kept = programs.find(id); kept != programs.end()) {
+    write(kept->second);
+    programs.erase(kept);
+  }
+  XSync(display, False);
   Settle();
 }
 

@@ -13,9 +13,9 @@ class Window;
 
 namespace xdisplay {
 
-// The window's close box: the window manager is asked to close it and sends the
-// program WM_DELETE_WINDOW (without one, the program is sent WM_DELETE_WINDOW
-// itself). Returns once the program has handled it.
+// The window's close box: the window manager (a Wayland compositor, its own way) is
+// asked to close it and sends the program WM_DELETE_WINDOW (without one, the program
+// is sent WM_DELETE_WINDOW itself). Returns once the program has handled it.
 void CloseBox(const fw::Window& window);
 // Activation and the keyboard focus to a window of another program, as a click
 // on it does; returns once the program has no active window. Focus() gives them back.
@@ -59,6 +59,11 @@ void Restore(const fw::Window& window);
 // The window out of full screen by the window manager's own doing (its key or
 // its menu); returns once the program has seen it.
 void LeaveFullScreenByWindowManager(const fw::Window& window);
+// The window left without the window manager's frame, and framed again, as a program
+// asks through _MOTIF_WM_HINTS (metacity takes it out of its frame, and puts it in a
+// new one); framed again, the hints are as the program had set them. Returns once the
+// window manager has handled it.
+void SetFramed(const fw::Window& window, bool framed);
 // The whole desktop, every monitor, into build/screenshots/<name>.png.
 void ScreenshotDesktop(const QString& name);
 // What the binary asked for (see above).

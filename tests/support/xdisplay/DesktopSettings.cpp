@@ -87,6 +87,9 @@ void WriteI3Config(const std::filesystem::path& folder) {
   std::ofstream written(folder / "i3.config");
   for (std::string line; std::getline(given, line);)
     if (line.rfind("exec", 0) != 0) written << line << "\n";
+  // The air without a border, as the README's "What it does not do" says: floating
+  // for a frame before it is full screen, it showed the border on its monitor.
+  written << "for_window [title=\"^Scoreboard$\"] border none\n";
   std::filesystem::create_directories(folder / "config" / "i3status");
   std::ifstream status("/etc/i3status.conf");  // i3status's default, its interval made a day
   std::ofstream statusWritten(folder / "config" / "i3status" / "config");

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ std::unique_ptr<WindowManager> windowManager;
 server::Desktop desktop;
 std::string windowManagerName;
 Display* display = nullptr;  // the tests' own connection: XTest input and the sync message
+// The Wayland compositor whose XWayland the server is, where it is one.
+std::optional<server::Compositor> compositor;
 
 }  // namespace
 
@@ -37,9 +40,19 @@ QString WindowManagerName() { return desktop.windowManager ? QString::fromStdStr
 bool HasTwoMonitors() { return desktop.twoMonitors; }
 
 Display* detail::Connection() { return display; }
+const server::Compositor* detail::WaylandCompositor() { return compositor ? &*compositor : nullptr; }
 
 namespace server {
 namespace {
+
+void Connect(const std::string& name) {
+  display = XOpenDisplay(name.c_str());
+  int event, error, major, minor;
+  if (!display || !XTestQueryExtension(display, &event, &error, &major, &minor)) {
+    std::fprintf(stderr, "no XTest on the display %s\n", name.c_str());
+    std::exit(1);
+  }
+}
 
 // The server's resources, as a desktop's login loads them, before any program reads them.
 void LoadResources() {
@@ -71,12 +84,7 @@ void Start(const Desktop& asked) {
   const std::string& name = xServer->Display();
   setenv("DISPLAY", name.c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
-  display = XOpenDisplay(name.c_str());
-  int event, error, major, minor;
-  if (!display || !XTestQueryExtension(display, &event, &error, &major, &minor)) {
-    std::fprintf(stderr, "no XTest on the display %s\n", name.c_str());
-    std::exit(1);
-  }
+  Connect(name);
   // The server repeats a held key itself, as a keyboard on a desktop does.
   XAutoRepeatOn(display);
   XkbSetAutoRepeatRate(display, XkbUseCoreKbd, 250, 30);
@@ -98,7 +106,15 @@ void Start(const Desktop& asked) {
   }
 }
 
+void Join(const std::string& name, const Compositor& joined) {
+  desktop = {.windowManager = true, .twoMonitors = true};
+  windowManagerName = joined.name;
+  compositor = joined;
+  Connect(name);
+}
+
 void Stop() {
+  compositor.reset();
   windowManager.reset();
   if (display) XCloseDisplay(display);
   display = nullptr;
