@@ -111,6 +111,9 @@ class TallovarOnX : public TallovarGame {
   // What the operator does next: the console's keys, with no click to take the
   // keyboard back, reach it.
   static void ConsoleAnswers(const ScoreConsole& console) {
+    // On a busy desktop the console may be mapped, and so activated, a moment after
+    // the air is full screen.
+    xdisplay::Await([&] { return QApplication::activeWindow() == console.Handle(); }, "the console's keyboard");
     const QWidget* active = QApplication::activeWindow();
     EXPECT_EQ(active, console.Handle()) << "the keyboard with "
                                         << (active ? active->windowTitle().toStdString() : "no window of the program");
