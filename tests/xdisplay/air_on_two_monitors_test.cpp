@@ -29,9 +29,6 @@ TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) 
   xdisplay::Await([&] { return console.Get<fw::Label>("txt_HomeScore").Text() == "2"; }, "the preview");
   ASSERT_TRUE(xdisplay::Await([] { return AirLiesOn(kSecondMonitor); }, "the air full screen on the second monitor"));
   EXPECT_TRUE(Air().FullScreen());
-  if (xdisplay::WindowManagerName() == "mutter")
-    GTEST_SKIP() << "mutter alone may leave the air's monitor showing an old picture of the air "
-                    "(the README's \"What it does not do\")";
   EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
   xdisplay::ScreenshotDesktop(QString("two_monitors_%1_game_on_air_at_%2")
                                   .arg(xdisplay::WindowManagerName())
