@@ -16,28 +16,12 @@
 #include <stdexcept>
 
 #include "tests/support/wayland/Compositor.h"
+#include "tests/support/xdisplay/DesktopSettings.h"
 
 namespace wayland {
 namespace {
 
 constexpr const char* kExtension = "tallovar-tests@tallovar";
-
-// Anyone may own and call anything: the bus serves this shell alone. It starts no
-// services (the accessibility bus, the calendar server): the shell runs without
-// them, and they would outlive it.
-constexpr const char* kBusConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>@TYPE@</type>
-  <listen>unix:path=@PATH@</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
 
 // Every window the shell manages, bottom to top, with its X window's number.
 constexpr const char* kWindows = R"((() => {
@@ -80,12 +64,7 @@ void GnomeShell::WriteSettings() const {
   std::filesystem::create_directories(extension);
   for (const char* file : {"metadata.json", "extension.js"})
     std::filesystem::copy_file(std::filesystem::path(WAYLAND_SUPPORT_DIR) / "shell-extension" / file, extension / file);
-  for (const std::string type : {"system", "session"}) {
-    std::string config = kBusConfig;
-    config.replace(config.find("@TYPE@"), 6, type);
-    config.replace(config.find("@PATH@"), 6, (folder_ / (type + "_bus")).string());
-    std::ofstream(folder_ / (type + "_bus.conf")) << config;
-  }
+  for (const char* type : {"system", "session"}) xdisplay::WriteBusConfig(folder_, type);
 }
 
 template <class Condition>

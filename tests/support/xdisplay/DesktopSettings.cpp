@@ -56,13 +56,15 @@ show-banners=false
 welcome-dialog-last-shown-version='999'
 )";
 
-// A system bus of the desktop's own, on which nothing else runs: GNOME Shell asks
-// it for the login manager as it starts and starts no UI without a system bus.
-constexpr const char* kSystemBusConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+// A bus of the desktop's own, on which nothing else runs, and anyone may own and call
+// anything: GNOME Shell asks a system bus for the login manager as it starts, and
+// starts no UI without one. It starts no services (the accessibility bus, the
+// calendar server): the desktops run without them, and they would outlive them.
+constexpr const char* kBusConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
-  <type>system</type>
-  <listen>unix:path=%s</listen>
+  <type>@TYPE@</type>
+  <listen>unix:path=@PATH@</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
@@ -103,11 +105,12 @@ void WriteGnomeSettings(const std::filesystem::path& folder) {
   std::ofstream(settings / "keyfile") << kGnomeSettings;
 }
 
-std::filesystem::path WriteSystemBusConfig(const std::filesystem::path& folder) {
-  const std::filesystem::path socket = folder / "system_bus";
-  std::string config = kSystemBusConfig;
-  config.replace(config.find("%s"), 2, socket.string());
-  std::ofstream(folder / "system_bus.conf") << config;
+std::filesystem::path WriteBusConfig(const std::filesystem::path& folder, const std::string& type) {
+  const std::filesystem::path socket = folder / (type + "_bus");
+  std::string config = kBusConfig;
+  config.replace(config.find("@TYPE@"), 6, type);
+  config.replace(config.find("@PATH@"), 6, socket.string());
+  std::ofstream(folder / (type + "_bus.conf")) << config;
   return socket;
 }
 

@@ -2,6 +2,7 @@
 // The settings each desktop of WindowManager.h reads, written into the desktop's own
 // folder (none of the machine's).
 #include <filesystem>
+#include <string>
 
 namespace xdisplay {
 
@@ -11,7 +12,8 @@ void WriteOpenboxConfig(const std::filesystem::path& folder);
 void WriteI3Config(const std::filesystem::path& folder);
 // config/glib-2.0/settings/keyfile: GNOME's settings, for GSETTINGS_BACKEND=keyfile.
 void WriteGnomeSettings(const std::filesystem::path& folder);
-// system_bus.conf, for a system bus listening on the socket returned.
-std::filesystem::path WriteSystemBusConfig(const std::filesystem::path& folder);
+// <type>_bus.conf, for a bus of that type ("system", "session") listening on the
+// socket returned.
+std::filesystem::path WriteBusConfig(const std::filesystem::path& folder, const std::string& type);
 
 }  // namespace xdisplay

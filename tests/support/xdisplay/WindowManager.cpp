@@ -209,7 +209,7 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
 }
 
 void WindowManager::StartSystemBus(const std::string& display, const QDeadlineTimer& deadline) {
-  const std::filesystem::path socket = WriteSystemBusConfig(folder_);
+  const std::filesystem::path socket = WriteBusConfig(folder_, "system");
   Run(display, {"dbus-daemon", "--config-file=" + (folder_ / "system_bus.conf").string(), "--nofork"});
   if (!AwaitWhileRunning(groups_, deadline, [&] { return Listening(socket); }))
     throw std::runtime_error("no system bus for the desktop (tools/setup installs dbus-daemon)");
