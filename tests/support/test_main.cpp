@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/app/QtApp.h"
+#include "tests/support/TestRun.h"
 #include "tests/support/UnexpectedDialogs.h"
 
 // Every test binary runs on the programs' own Qt application, so widgets,
@@ -10,5 +11,5 @@ int main(int argc, char** argv) {
   fw::QtApp app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   InstallTestDefaults();
-  return RUN_ALL_TESTS();
+  return RunTests();
 }

@@ -18,6 +18,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "tests/support/TestRun.h"
 #include "tools/random_operator/ProgramTime.h"
 #include "tools/random_operator/Watchdog.h"
 
@@ -201,5 +202,5 @@ int main(int argc, char** argv) {
   programTime = new randomop::ProgramTime;
   QCoreApplication::setEventDispatcher(programTime);
   QGuiApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  return RunTests();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/app/QtApp.h"
+#include "tests/support/TestRun.h"
 #include "tests/support/UnexpectedDialogs.h"
 #include "tests/support/wayland/Wayland.h"
 
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     fw::QtApp app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     InstallTestDefaults();
-    result = RUN_ALL_TESTS();
+    result = RunTests();
   }
   wayland::session::Stop();
   return result;
