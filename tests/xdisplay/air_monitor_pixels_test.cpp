@@ -122,9 +122,6 @@ class AirMonitorPixels : public TallovarOnX {
 // and from its being minimised until it is restored.
 TEST_F(AirMonitorPixels, OnlyWhatWasThereOrTheAirAsItMapsAndIsRestored) {
   ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
-  if (xdisplay::WindowManagerName() == "mutter")
-    GTEST_SKIP() << "mutter alone fades and zooms a window in as it maps and restores it, whatever the settings "
-                    "(the README's \"What it does not do\")";
   auto recording = std::make_unique<xdisplay::ScreenRecording>(kSecondMonitor, "Scoreboard");
   EnterGame<wdw_ScoreControl_Basketball>("Basketball");
   ASSERT_NO_FATAL_FAILURE(AwaitTheAirOnItsMonitor("as_the_game_starts"));
