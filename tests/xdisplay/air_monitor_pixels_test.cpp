@@ -64,6 +64,8 @@ class AirMonitorPixels : public TallovarOnX {
   static void OnlyWhatWasThereOrTheAir(xdisplay::ScreenRecording& recording, const QString& when) {
     const std::vector<xdisplay::ScreenRecording::Picture> pictures = recording.Stop();
     const QImage air = AirPicture();
+    EXPECT_FALSE(pictures.front().pixels == air)
+        << "the air on its monitor already as the recording began, " << when.toStdString();
     QImage unpainted(air.size(), air.format());
     unpainted.fill(qRgb(0x00, 0xFF, 0x00));
     std::vector<const QImage*> known = {&air, &unpainted};
@@ -119,7 +121,8 @@ class AirMonitorPixels : public TallovarOnX {
 };
 
 // From before the air maps at a game's start until it is full screen and drawn,
-// and from its being minimised until it is restored.
+// and from its being minimised (i3: its monitor given another workspace) until it is
+// restored.
 TEST_F(AirMonitorPixels, OnlyWhatWasThereOrTheAirAsItMapsAndIsRestored) {
   ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
   auto recording = std::make_unique<xdisplay::ScreenRecording>(kSecondMonitor, "Scoreboard");
@@ -129,8 +132,7 @@ TEST_F(AirMonitorPixels, OnlyWhatWasThereOrTheAirAsItMapsAndIsRestored) {
   OnlyWhatWasThereOrTheAir(*recording, "as_the_game_starts");
 
   xdisplay::Minimise(Air());
-  if (xdisplay::WindowManagerName() != "i3")
-    xdisplay::Await([] { return Monitor() != AirPicture(); }, "the air off its monitor");
+  xdisplay::Await([] { return Monitor() != AirPicture(); }, "the air off its monitor");
   recording = std::make_unique<xdisplay::ScreenRecording>(kSecondMonitor, "Scoreboard");
   xdisplay::Restore(Air());
   ASSERT_NO_FATAL_FAILURE(AwaitTheAirOnItsMonitor("restored"));

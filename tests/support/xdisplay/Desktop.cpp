@@ -1,7 +1,10 @@
 // What a desktop does to the program's windows, through the X server: the
 // window manager's close box and activation, another program taking the
 // keyboard, and the pixels as the server holds them.
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QProcess>
 #include <QWidget>
 #include <algorithm>
 #include <cstddef>
@@ -63,6 +66,16 @@ bool Mapped(unsigned long window) {
 bool Minimised(unsigned long window) {
   const std::vector<long> state = detail::Numbers(detail::Connection(), window, "WM_STATE");
   return !state.empty() && state.front() == IconicState;
+}
+
+// A command to i3, as its user's key bindings send them (i3-msg finds i3 through the
+// display).
+void AskI3(const QString& command) {
+  QProcess message;
+  message.start("i3-msg", {command});
+  Await([&] { return message.state() == QProcess::NotRunning; }, "i3-msg");
+  EXPECT_EQ(message.exitCode(), 0) << "i3 did not take \"" << command.toStdString()
+                                   << "\": " << message.readAll().toStdString();
 }
 
 // A window of the tests' own that the window manager never manages: what it
@@ -284,7 +297,14 @@ bool OnTop(const fw::Control& control) {
 void Minimise(const fw::Window& window) {
   Display* display = detail::Connection();
   const unsigned long id = window.Handle()->winId();
-  if (WindowManagerName() == "i3") return;
+  if (WindowManagerName() == "i3") {
+    // i3 minimises nothing: its user shows another workspace, a new one, on the
+    // window's monitor, and i3 takes the window off the screen.
+    AskI3(QString("[id=%1] focus; workspace number 9").arg(id));
+    Await([id] { return !Mapped(id); }, "the window's workspace hidden");
+    Settle();
+    return;
+  }
   XIconifyWindow(display, id, DefaultScreen(display));
   XSync(display, False);
   Await([id] { return Minimised(id); }, "the window minimised");

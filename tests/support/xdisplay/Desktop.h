@@ -52,8 +52,10 @@ bool FullScreenForWindowManager(const fw::Window& window);
 // stands over the middle of it.
 bool OnTop(const fw::Control& control);
 // The window minimised and back, as a task bar does it; each returns once the
-// window manager holds the window minimised (WM_STATE), or shown again. A window
-// manager that minimises nothing (i3) leaves it as it is.
+// window manager holds the window minimised (WM_STATE), or shown again. i3, which
+// minimises nothing, is asked as its user asks it: another workspace, a new one, shown
+// on the window's monitor takes the window off the screen, and the window activated
+// shows its own again.
 void Minimise(const fw::Window& window);
 void Restore(const fw::Window& window);
 // The window out of full screen by the window manager's own doing (its key or
