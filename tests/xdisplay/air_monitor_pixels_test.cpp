@@ -4,22 +4,59 @@
 // air's own pixels and nothing of a compositor's (its fades, its shadows, its grey),
 // nor of the window manager's (a frame, an unpainted window, the air put elsewhere
 // first). The air asks compositors to leave it alone; picom, which does not listen,
-// runs with the air left out of its fades and shadows, as the README says.
+// runs with the air left out of its fades and shadows, as the README says. Before the
+// air comes, the monitor shows a pattern of the test's own, which is neither the air
+// nor its green, so that an unpainted air showing what was there is told apart.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImage>
+#include <QRegion>
 #include <QString>
+#include <QThread>
+#include <QWindow>
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/base/Ticks.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
+#include "tests/support/xdisplay/Backdrop.h"
 #include "tests/support/xdisplay/ScreenRecording.h"
 #include "tests/xdisplay/TallovarOnX.h"
 
 namespace {
 
 const QRect kSecondMonitor(1280, 0, 800, 600);
+
+// Each exposure of the air (the X server has not had its pixels there yet, or has lost
+// them, and shows what it shows of a window not painted) reaches the program only once
+// the screen has been read after it: what the air's monitor shows before the air
+// paints is read, however fast the machine paints.
+class ExposuresRead : public QObject {
+ public:
+  explicit ExposuresRead(const xdisplay::ScreenRecording& recording) : recording_(recording) {
+    qApp->installEventFilter(this);
+  }
+  ~ExposuresRead() override { qApp->removeEventFilter(this); }
+  ExposuresRead(const ExposuresRead&) = delete;
+  ExposuresRead& operator=(const ExposuresRead&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* air = fw::IfOpen<wdw_Scoreboard>();
+    if (event->type() != QEvent::Expose || !air || watched != air->Handle()->windowHandle()) return false;
+    // The reading under way may have begun before the exposure: the one after it.
+    const int begun = recording_.Readings() + 1;
+    const QDeadlineTimer deadline(10000);  // bounds a hang
+    while (recording_.Readings() <= begun && !deadline.hasExpired()) QThread::yieldCurrentThread();
+    EXPECT_FALSE(deadline.hasExpired()) << "no reading of the screen after an exposure of the air";
+    return false;
+  }
+
+ private:
+  const xdisplay::ScreenRecording& recording_;
+};
 
 class AirMonitorPixels : public TallovarOnX {
  protected:
@@ -30,15 +67,18 @@ class AirMonitorPixels : public TallovarOnX {
   int64_t now_ = 0;
   static QImage AirPicture() { return ui::Grab(Air()).convertToFormat(QImage::Format_RGB32); }
   static QImage Monitor() { return xdisplay::ScreenPixels(kSecondMonitor); }
-  // The monitor's pixels that are none of the pictures' at their place.
-  static int Foreign(const QImage& shown, const std::vector<const QImage*>& pictures, QRgb* example) {
+  // The monitor's pixels that are none of the pictures' at their place; within `own`
+  // none of the first `ownPictures`.
+  static int Foreign(const QImage& shown, const std::vector<const QImage*>& pictures, QRgb* example,
+                     const QRegion& own = {}, size_t ownPictures = 0) {
     int found = 0;
     for (int y = 0; y < shown.height(); ++y) {
       const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
       for (int x = 0; x < shown.width(); ++x) {
+        const size_t count = own.contains(QPoint(x, y)) ? ownPictures : pictures.size();
         bool known = false;
-        for (const QImage* picture : pictures)
-          known = known || reinterpret_cast<const QRgb*>(picture->constScanLine(y))[x] == row[x];
+        for (size_t picture = 0; picture < count; ++picture)
+          known = known || reinterpret_cast<const QRgb*>(pictures[picture]->constScanLine(y))[x] == row[x];
         if (!known && ++found == 1) *example = row[x];
       }
     }
@@ -55,12 +95,24 @@ class AirMonitorPixels : public TallovarOnX {
     xdisplay::Settle();
     xdisplay::Await([] { return Monitor() == AirPicture(); }, "the air's picture on its monitor " + when);
   }
+  // What the monitor shows from before `bringTheAir` until the air is full screen on
+  // it and drawn, each exposure of the air read.
+  static void Recorded(const QString& when, const std::function<void()>& bringTheAir) {
+    xdisplay::ScreenRecording recording(kSecondMonitor, "Scoreboard");
+    {
+      const ExposuresRead exposures(recording);
+      bringTheAir();
+      ASSERT_NO_FATAL_FAILURE(AwaitTheAirOnItsMonitor(when));
+    }
+    OnlyWhatWasThereOrTheAir(recording, when);
+  }
   // Every picture the monitor showed while the air came, read from before it came:
   // at each pixel, what the monitor showed before the window manager took the air
   // (its first picture, and any other read before that), the air's picture as
   // finally drawn, or the air's own green where it is not painted yet (the key:
-  // nothing on air). A reading made while the screen was part drawn passes; a pixel
-  // of anything else, even one, fails it.
+  // nothing on air). Where the screen showed the air's own window (no compositor),
+  // only the air's picture or its green. A reading made while the screen was part
+  // drawn passes; a pixel of anything else, even one, fails it.
   static void OnlyWhatWasThereOrTheAir(xdisplay::ScreenRecording& recording, const QString& when) {
     const std::vector<xdisplay::ScreenRecording::Picture> pictures = recording.Stop();
     const QImage air = AirPicture();
@@ -76,7 +128,10 @@ class AirMonitorPixels : public TallovarOnX {
     QImage worstShown;
     std::string seen;
     for (const auto& picture : pictures) {
-      const int foreign = picture.before ? 0 : Foreign(picture.pixels, known, &example);
+      // One read before the air came is what was there, but where the air showed already.
+      const int foreign = Foreign(
+          picture.pixels, picture.before ? std::vector<const QImage*>{&air, &unpainted, &picture.pixels} : known,
+          &example, picture.awaitedOwn, 2);
       if (foreign == 0) continue;
       ++strays;
       seen += QString(" %1 pixels for %2 ms at %3 ms (such as #%4);")
@@ -125,18 +180,14 @@ class AirMonitorPixels : public TallovarOnX {
 // restored.
 TEST_F(AirMonitorPixels, OnlyWhatWasThereOrTheAirAsItMapsAndIsRestored) {
   ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
-  auto recording = std::make_unique<xdisplay::ScreenRecording>(kSecondMonitor, "Scoreboard");
-  EnterGame<wdw_ScoreControl_Basketball>("Basketball");
-  ASSERT_NO_FATAL_FAILURE(AwaitTheAirOnItsMonitor("as_the_game_starts"));
+  // What the monitor shows without the air: neither the air's pixels nor its green.
+  const xdisplay::Backdrop backdrop(kSecondMonitor);
+  ASSERT_NO_FATAL_FAILURE(Recorded("as_the_game_starts", [] { EnterGame<wdw_ScoreControl_Basketball>("Basketball"); }));
   EXPECT_EQ(xdisplay::NumberProperty(Air(), "_NET_WM_BYPASS_COMPOSITOR"), 1) << "asked to be left alone";
-  OnlyWhatWasThereOrTheAir(*recording, "as_the_game_starts");
 
   xdisplay::Minimise(Air());
-  xdisplay::Await([] { return Monitor() != AirPicture(); }, "the air off its monitor");
-  recording = std::make_unique<xdisplay::ScreenRecording>(kSecondMonitor, "Scoreboard");
-  xdisplay::Restore(Air());
-  ASSERT_NO_FATAL_FAILURE(AwaitTheAirOnItsMonitor("restored"));
-  OnlyWhatWasThereOrTheAir(*recording, "restored");
+  xdisplay::Await([&] { return backdrop.Shown(); }, "the air off its monitor");
+  Recorded("restored", [] { xdisplay::Restore(Air()); });
 }
 
 // The commercial board faded in a step at a time, the fade's clock moved on by hand:

@@ -4,6 +4,7 @@
 // of its own, so that a picture shown for a single frame is read too.
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <atomic>
 #include <thread>
@@ -23,6 +24,10 @@ class ScreenRecording {
     // (_NET_CLIENT_LIST), so with nothing of it on the screen: what was there. The
     // first reading always counts so.
     bool before = false;
+    // Without a compositor, where the awaited window lay at the readings that showed
+    // the picture while it was viewable (the area's coordinates): the screen showed the
+    // window's own pixels there, as the X server holds them.
+    QRegion awaitedOwn;
   };
 
   // Reads the area once before it returns, then on; `awaited` names the window
@@ -35,6 +40,7 @@ class ScreenRecording {
   // Stops reading: each picture read in turn, one entry for each run of readings
   // that showed it. Past kMostPictures, the readings are only counted.
   std::vector<Picture> Stop();
+  // The readings made so far, each once it is done.
   int Readings() const { return readings_; }
   static constexpr int kMostPictures = 100;
 
