@@ -84,8 +84,9 @@ TEST_F(HeldFile, ClicksFinallyNotStoredAreToldInOneNoticeByFigureAndCount) {
 
 // Another program stored figures of the player, then held the file past the
 // clicks' wait: the notice waits until the row has been read again, with the same
-// patience, and stands beside what the row holds. Held past that read's wait too,
-// it says the figures shown are those read before.
+// patience, and stands beside what the row holds, which the console's preview
+// shows too. Held past that read's wait too, it says the figures shown are those
+// read before.
 TEST_F(HeldFile, ClicksNotCountedAreToldBesideTheFiguresAnotherProgramStored) {
   const QString notCounted = "Not counted for Desmond Achterberg: 3 clicks of Assists up.\n";
   struct Case {
@@ -107,7 +108,8 @@ TEST_F(HeldFile, ClicksNotCountedAreToldBesideTheFiguresAnotherProgramStored) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     folder.exec("UPDATE Basketball SET s7=0 WHERE LastName='Achterberg'");
-    auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+    auto& console = OpenBasketballConsole();
+    auto& editor = ShowEditorFrom(console, "Basketball");
     ASSERT_EQ(text(editor, "txt_assists"), "0");
     folder.exec("UPDATE Basketball SET s7=s7+15 WHERE LastName='Achterberg'");  // the other program's 15 clicks
     std::optional<FileHolder> holder(std::in_place, file());
@@ -130,6 +132,7 @@ TEST_F(HeldFile, ClicksNotCountedAreToldBesideTheFiguresAnotherProgramStored) {
     EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::Notice), 1);
     EXPECT_EQ(shownWithNotice, c.shown);
     EXPECT_EQ(text(editor, "txt_assists"), c.shown);
+    EXPECT_EQ(preview(console), "FG: 0-0; PTS: 0; Assists: " + c.shown + "; REB: 0");
     holder.reset();
     EXPECT_EQ(assists("Achterberg"), "15");
     dialogs.clear();
