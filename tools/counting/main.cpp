@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "framework/app/QtApp.h"
@@ -127,10 +128,14 @@ int Signals(int argc, char** argv) {
     program.Await("clicked");
     program.Signal(number);
     const qint64 signalled = held.elapsed();
+    // Timed as it comes, also when the program ends while the file is still held.
+    std::optional<qint64> ended;
+    if (program.EndsWithin(int(holdMs - held.elapsed()))) ended = held.elapsed();
     QThread::msleep(qMax<qint64>(0, holdMs - held.elapsed()));
     holder.reset();
     const qint64 released = held.elapsed();
     const int code = program.Ended();
+    if (!ended) ended = held.elapsed();
     const int stored = StoredAssists(folder, player) - before;
     Print(QString("%1 at %2 ms into a hold of %3 ms: %4 of %5 clicks stored, exit %6, ended %7 ms into the hold")
               .arg(name)
@@ -139,7 +144,7 @@ int Signals(int argc, char** argv) {
               .arg(stored)
               .arg(clicks)
               .arg(code)
-              .arg(held.elapsed()));
+              .arg(*ended));
     const QString written = program.StandardError().trimmed();
     Print(written.isEmpty() ? "  standard error: nothing" : "  standard error:\n" + written);
     for (const QString& told : program.Told()) Print("  " + told);
