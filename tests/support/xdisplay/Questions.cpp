@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 #include "tests/support/RealDialogs.h"
 #include "tests/support/xdisplay/XDisplay.h"
@@ -16,6 +17,12 @@ void ClickButton(QWidget* box, const QString& caption) {
   for (QPushButton* button : box->findChildren<QPushButton*>())
     if (button->text() == caption) return ClickAt(button, button->width() / 2, button->height() / 2);
   ADD_FAILURE() << "no button " << caption.toStdString();
+}
+
+bool EveryWindowOnTheScreen() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->windowHandle() && !window->windowHandle()->isExposed()) return false;
+  return true;
 }
 
 // Keys go where the window manager gives the keyboard: to the question once it has it.
@@ -58,6 +65,11 @@ void AnswerBy(Answer answer, QWidget* box, const QString& stay, const QString& g
       return CloseBox(box);
     case Answer::AwayAndBack:
       AwaitTheKeyboard(box);
+      // A window shown just before the question (the progress window) is on the
+      // screen first, or the window manager, mapping it late, would give it the
+      // keyboard after the operator gave it to another program.
+      Await(EveryWindowOnTheScreen, "the program's windows on the screen");
+      Settle();
       FocusOtherProgram();
       Focus(box);
       return KeyOnTheQuestion(box, XK_Escape);
