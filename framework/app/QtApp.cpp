@@ -80,7 +80,11 @@ bool QtApp::Deliver(QObject* receiver, QEvent* event) {
     inFlight_ = outer;
     return result;
   }
-  if (type == QEvent::ApplicationDeactivate) keyboard::LoseKeyboard();
+  // The keys are known again from their next event once the keyboard has been away:
+  // with another program, or with a question that blocks the window they went to (Qt
+  // hands a blocked window no key event, so a key that came up meanwhile, behind the
+  // press that asked, would otherwise stay down).
+  if (type == QEvent::ApplicationDeactivate || type == QEvent::WindowBlocked) keyboard::LoseKeyboard();
   return QApplication::notify(receiver, event);
 }
 
