@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QString>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,8 @@ QString Lacks(const QString& named, const QString& what) {
 const QString kNoQtWayland = "Qt's Wayland platform is not installed (Debian's qt6-wayland)";
 
 struct Ended {
-  int status = -1;  // -1: it crashed (Qt's abort is SIGABRT) or did not end
+  bool ended = false;
+  int status = -1;  // -1: it crashed (Qt's abort is SIGABRT)
   QString out, err;
 };
 
@@ -69,18 +71,21 @@ Ended Run(const QString& program, const Row& row) {
     process.start(program);
   }
   Ended ended;
-  if (!process.waitForFinished(wayland::kStartLimitMs)) process.kill();
+  ended.ended = process.waitForFinished(wayland::kStartLimitMs);
+  if (!ended.ended) process.kill();
   process.waitForFinished();
   if (process.exitStatus() == QProcess::NormalExit) ended.status = process.exitCode();
   ended.out = QString::fromLocal8Bit(process.readAllStandardOutput());
   ended.err = QString::fromLocal8Bit(process.readAllStandardError());
+  if (process.error() == QProcess::FailedToStart) ended.err = process.errorString();
   return ended;
 }
 
-void Check(const Row& row) {
+void CheckRow(const Row& row) {
   SCOPED_TRACE(row.what);
   if (!row.startsOn.isEmpty()) {
     const Ended probe = Run(kProbe, row);
+    ASSERT_TRUE(probe.ended) << "the probe did not end: " << probe.err.toStdString();
     EXPECT_EQ(probe.status, 0) << probe.err.toStdString();
     EXPECT_EQ(probe.out.toStdString(), (row.startsOn + "\n").toStdString()) << "the platform it started on";
     return;
@@ -88,16 +93,23 @@ void Check(const Row& row) {
   for (const QString& program : kPrograms) {
     const Ended ended = Run(program, row);
     const QString name = QFileInfo(program).fileName();
+    ASSERT_TRUE(ended.ended) << name.toStdString() << " did not end: " << ended.err.toStdString();
     EXPECT_EQ(ended.status, 1) << name.toStdString() << ": " << ended.err.toStdString();
     EXPECT_EQ(ended.err.toStdString(), (name + ": " + row.says + "\n").toStdString());
     EXPECT_EQ(ended.out.toStdString(), "");
   }
 }
 
+void Check(std::span<const Row> rows) {
+  for (const Row& row : rows) {
+    CheckRow(row);
+    if (::testing::Test::HasFatalFailure()) return;  // a program that did not end: each row after would wait as long
+  }
+}
+
 TEST(PlatformChoice, ByDisplayAndTheOperatorsPlatform) {
-  const Changes noDisplay = {{"DISPLAY", nullptr}};
-  const auto without = [&](Changes changes) {
-    changes.insert(changes.begin(), noDisplay.begin(), noDisplay.end());
+  const auto without = [](Changes changes) {  // DISPLAY unset
+    changes.emplace_back("DISPLAY", nullptr);
     return changes;
   };
   const Row rows[] = {
@@ -110,7 +122,7 @@ TEST(PlatformChoice, ByDisplayAndTheOperatorsPlatform) {
       StartsOn("no DISPLAY, QT_QPA_PLATFORM=wayland", without({{"QT_QPA_PLATFORM", "wayland"}}), "wayland"),
       StartsOn("no DISPLAY, QT_QPA_PLATFORM=offscreen", without({{"QT_QPA_PLATFORM", "offscreen"}}), "offscreen"),
   };
-  for (const Row& row : rows) Check(row);
+  Check(rows);
 }
 
 // What each platform needs and the environment does not give.
@@ -130,7 +142,7 @@ TEST(PlatformChoice, WhatThePlatformLacks) {
            {{"DISPLAY", nullptr}, {"QT_QPA_PLATFORM", "wayland;xcb"}},
            Lacks("wayland;xcb", "wayland: " + kNoQtWayland + "; xcb: DISPLAY is not set"), true),
   };
-  for (const Row& row : rows) Check(row);
+  Check(rows);
 }
 
 }  // namespace
