@@ -288,6 +288,9 @@ int Supervise(const char* self, const Options& options) {
   // Undefined behaviour found by the sanitizers ends the program, as their other
   // findings do, so that it counts as a crash instead of passing as a line of output.
   setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1", 0);
+  // The leaks found at a program's exit count, but for those of the system's libraries,
+  // named in the file.
+  setenv("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS, 0);
   ProgramFolder folder;
   const randomop::StoredChanges changes(folder.databasePath());
   std::printf("random operator, seed %llu, %s\n", options.seed,
