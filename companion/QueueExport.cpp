@@ -53,6 +53,14 @@ bool InsertAll(common::DbAction& action, const common::Sport& sport, const Queue
   return action.Commit();
 }
 
+// A field holding a comma, a quote or a line end goes in quotes, its quotes doubled.
+QString RosterLine(QStringList fields) {
+  for (QString& field : fields)
+    if (field.contains(',') || field.contains('"') || field.contains('\n') || field.contains('\r'))
+      field = '"' + field.replace('"', "\"\"") + '"';
+  return fields.join(',');
+}
+
 }  // namespace
 
 QStringList QueuedPlayers::Player(qsizetype row, int fields) const {
@@ -79,14 +87,8 @@ QString StoreQueue(const common::Sport& sport, const QueuedPlayers& players) {
 }
 
 QStringList RosterLines(const common::Sport& sport, const QueuedPlayers& players) {
-  QStringList lines;
-  for (qsizetype row = 0; row < players.Count(); ++row) {
-    QStringList fields = players.Player(row, FieldCount(sport));
-    for (QString& field : fields)
-      if (field.contains(',') || field.contains('"') || field.contains('\n') || field.contains('\r'))
-        field = '"' + field.replace('"', "\"\"") + '"';
-    lines << fields.join(',');
-  }
+  QStringList lines{RosterLine(FieldHeadings(sport))};
+  for (qsizetype row = 0; row < players.Count(); ++row) lines << RosterLine(players.Player(row, FieldCount(sport)));
   return lines;
 }
 

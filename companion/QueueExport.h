@@ -27,8 +27,10 @@ struct QueuedPlayers {
 // loop: what the operator is to be told, empty when every player was stored.
 QString StoreQueue(const common::Sport& sport, const QueuedPlayers& players);
 
-// The players as lines of a roster file that Rostavel reads back: their fields in the
-// order of the queue, a field holding a comma, a quote or a line end in quotes.
+// The players as lines of a roster file that Rostavel reads back into the same sport:
+// the sport's heading line first, which settles the sport whatever the positions, then
+// each player's fields in the order of the queue, a field holding a comma, a quote or
+// a line end in quotes.
 QStringList RosterLines(const common::Sport& sport, const QueuedPlayers& players);
 
 }  // namespace rostavel

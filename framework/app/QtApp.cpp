@@ -2,8 +2,11 @@
 
 #include <QKeyEvent>
 #include <malloc.h>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
+#include "framework/app/QtPlatform.h"
 #include "framework/input/Keyboard.h"
 #include "framework/input/OperatorAction.h"
 
@@ -16,15 +19,14 @@ namespace fw {
 // 17-22 ms at p99 against 5 ms this way; the repaints here are small, and the
 // copy costs less than the wait. A setting made outside the program stands.
 //
-// Under a Wayland session (GNOME's, sway) the programs run through its X server,
-// XWayland, where it offers one: a window's place, the monitor it goes full screen on
-// and that the compositor leaves it alone are asked for in X's terms, for which a
-// Wayland window has no words (the README says what running natively gave). An
-// operator's QT_QPA_PLATFORM stands.
-detail::DisplaySettings::DisplaySettings() {
+// A platform that cannot start is said in one line and the program ends, before
+// Qt would abort in the application's constructor.
+detail::DisplaySettings::DisplaySettings(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "xcb");
+  if (const auto lacking = ChooseQtPlatform(argc, argv)) {
+    std::fprintf(stderr, "%s\n", lacking->c_str());
+    std::exit(EXIT_FAILURE);
+  }
 }
 
 // The heap keeps up to 16 MiB that it frees at its top instead of handing it back to
@@ -33,15 +35,15 @@ detail::DisplaySettings::DisplaySettings() {
 // (with the page faults and the flush of every core's address cache that follow)
 // cost more than the layout: a key in a field of 4,000 characters took 3.6 ms at the
 // median, 1.1 ms this way.
-QtApp::QtApp(int& argc, char** argv) : QApplication(argc, argv) {
+QtApp::QtApp(int& argc, char** argv) : DisplaySettings(argc, argv), QApplication(argc, argv) {
   constexpr int kKeptAtTop = 16 << 20;
   mallopt(M_TRIM_THRESHOLD, kKeptAtTop);
 }
 
 bool QtApp::notify(QObject* receiver, QEvent* event) {
   const auto type = event->type();
-  const bool input = event->spontaneous() && (type == QEvent::MouseButtonPress ||
-                                              type == QEvent::MouseButtonRelease || type == QEvent::KeyPress);
+  const bool input = event->spontaneous() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                                              type == QEvent::KeyPress);
   if (!input) return Deliver(receiver, event);
   // A click, or a key that reaches a widget other than a field, is an action of
   // the operator; a key typed into a field is not: the look-ups that follow typing
@@ -80,7 +82,11 @@ bool QtApp::Deliver(QObject* receiver, QEvent* event) {
     inFlight_ = outer;
     return result;
   }
-  if (type == QEvent::ApplicationDeactivate) keyboard::LoseKeyboard();
+  // The keys are known again from their next event once the keyboard has been away:
+  // with another program, or with a question that blocks the window they went to (Qt
+  // hands a blocked window no key event, so a key that came up meanwhile, behind the
+  // press that asked, would otherwise stay down).
+  if (type == QEvent::ApplicationDeactivate || type == QEvent::WindowBlocked) keyboard::LoseKeyboard();
   return QApplication::notify(receiver, event);
 }
 

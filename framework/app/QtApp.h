@@ -9,9 +9,10 @@
 namespace fw {
 
 namespace detail {
-// What the display connection is told before the application makes it.
+// What the display connection is told before the application makes it, and the
+// platform it is made on (QtPlatform.h).
 struct DisplaySettings {
-  DisplaySettings();
+  DisplaySettings(int argc, char** argv);
 };
 }  // namespace detail
 

@@ -22,7 +22,9 @@ constexpr int Left = 123, Right = 124, Down = 125, Up = 126;
 // it comes up, whichever key of the chord is let go first, and also when the
 // program loses the keyboard and gets it back meanwhile. A key whose press the
 // program did not see (it went down while another program had the keyboard)
-// acts on nothing until it comes up.
+// acts on nothing until it comes up. Once the keyboard has been with another
+// program or a question, a key reads as down again only once an event of it says
+// so: its release may have gone elsewhere, or nowhere.
 bool AsyncKeyDown(int virtualKey);
 bool CommandKey();  // Ctrl on Linux
 bool ShiftKey();
@@ -44,7 +46,7 @@ namespace keyboard {
 void Track(const QKeyEvent& event);  // called by the application as a key event comes in
 void Done();                         // ... and when it has been handled
 bool ActsOnNothing();                // the event being handled is of a key pressed unseen
-void LoseKeyboard();                 // the keyboard went to another program
+void LoseKeyboard();                 // another program, or a question, has the keyboard
 int VirtualKeyOf(int qtKey);         // -1 when the key has no code
 }  // namespace keyboard
 

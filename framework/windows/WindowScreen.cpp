@@ -21,6 +21,15 @@ namespace {
 // starts): a window on its way to the screen takes the keyboard as it gets there
 // only while no other has been given it since.
 QPointer<QWidget> givenKeyboard;
+
+// A question holds the keyboard until it is answered: a window that the program or
+// the window manager would give it meanwhile (the progress window, coming to the
+// screen behind the question about the statistics) could take no key, and the keys
+// typed to answer would be lost.
+void GiveKeyboard(QWidget* window) {
+  const QWidget* question = QApplication::activeModalWidget();
+  if (!question || question == window) window->activateWindow();
+}
 }  // namespace
 
 void Window::FixSize() {
@@ -83,7 +92,7 @@ void Window::Show() {
     screen_.keepsKeyboard = nullptr;
     const QWindow* shown = frame_->windowHandle();
     if (shown && shown->isExposed())
-      frame_->activateWindow();
+      GiveKeyboard(frame_);
     else
       screen_.activateOnExpose = true;
   }
@@ -103,7 +112,7 @@ void Window::Activated() {
   // before it: the keyboard stays with that window, unless the operator has done
   // something since.
   const QPointer<QWidget> keeps = std::exchange(screen_.keepsKeyboard, nullptr);
-  if (keeps && keeps->isVisible() && OperatorAction::Latest() == screen_.keyboardAction) keeps->activateWindow();
+  if (keeps && keeps->isVisible() && OperatorAction::Latest() == screen_.keyboardAction) GiveKeyboard(keeps);
 }
 
 bool Window::FullScreen() const { return frame_->windowState().testFlag(Qt::WindowFullScreen); }
@@ -160,7 +169,7 @@ void Window::KeepOtherInFront() {
   if (!front || !front->isVisible() || FullScreen() || OperatorAction::Latest() != screen_.fullScreenAction) return;
   front->raise();
   detail::AskToRestackAbove(*front);
-  front->activateWindow();
+  GiveKeyboard(front);
 }
 
 // On the screen, asked for full screen before: it may fill it at any size from
@@ -175,7 +184,7 @@ void Window::KeepOtherInFront() {
 void Window::Exposed() {
   if (std::exchange(screen_.activateOnExpose, false)) {
     if (givenKeyboard == frame_)
-      frame_->activateWindow();
+      GiveKeyboard(frame_);
     else
       KeepKeyboardWith(givenKeyboard);  // a window manager may activate it as it maps it all the same
   }

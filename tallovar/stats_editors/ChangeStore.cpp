@@ -133,6 +133,26 @@ void ChangeStore::Send() {
   });
 }
 
+// Stores sent after it come back after it, so what it read is what they were made on.
+void ChangeStore::LookAgain() {
+  if (!row_ || looking_ || !AllAnswered() || !pending_.empty()) return;
+  looking_ = true;
+  fw::WorkQueue::Database().Post(
+      [self = QPointer<ChangeStore>(this), row = rows_, table = table_, counters = counters_, loaded = *row_] {
+        const Stored seen = LookAtRow(table, counters, loaded);
+        return fw::WorkQueue::Then([self, row, seen] {
+          if (!self) return;
+          self->looking_ = false;
+          if (!self->editor_.StillOpen() || row != self->rows_ || seen.outcome != Stored::Done ||
+              seen.figures == self->stored_)
+            return;
+          self->stored_ = seen.figures;
+          self->editor_.ShowStored();
+          self->editor_.ScheduleRefresh();
+        });
+      });
+}
+
 void ChangeStore::Gather(const std::shared_ptr<RowStores>& stores, const Stored& stored,
                          const std::vector<QString>& made, const QString& player, bool open) {
   if (stores->told) return;

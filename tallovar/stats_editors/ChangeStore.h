@@ -2,11 +2,13 @@
 // A statistics editor's store of the changes made on the loaded player's row:
 // the clicks and resets go to the database's work queue, in the order made, to
 // be made on what the row holds when they get there (StoredCounts.h). It keeps
-// the figures last stored and the changes still on their way, which the editor
-// shows together. A refused change is told: at once while its row is loaded,
-// with the changes made since taken back (refused as another program held the
-// file, once the row has been read again); of a row loaded before, or once the
-// editor has gone, when the last store of that row has answered.
+// the figures last stored or read and the changes still on their way, which the
+// editor shows together; once its stores are answered it reads the row again
+// when asked, so what another program stored since shows too. A refused change
+// is told: at once while its row is loaded, with the changes made since taken
+// back (refused as another program held the file, once the row has been read
+// again); of a row loaded before, or once the editor has gone, when the last
+// store of that row has answered.
 #include <QObject>
 #include <QTimer>
 #include <atomic>
@@ -43,6 +45,11 @@ class ChangeStore : public QObject {
   // Sends the changes not sent yet to the loaded row now; with no row loaded they
   // are dropped.
   void Send();
+  // The loaded row read again, once every store sent is answered and none waits
+  // to be sent: another program's changes since then show, and the console's
+  // preview follows. Nothing is told: a file held or a row gone is met by the
+  // next click.
+  void LookAgain();
 
  private:
   // The changes sent together to the loaded row, in the order made.
@@ -79,6 +86,7 @@ class ChangeStore : public QObject {
   std::deque<Batch> unanswered_;  // sent for the loaded row, not answered yet
   int serial_ = 0;                // the newest batch sent
   int sending_ = 0;               // stores sent and not answered
+  bool looking_ = false;          // a read of LookAgain is out
   std::shared_ptr<RowStores> stores_ = std::make_shared<RowStores>();
   QTimer timer_;
 };

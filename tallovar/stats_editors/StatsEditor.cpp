@@ -23,6 +23,9 @@ namespace {
 
 // How soon a refresh that met a file another program holds is tried again.
 constexpr int kRefreshAgainMs = 500;
+// How often a shown editor reads its row again, for what another program counts.
+constexpr int kLookAgainMs = 1000;
+int lookAgainMs = kLookAgainMs;  // set by tests
 
 QStringList Columns(const std::vector<stats_editors::Counter>& counters) {
   QStringList columns;
@@ -45,6 +48,12 @@ StatsEditor::StatsEditor(const QString& sport, std::vector<Counter> counters,
   refreshTimer_.setSingleShot(true);
   refreshTimer_.setInterval(0);
   connect(&refreshTimer_, &QTimer::timeout, this, [this] { fw::Guard([this] { RefreshConsole(); }); });
+  connect(&lookAgainTimer_, &QTimer::timeout, this, [this] {
+    fw::Guard([this] {
+      if (Visible() && !IsClosing()) store_.LookAgain();
+    });
+  });
+  if (lookAgainMs > 0) lookAgainTimer_.start(lookAgainMs);
   Handle()->installEventFilter(this);
 }
 
@@ -112,7 +121,11 @@ bool StatsEditor::OnMouseDown(int, int) {
 }
 
 bool StatsEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Handle() && event->type() == QEvent::Show) ScheduleRefresh();
+  // Shown again, it shows what was counted meanwhile, here and elsewhere.
+  if (watched == Handle() && event->type() == QEvent::Show) {
+    store_.LookAgain();
+    ScheduleRefresh();
+  }
   return AsyncDragWindow::eventFilter(watched, event);
 }
 
@@ -137,6 +150,7 @@ void StatsEditor::Event_Close() {
   StorePending();
   reader_.DropEarly(true);
   refreshTimer_.stop();
+  lookAgainTimer_.stop();
   if (StatsEditorConsole* console = Console()) console->EditorClosed();
 }
 
@@ -217,4 +231,8 @@ void StatsEditor::Gone(const common::PlayerKey& key) {
       listed_.erase(listed_.begin() + ptrdiff_t(row));
       return;
     }
+}
+
+void stats_editors::testing::SetLookAgainEvery(int milliseconds) {
+  lookAgainMs = milliseconds < 0 ? kLookAgainMs : milliseconds;
 }

@@ -6,8 +6,9 @@
 // right after, made on what the row then holds, the reset, and the console's
 // preview refreshed after every stored or refused change. Loads and stores run
 // in the order made on the database's work queue, so a file another program
-// holds never holds the event loop. The console is only ever looked up, never
-// created from here.
+// holds never holds the event loop. While shown, the editor reads its row again
+// every second once its own stores are answered: what another program counts
+// shows. The console is only ever looked up, never created from here.
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -112,10 +113,17 @@ class StatsEditor : public AsyncDragWindow, private stats_editors::EditorView {
   const std::vector<Counter> counters_;
   const std::span<const stats_editors::ArrowRule> arrows_;
   const std::vector<const char*> shownOnly_;
-  std::vector<common::PlayerKey> listed_;  // the stored names of each row of the player box
-  QString preferred_;                      // while opening: the console's player
+  std::vector<common::PlayerKey> listed_;      // the stored names of each row of the player box
+  QString preferred_;                          // while opening: the console's player
   common::LookupOutage loads_{.onAir = true};  // a load runs at every keystroke in the player box
   stats_editors::RowReader reader_;
   stats_editors::ChangeStore store_;
   QTimer refreshTimer_;
+  QTimer lookAgainTimer_;
 };
+
+namespace stats_editors::testing {
+// How often a shown editor reads its row again on its own, in ms, for the editors
+// opened from now on; 0: never, below 0 puts back the second.
+void SetLookAgainEvery(int milliseconds);
+}  // namespace stats_editors::testing

@@ -25,6 +25,27 @@ QString ColumnOf(std::span<const Counter> counters, const char* text) {
   throw fw::NilObjectException("No column is counted in " + QString(text));
 }
 
+// The row as loaded: by rowid and the stored names it was loaded by.
+QString Where() {
+  using namespace common;
+  return QString(" WHERE rowid=? AND %1=? AND %2=? AND %3=?").arg(column::FirstName, column::LastName, column::Team);
+}
+QVariantList Key(const LoadedRow& row) { return {row.rowid, row.key.first, row.key.last, row.team}; }
+
+// The counters' columns of the row.
+QString Select(const QString& table, std::span<const Counter> counters) {
+  QStringList columns;
+  for (const Counter& counter : counters) columns << counter.column;
+  return QString("SELECT %1 FROM %2").arg(columns.join(", "), table) + Where();
+}
+
+Stored Gone() {
+  Stored stored;
+  stored.outcome = Stored::RowGone;
+  stored.said = kRowGone;
+  return stored;
+}
+
 }  // namespace
 
 Stored StoreChanges(const QString& table, std::span<const Counter> counters, const LoadedRow& row,
@@ -40,20 +61,13 @@ Stored StoreChanges(const QString& table, std::span<const Counter> counters, con
     action.Rollback();
     return stored;
   };
-  QStringList columns;
-  for (const Counter& counter : counters) columns << counter.column;
-  const QVariantList key = {row.rowid, row.key.first, row.key.last, row.team};
-  const QString where =
-      QString(" WHERE rowid=? AND %1=? AND %2=? AND %3=?").arg(column::FirstName, column::LastName, column::Team);
   // The write lock first: nobody changes the row between the read and the write.
   if (!action.Begin()) return refused();
-  auto rows = action.Select(QString("SELECT %1 FROM %2").arg(columns.join(", "), table) + where, key);
+  auto rows = action.Select(Select(table, counters), Key(row));
   if (!rows || action.Failed()) return refused();
   if (rows->Eof()) {
     action.Rollback();
-    stored.outcome = Stored::RowGone;
-    stored.said = kRowGone;
-    return stored;
+    return Gone();
   }
   Figures before;
   for (int i = 0; i < int(counters.size()); ++i) before[counters[size_t(i)].text] = rows->Integer(i + 1);
@@ -76,10 +90,24 @@ Stored StoreChanges(const QString& table, std::span<const Counter> counters, con
     values << value;
   }
   if (!assignments.isEmpty() &&
-      !action.Execute(QString("UPDATE %1 SET %2").arg(table, assignments.join(", ")) + where, values + key))
+      !action.Execute(QString("UPDATE %1 SET %2").arg(table, assignments.join(", ")) + Where(), values + Key(row)))
     return refused();
   if (!action.Commit()) return refused();
   for (const Counter& counter : counters) stored.figures.push_back(after.at(counter.text));
+  return stored;
+}
+
+Stored LookAtRow(const QString& table, std::span<const Counter> counters, const LoadedRow& row) {
+  common::DbAction action(common::DbAction::Untold{.wait = false});
+  Stored stored;
+  auto rows = action.Select(Select(table, counters), Key(row));
+  if (!rows || action.Failed()) {
+    stored.outcome = Stored::Failed;
+    stored.said = action.FailureMessage();
+    return stored;
+  }
+  if (rows->Eof()) return Gone();
+  for (int i = 1; i <= int(counters.size()); ++i) stored.figures.push_back(rows->Integer(i));
   return stored;
 }
 

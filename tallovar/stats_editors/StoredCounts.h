@@ -47,6 +47,10 @@ inline Stored ReadStored(const QString& table, std::span<const Counter> counters
   return StoreChanges(table, counters, row, {});
 }
 
+// The row's figures as stored now, read without the write lock and without waiting:
+// a file another program holds fails as busy at once.
+Stored LookAtRow(const QString& table, std::span<const Counter> counters, const LoadedRow& row);
+
 namespace testing {
 // How long a store waits its turn, in ms; below 0 puts back the 30 s.
 void SetPatience(int milliseconds);

@@ -6,12 +6,16 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QMessageBox>
 #include <QWidget>
+#include <QWindow>
+#include <functional>
 #include <vector>
 
 #include "framework/controls/Controls.h"
 #include "framework/input/Keyboard.h"
 #include "framework/windows/Window.h"
+#include "tests/support/RealDialogs.h"
 #include "tests/support/Ui.h"
 
 namespace {
@@ -24,6 +28,7 @@ class DefaultWindow : public fw::Window {
  public:
   QStringList log;
   bool keepReturn = false;
+  std::function<void()> onS;  // what the S key does, such as asking a question
 
  protected:
   void Layout() override { ApplyRecord({.title = "Default", .width = 360, .height = 200}); }
@@ -46,6 +51,7 @@ class DefaultWindow : public fw::Window {
     };
   }
   bool OnKeyDown(const QString& key) override {
+    if (onS && key.compare("s", Qt::CaseInsensitive) == 0) onS();
     log << "window:" + QString::number(key.at(0).unicode()) + (fw::IsAutoRepeat() ? " (held)" : "") +
                (fw::CommandKey() ? " cmd" : "");
     return keepReturn && key == "\r";
@@ -193,6 +199,30 @@ TEST_F(DefaultButtonTest, KeyHandlersCanTellAHeldKeyFromAPress) {
     }
     EXPECT_EQ(window->log.join(" | ").toStdString(), c.log.join(" | ").toStdString());
     EXPECT_FALSE(fw::IsAutoRepeat()) << "only while the repeated key is handled";
+  }
+}
+
+// A key that asks a question, tapped quickly: its release comes once the question
+// blocks the window, and Qt hands it to no window then. Once the question is answered
+// the key reads as up, so the next key is not read as part of its chord.
+TEST_F(DefaultButtonTest, AKeyReleasedWhileItsQuestionBlocksTheWindowIsUpAfterwards) {
+  QWindow* handle = window->Handle()->windowHandle();
+  for (const Qt::Key answer : {Qt::Key_Escape, Qt::Key_Return}) {
+    SCOPED_TRACE(answer == Qt::Key_Escape ? "Escape" : "Return");
+    window->Handle()->activateWindow();
+    ASSERT_TRUE(ui::AwaitActive(window->Handle()));
+    window->SetFocus();
+    window->onS = [&] {
+      WhenModalOpens([&](QWidget* box) {
+        QTest::keyRelease(handle, Qt::Key_S, Qt::ShiftModifier);  // through the window system, as X sends it
+        KeyOnDialog(box, answer);
+      });
+      QMessageBox question;
+      question.setText("Change sports?");
+      question.exec();
+    };
+    QTest::keyPress(handle, Qt::Key_S, Qt::ShiftModifier);
+    EXPECT_FALSE(fw::AsyncKeyDown(fw::vk::S));
   }
 }
 

@@ -2,10 +2,14 @@
 // A statistics editor over a fresh program folder (demo rows and art), the
 // game's teams as the set-up leaves them, one screen and dialogs answered by
 // script; its console beside it where a test opens one. Every window
-// closes after each test and no clock timer is left behind.
+// closes after each test and no clock timer is left behind. An editor reads its
+// row again on its own only where a test asks it to: those reads come at the
+// machine's pace, and would meet the statements a test counts or fails.
+#include "framework/base/Text.h"
 #include "tallovar/base/WindowRegistry.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tallovar/shell/Sports.h"
+#include "tallovar/stats_editors/StatsEditor.h"
 #include "tallovar/stats_editors/wdw_Stats_Basketball.h"
 #include "tallovar/stats_editors/wdw_Stats_Football.h"
 #include "tests/consoles/ConsoleFixture.h"
@@ -20,6 +24,11 @@ class EditorTest : public ConsoleTestOf<ScoreConsole> {
     Scripts::Away = "St. Orlan's Harriers";  // as typed at set-up; stored with "^"
     for (const char* sport : {"Football", "Basketball"})
       registry::SetMaker(registry::Role::StatsEditor, sport, FindSport(sport)->statsEditor);
+    stats_editors::testing::SetLookAgainEvery(0);
+  }
+  void TearDown() override {
+    ConsoleTestOf::TearDown();
+    stats_editors::testing::SetLookAgainEvery(-1);
   }
 
   // A sport's console as a game start leaves it: on-air window first, the
@@ -55,6 +64,8 @@ class EditorTest : public ConsoleTestOf<ScoreConsole> {
   static QString caption(const fw::Window& window, const char* group) {
     return window.Get<fw::GroupBox>(group).Caption();
   }
+  // The console's statistics preview, as the operator reads it.
+  static QString preview(const fw::Window& console) { return fw::Shown(console.Get<fw::Label>("txt_stats").Text()); }
   static fw::ComboBox& playerBox(const fw::Window& editor) { return editor.Get<fw::ComboBox>("cbx_editstatsplayer"); }
   static QStringList rows(const fw::RowList& list) {
     QStringList all;

@@ -34,7 +34,6 @@ class HeldFile : public EditorTest {
   QString assists(const QString& last) const {
     return folder.value("SELECT s7 FROM Basketball WHERE LastName='" + last + "'");
   }
-  static QString preview(const fw::Window& console) { return fw::Shown(console.Get<fw::Label>("txt_stats").Text()); }
   static QString airClock() { return onAir().Get<fw::Label>("txt_time").Text(); }
   // The game time the on-air clock has counted down to, in seconds (to the tenth).
   static double gameTime() { return onAir().Minutes * 60 + onAir().Seconds; }

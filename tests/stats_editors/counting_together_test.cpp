@@ -3,10 +3,13 @@
 // own. Clicks in turns, up and down, with the reset, some of them landing while
 // this editor's own store still waits on its queue: every click is counted on
 // what is stored when it gets there, none is lost or counted twice, and after
-// each of its clicks this editor shows what is stored.
+// each of its clicks this editor shows what is stored. Once its own stores are
+// answered, it reads the row again on its own and shows what the other stored.
 #include "common/Schema.h"
+#include "framework/database/BusyWait.h"
 #include "tallovar/stats_editors/StoredCounts.h"
 #include "tests/stats_editors/EditorFixture.h"
+#include "tests/support/FileHolder.h"
 #include "tests/support/QueueGate.h"
 
 namespace {
@@ -110,6 +113,59 @@ TEST_F(CountingTogether, EveryClickOfBothProgramsCountsOnWhatIsStored) {
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
     ui::CloseAllWindows();
   }
+}
+
+// The other program counts after this editor's last click was stored: the editor,
+// shown, reads the row again on its own and shows what it holds, and the console's
+// preview follows. Held by the other program meanwhile, the file is nothing to tell:
+// the editor shows what it last read until the row can be read again.
+TEST_F(CountingTogether, OnceItsOwnStoresAreAnsweredTheEditorShowsWhatTheOtherProgramStored) {
+  const struct {
+    const char* what;
+    bool held;  // the file, once the other program has counted, until the editor has met it held a few times
+  } cases[] = {{"the file free", false}, {"the file held a while after", true}};
+  stats_editors::testing::SetLookAgainEvery(10);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.exec("UPDATE Basketball SET s7=0 WHERE LastName='Achterberg'");
+    auto& console = OpenBasketballConsole();
+    auto& editor = ShowEditorFrom(console, "Basketball");
+    ClickHere(editor, "UpDownArrows5_Up");
+    ui::AwaitDatabase();
+    ASSERT_EQ(text(editor, "txt_assists"), "1");
+    if (c.held) {
+      QueueGate gate;  // no read of the editor's runs before the file is held
+      for (int i = 0; i < 4; ++i) ClickThere("UpDownArrows5_Up");
+      FileHolder holder(folder.databasePath());
+      const int waits = fw::testing::BusyWaits();
+      gate.Open();
+      ASSERT_TRUE(ui::Await([&] { return fw::testing::BusyWaits() > waits + 3; })) << "the row was not read again";
+      EXPECT_EQ(text(editor, "txt_assists"), "1");
+    } else {
+      for (int i = 0; i < 4; ++i) ClickThere("UpDownArrows5_Up");
+    }
+    EXPECT_TRUE(ui::Await([&] { return text(editor, "txt_assists") == "5"; }))
+        << text(editor, "txt_assists").toStdString();
+    EXPECT_TRUE(ui::Await([&] { return preview(console) == "FG: 0-0; PTS: 0; Assists: 5; REB: 0"; }))
+        << preview(console).toStdString();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+    ui::CloseAllWindows();
+  }
+}
+
+// Hidden while the other program counted, the editor shows what it stored once
+// shown again, and the console's preview with it.
+TEST_F(CountingTogether, ShownAgainTheEditorShowsWhatTheOtherProgramCountedMeanwhile) {
+  auto& console = OpenBasketballConsole();
+  auto& editor = ShowEditorFrom(console, "Basketball");
+  ASSERT_EQ(text(editor, "txt_assists"), "0");
+  ui::Click(console.Find("btn_editstats"));
+  ASSERT_FALSE(editor.Visible());
+  for (int i = 0; i < 3; ++i) ClickThere("UpDownArrows5_Up");
+  ui::Click(console.Find("btn_editstats"));
+  ui::AwaitDatabase();
+  EXPECT_EQ(text(editor, "txt_assists"), "3");
+  EXPECT_EQ(preview(console), "FG: 0-0; PTS: 0; Assists: 3; REB: 0");
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The console's preview follows the stored figures through one explicit
-// refresh per turn of the event loop: after every stored change and when the
-// editor is shown, never while it is hidden, never after a failed store, and
-// never from painting. The refresh runs the console's chosen option again.
+// refresh per turn of the event loop: after every stored change, when the
+// editor is shown, and when the editor's own read of its row again finds it
+// changed by another program; never while it is hidden, never after a failed
+// store, never after a read that finds the row as it was, and never from
+// painting. The refresh runs the console's chosen option again.
 #include <QWidget>
 
+#include "common/Schema.h"
 #include "framework/database/Database.h"
+#include "tallovar/stats_editors/StoredCounts.h"
 #include "tests/stats_editors/EditorFixture.h"
 #include "tests/support/QueueGate.h"
 
@@ -117,6 +121,33 @@ TEST_F(EditorRefresh, NoneWhileHiddenNoneAfterAFailedStoreNoneFromPainting) {
   ui::AwaitDatabase();
   EXPECT_TRUE(options.runs.isEmpty());
   EXPECT_EQ(fw::testing::StatementsSince(), 0);
+}
+
+// The editor reads its row again every so often while it is shown; the preview is
+// rebuilt only when a read finds what another program changed.
+TEST_F(EditorRefresh, OnceARowReadAgainFindsAnotherProgramsChange) {
+  stats_editors::testing::SetLookAgainEvery(10);
+  auto& console = OpenBasketballConsole();
+  OptionRuns options(console);
+  auto& editor = ShowEditorFrom(console, "Basketball");
+  const auto readsAgain = [] {  // a few reads of the row, each a statement or more
+    fw::testing::FailNthStatement(0);
+    return ui::Await([] { return fw::testing::StatementsSince() > 10; });
+  };
+  options.runs.clear();
+  ASSERT_TRUE(readsAgain());
+  EXPECT_TRUE(options.runs.isEmpty());
+
+  // The other program's click, as its editor stores it.
+  const qint64 rowid = folder.value("SELECT rowid FROM Basketball WHERE LastName='Achterberg'").toLongLong();
+  const stats_editors::Counter assists{"txt_assists", "s7"};
+  const stats_editors::Change click = &wdw_Stats_Basketball::Arrows()[8];
+  ASSERT_EQ(stats_editors::HandlerName(*click), "UpDownArrows5_Up");
+  stats_editors::StoreChanges(common::table::Basketball, {&assists, 1},
+                              {rowid, {"Desmond", "Achterberg"}, "Marrowfield Comets"}, {&click, 1});
+  EXPECT_TRUE(ui::Await([&] { return text(editor, "txt_assists") == "1"; }));
+  ASSERT_TRUE(readsAgain());
+  EXPECT_EQ(options.runs, QStringList({"rbtn_game"}));
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 // nothing; nobody is told anything but that the file is busy or was held. On a
 // machine that keeps up, nobody is told anything and every click and every player
 // is stored. And two operators counting one player at full speed, each in a program
-// of its own, the other holding the file in turns: every click of both is stored.
+// of its own, the other holding the file in turns: every click of both is stored
+// and shown.
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -137,9 +138,11 @@ TEST_F(TwoPrograms, EveryClickIsStoredOrTakenBackAndEveryPlayerOnceWhileBothWork
 // The other operator's program counts the same player as fast as its store runs,
 // and now and then holds the file a while, as a program writing in turns does; no
 // wait for the file is long enough by itself to outlast it (a busy timeout of 0).
-// Every click of both is stored, and nobody is told anything.
+// Every click of both is stored, nobody is told anything, and the editor, reading
+// the row again on its own between its stores, ends showing every click of both.
 TEST_F(TwoPrograms, TwoOperatorsCountingOnePlayerAtFullSpeedStoreEveryClick) {
   constexpr int kHere = 300, kThere = 300;
+  stats_editors::testing::SetLookAgainEvery(10);
   fw::testing::SetBusyTimeout(0);
   stats_editors::testing::SetPatience(600'000);  // bounds a hang only
   struct Back {
@@ -182,8 +185,10 @@ TEST_F(TwoPrograms, TwoOperatorsCountingOnePlayerAtFullSpeedStoreEveryClick) {
   ui::AwaitDatabase();
   EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
   EXPECT_EQ(folder.value(assists).toInt(), before + kHere + kThere);
-  // It shows what the row held at its last store: the other's clicks made after are not read back.
-  EXPECT_GE(text(editor, "txt_assists").toInt(), before + kHere);
+  // Once its own stores are answered it reads the row again: the other's clicks made after show too.
+  const QString whole = QString::number(before + kHere + kThere);
+  EXPECT_TRUE(ui::Await([&] { return text(editor, "txt_assists") == whole; }))
+      << text(editor, "txt_assists").toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // they are stored.
 #include <signal.h>
 
+#include <QTest>
 #include <optional>
 
 #include "common/DbAction.h"
@@ -18,6 +19,34 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+// A store's patience is spent by the waits' clock alone, which the tests here move
+// by hand: while it stands, real time far past the patience ends no wait, and moving
+// it by the patience does. Without that, each bound these tests hold by moving the
+// clock (29 s, 30 s, 5 s) would be held by the machine's clock, only slower.
+TEST_F(HeldFile, AStoresPatienceIsSpentOnlyAsTheWaitsClockMoves) {
+  constexpr auto kPatience = 100ms;
+  fw::testing::SetBusyTimeout(0);
+  fw::testing::DriveWaitClock(true);
+  stats_editors::testing::SetPatience(int(kPatience.count()));
+  auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+  FileHolder holder(file());
+  click(editor, "UpDownArrows5");
+  ASSERT_TRUE(awaitWaiting()) << "the store did not wait";
+  QTest::qWait(int(5 * kPatience.count()));  // the clock stands
+  EXPECT_TRUE(awaitWaiting()) << "the store's wait ended while the waits' clock stood";
+  EXPECT_EQ(text(editor, "txt_assists"), "1");
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+  fw::testing::MoveWaitClock(kPatience);
+  ASSERT_TRUE(ui::Await([&] { return text(editor, "txt_assists") == "0"; })) << "the click was not taken back";
+  ASSERT_TRUE(awaitWaiting()) << "the row was not read again";
+  fw::testing::MoveWaitClock(kPatience);
+  ui::AwaitDatabase();
+  EXPECT_EQ(dialogs.messages(),
+            QStringList({"Not counted for Desmond Achterberg: 1 click of Assists up.\nAnother program held the "
+                         "database file and holds it still: the figures shown are those last read from it."}));
+  dialogs.clear();
+}
 
 // A click that meets a held file waits its turn far past the busy timeout, for as
 // long as the programs wait (30 s, the waits' clock moved by hand), while the editor
@@ -84,8 +113,9 @@ TEST_F(HeldFile, ClicksFinallyNotStoredAreToldInOneNoticeByFigureAndCount) {
 
 // Another program stored figures of the player, then held the file past the
 // clicks' wait: the notice waits until the row has been read again, with the same
-// patience, and stands beside what the row holds. Held past that read's wait too,
-// it says the figures shown are those read before.
+// patience, and stands beside what the row holds, which the console's preview
+// shows too. Held past that read's wait too, it says the figures shown are those
+// read before.
 TEST_F(HeldFile, ClicksNotCountedAreToldBesideTheFiguresAnotherProgramStored) {
   const QString notCounted = "Not counted for Desmond Achterberg: 3 clicks of Assists up.\n";
   struct Case {
@@ -107,7 +137,8 @@ TEST_F(HeldFile, ClicksNotCountedAreToldBesideTheFiguresAnotherProgramStored) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     folder.exec("UPDATE Basketball SET s7=0 WHERE LastName='Achterberg'");
-    auto& editor = ShowEditorFrom(OpenBasketballConsole(), "Basketball");
+    auto& console = OpenBasketballConsole();
+    auto& editor = ShowEditorFrom(console, "Basketball");
     ASSERT_EQ(text(editor, "txt_assists"), "0");
     folder.exec("UPDATE Basketball SET s7=s7+15 WHERE LastName='Achterberg'");  // the other program's 15 clicks
     std::optional<FileHolder> holder(std::in_place, file());
@@ -130,6 +161,7 @@ TEST_F(HeldFile, ClicksNotCountedAreToldBesideTheFiguresAnotherProgramStored) {
     EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::Notice), 1);
     EXPECT_EQ(shownWithNotice, c.shown);
     EXPECT_EQ(text(editor, "txt_assists"), c.shown);
+    EXPECT_EQ(preview(console), "FG: 0-0; PTS: 0; Assists: " + c.shown + "; REB: 0");
     holder.reset();
     EXPECT_EQ(assists("Achterberg"), "15");
     dialogs.clear();

@@ -21,8 +21,8 @@ class TallovarOnWayland : public TallovarOnX {
     const auto air = wayland::AsShown(Air());
     return air && air->fullScreen && air->content == wayland::kAirMonitor && Air().FullScreen();
   }
-  // An ordinary window, wherever the compositor puts it (sway centres it on the
-  // monitor it was full screen on, fitted to the room its bar leaves).
+  // An ordinary window, wherever the compositor puts it (sway floats it at the corner
+  // of the monitor it was full screen on).
   static bool AirWindowed() {
     const auto air = wayland::AsShown(Air());
     return air && !air->fullScreen && !Air().FullScreen();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QDeadlineTimer>
+#include <algorithm>
 #include <stdexcept>
 
 namespace counting {
@@ -62,13 +63,15 @@ QString CountingChild::Await(const QString& word) {
 void CountingChild::Signal(int number) { ::kill(pid_t(process_.processId()), number); }
 
 int CountingChild::Ended() {
-  if (!process_.waitForFinished(kHangMs)) return -1;
+  if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(kHangMs)) return -1;
   while (process_.canReadLine()) {
     const QString line = QString::fromUtf8(process_.readLine()).trimmed();
     if (line.startsWith("told: ") || line.startsWith("notice: ") || line.startsWith("asked: ")) told_ << line;
   }
   return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : 128 + process_.exitCode();
 }
+
+bool CountingChild::EndsWithin(int milliseconds) { return process_.waitForFinished(std::max(milliseconds, 0)); }
 
 QString CountingChild::StandardError() {
   QStringList lines = QString::fromUtf8(process_.readAllStandardError()).split('\n');

@@ -27,6 +27,8 @@ class CountingChild {
   // Sends the signal; the program's end: its exit code, or -1 when it did not exit.
   void Signal(int number);
   int Ended();
+  // Whether the program ends within the time given, returning as it ends.
+  bool EndsWithin(int milliseconds);
   // Nobody reads its standard error any more: a write there finds no reader. Close it
   // before this process forks another that would keep a copy.
   void CloseErrorReader();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
@@ -38,6 +39,14 @@ class WrittenOut : public fw::DialogResponder {
     Say("asked: " + OneLine(alert.message));
     return fw::AlertButton::Cancel;
   }
+  QColor selectColor(const QString& prompt, const QColor& preset) override {
+    Say("asked: " + OneLine(prompt));
+    return preset;
+  }
+  QString openFile(const QString& filter) override {
+    Say("asked: a file of " + filter);
+    return {};
+  }
 };
 
 fw::Window& Editor() {
@@ -48,17 +57,26 @@ fw::Window& Editor() {
 
 QString Assists() { return Editor().Get<fw::Label>("txt_assists").Text(); }
 
-// Runs `then` once the database's work queue holds nothing more, looking each 5 ms.
-void WhenSettled(const std::function<void()>& then) {
+// Runs `then` once `done` holds, looking each 5 ms.
+void When(const std::function<bool()>& done, const std::function<void()>& then) {
   auto* look = new QTimer;
   look->setInterval(5);
-  QObject::connect(look, &QTimer::timeout, [look, then] {
-    if (!fw::WorkQueue::Database().Drained()) return;
+  QObject::connect(look, &QTimer::timeout, [look, done, then] {
+    if (!done()) return;
     look->deleteLater();
     fw::Guard(then);
   });
   look->start();
 }
+
+// Once the database's work queue holds nothing more.
+void WhenSettled(const std::function<void()>& then) {
+  When([] { return fw::WorkQueue::Database().Drained(); }, then);
+}
+
+// The editor reads its row again each second: what it shows of another program's
+// clicks is read well within this.
+constexpr int kShowsWithinMs = 10'000;
 
 // A game of basketball started from the set-up window, its editor shown from the console.
 void StartCounting() {
@@ -95,6 +113,10 @@ void Command(const QString& line) {
     Clicks(words[1].toInt(), words[2].toInt());
   else if (words.first() == "settle")
     WhenSettled([] { Say("settled " + Assists()); });
+  else if (words.first() == "show" && words.size() == 2)
+    When([figure = words[1],
+          limit = QDeadlineTimer(kShowsWithinMs)] { return Assists() == figure || limit.hasExpired(); },
+         [] { Say("shows " + Assists()); });
   else if (words.first() == "quit")
     fw::Application::Current()->Quit();
   else

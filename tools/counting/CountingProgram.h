@@ -6,12 +6,14 @@
 //   click N MS   N clicks on the Assists up arrow, one every MS ms (0: one each turn
 //                of the event loop); answers "clicked N" after the last
 //   settle       answers "settled ASSISTS" once every store has been answered
+//   show N       answers "shows ASSISTS" once the editor shows N, or after 10 s with
+//                what it shows then (it reads its row again each second)
 //   quit         the operator's Quit
 //
 // Once a game of basketball runs with its editor on the home team's first player,
 // it answers "ready PLAYER ASSISTS". What the program tells the operator is written
-// out as "told: TEXT" or "notice: TEXT" (line breaks as " / "); a question is
-// written as "asked: TEXT" and cancelled.
+// out as "told: TEXT" or "notice: TEXT" (line breaks as " / "); a question, and a
+// colour or file to choose, is written as "asked: TEXT" and cancelled.
 #include <QString>
 
 namespace counting {

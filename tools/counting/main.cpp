@@ -2,8 +2,9 @@
 //
 //   counting_operators --together [--bursts 10] [--clicks 150] [--every 3]
 //       two programs, both editors on one player, each burst CLICKS + CLICKS clicks on
-//       Assists made in parallel, one every EVERY ms: what each burst stored, and
-//       what the operators were told
+//       Assists made in parallel, one every EVERY ms: what each burst stored, what
+//       each editor shows against the file once both programs' stores are answered,
+//       and what the operators were told
 //   counting_operators --signals [--clicks 5] [--hold 3]
 //       for SIGTERM, SIGHUP and SIGINT each: CLICKS clicks made while another program
 //       holds the file, the signal, the hold let go HOLD s after it began: what was
@@ -12,7 +13,8 @@
 //       one program counting at the word of its standard input (CountingProgram.h)
 //
 // Each run makes a fresh program folder with the demo rows; it ends 0 when every
-// click was stored and every program ended with 0.
+// click was stored, every editor showed what the file holds, and every program
+// ended with 0.
 #include <signal.h>
 
 #include <QCoreApplication>
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "framework/app/QtApp.h"
@@ -61,7 +64,7 @@ int Together(int argc, char** argv) {
             .arg(player)
             .arg(clicks)
             .arg(every));
-  int whole = 0;
+  int whole = 0, shownWhole = 0;
   for (int burst = 1; burst <= bursts; ++burst) {
     const int before = StoredAssists(folder, player);
     QElapsedTimer took;
@@ -70,30 +73,42 @@ int Together(int argc, char** argv) {
     for (CountingChild* program : {&a, &b}) program->Await("clicked");
     const qint64 clicking = took.elapsed();
     for (CountingChild* program : {&a, &b}) program->Send("settle");
-    const QString shownA = a.Await("settled"), shownB = b.Await("settled");
-    const int stored = StoredAssists(folder, player) - before;
+    const QString ownA = a.Await("settled"), ownB = b.Await("settled");
+    const qint64 settled = took.elapsed();
+    // Both programs' stores are answered: each editor is to show the file once it has read its row again.
+    const QString file = QString::number(StoredAssists(folder, player));
+    for (CountingChild* program : {&a, &b}) program->Send("show " + file);
+    const QString shownA = a.Await("shows"), shownB = b.Await("shows");
+    const int stored = file.toInt() - before;
     whole += stored == 2 * clicks;
+    shownWhole += shownA == file && shownB == file;
     Print(QString("burst %1: %2 of %3 clicks stored (clicking %4 ms, all stored after %5 ms); the editors show %6 and "
-                  "%7, the file %8")
+                  "%7, the file %8 (%9 and %10 as their own stores were answered)")
               .arg(burst)
               .arg(stored)
               .arg(2 * clicks)
               .arg(clicking)
-              .arg(took.elapsed())
-              .arg(shownA, shownB)
-              .arg(before + stored));
+              .arg(settled)
+              .arg(shownA, shownB, file, ownA, ownB));
+    for (const auto& [editor, shown] : {std::pair{"A", shownA}, {"B", shownB}})
+      if (shown != file)
+        Print(QString("burst %1: FAILED: editor %2 shows %3, the file %4, once both programs' stores are answered")
+                  .arg(burst)
+                  .arg(editor, shown, file));
   }
   for (CountingChild* program : {&a, &b}) program->Send("quit");
   const int endA = a.Ended(), endB = b.Ended();
-  Print(QString("%1 of %2 bursts stored whole; the programs ended with %3 and %4")
+  Print(QString("%1 of %2 bursts stored whole, the editors showing the file after %3; the programs ended with %4 "
+                "and %5")
             .arg(whole)
             .arg(bursts)
+            .arg(shownWhole)
             .arg(endA)
             .arg(endB));
   for (const CountingChild* program : {&a, &b})
     for (const QString& told : program->Told()) Print((program == &a ? "A " : "B ") + told);
   if (a.Told().isEmpty() && b.Told().isEmpty()) Print("Nobody was told anything.");
-  return whole == bursts && endA == 0 && endB == 0 ? 0 : 1;
+  return whole == bursts && shownWhole == bursts && endA == 0 && endB == 0 ? 0 : 1;
 }
 
 int Signals(int argc, char** argv) {
@@ -113,10 +128,14 @@ int Signals(int argc, char** argv) {
     program.Await("clicked");
     program.Signal(number);
     const qint64 signalled = held.elapsed();
+    // Timed as it comes, also when the program ends while the file is still held.
+    std::optional<qint64> ended;
+    if (program.EndsWithin(int(holdMs - held.elapsed()))) ended = held.elapsed();
     QThread::msleep(qMax<qint64>(0, holdMs - held.elapsed()));
     holder.reset();
     const qint64 released = held.elapsed();
     const int code = program.Ended();
+    if (!ended) ended = held.elapsed();
     const int stored = StoredAssists(folder, player) - before;
     Print(QString("%1 at %2 ms into a hold of %3 ms: %4 of %5 clicks stored, exit %6, ended %7 ms into the hold")
               .arg(name)
@@ -125,7 +144,7 @@ int Signals(int argc, char** argv) {
               .arg(stored)
               .arg(clicks)
               .arg(code)
-              .arg(held.elapsed()));
+              .arg(*ended));
     const QString written = program.StandardError().trimmed();
     Print(written.isEmpty() ? "  standard error: nothing" : "  standard error:\n" + written);
     for (const QString& told : program.Told()) Print("  " + told);

@@ -1,8 +1,8 @@
 // The random operator: runs Tallovar and Rostavel side by side on one program folder
 // (a fresh demo database, as an operator's first day) and lets a seeded random
 // operator work each of them for a while. Reports actions made, failures reported,
-// message boxes, crashes, hangs and memory at start and end; ends 0 only with no
-// crash, no hang and no failure report.
+// message boxes, crashes, hangs, the sanitizers' findings and memory at start and end;
+// ends 0 only with none of the crashes, hangs, failure reports and findings.
 //
 //   random_operator [--seed S] [--seconds T] [--actions N] [--program Tallovar|Rostavel] [--log]
 //                   [--stall wait|spin --stall-at N]
@@ -17,7 +17,6 @@
 #endif
 #include <pthread.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -29,6 +28,7 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -44,6 +44,7 @@
 #include "tools/random_operator/Programs.h"
 #include "tools/random_operator/StoredChanges.h"
 #include "tools/random_operator/Watchdog.h"
+#include "tools/random_operator/Watching.h"
 
 namespace {
 
@@ -279,24 +280,26 @@ int RunOne(int argc, char** argv, const Options& options) {
 
 // --- the supervisor: both programs, each in a process it watches -------------------
 
+QString ReportFile(const ProgramFolder& folder, const randomop::Program* program) {
+  return folder.path() + "/report-" + program->name;
+}
+
 int Supervise(const char* self, const Options& options) {
   // Undefined behaviour found by the sanitizers ends the program, as their other
   // findings do, so that it counts as a crash instead of passing as a line of output.
   setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1", 0);
+  // The leaks found at a program's exit count, but for those of the system's libraries,
+  // named in the file.
+  setenv("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS, 0);
   ProgramFolder folder;
   const randomop::StoredChanges changes(folder.databasePath());
   std::printf("random operator, seed %llu, %s\n", options.seed,
               options.actions ? qPrintable(QString("%1 actions each").arg(options.actions))
                               : qPrintable(QString("%1 s").arg(options.seconds)));
   std::fflush(stdout);
-  struct Child {
-    const randomop::Program* program;
-    pid_t pid;
-    QString report;
-  };
-  std::vector<Child> children;
-  for (const randomop::Program* program : randomop::Programs()) {
-    const QString report = folder.path() + "/report-" + program->name;
+  const std::vector<const randomop::Program*> programs = randomop::Programs();
+  std::vector<std::unique_ptr<randomop::WatchedProcess>> children;
+  for (const randomop::Program* program : programs) {
     std::vector<std::string> args = {self,
                                      "--program",
                                      program->name,
@@ -309,51 +312,22 @@ int Supervise(const char* self, const Options& options) {
                                      "--folder",
                                      folder.path().toStdString(),
                                      "--report",
-                                     report.toStdString()};
+                                     ReportFile(folder, program).toStdString()};
     if (options.log) args.push_back("--log");
     if (!options.stall.isEmpty())
       args.insert(args.end(), {"--stall", options.stall.toStdString(), "--stall-at", std::to_string(options.stallAt)});
-    const pid_t pid = fork();
-    if (pid == 0) {
-      std::vector<char*> argv;
-      for (auto& arg : args) argv.push_back(arg.data());
-      argv.push_back(nullptr);
-      execv("/proc/self/exe", argv.data());
-      _exit(127);
-    }
-    children.push_back({program, pid, report});
+    children.push_back(std::make_unique<randomop::WatchedProcess>("/proc/self/exe", std::move(args)));
   }
-  int crashes = 0, hangs = 0, failures = 0;
-  long actions = 0;
-  for (const Child& child : children) {
-    int status = 0;
-    waitpid(child.pid, &status, 0);
-    if (WIFSIGNALED(status)) {
-      ++crashes;
-      std::printf("%s CRASHED (signal %d); replay: --seed %llu --program %s\n", child.program->name, WTERMSIG(status),
-                  options.seed, child.program->name);
-      continue;
-    }
-    if (WEXITSTATUS(status) == 3) {
-      ++hangs;
-      std::printf("%s stuck for good\n", child.program->name);
-      continue;
-    }
-    QFile report(child.report);
-    if (!report.open(QIODevice::ReadOnly)) {
-      ++crashes;
-      std::printf("%s ended without a report (exit %d)\n", child.program->name, WEXITSTATUS(status));
-      continue;
-    }
-    const QStringList figures = QString::fromUtf8(report.readAll()).split(' ');
-    actions += figures.value(0).toLong();
-    failures += figures.value(1).toInt();
-    hangs += figures.value(2).toInt();
+  randomop::Totals totals;
+  for (size_t i = 0; i < children.size(); ++i) {
+    const randomop::ProgramEnd end = children[i]->Wait(ReportFile(folder, programs[i]));
+    for (const QString& line : randomop::Count(programs[i]->name, end, options.seed, totals))
+      std::printf("%s\n", qPrintable(line));
   }
   std::printf("%s\n", qPrintable(changes.Since()));
-  std::printf("total: %ld actions, %d failures reported, %d crashes, %d hangs; seed %llu\n", actions, failures, crashes,
-              hangs, options.seed);
-  return (crashes || hangs || failures) ? 1 : 0;
+  std::printf("total: %ld actions, %d failures reported, %d crashes, %d hangs, %d sanitizer findings; seed %llu\n",
+              totals.actions, totals.failures, totals.crashes, totals.hangs, totals.findings, options.seed);
+  return totals.clean() ? 0 : 1;
 }
 
 }  // namespace

@@ -174,9 +174,11 @@ std::vector<long> Numbers(Display* display, unsigned long window, const char* na
 
 }  // namespace detail
 
-void CloseBox(const fw::Window& window) {
+void CloseBox(const fw::Window& window) { CloseBox(window.Handle()); }
+
+void CloseBox(QWidget* window) {
   const int before = detail::CloseRequests();
-  const unsigned long id = window.Handle()->winId();
+  const unsigned long id = window->winId();
   if (const server::Compositor* compositor = detail::WaylandCompositor()) {
     compositor->close(id);
   } else if (HasWindowManager()) {
@@ -193,7 +195,7 @@ void CloseBox(const fw::Window& window) {
     XSendEvent(display, id, False, NoEventMask, &event);
     XSync(display, False);
   }
-  Await([before] { return detail::CloseRequests() > before; }, "the close request of " + window.Title());
+  Await([before] { return detail::CloseRequests() > before; }, "the close request of " + window->windowTitle());
   Sync();
 }
 

@@ -10,6 +10,7 @@ namespace fw {
 class Control;
 class Window;
 }  // namespace fw
+class QWidget;
 
 namespace xdisplay {
 
@@ -17,6 +18,7 @@ namespace xdisplay {
 // asked to close it and sends the program WM_DELETE_WINDOW (without one, the program
 // is sent WM_DELETE_WINDOW itself). Returns once the program has handled it.
 void CloseBox(const fw::Window& window);
+void CloseBox(QWidget* window);  // a top-level widget of the program's, a dialog say
 // Activation and the keyboard focus to a window of another program, as a click
 // on it does; returns once the program has no active window. Focus() gives them back.
 void FocusOtherProgram();

@@ -162,6 +162,7 @@ void FocusTopLevel(QWidget* top) {
 }  // namespace
 
 void Focus(const fw::Window& window) { FocusTopLevel(TopLevel(window)); }
+void Focus(QWidget* window) { FocusTopLevel(window); }
 
 namespace {
 // Whether the pointer is over the X window (or a window inside it), as the

@@ -57,6 +57,7 @@ void ClickArrow(const fw::Control& arrows, bool up);
 // The input focus to the window, as a click on its title would: under a window
 // manager it is asked to activate the window.
 void Focus(const fw::Window& window);
+void Focus(QWidget* window);  // a top-level widget of the program's, a dialog say
 enum Modifier : unsigned { Shift = 1, Ctrl = 2, Alt = 4 };
 // A key press and release, with the modifier keys (a mask of Modifier) held around it.
 void Tap(unsigned long keysym, unsigned modifiers = 0);

@@ -1,0 +1,31 @@
+#pragma once
+// A question or message of the program's, answered as the operator answers it on the
+// X display: a click on one of its buttons, Escape or Return once it has the keyboard,
+// its close box, or the keyboard given to another program and back, then Escape.
+#include <QString>
+#include <string>
+
+class QWidget;
+
+namespace xdisplay {
+
+enum class Answer { Stay, Go, Escape, Return, CloseBox, AwayAndBack };
+constexpr Answer kEveryAnswer[] = {Answer::Stay,   Answer::Go,       Answer::Escape,
+                                   Answer::Return, Answer::CloseBox, Answer::AwayAndBack};
+// A name for a test case: letters only.
+std::string NameOf(Answer answer);
+
+// `stay` is the caption of the button that leaves things as they are ("Cancel", a
+// message's "OK"), `go` that of the other.
+void AnswerBy(Answer answer, QWidget* box, const QString& stay, const QString& go);
+
+// The key, tapped quickly as a busy machine gets it (its release queued behind its
+// press), asks with the program's real dialogs; the question is answered so. The
+// window manager gives the keyboard back to the program that last had it before the
+// question: from another program, the operator clicks the window the key went to.
+void TapAndAnswer(unsigned long keysym, unsigned modifiers, Answer answer, const QString& stay, const QString& go);
+
+// Runs the event loop until the window has the keyboard.
+void AwaitTheKeyboard(QWidget* window);
+
+}  // namespace xdisplay
