@@ -15,11 +15,11 @@
 namespace fw {
 
 namespace {
-// The window the program last gave the keyboard. Qt asks the window manager to
-// activate a window only once it is mapped, and a busy desktop may map a window
-// after one the program showed later (the air, shown before its console as a game
-// starts): a window on its way to the screen takes the keyboard as it gets there
-// only while no other has been given it since.
+// The window the program last gave the keyboard. A window manager may give it to a
+// window as it maps it, and a busy desktop may map a window after one the program
+// showed later (the air, shown before its console as a game starts): a window on its
+// way to the screen takes the keyboard as it gets there only while no other has been
+// given it since.
 QPointer<QWidget> givenKeyboard;
 }  // namespace
 
@@ -70,10 +70,13 @@ int Window::Height() const { return content_->height(); }
 
 void Window::Show() {
   if (closing_) return;
-  if (FullScreen())
-    frame_->showFullScreen();
-  else
-    frame_->show();
+  const QWindow* shown = frame_->windowHandle();
+  const bool onScreen = shown && shown->isExposed();
+  // Shown in its state, full screen or not. QWidget::showFullScreen would also have Qt
+  // ask the window manager to activate it as it maps it, whichever window the program
+  // gave the keyboard since: the air, mapped after its console on a busy desktop, took
+  // the keyboard back from the console (GNOME Shell and mutter on a busy machine).
+  frame_->show();
   frame_->raise();
   // A floating window is a palette: shown, it leaves the keyboard with the
   // program's window that has it.
@@ -81,8 +84,7 @@ void Window::Show() {
   if (record_.frame != 3 || !active || active == frame_) {
     givenKeyboard = frame_;
     screen_.keepsKeyboard = nullptr;
-    const QWindow* shown = frame_->windowHandle();
-    if (shown && shown->isExposed())
+    if (onScreen)
       frame_->activateWindow();
     else
       screen_.activateOnExpose = true;
