@@ -98,9 +98,6 @@ void Window::Hide() { frame_->hide(); }
 
 void Window::Activated() {
   detail::ToFront(*this);
-  // Activated on its way to the screen, by a window manager that gives a window the
-  // keyboard as it maps it, after the program gave it to another.
-  if (std::exchange(screen_.activateOnExpose, false) && givenKeyboard != frame_) KeepKeyboardWith(givenKeyboard);
   // Put full screen from another window, as the air from its console, or shown
   // before it: the keyboard stays with that window, unless the operator has done
   // something since.
