@@ -21,6 +21,12 @@ namespace {
 // way to the screen takes the keyboard as it gets there only while no other has been
 // given it since.
 QPointer<QWidget> givenKeyboard;
+
+// A monitor's area in device pixels: on a scaled desktop Qt keeps its corner where its
+// device pixels put it.
+QRect DeviceArea(const QScreen& screen) {
+  return {screen.geometry().topLeft(), screen.geometry().size() * screen.devicePixelRatio()};
+}
 }  // namespace
 
 void Window::FixSize() {
@@ -72,6 +78,7 @@ void Window::Show() {
   if (closing_) return;
   const QWindow* shown = frame_->windowHandle();
   const bool onScreen = shown && shown->isExposed();
+  if (!onScreen && !FullScreen()) screen_.shownAt = frame_->pos();
   // Shown in its state, full screen or not. QWidget::showFullScreen would also have Qt
   // ask the window manager to activate it as it maps it, whichever window the program
   // gave the keyboard since: the air, mapped after its console on a busy desktop, took
@@ -94,7 +101,24 @@ void Window::Show() {
     content_->setFocus(Qt::OtherFocusReason);
 }
 
-void Window::Hide() { frame_->hide(); }
+void Window::Hide() {
+  PassKeyboardOn();
+  frame_->hide();
+}
+
+// Going while it has the keyboard, a window hands it to the program's window in front
+// of the others: a window manager may give it to none of them, and i3 keeps it on the
+// monitor of the window gone, where the next window then opens (the air's, once the
+// operator had clicked the air).
+void Window::PassKeyboardOn() {
+  if (QApplication::activeWindow() != frame_) return;
+  for (int i = 0; i < WindowCount(); ++i)
+    if (Window* next = WindowAt(i); next != this && next->Visible() && !next->FullScreen() && next->Frame() != 3) {
+      givenKeyboard = next->frame_;
+      next->frame_->activateWindow();
+      return;
+    }
+}
 
 void Window::Activated() {
   detail::ToFront(*this);
@@ -162,6 +186,16 @@ void Window::KeepOtherInFront() {
   front->activateWindow();
 }
 
+// On the screen, shown on one monitor and mapped on another by the window manager (i3
+// opens a window on the monitor in use, the air's once the operator clicked the air):
+// it goes back to where it was shown. i3 moves the keyboard there with it.
+void Window::KeepOnMonitor(const QPoint& shownAt) {
+  const QRect lies = detail::PlaceOnScreen(*frame_);
+  const QScreen* shownOn = QGuiApplication::screenAt(QRect(shownAt, frame_->frameGeometry().size()).center());
+  if (lies.isEmpty() || !shownOn || DeviceArea(*shownOn).contains(lies.center())) return;
+  MoveFrame(shownAt);
+}
+
 // On the screen, asked for full screen before: it may fill it at any size from
 // now on. Where the window manager has not made it fill the monitor it was placed
 // on (one refuses full screen to a window of fixed size, a tiling one fills the
@@ -178,14 +212,14 @@ void Window::Exposed() {
     else
       KeepKeyboardWith(givenKeyboard);  // a window manager may activate it as it maps it all the same
   }
+  if (const auto shownAt = std::exchange(screen_.shownAt, std::nullopt); shownAt && !FullScreen())
+    KeepOnMonitor(*shownAt);
   if (!std::exchange(screen_.fullScreenOnExpose, false)) return;
   frame_->setMinimumSize(0, 0);
   frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   const QRect lies = detail::PlaceOnScreen(*frame_);
   const QScreen* asked = QGuiApplication::screenAt(screen_.placed.value_or(frame_->pos()));
-  if (lies.isEmpty() || !asked) return;
-  const QRect monitor(asked->geometry().topLeft(), asked->geometry().size() * asked->devicePixelRatio());
-  if (lies == monitor) return;
+  if (lies.isEmpty() || !asked || lies == DeviceArea(*asked)) return;
   detail::AskFullScreenOn(*frame_, int(QGuiApplication::screens().indexOf(asked)));
   frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
   if (screen_.placed) MoveFrame(*screen_.placed);
