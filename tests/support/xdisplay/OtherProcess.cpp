@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
 #include <algorithm>
 #include <vector>
 
@@ -18,15 +17,12 @@ namespace {
 
 constexpr int kHangMs = 60000;  // only a hang takes this long
 
-QByteArray Title(Display* display, unsigned long window) {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, left = 0;
-  unsigned char* data = nullptr;
-  XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
-                     XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &left, &data);
-  const QByteArray title = format == 8 ? QByteArray(reinterpret_cast<const char*>(data), int(count)) : QByteArray();
-  if (data) XFree(data);
+// Its title as the X server has it (WM_NAME, which Qt sets beside _NET_WM_NAME).
+QString Title(Display* display, unsigned long window) {
+  char* name = nullptr;
+  XFetchName(display, window, &name);
+  const QString title = QString::fromLatin1(name);
+  if (name) XFree(name);
   return title;
 }
 
@@ -84,8 +80,7 @@ unsigned long OtherProcess::AwaitWindow(const QString& title) {
       [&] {
         for (long window : detail::Numbers(display, DefaultRootWindow(display), "_NET_CLIENT_LIST")) {
           const std::vector<long> owner = detail::Numbers(display, window, "_NET_WM_PID");
-          if (!owner.empty() && owner.front() == pid && Title(display, window) == title.toUtf8() &&
-              Viewable(display, window))
+          if (!owner.empty() && owner.front() == pid && Title(display, window) == title && Viewable(display, window))
             found = window;
         }
         return found != 0;
@@ -101,15 +96,7 @@ void OtherProcess::Kill() {
   Settle();  // the window manager has seen its windows go
 }
 
-QRect DeviceGeometryOf(unsigned long window) {
-  Display* display = detail::Connection();
-  ::Window root = 0, child = 0;
-  int x = 0, y = 0, left = 0, top = 0;
-  unsigned width = 0, height = 0, border = 0, depth = 0;
-  if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth)) return {};
-  XTranslateCoordinates(display, window, root, 0, 0, &left, &top, &child);
-  return QRect(left, top, int(width), int(height));
-}
+QRect DeviceGeometryOf(unsigned long window) { return detail::DeviceGeometry(window); }
 
 bool HasKeyboard(unsigned long window) {
   Display* display = detail::Connection();
