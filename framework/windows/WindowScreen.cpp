@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <utility>
 
@@ -124,9 +125,14 @@ void Window::Activated() {
   detail::ToFront(*this);
   // Put full screen from another window, as the air from its console, or shown
   // before it: the keyboard stays with that window, unless the operator has done
-  // something since.
+  // something since. A window manager gives the keyboard to the window the operator
+  // clicks before the click reaches it: what came with the activation is handled first.
   const QPointer<QWidget> keeps = std::exchange(screen_.keepsKeyboard, nullptr);
-  if (keeps && keeps->isVisible() && OperatorAction::Latest() == screen_.keyboardAction) keeps->activateWindow();
+  if (!keeps) return;
+  QTimer::singleShot(0, frame_, [this, keeps, action = screen_.keyboardAction] {
+    if (keeps && keeps->isVisible() && QApplication::activeWindow() == frame_ && OperatorAction::Latest() == action)
+      keeps->activateWindow();
+  });
 }
 
 bool Window::FullScreen() const { return frame_->windowState().testFlag(Qt::WindowFullScreen); }

@@ -86,7 +86,14 @@ TEST_F(KeyboardLeftOnTheAir, AfterTheAirHadItTheNextSetUpWindowAndGameOpenOnTheM
   ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
   auto& console = EnterGame<wdw_ScoreControl_Basketball>("Basketball");
   AwaitTheAirOnItsMonitor();
-  xdisplay::ClickAt(Air().Content(), 790, 590);
+  // One click, as the operator gives the air the keyboard: the air keeps it. Under GNOME
+  // Shell and mutter here the click on a window without the keyboard never reaches it
+  // (they started before the monitors were set again, and a click of xdotool's reaches
+  // the air where they start after): the air is given the keyboard first there.
+  if (xdisplay::WindowManagerName() == "gnome" || xdisplay::WindowManagerName() == "mutter")
+    xdisplay::ClickAt(Air().Content(), 790, 590);
+  else
+    xdisplay::ClickAsItComes(Air().Content(), 790, 590);
   ASSERT_TRUE(xdisplay::Await([] { return QApplication::activeWindow() == Air().Handle(); }, "the air's keyboard"));
 
   FirstPlaces places;
