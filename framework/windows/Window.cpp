@@ -129,7 +129,7 @@ void Window::Close() {
       // Open until the close handler has returned, whether or not it failed.
       detail::Closed(*window);
       window->life_.reset();
-      if (window->frame_) window->frame_->hide();
+      if (window->frame_) window->Hide();
       window->deleteLater();
       if (WindowCount() == 0 && !detail::ClosingAll() && Application::Current())
         Application::Current()->NoWindowLeft(typeid(*window));

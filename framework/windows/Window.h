@@ -179,7 +179,9 @@ class Window : public QObject {
   }
   void FixSize();  // one size, the menu bar included, unless the record is resizable
   void KeepOtherInFront();
-  void KeepKeyboardWith(QWidget* window);  // once, should a window manager activate this one
+  void KeepOnMonitor(const QPoint& shownAt);  // mapped on another monitor than it was shown on
+  void PassKeyboardOn();                      // to the next window, as this one goes with it
+  void KeepKeyboardWith(QWidget* window);     // once, should a window manager activate this one
   void Place();
   void Present();  // shows the built window as its record says
   void StopTimers();

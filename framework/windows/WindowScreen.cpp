@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <utility>
 
@@ -15,11 +16,11 @@
 namespace fw {
 
 namespace {
-// The window the program last gave the keyboard. Qt asks the window manager to
-// activate a window only once it is mapped, and a busy desktop may map a window
-// after one the program showed later (the air, shown before its console as a game
-// starts): a window on its way to the screen takes the keyboard as it gets there
-// only while no other has been given it since.
+// The window the program last gave the keyboard. A window manager may give it to a
+// window as it maps it, and a busy desktop may map a window after one the program
+// showed later (the air, shown before its console as a game starts): a window on its
+// way to the screen takes the keyboard as it gets there only while no other has been
+// given it since.
 QPointer<QWidget> givenKeyboard;
 
 // A question holds the keyboard until it is answered: a window that the program or
@@ -29,6 +30,12 @@ QPointer<QWidget> givenKeyboard;
 void GiveKeyboard(QWidget* window) {
   const QWidget* question = QApplication::activeModalWidget();
   if (!question || question == window) window->activateWindow();
+}
+
+// A monitor's area in device pixels: on a scaled desktop Qt keeps its corner where its
+// device pixels put it.
+QRect DeviceArea(const QScreen& screen) {
+  return {screen.geometry().topLeft(), screen.geometry().size() * screen.devicePixelRatio()};
 }
 }  // namespace
 
@@ -79,10 +86,14 @@ int Window::Height() const { return content_->height(); }
 
 void Window::Show() {
   if (closing_) return;
-  if (FullScreen())
-    frame_->showFullScreen();
-  else
-    frame_->show();
+  const QWindow* shown = frame_->windowHandle();
+  const bool onScreen = shown && shown->isExposed();
+  if (!onScreen && !FullScreen()) screen_.shownAt = frame_->pos();
+  // Shown in its state, full screen or not. QWidget::showFullScreen would also have Qt
+  // ask the window manager to activate it as it maps it, whichever window the program
+  // gave the keyboard since: the air, mapped after its console on a busy desktop, took
+  // the keyboard back from the console (GNOME Shell and mutter on a busy machine).
+  frame_->show();
   frame_->raise();
   // A floating window is a palette: shown, it leaves the keyboard with the
   // program's window that has it.
@@ -90,8 +101,7 @@ void Window::Show() {
   if (record_.frame != 3 || !active || active == frame_) {
     givenKeyboard = frame_;
     screen_.keepsKeyboard = nullptr;
-    const QWindow* shown = frame_->windowHandle();
-    if (shown && shown->isExposed())
+    if (onScreen)
       GiveKeyboard(frame_);
     else
       screen_.activateOnExpose = true;
@@ -101,18 +111,37 @@ void Window::Show() {
     content_->setFocus(Qt::OtherFocusReason);
 }
 
-void Window::Hide() { frame_->hide(); }
+void Window::Hide() {
+  PassKeyboardOn();
+  frame_->hide();
+}
+
+// Going while it has the keyboard, a window hands it to the program's window in front
+// of the others: a window manager may give it to none of them, and i3 keeps it on the
+// monitor of the window gone, where the next window then opens (the air's, once the
+// operator had clicked the air).
+void Window::PassKeyboardOn() {
+  if (QApplication::activeWindow() != frame_) return;
+  for (int i = 0; i < WindowCount(); ++i)
+    if (Window* next = WindowAt(i); next != this && next->Visible() && !next->FullScreen() && next->Frame() != 3) {
+      givenKeyboard = next->frame_;
+      GiveKeyboard(next->frame_);
+      return;
+    }
+}
 
 void Window::Activated() {
   detail::ToFront(*this);
-  // Activated on its way to the screen, by a window manager that gives a window the
-  // keyboard as it maps it, after the program gave it to another.
-  if (std::exchange(screen_.activateOnExpose, false) && givenKeyboard != frame_) KeepKeyboardWith(givenKeyboard);
   // Put full screen from another window, as the air from its console, or shown
   // before it: the keyboard stays with that window, unless the operator has done
-  // something since.
+  // something since. A window manager gives the keyboard to the window the operator
+  // clicks before the click reaches it: what came with the activation is handled first.
   const QPointer<QWidget> keeps = std::exchange(screen_.keepsKeyboard, nullptr);
-  if (keeps && keeps->isVisible() && OperatorAction::Latest() == screen_.keyboardAction) GiveKeyboard(keeps);
+  if (!keeps) return;
+  QTimer::singleShot(0, frame_, [this, keeps, action = screen_.keyboardAction] {
+    if (keeps && keeps->isVisible() && QApplication::activeWindow() == frame_ && OperatorAction::Latest() == action)
+      GiveKeyboard(keeps);
+  });
 }
 
 bool Window::FullScreen() const { return frame_->windowState().testFlag(Qt::WindowFullScreen); }
@@ -172,6 +201,16 @@ void Window::KeepOtherInFront() {
   GiveKeyboard(front);
 }
 
+// On the screen, shown on one monitor and mapped on another by the window manager (i3
+// opens a window on the monitor in use, the air's once the operator clicked the air):
+// it goes back to where it was shown. i3 moves the keyboard there with it.
+void Window::KeepOnMonitor(const QPoint& shownAt) {
+  const QRect lies = detail::PlaceOnScreen(*frame_);
+  const QScreen* shownOn = QGuiApplication::screenAt(QRect(shownAt, frame_->frameGeometry().size()).center());
+  if (lies.isEmpty() || !shownOn || DeviceArea(*shownOn).contains(lies.center())) return;
+  MoveFrame(shownAt);
+}
+
 // On the screen, asked for full screen before: it may fill it at any size from
 // now on. Where the window manager has not made it fill the monitor it was placed
 // on (one refuses full screen to a window of fixed size, a tiling one fills the
@@ -188,14 +227,14 @@ void Window::Exposed() {
     else
       KeepKeyboardWith(givenKeyboard);  // a window manager may activate it as it maps it all the same
   }
+  if (const auto shownAt = std::exchange(screen_.shownAt, std::nullopt); shownAt && !FullScreen())
+    KeepOnMonitor(*shownAt);
   if (!std::exchange(screen_.fullScreenOnExpose, false)) return;
   frame_->setMinimumSize(0, 0);
   frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   const QRect lies = detail::PlaceOnScreen(*frame_);
   const QScreen* asked = QGuiApplication::screenAt(screen_.placed.value_or(frame_->pos()));
-  if (lies.isEmpty() || !asked) return;
-  const QRect monitor(asked->geometry().topLeft(), asked->geometry().size() * asked->devicePixelRatio());
-  if (lies == monitor) return;
+  if (lies.isEmpty() || !asked || lies == DeviceArea(*asked)) return;
   detail::AskFullScreenOn(*frame_, int(QGuiApplication::screens().indexOf(asked)));
   frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);
   if (screen_.placed) MoveFrame(*screen_.placed);

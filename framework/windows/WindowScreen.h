@@ -27,6 +27,9 @@ struct ScreenState {
   // screen, and again as it puts it in a frame anew.
   bool frontOnStateChange = false;
   std::unique_ptr<QObject> reframeWatch;
+  // Where it stood as it was shown, before it was on the screen: a window manager may
+  // put it on another monitor as it maps it.
+  std::optional<QPoint> shownAt;
   // Asked for full screen before it was on the screen, where the program last placed it.
   bool fullScreenOnExpose = false;
   std::optional<QPoint> placed;

@@ -20,6 +20,13 @@ class AirOnTwoMonitors : public TallovarOnX {
   static bool AirShown() {
     return xdisplay::DevicePixels(Air()) == ui::Grab(Air()).convertToFormat(QImage::Format_RGB32);
   }
+  // GNOME Shell's and mutter's compositor may go on showing the air as it first drew it
+  // while the air's window holds its new picture, quiet or busy (README, "What it does
+  // not do"): under them the place and the state are read, not the picture.
+  static bool PictureRead() {
+    const QString desktop = xdisplay::WindowManagerName();
+    return desktop != "gnome" && desktop != "mutter";
+  }
 };
 
 TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) {
@@ -29,7 +36,7 @@ TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) 
   xdisplay::Await([&] { return console.Get<fw::Label>("txt_HomeScore").Text() == "2"; }, "the preview");
   ASSERT_TRUE(xdisplay::Await([] { return AirLiesOn(kSecondMonitor); }, "the air full screen on the second monitor"));
   EXPECT_TRUE(Air().FullScreen());
-  EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
+  if (PictureRead()) EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
   xdisplay::ScreenshotDesktop(QString("two_monitors_%1_game_on_air_at_%2")
                                   .arg(xdisplay::WindowManagerName())
                                   .arg(console.Handle()->devicePixelRatioF()));
@@ -51,7 +58,7 @@ TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) 
       << WhereTheAirIs();
   EXPECT_TRUE(Air().FullScreen());
   EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption(), caption::ExitFullScreen);
-  EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
+  if (PictureRead()) EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
 }
 
 }  // namespace

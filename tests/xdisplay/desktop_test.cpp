@@ -20,6 +20,11 @@ class PlainWindow : public fw::Window {
   void Layout() override { ApplyRecord({.title = "Plain", .width = 320, .height = 200}); }
 };
 
+class OtherPlainWindow : public fw::Window {
+ protected:
+  void Layout() override { ApplyRecord({.title = "Other", .width = 320, .height = 200}); }
+};
+
 class Desktop : public ::testing::Test {
  protected:
   void TearDown() override { ui::CloseAllWindows(); }
@@ -49,6 +54,18 @@ TEST_F(Desktop, TheWindowManagerFramesActivatesAndClosesAWindow) {
 
   xdisplay::CloseBox(window);
   EXPECT_EQ(fw::IfOpen<PlainWindow>(), nullptr);
+}
+
+// Shown again while another window has the keyboard, a window on the screen already
+// takes it at once: no window manager tells it anything more.
+TEST_F(Desktop, AWindowShownAgainTakesTheKeyboard) {
+  ASSERT_TRUE(xdisplay::HasWindowManager());
+  auto& first = fw::Single<PlainWindow>();
+  const auto& second = fw::Single<OtherPlainWindow>();
+  ASSERT_TRUE(xdisplay::Await([&] { return QApplication::activeWindow() == second.Handle(); }, "the keyboard"));
+  first.Show();
+  EXPECT_TRUE(xdisplay::Await([&] { return QApplication::activeWindow() == first.Handle(); },
+                              "the keyboard with the window shown again"));
 }
 
 // One file for each window manager's row: the rows run at once.

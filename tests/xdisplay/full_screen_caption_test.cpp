@@ -6,6 +6,7 @@
 
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
+#include "tests/support/xdisplay/StateNotices.h"
 #include "tests/xdisplay/TallovarOnX.h"
 
 namespace {
@@ -36,8 +37,30 @@ TEST_F(FullScreenCaption, TellsTheAirsStateAfterEachStep) {
     xdisplay::Settle();
     const bool fullScreen = xdisplay::FullScreenForWindowManager(Air());
     EXPECT_EQ(fullScreen, !out) << "the air stays as the button left it; " << WhereTheAirIs();
-    EXPECT_EQ(button.Caption().toStdString(), (fullScreen ? caption::ExitFullScreen : caption::FullScreen).toStdString())
+    EXPECT_EQ(button.Caption().toStdString(),
+              (fullScreen ? caption::ExitFullScreen : caption::FullScreen).toStdString())
         << WhereTheAirIs();
+  }
+}
+
+// Two notices of the air's state close together, out of full screen and back in (mutter
+// sends them as it moves the air): the caption follows the second, which comes with the
+// state it tells as its old one.
+TEST_F(FullScreenCaption, FollowsTwoNoticesCloseTogether) {
+  ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
+  auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
+  ASSERT_TRUE(xdisplay::Await([] { return AirFullScreenOn(kSecondMonitor); }, "the air full screen on its monitor"))
+      << WhereTheAirIs();
+  xdisplay::Settle();
+  const auto& button = console.Get<fw::PushButton>("btn_FullScreen");
+  ASSERT_EQ(button.Caption().toStdString(), caption::ExitFullScreen.toStdString());
+  // The second notice is read with the first only as the program's reader takes them
+  // off its connection together: three times, so that a reader that was slow once
+  // cannot hide a caption that stopped following.
+  for (int round = 1; round <= 3; ++round) {
+    xdisplay::TwoStateNoticesCloseTogether(Air());
+    EXPECT_TRUE(Air().FullScreen()) << "round " << round;
+    EXPECT_EQ(button.Caption().toStdString(), caption::ExitFullScreen.toStdString()) << "round " << round;
   }
 }
 

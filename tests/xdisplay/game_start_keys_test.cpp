@@ -1,8 +1,12 @@
 // The keyboard at a game's start, on two monitors under each window manager and
 // desktop (tests/CMakeLists.txt): after Enter in the set-up window, with no click
-// since, the console has it, in a process's first game and in its next. One case
-// in its binary, so that its first game is the process's.
+// since, the console has it, in a process's first game and in its next, and the
+// program never asks the window manager to give it to the air. One case in its
+// binary, so that its first game is the process's.
+#include <algorithm>
+
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
+#include "tests/support/xdisplay/ActivationRequests.h"
 #include "tests/xdisplay/TallovarOnX.h"
 
 namespace {
@@ -15,11 +19,17 @@ class GameStartKeys : public TallovarOnX {
   // holds it, and the window manager and the program done with what followed:
   // Ctrl+Up and the space bar reach the console.
   static void TheConsoleAnswersAsTheGameStarts(Enter enter) {
+    xdisplay::ActivationRequests asked;
     auto& console = EnterGame<wdw_ScoreControl_Basketball>("Basketball", enter);
     ASSERT_TRUE(xdisplay::Await([] { return AirFullScreenOn(kSecondMonitor); }, "the air full screen on its monitor"))
         << WhereTheAirIs();
     xdisplay::Settle();
     xdisplay::Settle();
+    // A request of the program's own may come last on a busy desktop, whatever the
+    // window manager did meanwhile.
+    const auto windows = asked.Windows();
+    EXPECT_EQ(std::count(windows.begin(), windows.end(), Air().Handle()->winId()), 0)
+        << "the program asked the window manager to activate the air";
     ConsoleAnswers(console);
     xdisplay::CloseBox(console);
   }

@@ -19,6 +19,8 @@ QImage RootPixels(Display* display, const QRect& area);
 QImage Pixels(const XImage& image);
 // The Wayland compositor whose XWayland the tests run on; none on a server of their own.
 const server::Compositor* WaylandCompositor();
+// Where the X server has the X window (device pixels, its frame left out).
+QRect DeviceGeometry(unsigned long window);
 // Raises the X window and gives it activation and the keyboard focus: the
 // window manager is asked to when there is one, as a pager asks it.
 void Activate(unsigned long window);

@@ -140,6 +140,16 @@ void WindowManagerRoundTrip() {
       "the window manager to answer");
 }
 
+QRect DeviceGeometry(unsigned long window) {
+  Display* display = Connection();
+  ::Window root = 0, child = 0;
+  int x = 0, y = 0, left = 0, top = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth)) return {};
+  XTranslateCoordinates(display, window, root, 0, 0, &left, &top, &child);
+  return QRect(left, top, int(width), int(height));
+}
+
 void Activate(unsigned long window) {
   if (const server::Compositor* compositor = WaylandCompositor()) return compositor->activate(window);
   Display* display = Connection();
@@ -235,16 +245,7 @@ void Settle() {
   Sync();
 }
 
-QRect DeviceGeometry(const fw::Window& window) {
-  Display* display = detail::Connection();
-  const unsigned long id = window.Handle()->winId();
-  ::Window root = 0, child = 0;
-  int x = 0, y = 0, left = 0, top = 0;
-  unsigned width = 0, height = 0, border = 0, depth = 0;
-  if (!XGetGeometry(display, id, &root, &x, &y, &width, &height, &border, &depth)) return {};
-  XTranslateCoordinates(display, id, root, 0, 0, &left, &top, &child);
-  return QRect(left, top, int(width), int(height));
-}
+QRect DeviceGeometry(const fw::Window& window) { return detail::DeviceGeometry(window.Handle()->winId()); }
 
 QRect FramedGeometry(const fw::Window& window) {
   Display* display = detail::Connection();
@@ -352,9 +353,9 @@ void SetFramed(const fw::Window& window, bool framed) {
     if (format == 32) program.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
     if (data) XFree(data);
     std::vector<long> bare = program;
-    bare.resize(5);  // flags, functions, decorations, input mode, status
+    bare.resize(5);     // flags, functions, decorations, input mode, status
     bare[0] |= 1 << 1;  // the decorations are given
-    bare[2] = 0;  // none
+    bare[2] = 0;        // none
     write(bare);
   } else if (const auto kept = programs.find(id); kept != programs.end()) {
     write(kept->second);

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/xdisplay/XServer.h"
+
 namespace xdisplay {
 namespace {
 
@@ -89,9 +91,12 @@ void WriteI3Config(const std::filesystem::path& folder) {
   std::ofstream written(folder / "i3.config");
   for (std::string line; std::getline(given, line);)
     if (line.rfind("exec", 0) != 0) written << line << "\n";
-  // The air without a border, as the README's "What it does not do" says: floating
-  // for a frame before it is full screen, it showed the border on its monitor.
+  // The air's rules, as the README's "What it does not do" gives them. Without a border:
+  // floating for a frame before it is full screen, it showed the border on its monitor.
+  // On its own monitor from the start: i3 opens a window on the monitor in use, and made
+  // the air full screen over the console before the program could move it.
   written << "for_window [title=\"^Scoreboard$\"] border none\n";
+  written << "assign [title=\"^Scoreboard$\"] output " << AirOutput() << "\n";
   std::filesystem::create_directories(folder / "config" / "i3status");
   std::ifstream status("/etc/i3status.conf");  // i3status's default, its interval made a day
   std::ofstream statusWritten(folder / "config" / "i3status" / "config");

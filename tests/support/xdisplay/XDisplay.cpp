@@ -179,11 +179,15 @@ bool PointerOver(unsigned long window) {
 }
 }  // namespace
 
+void ClickAt(QWidget* widget, int x, int y) {
+  FocusTopLevel(widget->window());
+  ClickAsItComes(widget, x, y);
+}
+
 // The place is the server's: under a window manager the program may not yet
 // know where the window was put.
-void ClickAt(QWidget* widget, int x, int y) {
+void ClickAsItComes(QWidget* widget, int x, int y) {
   QWidget* top = widget->window();
-  FocusTopLevel(top);
   Display* display = detail::Connection();
   ::Window child = 0;
   int left = 0, upper = 0;

@@ -52,6 +52,9 @@ namespace xdisplay {
 // window manager does.
 void Click(const fw::Control& control);
 void ClickAt(QWidget* widget, int x, int y);
+// The same click with no focus given first: under a window manager that gives a window
+// the keyboard as the operator clicks it, the window has it once the click has come.
+void ClickAsItComes(QWidget* widget, int x, int y);
 // The upper or lower arrow of up/down arrows.
 void ClickArrow(const fw::Control& arrows, bool up);
 // The input focus to the window, as a click on its title would: under a window

@@ -143,6 +143,8 @@ void SetTwoMonitors(const std::string& display) {
   RunOn(display, {"xrandr"});
 }
 
+const char* AirOutput() { return kAir.output; }
+
 XServer::XServer(std::vector<std::string> words, const std::string& name, const std::string& log) {
   int number[2];
   if (pipe(number) != 0) throw std::runtime_error("no pipe for " + name);

@@ -41,5 +41,7 @@ class XServer {
 // desktop's display settings give them: again where a desktop sets modes of its own
 // as it starts.
 void SetTwoMonitors(const std::string& display);
+// The RandR output of the second monitor there, the air's.
+const char* AirOutput();
 
 }  // namespace xdisplay
