@@ -36,7 +36,9 @@ TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) 
   xdisplay::Await([&] { return console.Get<fw::Label>("txt_HomeScore").Text() == "2"; }, "the preview");
   ASSERT_TRUE(xdisplay::Await([] { return AirLiesOn(kSecondMonitor); }, "the air full screen on the second monitor"));
   EXPECT_TRUE(Air().FullScreen());
-  if (PictureRead()) EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
+  if (PictureRead()) {
+    EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
+  }
   xdisplay::ScreenshotDesktop(QString("two_monitors_%1_game_on_air_at_%2")
                                   .arg(xdisplay::WindowManagerName())
                                   .arg(console.Handle()->devicePixelRatioF()));
@@ -58,7 +60,9 @@ TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) 
       << WhereTheAirIs();
   EXPECT_TRUE(Air().FullScreen());
   EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption(), caption::ExitFullScreen);
-  if (PictureRead()) EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
+  if (PictureRead()) {
+    EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
+  }
 }
 
 }  // namespace
