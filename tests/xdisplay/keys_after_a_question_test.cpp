@@ -4,6 +4,7 @@
 // Afterwards Ctrl+Up, Shift+Up and the space bar do only what they are for on the
 // console, read from the air: a Ctrl+S or Shift+S still believed held would take the
 // score strip off air or put a lower third on.
+#include <QWindow>
 #include <functional>
 #include <map>
 #include <string>
@@ -42,6 +43,11 @@ class KeysOnTheConsole : public TallovarOnX {
   // Each key changes what it is for and nothing else: Ctrl+Up the home score, Shift+Up
   // the away score, the space bar runs the clock (and stops it again).
   static void KeysDoOnlyWhatTheyAreFor(const ScoreConsole& console) {
+    // A game started by the answer is on air first, the window manager done with the
+    // air, as at a game's start (the keyboard then is game_start_keys_test's).
+    ASSERT_TRUE(xdisplay::Await([] { return Air().Handle()->windowHandle()->isExposed(); }, "the air on the screen"));
+    xdisplay::Settle();
+    xdisplay::Settle();
     xdisplay::AwaitTheKeyboard(console.Handle());
     struct Key {
       const char* name;
