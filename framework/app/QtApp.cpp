@@ -83,10 +83,14 @@ bool QtApp::Deliver(QObject* receiver, QEvent* event) {
     return result;
   }
   // The keys are known again from their next event once the keyboard has been away:
-  // with another program, or with a question that blocks the window they went to (Qt
+  // with another program, with a question that blocks the window they went to (Qt
   // hands a blocked window no key event, so a key that came up meanwhile, behind the
-  // press that asked, would otherwise stay down).
-  if (type == QEvent::ApplicationDeactivate || type == QEvent::WindowBlocked) keyboard::LoseKeyboard();
+  // press that asked, would otherwise stay down), or on its way from one window to
+  // another (a key that comes up as a question closes may reach no window at all).
+  const auto* widget = receiver->isWidgetType() ? static_cast<const QWidget*>(receiver) : nullptr;
+  if (type == QEvent::ApplicationDeactivate || type == QEvent::WindowBlocked ||
+      (type == QEvent::WindowActivate && widget && widget->isWindow()))
+    keyboard::LoseKeyboard();
   return QApplication::notify(receiver, event);
 }
 

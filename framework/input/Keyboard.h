@@ -23,8 +23,9 @@ constexpr int Left = 123, Right = 124, Down = 125, Up = 126;
 // program loses the keyboard and gets it back meanwhile. A key whose press the
 // program did not see (it went down while another program had the keyboard)
 // acts on nothing until it comes up. Once the keyboard has been with another
-// program or a question, a key reads as down again only once an event of it says
-// so: its release may have gone elsewhere, or nowhere.
+// program, a question or another of the program's windows, a key reads as down
+// again only once an event of it says so: its release may have gone elsewhere, or
+// nowhere.
 bool AsyncKeyDown(int virtualKey);
 bool CommandKey();  // Ctrl on Linux
 bool ShiftKey();
@@ -46,7 +47,7 @@ namespace keyboard {
 void Track(const QKeyEvent& event);  // called by the application as a key event comes in
 void Done();                         // ... and when it has been handled
 bool ActsOnNothing();                // the event being handled is of a key pressed unseen
-void LoseKeyboard();                 // another program, or a question, has the keyboard
+void LoseKeyboard();                 // another program, a question or another window has the keyboard
 int VirtualKeyOf(int qtKey);         // -1 when the key has no code
 }  // namespace keyboard
 
