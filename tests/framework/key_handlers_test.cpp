@@ -226,4 +226,18 @@ TEST_F(DefaultButtonTest, AKeyReleasedWhileItsQuestionBlocksTheWindowIsUpAfterwa
   }
 }
 
+// A key whose release reaches none of the program's windows, as the keyboard goes from
+// one to another (a message closing under a quick tap): it reads as up in the next.
+TEST_F(DefaultButtonTest, AKeyWhoseReleaseReachesNoWindowIsUpInTheNextWindow) {
+  window->Handle()->activateWindow();
+  ASSERT_TRUE(ui::AwaitActive(window->Handle()));
+  QTest::keyPress(window->Handle()->windowHandle(), Qt::Key_D);
+  ASSERT_TRUE(fw::AsyncKeyDown(fw::vk::D));
+  QWidget next;
+  next.show();
+  next.activateWindow();
+  ASSERT_TRUE(ui::AwaitActive(&next));
+  EXPECT_FALSE(fw::AsyncKeyDown(fw::vk::D));
+}
+
 }  // namespace
