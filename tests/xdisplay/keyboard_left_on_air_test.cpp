@@ -94,7 +94,9 @@ TEST_F(KeyboardLeftOnTheAir, AfterTheAirHadItTheNextSetUpWindowAndGameOpenOnTheM
     xdisplay::ClickAt(Air().Content(), 790, 590);
   else
     xdisplay::ClickAsItComes(Air().Content(), 790, 590);
-  ASSERT_TRUE(xdisplay::Await([] { return QApplication::activeWindow() == Air().Handle(); }, "the air's keyboard"));
+  ASSERT_TRUE(xdisplay::Await([] { return QApplication::activeWindow() == Air().Handle(); }, "the air's keyboard"))
+      << WhereTheAirIs() << "; the keyboard with "
+      << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none of the program's windows");
 
   FirstPlaces places;
   xdisplay::CloseBox(console);  // as a pager closes it
