@@ -149,7 +149,11 @@ void FocusTopLevel(QWidget* top) {
   const QDeadlineTimer deadline(kDeadlineMs);
   while (!active()) {
     if (deadline.hasExpired()) {
-      ADD_FAILURE() << "still waiting for the input focus on " << top->windowTitle().toStdString();
+      const QWidget* active = QApplication::activeWindow();
+      ADD_FAILURE() << "still waiting for the input focus on " << top->windowTitle().toStdString()
+                    << ": the program's keyboard with "
+                    << (active ? active->windowTitle().toStdString() : "none of its windows")
+                    << ", the window manager's " << (detail::ActiveForWindowManager(top->winId()) ? "with it" : "elsewhere");
       return;
     }
     detail::WindowManagerRoundTrip();
