@@ -150,11 +150,28 @@ QRect DeviceGeometry(unsigned long window) {
   return QRect(left, top, int(width), int(height));
 }
 
+namespace {
+// The X server's time now, as a pager stamps its requests with the time of the user's
+// action: asked with no time, mutter gives the focus at the last time it saw, which the
+// server refuses once a program has taken the focus later, while mutter goes on
+// holding that window active and takes every further request for it as done.
+Time ServerTime(Display* display) {
+  static ::Window clock = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly,
+                                        CopyFromParent, 0, nullptr);
+  static const Atom tick = XInternAtom(display, "TALLOVAR_TEST_TICK", False);
+  XSelectInput(display, clock, PropertyChangeMask);
+  XChangeProperty(display, clock, tick, XA_INTEGER, 32, PropModeAppend, nullptr, 0);
+  XEvent event;
+  XWindowEvent(display, clock, PropertyChangeMask, &event);
+  return event.xproperty.time;
+}
+}  // namespace
+
 void Activate(unsigned long window) {
   if (const server::Compositor* compositor = WaylandCompositor()) return compositor->activate(window);
   Display* display = Connection();
   if (HasWindowManager()) {
-    AskWindowManager("_NET_ACTIVE_WINDOW", window, kFromPager, CurrentTime);
+    AskWindowManager("_NET_ACTIVE_WINDOW", window, kFromPager, ServerTime(display));
     return;
   }
   XRaiseWindow(display, window);
