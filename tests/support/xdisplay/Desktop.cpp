@@ -156,10 +156,13 @@ namespace {
 // server refuses once a program has taken the focus later, while mutter goes on
 // holding that window active and takes every further request for it as done.
 Time ServerTime(Display* display) {
-  static ::Window clock = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly,
-                                        CopyFromParent, 0, nullptr);
+  static const ::Window clock = [display] {
+    const ::Window window = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly,
+                                          CopyFromParent, 0, nullptr);
+    XSelectInput(display, window, PropertyChangeMask);
+    return window;
+  }();
   static const Atom tick = XInternAtom(display, "TALLOVAR_TEST_TICK", False);
-  XSelectInput(display, clock, PropertyChangeMask);
   XChangeProperty(display, clock, tick, XA_INTEGER, 32, PropModeAppend, nullptr, 0);
   XEvent event;
   XWindowEvent(display, clock, PropertyChangeMask, &event);

@@ -149,10 +149,10 @@ void FocusTopLevel(QWidget* top) {
   const QDeadlineTimer deadline(kDeadlineMs);
   while (!active()) {
     if (deadline.hasExpired()) {
-      const QWidget* active = QApplication::activeWindow();
+      const QWidget* holder = QApplication::activeWindow();
       ADD_FAILURE() << "still waiting for the input focus on " << top->windowTitle().toStdString()
                     << ": the program's keyboard with "
-                    << (active ? active->windowTitle().toStdString() : "none of its windows")
+                    << (holder ? holder->windowTitle().toStdString() : "none of its windows")
                     << ", the window manager's " << (detail::ActiveForWindowManager(top->winId()) ? "with it" : "elsewhere");
       return;
     }
