@@ -153,7 +153,7 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
         // picom takes no hint to leave the air alone: it is left out of the fading and
         // the shadows as the README's "What it does not do" says.
         Run(display, {"picom", "--config", "/dev/null", "--shadow", "--fading", "--fade-exclude",
-                      "name = 'Scoreboard'", "--shadow-exclude", "name = 'Scoreboard'"});
+                      "name = 'Scoreboard' || wmwin", "--shadow-exclude", "name = 'Scoreboard' || wmwin"});
         // It paints the desktop grey (no wallpaper) from its first frame on, which may
         // come a while after it has taken the screen: the tests begin once it has.
         started = AwaitWhileRunning(groups_, deadline, [&] {
