@@ -107,6 +107,7 @@ class Window : public QObject {
   bool MouseDown(int x, int y) { return OnMouseDown(x, y); }
   void MovedByWindowSystem() { OnMoved(); }
   void Activated();
+  void Clicked();
   void Exposed();
   void StateSetByWindowManager();
   void FullScreenChangedByWindowSystem() { OnFullScreenChanged(); }

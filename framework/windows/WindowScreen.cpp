@@ -139,9 +139,20 @@ void Window::Activated() {
   const QPointer<QWidget> keeps = std::exchange(screen_.keepsKeyboard, nullptr);
   if (!keeps) return;
   QTimer::singleShot(0, frame_, [this, keeps, action = screen_.keyboardAction] {
-    if (keeps && keeps->isVisible() && QApplication::activeWindow() == frame_ && OperatorAction::Latest() == action)
+    if (keeps && keeps->isVisible() && QApplication::activeWindow() == frame_ && OperatorAction::Latest() == action) {
       GiveKeyboard(keeps);
+      screen_.handedBack = true;
+    }
   });
+}
+
+// A window manager gives the window the keyboard before it passes on the click it gave
+// it for, and i3 gives it as the pointer enters: the keyboard may have been handed
+// back from that activation before the click reached the window, still the window the
+// program knew to have the keyboard then, and the window manager hands the keyboard on
+// as asked after. The click takes it again.
+void Window::Clicked() {
+  if (std::exchange(screen_.handedBack, false)) GiveKeyboard(frame_);
 }
 
 bool Window::FullScreen() const { return frame_->windowState().testFlag(Qt::WindowFullScreen); }
@@ -179,6 +190,7 @@ void Window::SetFullScreen(bool on) {
 
 void Window::KeepKeyboardWith(QWidget* window) {
   screen_.keepsKeyboard = window;
+  screen_.handedBack = false;
   screen_.keyboardAction = OperatorAction::Latest();
 }
 

@@ -16,6 +16,9 @@ struct ScreenState {
   // (as it makes this one full screen, or maps it), and the operator's action then.
   QPointer<QWidget> keepsKeyboard;
   int keyboardAction = 0;
+  // The keyboard was handed back from this window to keepsKeyboard as the window
+  // manager gave it to this one: the click it gave it for may reach this one after.
+  bool handedBack = false;
   // Shown to take the keyboard before it was on the screen.
   bool activateOnExpose = false;
   // The window that had the keyboard when this one was taken out of full screen by

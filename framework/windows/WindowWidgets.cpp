@@ -70,8 +70,9 @@ class FrameWidget : public QMainWindow {
   Window& window_;
 };
 
-// Tells the window each time the window system shows it on the screen, and each
-// time the window manager sets its state (the one asked for, or one of its own).
+// Tells the window each time the window system shows it on the screen, each time
+// the window manager sets its state (the one asked for, or one of its own), and of
+// each click in it.
 class WindowSystemWatch : public QObject {
  public:
   explicit WindowSystemWatch(Window& window) : window_(window) {}
@@ -80,6 +81,7 @@ class WindowSystemWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) window_.Exposed();
     if (event->type() == QEvent::WindowStateChange && event->spontaneous()) window_.StateSetByWindowManager();
+    if (event->type() == QEvent::MouseButtonPress && event->spontaneous()) window_.Clicked();
     return false;
   }
 

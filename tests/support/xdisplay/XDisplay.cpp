@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 #include <map>
@@ -183,14 +184,7 @@ bool PointerOver(unsigned long window) {
 }
 }  // namespace
 
-void ClickAt(QWidget* widget, int x, int y) {
-  FocusTopLevel(widget->window());
-  ClickAsItComes(widget, x, y);
-}
-
-// The place is the server's: under a window manager the program may not yet
-// know where the window was put.
-void ClickAsItComes(QWidget* widget, int x, int y) {
+void PointerTo(QWidget* widget, int x, int y) {
   QWidget* top = widget->window();
   Display* display = detail::Connection();
   ::Window child = 0;
@@ -200,6 +194,37 @@ void ClickAsItComes(QWidget* widget, int x, int y) {
   XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
   XSync(display, False);
   Await([top] { return PointerOver(top->winId()); }, "the pointer over " + top->windowTitle());
+}
+
+void ClickHereUnhandled() {
+  Display* display = detail::Connection();
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XSync(display, False);
+  const QDeadlineTimer deadline(kDeadlineMs);  // bounds a hang
+  for (;;) {
+    ::Window root = 0, child = 0;
+    int rootX, rootY, x, y;
+    unsigned mask = Button1Mask;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &mask);
+    if (!(mask & Button1Mask)) return;
+    if (deadline.hasExpired()) {
+      ADD_FAILURE() << "still waiting for the window manager to pass the click on";
+      return;
+    }
+    QThread::msleep(1);
+  }
+}
+
+void ClickAt(QWidget* widget, int x, int y) {
+  FocusTopLevel(widget->window());
+  ClickAsItComes(widget, x, y);
+}
+
+void ClickAsItComes(QWidget* widget, int x, int y) {
+  QWidget* top = widget->window();
+  Display* display = detail::Connection();
+  PointerTo(widget, x, y);
   Deliveries& delivered = deliveries();
   const int released = delivered.releases;
   XTestFakeButtonEvent(display, 1, True, CurrentTime);

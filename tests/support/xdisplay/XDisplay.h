@@ -55,6 +55,13 @@ void ClickAt(QWidget* widget, int x, int y);
 // The same click with no focus given first: under a window manager that gives a window
 // the keyboard as the operator clicks it, the window has it once the click has come.
 void ClickAsItComes(QWidget* widget, int x, int y);
+// The pointer to that point, where the server has the window (under a window manager
+// the program may not yet know where it was put); returns once it is there.
+void PointerTo(QWidget* widget, int x, int y);
+// Button 1 pressed and released where the pointer is; returns once the X server has
+// handled both (a window manager that takes a click first has passed it on), the
+// event loop not run: the program has received the click, not handled it.
+void ClickHereUnhandled();
 // The upper or lower arrow of up/down arrows.
 void ClickArrow(const fw::Control& arrows, bool up);
 // The input focus to the window, as a click on its title would: under a window
