@@ -93,6 +93,11 @@ class TallovarOnX : public TallovarGame {
     return "the air lies " + text(xdisplay::DeviceGeometry(Air())) + "; the program has it at " +
            text(Air().Handle()->geometry()) + (Air().FullScreen() ? ", full screen" : "");
   }
+  // The program's window that has the keyboard, by its title.
+  static std::string KeyboardHolder() {
+    const QWidget* active = QApplication::activeWindow();
+    return active ? active->windowTitle().toStdString() : "none of the program's windows";
+  }
   static bool ClockRuns(const ScoreConsole& console) {
     return console.Get<fw::PushButton>("btn_RunClock").Caption() == caption::StopClock;
   }

@@ -51,8 +51,7 @@ TEST_F(ClickOnTheAir, ReachingTheAirAfterTheKeyboardWasHandedBackItGivesTheAirTh
   xdisplay::PointerTo(Air().Content(), 790, 590);
   xdisplay::Settle();
   EXPECT_TRUE(xdisplay::Await([] { return QApplication::activeWindow() == Air().Handle(); }, "the air's keyboard"))
-      << "the keyboard with "
-      << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none of the program's windows");
+      << "the keyboard with " << KeyboardHolder();
 }
 
 }  // namespace

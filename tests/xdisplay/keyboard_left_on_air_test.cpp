@@ -95,8 +95,7 @@ TEST_F(KeyboardLeftOnTheAir, AfterTheAirHadItTheNextSetUpWindowAndGameOpenOnTheM
   else
     xdisplay::ClickAsItComes(Air().Content(), 790, 590);
   ASSERT_TRUE(xdisplay::Await([] { return QApplication::activeWindow() == Air().Handle(); }, "the air's keyboard"))
-      << WhereTheAirIs() << "; the keyboard with "
-      << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none of the program's windows");
+      << WhereTheAirIs() << "; the keyboard with " << KeyboardHolder();
 
   FirstPlaces places;
   xdisplay::CloseBox(console);  // as a pager closes it
