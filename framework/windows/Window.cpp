@@ -6,6 +6,7 @@
 #include "framework/app/Application.h"
 #include "framework/app/QtApp.h"
 #include "framework/controls/Controls.h"
+#include "framework/windows/CompositorCatchUp.h"
 #include "framework/windows/MenuBarView.h"
 #include "framework/windows/UnscaledView.h"
 #include "framework/windows/WindowSystem.h"
@@ -49,7 +50,10 @@ void Window::Build() {
     app->PaintFirst(frame_);
   frame_->winId();  // the window system's frame is known from here on
   windowSystemWatch_ = detail::WatchWindowSystem(*this);
-  if (record_.bypassCompositor) detail::AskCompositorToBypass(*frame_);
+  if (record_.bypassCompositor) {
+    detail::AskCompositorToBypass(*frame_);
+    compositorCatchUp_ = detail::KeepCompositorCurrent(*frame_);
+  }
   if (record_.backColor) detail::FillUnpainted(*frame_, *record_.backColor);
   if (unscaled_) unscaled_->Follow();
   Place();
@@ -166,6 +170,13 @@ QWidget* Window::Content() const { return content_; }
 void Window::SetFocus() {
   NoteFocusGiven();
   content_->setFocus(Qt::OtherFocusReason);
+}
+
+void Window::PaintBegins() {
+  if (compositorCatchUp_) compositorCatchUp_->PaintBegins();
+}
+void Window::PaintEnds() {
+  if (compositorCatchUp_) compositorCatchUp_->PaintEnds();
 }
 
 int Window::FocusGiven() { return focusGiven; }

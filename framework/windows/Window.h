@@ -29,8 +29,9 @@ namespace fw {
 
 class MenuBar;
 namespace detail {
+class CompositorCatchUp;
 class UnscaledView;
-}
+}  // namespace detail
 
 // A window: its record, its controls (built from a control table, found by
 // name) and its event handlers. Windows are single instances reached through
@@ -109,6 +110,9 @@ class Window : public QObject {
   void Activated();
   void Clicked();
   void Exposed();
+  // Around the window's paint of what it was asked to update, to the screen.
+  void PaintBegins();
+  void PaintEnds();
   void StateSetByWindowManager();
   void FullScreenChangedByWindowSystem() { OnFullScreenChanged(); }
 
@@ -202,6 +206,7 @@ class Window : public QObject {
   bool closing_ = false;
   detail::ScreenState screen_;  // where it was placed, and its full screen
   std::unique_ptr<QObject> windowSystemWatch_;
+  std::unique_ptr<detail::CompositorCatchUp> compositorCatchUp_;  // where the compositor can lose a paint
 };
 
 }  // namespace fw

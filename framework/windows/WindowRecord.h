@@ -42,7 +42,8 @@ struct WindowRecord {
   bool unscaled = false;
   // True: a compositor is asked to leave the window's pixels alone while it is full
   // screen (no fades, shadows or dimming of its own over them), as a video output
-  // asks: the keyer takes them as they are.
+  // asks: the keyer takes them as they are. Where a compositor can lose a paint of
+  // the window, the window is painted again once it is sure not to (CompositorCatchUp.h).
   bool bypassCompositor = false;
 };
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "framework/input/OperatorAction.h"
+#include "framework/windows/CompositorCatchUp.h"
 #include "framework/windows/UnscaledView.h"
 #include "framework/windows/Window.h"
 #include "framework/windows/WindowSystem.h"
@@ -233,6 +234,7 @@ void Window::KeepOnMonitor(const QPoint& shownAt) {
 // without a word that reaches the program (the console's caption read "Full Screen"
 // over the full-screen air, 3 starts in 10).
 void Window::Exposed() {
+  if (compositorCatchUp_) compositorCatchUp_->Exposed();
   if (std::exchange(screen_.activateOnExpose, false)) {
     if (givenKeyboard == frame_)
       GiveKeyboard(frame_);

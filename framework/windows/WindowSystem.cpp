@@ -4,51 +4,28 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
-#include <xcb/xcb.h>
+
+#include "framework/windows/XConnection.h"
 
 namespace fw::detail {
 
 namespace {
-// The program's connection to the X server; none off X (offscreen too).
-xcb_connection_t* Connection() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-  std::free(reply);
-  return atom;
-}
-
 constexpr uint32_t kFromApplication = 1;
 
 // A request about one of the program's top-level windows to the window manager.
 void AskWindowManager(xcb_connection_t* connection, const QWidget& frame, const char* request,
                       const std::array<uint32_t, 5>& data) {
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = xcb_window_t(frame.winId());
-  message.type = Atom(connection, request);
-  std::copy(data.begin(), data.end(), message.data.data32);
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
+  detail::AskWindowManager(connection, xcb_window_t(frame.winId()), request, data);
 }
 
 bool HasState(xcb_connection_t* connection, const QWidget& frame, xcb_atom_t state) {
   xcb_get_property_reply_t* reply = xcb_get_property_reply(
       connection,
-      xcb_get_property(connection, 0, xcb_window_t(frame.winId()), Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM,
+      xcb_get_property(connection, 0, xcb_window_t(frame.winId()), XAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM,
                        0, 64),
       nullptr);
   if (!reply) return false;
@@ -84,16 +61,16 @@ class ReframeWatch : public QObject, public QAbstractNativeEventFilter {
 }  // namespace
 
 void AskCompositorToBypass(QWidget& frame) {
-  xcb_connection_t* connection = Connection();
+  xcb_connection_t* connection = XConnection();
   if (!connection) return;
   const uint32_t bypass = 1;  // 1: leave the window alone; 2 would ask to composite it
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(frame.winId()),
-                      Atom(connection, "_NET_WM_BYPASS_COMPOSITOR"), XCB_ATOM_CARDINAL, 32, 1, &bypass);
+                      XAtom(connection, "_NET_WM_BYPASS_COMPOSITOR"), XCB_ATOM_CARDINAL, 32, 1, &bypass);
   xcb_flush(connection);
 }
 
 void FillUnpainted(const QWidget& frame, const QColor& color) {
-  xcb_connection_t* connection = Connection();
+  xcb_connection_t* connection = XConnection();
   if (!connection) return;
   // In the order of their bits: the background pixel, then the bit gravity.
   const std::array<uint32_t, 2> values = {uint32_t(color.rgba()), XCB_GRAVITY_BIT_FORGET};
@@ -103,7 +80,7 @@ void FillUnpainted(const QWidget& frame, const QColor& color) {
 }
 
 void AskFullScreenOn(const QWidget& frame, int monitor) {
-  xcb_connection_t* connection = Connection();
+  xcb_connection_t* connection = XConnection();
   if (!connection) return;
   const auto on = uint32_t(monitor);
   // The monitor for each edge (top, bottom, left, right).
@@ -112,9 +89,9 @@ void AskFullScreenOn(const QWidget& frame, int monitor) {
 }
 
 void AskToRestackAbove(const QWidget& frame) {
-  xcb_connection_t* connection = Connection();
+  xcb_connection_t* connection = XConnection();
   if (!connection) return;
-  const xcb_atom_t above = Atom(connection, "_NET_WM_STATE_ABOVE");
+  const xcb_atom_t above = XAtom(connection, "_NET_WM_STATE_ABOVE");
   if (HasState(connection, frame, above)) return;
   constexpr uint32_t kRemove = 0, kAdd = 1;
   AskWindowManager(connection, frame, "_NET_WM_STATE", {kAdd, above, 0, kFromApplication, 0});
@@ -123,12 +100,12 @@ void AskToRestackAbove(const QWidget& frame) {
 }
 
 std::unique_ptr<QObject> WatchReframing(const QWidget& frame, std::function<void()> reframed) {
-  if (!Connection()) return nullptr;
+  if (!XConnection()) return nullptr;
   return std::make_unique<ReframeWatch>(xcb_window_t(frame.winId()), std::move(reframed));
 }
 
 QRect PlaceOnScreen(const QWidget& frame) {
-  xcb_connection_t* connection = Connection();
+  xcb_connection_t* connection = XConnection();
   if (!connection) return {};
   const auto window = xcb_window_t(frame.winId());
   xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);

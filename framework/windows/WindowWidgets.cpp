@@ -46,7 +46,12 @@ class FrameWidget : public QMainWindow {
   }
   bool event(QEvent* event) override {
     if (event->type() == QEvent::WindowActivate) window_.Activated();
-    return QMainWindow::event(event);
+    if (event->type() != QEvent::UpdateRequest) return QMainWindow::event(event);
+    // Qt paints what it was asked to update and sends it to the screen.
+    window_.PaintBegins();
+    const bool result = QMainWindow::event(event);
+    window_.PaintEnds();
+    return result;
   }
   void moveEvent(QMoveEvent* event) override {
     if (event->spontaneous()) Guard([this] { window_.MovedByWindowSystem(); });

@@ -2,7 +2,9 @@
 // scaling of the desktop and under each window manager (tests/CMakeLists.txt):
 // the window manager puts it full screen on that monitor exactly, its picture one
 // pixel for one, Escape brings it back to the main screen and "f" sends it there
-// again.
+// again; what the air paints reaches the screen, full screen and windowed, also two
+// paints close together (GNOME Shell's and mutter's compositor before 46 could lose
+// the second).
 
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
@@ -20,13 +22,6 @@ class AirOnTwoMonitors : public TallovarOnX {
   static bool AirShown() {
     return xdisplay::DevicePixels(Air()) == ui::Grab(Air()).convertToFormat(QImage::Format_RGB32);
   }
-  // GNOME Shell's and mutter's compositor may go on showing the air as it first drew it
-  // while the air's window holds its new picture, quiet or busy (README, "What it does
-  // not do"): under them the place and the state are read, not the picture.
-  static bool PictureRead() {
-    const QString desktop = xdisplay::WindowManagerName();
-    return desktop != "gnome" && desktop != "mutter";
-  }
 };
 
 TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) {
@@ -36,9 +31,7 @@ TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) 
   xdisplay::Await([&] { return console.Get<fw::Label>("txt_HomeScore").Text() == "2"; }, "the preview");
   ASSERT_TRUE(xdisplay::Await([] { return AirLiesOn(kSecondMonitor); }, "the air full screen on the second monitor"));
   EXPECT_TRUE(Air().FullScreen());
-  if (PictureRead()) {
-    EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
-  }
+  EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
   xdisplay::ScreenshotDesktop(QString("two_monitors_%1_game_on_air_at_%2")
                                   .arg(xdisplay::WindowManagerName())
                                   .arg(console.Handle()->devicePixelRatioF()));
@@ -60,9 +53,24 @@ TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) 
       << WhereTheAirIs();
   EXPECT_TRUE(Air().FullScreen());
   EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption(), caption::ExitFullScreen);
-  if (PictureRead()) {
-    EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
-  }
+  EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
+}
+
+TEST_F(AirOnTwoMonitors, WindowedOnTheMainMonitorTwoScoresCloseTogetherReachTheScreen) {
+  ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
+  auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
+  xdisplay::Click(console.Find("btn_FullScreen"));
+  ASSERT_TRUE(xdisplay::Await([] { return AirWindowedOn(kMainMonitor); }, "the air windowed on the main monitor"))
+      << WhereTheAirIs();
+  xdisplay::Focus(Air());  // over the console, which stays in front as the air leaves full screen
+  EXPECT_TRUE(xdisplay::Await(AirShown, "the windowed air's picture"));
+
+  // Clicked in the program, so the console stays where it is, below the air.
+  ui::Click(console.Find("btn_Awayp3"));
+  ui::Settle(30);
+  ui::Click(console.Find("btn_Awayp2"));
+  EXPECT_EQ(OnAir("txt_awayscore"), "5");
+  EXPECT_TRUE(xdisplay::Await(AirShown, "both scores on the windowed air"));
 }
 
 }  // namespace
