@@ -75,7 +75,7 @@ bool QtApp::Deliver(QObject* receiver, QEvent* event) {
     keyboard::Track(*key);
     // A key pressed while another program had the keyboard reaches no shortcut,
     // handler or field.
-    bool handled = keyboard::ActsOnNothing();
+    bool handled = keyboard::ActsOnNothing() || HeldIntoQuestion();
     if (!handled && type == QEvent::KeyPress && keyWatcher_) handled = keyWatcher_(*key);
     const bool result = handled || QApplication::notify(receiver, event);
     keyboard::Done();
@@ -88,10 +88,26 @@ bool QtApp::Deliver(QObject* receiver, QEvent* event) {
   // press that asked, would otherwise stay down), or on its way from one window to
   // another (a key that comes up as a question closes may reach no window at all).
   const auto* widget = receiver->isWidgetType() ? static_cast<const QWidget*>(receiver) : nullptr;
+  if (type == QEvent::Show && widget && widget->isWindow() && widget->isModal()) QuestionShown(*widget);
   if (type == QEvent::ApplicationDeactivate || type == QEvent::WindowBlocked ||
       (type == QEvent::WindowActivate && widget && widget->isWindow()))
     keyboard::LoseKeyboard();
   return QApplication::notify(receiver, event);
+}
+
+// A question answers only keys pressed while it is up: a key held down as it came
+// (the Return that asked it, say) would otherwise answer it with its repeats, before
+// the operator has read it.
+void QtApp::QuestionShown(const QWidget& question) {
+  std::erase_if(questions_, [](const auto& shown) { return shown.first.isNull(); });
+  questions_.emplace_back(const_cast<QWidget*>(&question), keyboard::PressesSoFar());
+}
+
+bool QtApp::HeldIntoQuestion() const {
+  const QWidget* question = activeModalWidget();
+  for (const auto& [shown, presses] : questions_)
+    if (shown == question) return keyboard::RepeatsPressBefore(presses);
+  return false;
 }
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -36,11 +37,15 @@ class QtApp : private detail::DisplaySettings, public QApplication {
  private:
   bool Deliver(QObject* receiver, QEvent* event);
   void PaintFirstWindows();
+  void QuestionShown(const QWidget& question);
+  bool HeldIntoQuestion() const;  // the key event repeats a key held down as its question came
 
   std::vector<QPointer<QWidget>> paintFirst_;
   int inputDepth_ = 0;  // input events being delivered, one inside the other
   KeyWatcher keyWatcher_;
   QEvent* inFlight_ = nullptr;
+  // The questions up, each with the keys pressed before it came.
+  std::vector<std::pair<QPointer<QWidget>, int>> questions_;
 };
 
 }  // namespace fw

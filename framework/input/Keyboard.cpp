@@ -13,7 +13,9 @@ namespace {
 struct Press {
   Qt::KeyboardModifiers chord;
   bool seen = true;
+  int number = 0;  // the keys pressed before it and it, counted from the program's start
 };
+int pressesSoFar = 0;
 // The keys that are down.
 std::map<int, Press> downKeys;
 // The keys that were down when the program lost the keyboard. Whether one still
@@ -106,7 +108,7 @@ void Track(const QKeyEvent& event) {
   if (event.isAutoRepeat() || (repeated && event.type() == QEvent::KeyPress)) {
     downKeys[code] = *repeated;  // down for certain, as it was pressed
   } else if (event.type() == QEvent::KeyPress) {
-    downKeys[code] = {modifiers};
+    downKeys[code] = {modifiers, true, ++pressesSoFar};
   } else if (event.type() == QEvent::KeyRelease) {
     lastRelease = {code, event.timestamp(), PressOf(code)};
     unseen = !lastRelease.press.seen;
@@ -121,6 +123,10 @@ void Done() {
 }
 
 bool ActsOnNothing() { return unseen; }
+
+int PressesSoFar() { return pressesSoFar; }
+
+bool RepeatsPressBefore(int presses) { return repeated && repeated->number <= presses; }
 
 void LoseKeyboard() {
   for (const auto& [code, press] : downKeys) heldAcrossLoss[code] = press;

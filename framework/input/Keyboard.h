@@ -49,6 +49,10 @@ void Done();                         // ... and when it has been handled
 bool ActsOnNothing();                // the event being handled is of a key pressed unseen
 void LoseKeyboard();                 // another program, a question or another window has the keyboard
 int VirtualKeyOf(int qtKey);         // -1 when the key has no code
+// The keys pressed so far, a held key once; and whether the event being handled is a
+// repeat of a key pressed before that many had been (a key held into a question).
+int PressesSoFar();
+bool RepeatsPressBefore(int presses);
 }  // namespace keyboard
 
 }  // namespace fw

@@ -10,8 +10,10 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "framework/base/Dialogs.h"
 #include "framework/controls/Controls.h"
 #include "framework/input/Keyboard.h"
 #include "framework/windows/Window.h"
@@ -223,6 +225,59 @@ TEST_F(DefaultButtonTest, AKeyReleasedWhileItsQuestionBlocksTheWindowIsUpAfterwa
     };
     QTest::keyPress(handle, Qt::Key_S, Qt::ShiftModifier);
     EXPECT_FALSE(fw::AsyncKeyDown(fw::vk::S));
+  }
+}
+
+// A question answers only keys pressed while it is up: the Return that asked it, held
+// down, answers nothing with its repeats however the window system gives them, and a
+// key pressed while it is up answers it.
+TEST_F(DefaultButtonTest, AKeyHeldIntoItsQuestionAnswersNothingAKeyPressedThenDoes) {
+  const WithRealDialogs real;
+  struct Case {
+    const char* name;
+    bool marked;  // the repeats marked as such by the window system
+    Qt::Key answer;
+    fw::AlertButton chosen;
+  };
+  const Case cases[] = {
+      {"repeats marked, then Escape", true, Qt::Key_Escape, fw::AlertButton::Cancel},
+      {"repeats unmarked, then Escape", false, Qt::Key_Escape, fw::AlertButton::Cancel},
+      {"repeats marked, then Return let go and pressed again", true, Qt::Key_Return, fw::AlertButton::Action},
+  };
+  QWindow* handle = window->Handle()->windowHandle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->Handle()->activateWindow();
+    ASSERT_TRUE(ui::AwaitActive(window->Handle()));
+    window->SetFocus();
+    std::optional<fw::AlertButton> chosen;
+    window->Get<fw::PushButton>("btn_ok").Action = [&] {
+      chosen = fw::ShowAlert({.message = "Reset the statistics?",
+                              .explanation = "",
+                              .actionCaption = "No",
+                              .alternateCaption = "Yes",
+                              .alternateVisible = true,
+                              .cancelVisible = true});
+    };
+    WhenModalOpens([&](QWidget* box) {
+      const auto key = [&](QEvent::Type type, bool marked, quint64 time, Qt::Key which = Qt::Key_Return) {
+        QKeyEvent event(type, which, Qt::NoModifier, which == Qt::Key_Return ? "\r" : "", marked);
+        event.setTimestamp(time);
+        QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &event);
+      };
+      for (const quint64 time : {600, 630, 660}) {  // as X repeats: a release and a press at one time
+        key(QEvent::KeyRelease, c.marked, time);
+        key(QEvent::KeyPress, c.marked, time);
+      }
+      EXPECT_TRUE(box->isVisible()) << "answered by the held key";
+      key(QEvent::KeyRelease, false, 700);
+      if (c.answer == Qt::Key_Return)
+        key(QEvent::KeyPress, false, 900);
+      else
+        KeyOnDialog(box, c.answer);
+    });
+    QTest::keyPress(handle, Qt::Key_Return);
+    EXPECT_EQ(chosen, c.chosen);
   }
 }
 
