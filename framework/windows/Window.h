@@ -109,6 +109,7 @@ class Window : public QObject {
   void MovedByWindowSystem() { OnMoved(); }
   void Activated();
   void Clicked();
+  void PointerEntered();
   void Exposed();
   // Around the window's paint of what it was asked to update, to the screen.
   void PaintBegins();

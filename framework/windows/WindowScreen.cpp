@@ -1,6 +1,7 @@
 // Where a window lies and how it shows: its place and size, shown and hidden, its
 // activation, and full screen as window managers make it.
 #include <QApplication>
+#include <QCursor>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -102,10 +103,12 @@ void Window::Show() {
   if (record_.frame != 3 || !active || active == frame_) {
     givenKeyboard = frame_;
     screen_.keepsKeyboard = nullptr;
-    if (onScreen)
+    if (onScreen) {
       GiveKeyboard(frame_);
-    else
+    } else {
       screen_.activateOnExpose = true;
+      screen_.shownAction = OperatorAction::Latest();
+    }
   }
   detail::ToFront(*this);
   if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != frame_)
@@ -138,9 +141,10 @@ void Window::Activated() {
   // something since. A window manager gives the keyboard to the window the operator
   // clicks before the click reaches it: what came with the activation is handled first.
   const QPointer<QWidget> keeps = std::exchange(screen_.keepsKeyboard, nullptr);
-  if (!keeps) return;
+  if (!keeps || screen_.pointedAt) return;
   QTimer::singleShot(0, frame_, [this, keeps, action = screen_.keyboardAction] {
-    if (keeps && keeps->isVisible() && QApplication::activeWindow() == frame_ && OperatorAction::Latest() == action) {
+    if (keeps && keeps->isVisible() && QApplication::activeWindow() == frame_ && OperatorAction::Latest() == action &&
+        !screen_.pointedAt) {
       GiveKeyboard(keeps);
       screen_.handedBack = true;
     }
@@ -193,6 +197,14 @@ void Window::KeepKeyboardWith(QWidget* window) {
   screen_.keepsKeyboard = window;
   screen_.handedBack = false;
   screen_.keyboardAction = OperatorAction::Latest();
+  screen_.pointerThen = QCursor::pos();
+  screen_.pointedAt = false;
+}
+
+// The pointer came into the window. Mapped under a pointer that stays where it was,
+// a window sees it come in as well: only a move of the operator's counts.
+void Window::PointerEntered() {
+  if (QCursor::pos() != screen_.pointerThen) screen_.pointedAt = true;
 }
 
 void Window::StateSetByWindowManager() {
@@ -236,10 +248,13 @@ void Window::KeepOnMonitor(const QPoint& shownAt) {
 void Window::Exposed() {
   if (compositorCatchUp_) compositorCatchUp_->Exposed();
   if (std::exchange(screen_.activateOnExpose, false)) {
-    if (givenKeyboard == frame_)
-      GiveKeyboard(frame_);
-    else
+    QWidget* active = QApplication::activeWindow();
+    if (givenKeyboard != frame_)
       KeepKeyboardWith(givenKeyboard);  // a window manager may activate it as it maps it all the same
+    else if (OperatorAction::Latest() == screen_.shownAction)
+      GiveKeyboard(frame_);
+    else  // the operator has given the keyboard to another window since (clicked the air, say)
+      KeepKeyboardWith(active != frame_ ? active : nullptr);
   }
   if (const auto shownAt = std::exchange(screen_.shownAt, std::nullopt); shownAt && !FullScreen())
     KeepOnMonitor(*shownAt);

@@ -16,11 +16,18 @@ struct ScreenState {
   // (as it makes this one full screen, or maps it), and the operator's action then.
   QPointer<QWidget> keepsKeyboard;
   int keyboardAction = 0;
+  // Where the pointer was then, and whether the operator has moved it onto this one
+  // since: a window manager whose keyboard follows the pointer gives it this one
+  // for that (i3), and would take the pointer away with a keyboard handed back.
+  QPoint pointerThen;
+  bool pointedAt = false;
   // The keyboard was handed back from this window to keepsKeyboard as the window
   // manager gave it to this one: the click it gave it for may reach this one after.
   bool handedBack = false;
-  // Shown to take the keyboard before it was on the screen.
+  // Shown to take the keyboard before it was on the screen, and the operator's action
+  // then: a busy desktop may put it there after the operator has clicked another.
   bool activateOnExpose = false;
+  int shownAction = 0;
   // The window that had the keyboard when this one was taken out of full screen by
   // it, and the operator's action that did so: a window manager may stack this one
   // above that window as it takes it out.

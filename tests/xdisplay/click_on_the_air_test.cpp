@@ -1,12 +1,13 @@
-// The operator's click on the air under i3 (tests/CMakeLists.txt), on two monitors:
-// i3 leaves the air without the keyboard as a game starts and gives it the keyboard
-// as the pointer enters the air, before it passes on the click that follows. The
-// program hands the keyboard back to the console from an activation it cannot tell
-// from the window manager's own; the click may reach the air after, while the program
-// still knows the air to have the keyboard: the air has it all the same, as a click
-// gives it.
+// The operator's click on the air under i3 (tests/CMakeLists.txt), on two monitors,
+// no key pressed on the console since the game started: i3 leaves the air without
+// the keyboard as a game starts and gives it the keyboard as the pointer enters the
+// air, before it passes on a click that follows. The air keeps it, whether the click
+// comes as i3 gives it or a moment later; a keyboard handed back to the console would
+// take the pointer along (i3 puts it in the middle of the window that has the
+// keyboard), and a click a moment later would land on the console.
 #include <QApplication>
 
+#include "tallovar/consoles/basic/wdw_ScoreControl.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tests/xdisplay/TallovarOnX.h"
 
@@ -39,7 +40,7 @@ class ClickAsTheAirIsActivated : public QObject {
 
 class ClickOnTheAir : public TallovarOnX {};
 
-TEST_F(ClickOnTheAir, ReachingTheAirAfterTheKeyboardWasHandedBackItGivesTheAirTheKeyboard) {
+TEST_F(ClickOnTheAir, ClickedAsThePointerGivesItTheKeyboardTheAirKeepsIt) {
   ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
   auto& console = EnterGame<wdw_ScoreControl_Basketball>("Basketball");
   ASSERT_TRUE(xdisplay::Await([] { return AirFullScreenOn(kSecondMonitor); }, "the air full screen on its monitor"))
@@ -52,6 +53,24 @@ TEST_F(ClickOnTheAir, ReachingTheAirAfterTheKeyboardWasHandedBackItGivesTheAirTh
   xdisplay::Settle();
   EXPECT_TRUE(xdisplay::Await([] { return QApplication::activeWindow() == Air().Handle(); }, "the air's keyboard"))
       << "the keyboard with " << KeyboardHolder();
+}
+
+TEST_F(ClickOnTheAir, PointedAtAndClickedAMomentLaterTheAirHasTheKeyboardAndTheGameIsAsItWas) {
+  ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
+  auto& console = EnterGame<wdw_ScoreControl>("Basic");
+  ASSERT_TRUE(xdisplay::Await([] { return AirFullScreenOn(kSecondMonitor); }, "the air full screen on its monitor"))
+      << WhereTheAirIs();
+  xdisplay::Settle();
+  ASSERT_EQ(QApplication::activeWindow(), console.Handle()) << "the console's keyboard as the game starts";
+
+  xdisplay::PointerTo(Air().Content(), 400, 300);
+  xdisplay::Settle();
+  xdisplay::ClickHereUnhandled();
+  xdisplay::Settle();
+  EXPECT_TRUE(xdisplay::Await([] { return QApplication::activeWindow() == Air().Handle(); }, "the air's keyboard"))
+      << "the keyboard with " << KeyboardHolder();
+  for (const char* score : {"txt_homescore", "txt_awayscore"}) EXPECT_EQ(OnAir(score).toStdString(), "0") << score;
+  EXPECT_FALSE(ClockRuns(console));
 }
 
 }  // namespace

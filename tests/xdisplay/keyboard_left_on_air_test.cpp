@@ -86,6 +86,9 @@ TEST_F(KeyboardLeftOnTheAir, AfterTheAirHadItTheNextSetUpWindowAndGameOpenOnTheM
   ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
   auto& console = EnterGame<wdw_ScoreControl_Basketball>("Basketball");
   AwaitTheAirOnItsMonitor();
+  // As the operator, who sees the console come before clicking the air: a busy desktop
+  // may put the console on the screen after the air.
+  ASSERT_TRUE(ui::AwaitExposed(console.Handle()));
   // One click, as the operator gives the air the keyboard: the air keeps it. Under GNOME
   // Shell and mutter here the click on a window without the keyboard never reaches it
   // (they started before the monitors were set again, and a click of xdotool's reaches
@@ -146,6 +149,9 @@ TEST_F(KeyboardLeftOnTheAir, AfterAProcessKilledWhileTheAirHadItTheNextOpensItsS
       [setUp] { return xdisplay::HasKeyboard(setUp) && MonitorOf(xdisplay::DeviceGeometryOf(setUp)) == kMainMonitor; },
       "the new process's set-up window on the main monitor with the keyboard"))
       << "it lies on " << Named(xdisplay::DeviceGeometryOf(setUp));
+  // Its keys reach it: Set Favorites by its shortcut.
+  xdisplay::Tap(XK_minus, xdisplay::Ctrl);
+  EXPECT_NE(next.AwaitWindow("Set Favorites"), 0UL);
 }
 
 }  // namespace
