@@ -38,15 +38,24 @@ class ClickAsTheAirIsActivated : public QObject {
   bool clicked_ = false;
 };
 
-class ClickOnTheAir : public TallovarOnX {};
+class ClickOnTheAir : public TallovarOnX {
+ protected:
+  // A game started, the air full screen on its monitor and the console with the keyboard.
+  template <typename Console>
+  Console& StartedWithTheConsolesKeyboard(const char* sport) {
+    auto& console = EnterGame<Console>(sport);
+    EXPECT_TRUE(xdisplay::Await([] { return AirFullScreenOn(kSecondMonitor); }, "the air full screen on its monitor"))
+        << WhereTheAirIs();
+    xdisplay::Settle();
+    EXPECT_EQ(QApplication::activeWindow(), console.Handle()) << "the console's keyboard as the game starts";
+    return console;
+  }
+};
 
 TEST_F(ClickOnTheAir, ClickedAsThePointerGivesItTheKeyboardTheAirKeepsIt) {
   ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
-  auto& console = EnterGame<wdw_ScoreControl_Basketball>("Basketball");
-  ASSERT_TRUE(xdisplay::Await([] { return AirFullScreenOn(kSecondMonitor); }, "the air full screen on its monitor"))
-      << WhereTheAirIs();
-  xdisplay::Settle();
-  ASSERT_EQ(QApplication::activeWindow(), console.Handle()) << "the console's keyboard as the game starts";
+  StartedWithTheConsolesKeyboard<wdw_ScoreControl_Basketball>("Basketball");
+  ASSERT_FALSE(HasFailure());
 
   const ClickAsTheAirIsActivated click(Air().Handle());
   xdisplay::PointerTo(Air().Content(), 790, 590);
@@ -57,11 +66,8 @@ TEST_F(ClickOnTheAir, ClickedAsThePointerGivesItTheKeyboardTheAirKeepsIt) {
 
 TEST_F(ClickOnTheAir, PointedAtAndClickedAMomentLaterTheAirHasTheKeyboardAndTheGameIsAsItWas) {
   ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
-  auto& console = EnterGame<wdw_ScoreControl>("Basic");
-  ASSERT_TRUE(xdisplay::Await([] { return AirFullScreenOn(kSecondMonitor); }, "the air full screen on its monitor"))
-      << WhereTheAirIs();
-  xdisplay::Settle();
-  ASSERT_EQ(QApplication::activeWindow(), console.Handle()) << "the console's keyboard as the game starts";
+  auto& console = StartedWithTheConsolesKeyboard<wdw_ScoreControl>("Basic");
+  ASSERT_FALSE(HasFailure());
 
   xdisplay::PointerTo(Air().Content(), 400, 300);
   xdisplay::Settle();
