@@ -179,6 +179,20 @@ TEST_F(SessionEnd, AnExportOfAHeldFileIsStoredOnceItIsFreeOrWrittenOutAndToldWhe
     }
 }
 
+// An empty queue whose export failed as its window went keeps nothing: no file, no word.
+TEST_F(SessionEnd, AnEmptyQueueLeavesNothingBehind) {
+  fw::testing::SetBusyTimeout(0);
+  auto& entry = OpenEntry();
+  FileHolder holder(folder.databasePath());
+  QueueGate gate;  // the export, held back until the window has gone
+  ExportThenEnd(entry, kQuit, [&gate] {
+    gate.Open();
+    fw::testing::MoveWaitClock(5s);  // a last try would be over at once
+  });
+  EXPECT_TRUE(WrittenOut().isEmpty());
+  EXPECT_TRUE(TakeMessages().isEmpty());
+}
+
 // The database's folder refuses changes (it is read-only to the program's user), so the
 // export failed, and it refuses the roster file too: the file goes into the home
 // folder, or where that refuses it as well, its lines are told in its place.
