@@ -86,6 +86,11 @@ QString StoreQueue(const common::Sport& sport, const QueuedPlayers& players) {
   return failure;
 }
 
+QString WhyNotStored(const QString& failure) {
+  if (failure == common::DatabaseBusyMessage) return QStringLiteral("Another program held the database file.");
+  return QString(failure).remove("\n" + kQueueKept);
+}
+
 QStringList RosterLines(const common::Sport& sport, const QueuedPlayers& players) {
   QStringList lines{RosterLine(FieldHeadings(sport))};
   for (qsizetype row = 0; row < players.Count(); ++row) lines << RosterLine(players.Player(row, FieldCount(sport)));

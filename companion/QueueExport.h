@@ -27,6 +27,10 @@ struct QueuedPlayers {
 // loop: what the operator is to be told, empty when every player was stored.
 QString StoreQueue(const common::Sport& sport, const QueuedPlayers& players);
 
+// Why a queue was not stored, told once its window has gone: without the advice that
+// only the window could follow (to try again, that the queue is kept).
+QString WhyNotStored(const QString& failure);
+
 // The players as lines of a roster file that Rostavel reads back into the same sport:
 // the sport's heading line first, which settles the sport whatever the positions, then
 // each player's fields in the order of the queue, a field holding a comma, a quote or

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "companion/QueueExport.h"
+#include "companion/UnstoredQueue.h"
 #include "companion/wdw_export.h"
-#include "framework/app/SessionEnd.h"
 #include "framework/base/Dialogs.h"
 #include "framework/controls/ControlTools.h"
 #include "framework/controls/Controls.h"
@@ -12,9 +12,6 @@
 
 namespace rostavel {
 namespace {
-
-// Before the players of an export that the end of the session left unstored.
-const QString kWrittenOut = QStringLiteral("The queue, as lines of a roster file:");
 
 // What reads or changes a queue: none of it acts while a roster is read or a queue stored.
 const char* const kQueueControls[] = {"btn_load",   "btn_export", "lbox_bio",   "lbox_csvstats", "PushButton1",
@@ -43,9 +40,9 @@ void wdw_export::btn_export_Action() {
   Export({fw::RowsOf(bio), fw::RowsOf(stats), bio.ColumnCount()}, {"lbox_bio", "lbox_csvstats"});
 }
 
-// The lists are emptied once every player is stored; a failure is told whether or not
-// the window is still open, as nothing was stored. At the end of the session, with the
-// window gone, the players not stored are written out with it, to be read in again.
+// The lists are emptied once every player is stored; a failure is told in the window,
+// which keeps the queue to be exported again. With the window gone (Quit, the session's
+// end, the window closed) nobody can: the players are stored at a last try or written out.
 void wdw_export::Export(QueuedPlayers players, const QStringList& lists) {
   SetWorking(true);
   fw::WorkQueue::Database().Post([players = std::move(players), sport = sport_, lists, self = fw::WeakWindow(this)] {
@@ -58,8 +55,8 @@ void wdw_export::Export(QueuedPlayers players, const QStringList& lists) {
           for (const QString& list : lists) window->Get<fw::ListBox>(list).DeleteAllRows();
       }
       if (failure.isEmpty()) return;
-      if (window || !fw::SessionEnd::Ended()) return fw::MsgBox(failure);
-      fw::MsgBox(failure + "\n" + kWrittenOut + "\n" + RosterLines(*sport, unstored).join('\n'));
+      if (window) return fw::MsgBox(failure);
+      StoreOrWriteOut(*sport, unstored);
     });
   });
 }

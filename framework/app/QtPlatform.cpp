@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace fw {
@@ -52,16 +53,25 @@ QStringList PlatformsInstalled(int argc, char** argv) {
   return names;
 }
 
-// Why the X server Qt's X platform would connect to takes no connection.
+// Why the X server Qt's X platform would connect to takes no connection, or lacks the
+// screen the display names after its number (":0.1"), on which Qt would abort.
 std::optional<std::string> XLacks(int argc, char** argv) {
   const char* option = Option(argc, argv, "display");
   const char* display = option ? option : std::getenv("DISPLAY");
   if (!display || !*display) return "DISPLAY is not set";
+  int screen = 0;
+  char* host = nullptr;
+  int number = 0;
+  if (xcb_parse_display(display, &host, &number, &screen)) std::free(host);  // unparsed, the connection fails
   xcb_connection_t* connection = xcb_connect(display, nullptr);
   const bool refused = xcb_connection_has_error(connection) != 0;
+  const int screens = refused ? 0 : xcb_setup_roots_length(xcb_get_setup(connection));
   xcb_disconnect(connection);
-  if (refused) return std::string("no X server answers at ") + (option ? "-display " : "DISPLAY=") + display;
-  return std::nullopt;
+  const std::string at = std::string(option ? "-display " : "DISPLAY=") + display;
+  if (refused) return "no X server answers at " + at;
+  if (screen < screens) return std::nullopt;
+  return "the X server at " + at + " has no screen " + std::to_string(screen) + ", only " +
+         (screens == 1 ? std::string("screen 0") : "screens 0 to " + std::to_string(screens - 1));
 }
 
 // Why no Wayland compositor takes a connection where Wayland's own library looks

@@ -59,8 +59,11 @@ QMessageBox::Icon messageBoxIcon(int icon) {
   }
 }
 
-// Operator and database texts must never be read as markup, the explanation included.
-void showAsPlainText(QMessageBox& box) {
+// A box of the program's: titled with its name as its windows are with theirs (without
+// a title of its own Qt names it in _NET_WM_NAME alone, and WM_NAME stays empty), and
+// operator and database texts never read as markup, the explanation included.
+void asProgramsBox(QMessageBox& box) {
+  box.setWindowTitle(QGuiApplication::applicationDisplayName());
   box.setTextFormat(Qt::PlainText);
   for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
 }
@@ -81,7 +84,7 @@ QPoint beside(const QRect& window, const QSize& size, const QRect& screen) {
 void DialogResponder::messageBox(const QString& text) {
   QMessageBox box;
   box.setText(text);
-  showAsPlainText(box);
+  asProgramsBox(box);
   box.exec();
 }
 
@@ -97,7 +100,7 @@ void RealDialogs::notice(const QString& text) {
   box->setAttribute(Qt::WA_ShowWithoutActivating);
   box->setWindowModality(Qt::NonModal);
   box->setText(text);
-  showAsPlainText(*box);
+  asProgramsBox(*box);
   box->show();  // a message box takes its size as it shows
   if (over) box->move(beside(over->frameGeometry(), box->frameSize(), over->screen()->availableGeometry()));
 }
@@ -107,7 +110,7 @@ AlertButton DialogResponder::alert(const AlertSpec& alert) {
   box.setIcon(messageBoxIcon(alert.icon));
   box.setText(alert.message);
   box.setInformativeText(alert.explanation);
-  showAsPlainText(box);
+  asProgramsBox(box);
   QPushButton* action = box.addButton(alert.actionCaption, QMessageBox::AcceptRole);
   QPushButton* alternate =
       alert.alternateVisible ? box.addButton(alert.alternateCaption, QMessageBox::DestructiveRole) : nullptr;

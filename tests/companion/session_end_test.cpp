@@ -1,27 +1,65 @@
-// The end of the operator's session while Rostavel exports a queue: the run ends as
-// Quit does, with 0, once the export under way is stored; when the file stays held
-// past the last wait, the failure is written on standard error with the queue's
-// players as lines of a roster file, which read in again as the same players.
+// Rostavel's export when its window goes while another program holds the database
+// file: the operator quits (Ctrl+Q), the session ends (SIGTERM), or the window is
+// closed and the program goes on. The queue is stored once the file is let go within
+// the last wait (at quit, the program's own of 5 s). Held past it, the players are
+// written out as a roster file beside the database, which "Import CSV" reads as it
+// stands into the same players, and where it is is told: in a box, or on standard
+// error at the session's end. The waits' clock moves only when the test moves it.
 #include <signal.h>
+#include <sys/stat.h>
 
-#include <QTimer>
+#include <QDateTime>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <chrono>
 
-#include "common/DbAction.h"
 #include "framework/app/SessionEnd.h"
+#include "framework/database/BusyWait.h"
 #include "framework/database/Database.h"
 #include "tests/companion/CsvImportFixture.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/FileHolder.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/QueueGate.h"
 #include "tests/support/StandardError.h"
 
 namespace {
 
-const QString kWrittenOut = QStringLiteral("\nThe queue, as lines of a roster file:\n");
+using namespace std::chrono_literals;
+
+const QString kBasketballHeading =
+    "First Name,Last Name,Number,Team,Position,Height,Weight,Year,City,State,School,Starter,GP,Points,Assists,"
+    "Rebounds\n";
+const QString kQueuedLines =
+    "Ann,Lee,7,Kestwood Pines,C,70,150,Fr.,Vale,AL,\"St. Ives, Kent\",,,,,\n"
+    "Bo,Ng,8,Kestwood Pines,F,,,,,,,,,,,\n";
+const QString kNotStored = "The queue of 2 players was not stored.\n";
+const QString kHeld = "Another program held the database file.\n";
+
+QString WrittenTo(const QString& file) {
+  return "Its players are in the roster file \"" + file + "\", which \"Import CSV\" reads as it is.";
+}
+
+struct Ending {
+  const char* what;
+  enum How { Quit, Signal, Close } how;
+  std::chrono::seconds lastWait;  // how long a last try waits for the file
+};
+const Ending kQuit{"the operator quits", Ending::Quit, 5s};
+const Ending kSignal{"the session ends", Ending::Signal, 5s};
+const Ending kClose{"the window is closed, the program going on", Ending::Close, 30s};
+const Ending kEndings[] = {kQuit, kSignal, kClose};
 
 class SessionEnd : public CsvImport {
  protected:
+  void SetUp() override {
+    CsvImport::SetUp();
+    fw::testing::DriveWaitClock(true);
+  }
   void TearDown() override {
     fw::testing::SetBusyTimeout(-1);
+    fw::testing::DriveWaitClock(false);
     fw::testing::ResumeSession();
     CsvImport::TearDown();
   }
@@ -33,60 +71,186 @@ class SessionEnd : public CsvImport {
     queue.AddRow({"Bo", "Ng", "8", "Kestwood Pines", "F"});
     return entry;
   }
-  // The queue exported; the signal comes while the export waits; `meanwhile` runs
-  // once it has been sent. The run's exit code.
-  static int ExportThenSignal(rostavel::wdw_export& entry, const std::function<void()>& meanwhile) {
+  // The queue exported, then its window gone so; `afterEnd` runs once the program's
+  // event loop has ended (or the window has closed), and the program ends with 0.
+  static void ExportThenEnd(rostavel::wdw_export& entry, const Ending& ending, std::function<void()> afterEnd) {
     ui::Click(entry.Get<fw::PushButton>("btn_import"));
-    QObject run;
-    QTimer::singleShot(0, &run, [&run, meanwhile] {
-      raise(SIGTERM);
-      QTimer::singleShot(0, &run, meanwhile);
-    });
-    QTimer::singleShot(120'000, &run, [] { qApp->exit(1); });  // bounds a hang only
-    return RostavelApp().Run();
+    if (ending.how == Ending::Close) {
+      entry.Close();
+      afterEnd();
+      ui::AwaitDatabase();
+      return;
+    }
+    const auto end = [&entry, ending] {
+      if (ending.how == Ending::Signal)
+        raise(SIGTERM);
+      else
+        ui::Key(entry, Qt::Key_Q, Qt::ControlModifier);
+    };
+    EXPECT_EQ(RunThenEnd(RostavelApp(), end, std::move(afterEnd)), 0);
   }
-  // The queue exported while the file stays held past the export's last wait: what
-  // standard error is given. The file is let go of, and the session goes on.
-  QString ExportedWhileHeld(rostavel::wdw_export& entry) {
-    FileHolder holder(folder.databasePath());
-    QueueGate gate;  // the export waits behind it until the signal has come
-    StandardError standardError;
-    EXPECT_EQ(ExportThenSignal(entry,
-                               [&gate] {
-                                 fw::testing::SetBusyTimeout(0);  // its wait is over at once
-                                 gate.Open();
-                               }),
-              0);
-    const QString written = standardError.Written();
-    holder.Release();
-    fw::testing::SetBusyTimeout(-1);
-    fw::testing::ResumeSession();
-    return written;
+  // The export, held back until its window has gone, finds the file held and fails at
+  // once; `meanwhile` runs once a last try waits for the file.
+  static void EndWhileHeld(rostavel::wdw_export& entry, const Ending& ending, const std::function<void()>& meanwhile) {
+    fw::testing::SetBusyTimeout(0);
+    QueueGate gate;
+    const int waits = fw::testing::BusyWaits();
+    ExportThenEnd(entry, ending, [&gate, waits, meanwhile] {
+      gate.Open();
+      EXPECT_TRUE(ui::Await([waits] { return fw::testing::BusyWaits() > waits + 1; })) << "no last try waited";
+      meanwhile();
+    });
+  }
+  // The roster files written out in the program folder, named for what they hold and when.
+  QStringList WrittenOut() const {
+    QStringList files;
+    for (const QFileInfo& file : QDir(folder.path()).entryInfoList({"*.csv"}, QDir::Files)) {
+      EXPECT_TRUE(QRegularExpression(R"(^Basketball queue not stored \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d\.csv$)")
+                      .match(file.fileName())
+                      .hasMatch())
+          << file.fileName().toStdString();
+      files << file.filePath();
+    }
+    return files;
+  }
+  static QString Contents(const QString& file) {
+    QFile read(file);
+    EXPECT_TRUE(read.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(read.readAll());
   }
   QString Exported() const { return folder.value("SELECT count(*) FROM Basketball WHERE Team='Kestwood Pines'"); }
 };
 
-TEST_F(SessionEnd, AnExportUnderWayIsStoredBeforeTheProgramEnds) {
+TEST_F(SessionEnd, AnExportUnderWayIsFinishedAsItsWindowGoes) {
   fw::testing::SetBusyTimeout(600'000);  // the export waits for the file as long as the test holds it
-  const QString before = Exported();
-  auto& entry = Queued();
-  FileHolder holder(folder.databasePath());
-  StandardError standardError;
-  EXPECT_EQ(ExportThenSignal(entry, [&holder] { holder.Release(); }), 0);
-  EXPECT_EQ(Exported().toInt(), before.toInt() + 2);
-  EXPECT_EQ(fw::WindowCount(), 0);
-  EXPECT_FALSE(standardError.Written().contains("Rostavel")) << "told when all was stored";
+  for (const Ending& ending : kEndings) {
+    SCOPED_TRACE(ending.what);
+    const QString before = Exported();
+    auto& entry = Queued();
+    FileHolder holder(folder.databasePath());
+    StandardError standardError;
+    ExportThenEnd(entry, ending, [&holder] { holder.Release(); });
+    EXPECT_EQ(Exported().toInt(), before.toInt() + 2);
+    EXPECT_EQ(fw::WindowCount(), 0);
+    EXPECT_EQ(standardError.Written(), "") << "told when all was stored";
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(WrittenOut().isEmpty());
+    fw::testing::ResumeSession();
+  }
 }
 
-TEST_F(SessionEnd, AnExportTheFileStaysHeldForIsWrittenOutAsARosterFile) {
-  const QString before = Exported();
-  EXPECT_EQ(ExportedWhileHeld(Queued()),
-            QCoreApplication::applicationName() + ": " + common::DatabaseBusyMessage + kWrittenOut +
-                "First Name,Last Name,Number,Team,Position,Height,Weight,Year,City,State,School,Starter,"
-                "GP,Points,Assists,Rebounds\n"
-                "Ann,Lee,7,Kestwood Pines,C,70,150,Fr.,Vale,AL,\"St. Ives, Kent\",,,,,\n"
-                "Bo,Ng,8,Kestwood Pines,F,,,,,,,,,,,\n");
-  EXPECT_EQ(Exported(), before);
+// The export failed on the held file as its window went: its last try gets in once the
+// file is let go, or, held past its wait, the players are written out and the operator
+// is told where, with no advice to try again.
+TEST_F(SessionEnd, AnExportOfAHeldFileIsStoredOnceItIsFreeOrWrittenOutAndToldWhere) {
+  for (const Ending& ending : kEndings)
+    for (const bool letGo : {true, false}) {
+      SCOPED_TRACE(std::string(ending.what) + (letGo ? ", the file let go" : ", the file held past the last wait"));
+      const QString before = Exported();
+      auto& entry = Queued();
+      FileHolder holder(folder.databasePath());
+      StandardError standardError;
+      EndWhileHeld(entry, ending, [&holder, letGo, ending] {
+        if (letGo)
+          holder.Release();
+        else
+          fw::testing::MoveWaitClock(ending.lastWait);
+      });
+      const QString written = standardError.Written();
+      holder.Release();
+      fw::testing::ResumeSession();
+      EXPECT_EQ(fw::WindowCount(), 0);
+      const QStringList files = WrittenOut();
+      if (letGo) {
+        EXPECT_EQ(Exported().toInt(), before.toInt() + 2);
+        EXPECT_TRUE(files.isEmpty());
+        EXPECT_EQ(written, "");
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+        continue;
+      }
+      EXPECT_EQ(Exported(), before);
+      ASSERT_EQ(files.size(), 1);
+      EXPECT_EQ(Contents(files[0]), kBasketballHeading + kQueuedLines);
+      const QString told = kNotStored + kHeld + WrittenTo(files[0]);
+      const bool sessionEnded = ending.how == Ending::Signal;
+      EXPECT_EQ(written, sessionEnded ? QCoreApplication::applicationName() + ": " + told + "\n" : "");
+      EXPECT_EQ(TakeMessages(), sessionEnded ? QStringList() : QStringList({told}));
+      QFile::remove(files[0]);
+    }
+}
+
+// An empty queue whose export failed as its window went keeps nothing: no file, no word.
+TEST_F(SessionEnd, AnEmptyQueueLeavesNothingBehind) {
+  fw::testing::SetBusyTimeout(0);
+  auto& entry = OpenEntry();
+  FileHolder holder(folder.databasePath());
+  QueueGate gate;  // the export, held back until the window has gone
+  ExportThenEnd(entry, kQuit, [&gate] {
+    gate.Open();
+    fw::testing::MoveWaitClock(5s);  // a last try would be over at once
+  });
+  EXPECT_TRUE(WrittenOut().isEmpty());
+  EXPECT_TRUE(TakeMessages().isEmpty());
+}
+
+// The database's folder refuses changes (it is read-only to the program's user), so the
+// export failed, and it refuses the roster file too: the file goes into the home
+// folder, or where that refuses it as well, its lines are told in its place.
+TEST_F(SessionEnd, AFileTheDatabasesFolderRefusesGoesHomeOrIsTold) {
+  const QByteArray home = qgetenv("HOME");
+  for (const bool homeTakesIt : {true, false}) {
+    SCOPED_TRACE(homeTakesIt ? "the home folder takes it" : "the home folder refuses it too");
+    QTemporaryDir otherHome;
+    chmod(otherHome.path().toUtf8().constData(), homeTakesIt ? 0777 : 0555);
+    qputenv("HOME", otherHome.path().toUtf8());
+    const QString before = Exported();
+    auto& entry = Queued();
+    {
+      const filefault::InForce readOnly(folder, filefault::Fault::ReadOnlyFolder);
+      QueueGate gate;  // the export, held back until the window has gone
+      ExportThenEnd(entry, kQuit, [&gate] { gate.Open(); });
+    }
+    qputenv("HOME", home);
+    EXPECT_EQ(Exported(), before);
+    EXPECT_TRUE(WrittenOut().isEmpty());
+    const QStringList told = TakeMessages();
+    ASSERT_EQ(told.size(), 1);
+    const QStringList files = QDir(otherHome.path()).entryList({"Basketball queue not stored *.csv"});
+    const QString why = kNotStored + "attempt to write a readonly database\n";
+    if (homeTakesIt) {
+      ASSERT_EQ(files.size(), 1);
+      const QString file = otherHome.path() + "/" + files[0];
+      EXPECT_EQ(Contents(file), kBasketballHeading + kQueuedLines);
+      EXPECT_EQ(told[0], why + WrittenTo(file));
+    } else {
+      EXPECT_TRUE(files.isEmpty());
+      EXPECT_EQ(told[0], why + "No roster file could be written (" + folder.path() + ": Permission denied; " +
+                             otherHome.path() + ": Permission denied). The queue, as lines of a roster file:\n" +
+                             (kBasketballHeading + kQueuedLines).chopped(1));
+    }
+  }
+}
+
+// A roster file written out earlier under the same name (in the same second) is kept:
+// the new one is numbered. Files stand for every second of the next minute, so the
+// write-out meets one whenever it comes.
+TEST_F(SessionEnd, AnEarlierFileOfTheSameNameIsKept) {
+  const QDateTime now = QDateTime::currentDateTime();
+  QStringList earlier;
+  for (int second = 0; second <= 60; ++second)
+    earlier << WriteFile("Basketball queue not stored " + now.addSecs(second).toString("yyyy-MM-dd HH.mm.ss") + ".csv",
+                         "earlier\n");
+  auto& entry = Queued();
+  FileHolder holder(folder.databasePath());
+  EndWhileHeld(entry, kQuit, [] { fw::testing::MoveWaitClock(5s); });
+  holder.Release();
+  const QStringList numbered = QDir(folder.path()).entryList({"Basketball queue not stored * (2).csv"});
+  ASSERT_EQ(numbered.size(), 1);
+  const QString file = folder.path() + "/" + numbered[0];
+  EXPECT_EQ(Contents(file), kBasketballHeading + kQueuedLines);
+  EXPECT_TRUE(earlier.contains(file.chopped(QString(" (2).csv").size()) + ".csv"));
+  for (const QString& kept : earlier) EXPECT_EQ(Contents(kept), "earlier\n");
+  EXPECT_EQ(TakeMessages(), QStringList({kNotStored + kHeld + WrittenTo(file)}));
 }
 
 // A queue written out, then read into the same sport through "Import CSV".
@@ -114,19 +278,28 @@ const RoundTrip kRoundTrips[] = {
       "6|0|1|0"}},
 };
 
-TEST_F(SessionEnd, WrittenOutLinesReadIntoTheSameSportAsTheSamePlayers) {
+// The file as it was written, chosen in the open-file dialog as the operator does.
+TEST_F(SessionEnd, TheRosterFileWrittenOutReadsIntoTheSameSportAsTheSamePlayers) {
   for (const RoundTrip& trip : kRoundTrips) {
     SCOPED_TRACE(trip.name);
     auto& queued = OpenEntry(trip.sport);
     for (const QString& player : trip.players) queued.Get<fw::ListBox>("lbox_manstats").AddRow(player.split('|'));
-    const QString written = ExportedWhileHeld(queued);
-    ASSERT_TRUE(written.contains(kWrittenOut)) << written.toStdString();
+    FileHolder holder(folder.databasePath());
+    const StandardError standardError;
+    EndWhileHeld(queued, kSignal, [] { fw::testing::MoveWaitClock(5s); });
+    holder.Release();
+    fw::testing::ResumeSession();
+    const QStringList files = QDir(folder.path()).entryList({trip.sport + " queue not stored *.csv"});
+    ASSERT_EQ(files.size(), 1);
     auto& entry = Entry(trip.sport);
-    Import(entry, written.section(kWrittenOut, 1).toUtf8());
-    ASSERT_EQ(Bio(entry).ListCount(), trip.players.size()) << TakeMessages().join('\n').toStdString();
+    dialogs.answerFile(folder.path() + "/" + files[0]);
+    Press(entry, "btn_load");
+    EXPECT_TRUE(TakeMessages().isEmpty());
+    ASSERT_EQ(Bio(entry).ListCount(), trip.players.size());
     for (int row = 0; row < trip.players.size(); ++row)
       EXPECT_EQ((Row(Bio(entry), row) + Row(Stats(entry), row)).join('|').toStdString(),
                 trip.players[row].toStdString());
+    QFile::remove(folder.path() + "/" + files[0]);
     ui::CloseAllWindows();
   }
 }

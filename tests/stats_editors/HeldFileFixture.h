@@ -2,15 +2,13 @@
 // The statistics editors while another program holds the database file: the
 // file's path, a click, the console's preview and the air's clock, the program's
 // run quit by the operator, and every wait put back as the programs have it.
-#include <QThread>
-#include <QTimer>
-
 #include "framework/base/Text.h"
 #include "framework/database/BusyWait.h"
 #include "framework/database/Database.h"
 #include "framework/database/WorkQueue.h"
 #include "tallovar/stats_editors/StoredCounts.h"
 #include "tests/stats_editors/EditorFixture.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TallovarApp.h"
 
 class HeldFile : public EditorTest {
@@ -41,23 +39,9 @@ class HeldFile : public EditorTest {
     ui::ClickArrow(editor.Find(arrows), true);
     ui::Settle();
   }
-  // The program's run as main() makes it, ended by `end` once it runs (the
-  // operator's Ctrl+Q, a session's end), then `afterEnd` once its event loop has
-  // ended, while it finishes what is still out: the run's exit code.
+  // The program's run, ended by `end`, then `afterEnd` once its event loop has ended.
   static int runThenEnd(std::function<void()> end, std::function<void()> afterEnd) {
-    Scoreboard& program = TallovarApp();
-    QObject run;  // what is still to come goes with the run
-    QTimer::singleShot(0, &run, end);
-    auto* ended = new QTimer(&run);
-    ended->setInterval(1);
-    QObject::connect(ended, &QTimer::timeout, [ended, afterEnd] {
-      if (QThread::currentThread()->loopLevel() > 0) return;  // the event loop runs still
-      ended->stop();
-      afterEnd();
-    });
-    ended->start();
-    QTimer::singleShot(120'000, &run, [] { qApp->exit(1); });  // bounds a hang only
-    return program.Run();
+    return RunThenEnd(TallovarApp(), std::move(end), std::move(afterEnd));
   }
   static int runThenQuit(const fw::Window& window, std::function<void()> afterQuit) {
     return runThenEnd([&window] { ui::Key(window, Qt::Key_Q, Qt::ControlModifier); }, afterQuit);

@@ -128,8 +128,12 @@ TEST(PlatformChoice, ByDisplayAndTheOperatorsPlatform) {
 // What each platform needs and the environment does not give.
 TEST(PlatformChoice, WhatThePlatformLacks) {
   const QString noCompositor = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/no-compositor";
+  // The session's X server, which has one screen, and a second screen named on it.
+  const QByteArray secondScreen = (qEnvironmentVariable("DISPLAY").section('.', 0, 0) + ".1").toLocal8Bit();
   const Row rows[] = {
       Says("DISPLAY naming no X server", {{"DISPLAY", ":65535"}}, NeedsX("no X server answers at DISPLAY=:65535")),
+      Says("DISPLAY naming a screen its X server lacks", {{"DISPLAY", secondScreen.constData()}},
+           NeedsX("the X server at DISPLAY=" + QString(secondScreen) + " has no screen 1, only screen 0")),
       Says("no DISPLAY, no Qt Wayland platform", {{"DISPLAY", nullptr}}, NeedsX("DISPLAY is not set"), true),
       Says("QT_QPA_PLATFORM=wayland, no Qt Wayland platform", {{"QT_QPA_PLATFORM", "wayland"}},
            Lacks("wayland", kNoQtWayland), true),

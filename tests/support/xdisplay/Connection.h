@@ -8,6 +8,7 @@
 #include "tests/support/xdisplay/Session.h"
 
 class QImage;
+class QString;
 class QRect;
 
 namespace xdisplay::detail {
@@ -27,6 +28,10 @@ void Activate(unsigned long window);
 // Returns once the window manager has handled everything sent to it so far
 // (at once without one).
 void WindowManagerRoundTrip();
+// The X window's title: WM_NAME, which a window manager or tool of the old standard
+// reads, and _NET_WM_NAME, which the desktops read; empty where it has none.
+QString WmName(Display* display, unsigned long window);
+QString NetWmName(Display* display, unsigned long window);
 // The numbers of a property of 32-bit numbers the X window carries (a list of
 // windows or atoms too); none where it carries none.
 std::vector<long> Numbers(Display* display, unsigned long window, const char* name);

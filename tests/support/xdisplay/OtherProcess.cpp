@@ -17,15 +17,6 @@ namespace {
 
 constexpr int kHangMs = 60000;  // only a hang takes this long
 
-// Its title as the X server has it (WM_NAME, which Qt sets beside _NET_WM_NAME).
-QString Title(Display* display, unsigned long window) {
-  char* name = nullptr;
-  XFetchName(display, window, &name);
-  const QString title = QString::fromLatin1(name);
-  if (name) XFree(name);
-  return title;
-}
-
 bool Viewable(Display* display, unsigned long window) {
   XWindowAttributes attributes;
   return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
@@ -80,7 +71,8 @@ unsigned long OtherProcess::AwaitWindow(const QString& title) {
       [&] {
         for (long window : detail::Numbers(display, DefaultRootWindow(display), "_NET_CLIENT_LIST")) {
           const std::vector<long> owner = detail::Numbers(display, window, "_NET_WM_PID");
-          if (!owner.empty() && owner.front() == pid && Title(display, window) == title && Viewable(display, window))
+          if (!owner.empty() && owner.front() == pid && detail::WmName(display, window) == title &&
+              Viewable(display, window))
             found = window;
         }
         return found != 0;

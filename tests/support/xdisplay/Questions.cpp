@@ -10,6 +10,9 @@
 #include "tests/support/RealDialogs.h"
 #include "tests/support/xdisplay/XDisplay.h"
 
+// Xlib last: its macros (Status, Bool) would clash with Qt's names.
+#include "tests/support/xdisplay/Connection.h"
+
 namespace xdisplay {
 namespace {
 
@@ -29,6 +32,15 @@ bool EveryWindowOnTheScreen() {
 void KeyOnTheQuestion(QWidget* box, unsigned long key) {
   AwaitTheKeyboard(box);
   Tap(key);
+}
+
+// Titled with the program's name in both properties, as its windows are: a window
+// manager or tool that reads only the old one shows it too.
+void ExpectTitled(QWidget* question) {
+  Display* display = detail::Connection();
+  const std::string program = QGuiApplication::applicationDisplayName().toStdString();
+  EXPECT_EQ(detail::WmName(display, question->winId()).toStdString(), program) << "WM_NAME";
+  EXPECT_EQ(detail::NetWmName(display, question->winId()).toStdString(), program) << "_NET_WM_NAME";
 }
 
 }  // namespace
@@ -81,6 +93,7 @@ void TapAndAnswer(unsigned long keysym, unsigned modifiers, Answer answer, const
   bool asked = false;
   WhenModalOpens([&](QWidget* box) {
     asked = true;
+    ExpectTitled(box);
     AnswerBy(answer, box, stay, go);
   });
   const QPointer<QWidget> keyWindow = QApplication::activeWindow();

@@ -22,22 +22,10 @@
 namespace xdisplay {
 namespace {
 
-QString WindowName(Display* display, ::Window window) {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, left = 0;
-  unsigned char* data = nullptr;
-  XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 256, False,
-                     XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &left, &data);
-  const QString name = format == 8 ? QString::fromUtf8(reinterpret_cast<const char*>(data), int(count)) : QString();
-  if (data) XFree(data);
-  return name;
-}
-
 // Whether the window manager lists a window of that name among those it manages.
 bool Managed(Display* display, const QString& name) {
   for (const long window : detail::Numbers(display, DefaultRootWindow(display), "_NET_CLIENT_LIST"))
-    if (WindowName(display, ::Window(window)) == name) return true;
+    if (detail::NetWmName(display, ::Window(window)) == name) return true;
   return false;
 }
 
