@@ -5,7 +5,6 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 #include <utility>
 
@@ -138,24 +137,17 @@ void Window::Activated() {
   detail::ToFront(*this);
   // Put full screen from another window, as the air from its console, or shown
   // before it: the keyboard stays with that window, unless the operator has done
-  // something since. A window manager gives the keyboard to the window the operator
-  // clicks before the click reaches it: what came with the activation is handled first.
-  const QPointer<QWidget> keeps = std::exchange(screen_.keepsKeyboard, nullptr);
-  if (!keeps || screen_.pointedAt) return;
-  QTimer::singleShot(0, frame_, [this, keeps, action = screen_.keyboardAction] {
-    if (keeps && keeps->isVisible() && QApplication::activeWindow() == frame_ && OperatorAction::Latest() == action &&
-        !screen_.pointedAt) {
-      GiveKeyboard(keeps);
-      screen_.handedBack = true;
-    }
-  });
+  // something since (a click the window manager activated it for takes it again as
+  // it comes, see Clicked).
+  QWidget* keeps = std::exchange(screen_.keepsKeyboard, nullptr);
+  if (!keeps || !keeps->isVisible() || screen_.pointedAt || OperatorAction::Latest() != screen_.keyboardAction) return;
+  GiveKeyboard(keeps);
+  screen_.handedBack = true;
 }
 
 // A window manager gives the window the keyboard before it passes on the click it gave
-// it for, and i3 gives it as the pointer enters: the keyboard may have been handed
-// back from that activation before the click reached the window, still the window the
-// program knew to have the keyboard then, and the window manager hands the keyboard on
-// as asked after. The click takes it again.
+// it for: the keyboard was handed back from that activation before the click reached
+// the window, and the window manager hands it on as asked. The click takes it again.
 void Window::Clicked() {
   if (std::exchange(screen_.handedBack, false)) GiveKeyboard(frame_);
 }

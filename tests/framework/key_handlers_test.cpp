@@ -118,11 +118,13 @@ TEST_F(DefaultButtonTest, AReturnTheWindowKeepsOrHoldsDownPressesNothing) {
 // without releases between them, the handlers see one press and then repeats;
 // two taps are two presses. A key pressed in a chord stays in it while held: its
 // repeats read the modifiers it was pressed with, also once they came up and
-// once the program lost the keyboard and got it back. A key whose press the
-// program did not see acts on nothing until it comes up.
+// once the program lost the keyboard and got it back. A key held as a question
+// blocked its window may have come up unseen meanwhile (Qt hands a blocked window
+// no key event): its next press is a press. A key whose press the program did not
+// see acts on nothing until it comes up.
 TEST_F(DefaultButtonTest, KeyHandlersCanTellAHeldKeyFromAPress) {
   struct Event {
-    QEvent::Type type;  // a key's press or release, or the program losing the keyboard
+    QEvent::Type type;  // a key's press or release, the program losing the keyboard, a question blocking the window
     bool marked;
     quint64 time;
     Qt::Key key = Qt::Key_Space;
@@ -162,6 +164,11 @@ TEST_F(DefaultButtonTest, KeyHandlersCanTellAHeldKeyFromAPress) {
        {{KeyPress, false, 100, Qt::Key_Up, ctrl}, {ApplicationDeactivate, false, 0, Qt::Key_Up},
         {KeyPress, false, 500, Qt::Key_Up}, {KeyRelease, false, 550, Qt::Key_Up}},
        {"window:30 cmd", "window:30"}},
+      {"a key held while a question blocked the window",
+       {{KeyPress, false, 100, Qt::Key_Up, ctrl}, {WindowBlocked, false, 0, Qt::Key_Up},
+        {WindowUnblocked, false, 0, Qt::Key_Up}, {KeyPress, false, 500, Qt::Key_Up},
+        {KeyRelease, false, 550, Qt::Key_Up}},
+       {"window:30 cmd", "window:30"}},
       {"a chord held while the program lost the keyboard and let go of its modifier",
        {{KeyPress, false, 100, Qt::Key_Control}, {KeyPress, false, 110, Qt::Key_Up, ctrl},
         {ApplicationDeactivate, false, 0, Qt::Key_Up}, {KeyRelease, false, 600, Qt::Key_Up},
@@ -187,9 +194,10 @@ TEST_F(DefaultButtonTest, KeyHandlersCanTellAHeldKeyFromAPress) {
     SCOPED_TRACE(c.name);
     window->log.clear();
     for (const Event& e : c.events) {
-      if (e.type == ApplicationDeactivate) {
-        QEvent deactivate(e.type);
-        QApplication::sendEvent(qApp, &deactivate);
+      if (e.type != KeyPress && e.type != KeyRelease) {
+        QEvent lost(e.type);
+        QObject* to = e.type == ApplicationDeactivate ? static_cast<QObject*>(qApp) : window->Handle();
+        QApplication::sendEvent(to, &lost);
       } else {
         QKeyEvent event(e.type, e.key, e.modifiers, e.key == Qt::Key_Space ? " " : "", e.marked);
         event.setTimestamp(e.time);

@@ -1,14 +1,16 @@
-// The platform a program starts on under a Wayland session, by the environment it is
-// started with. Where the operator names none, X: the session's XWayland, or without
-// DISPLAY one line of the program's own that says what it needs. Where the operator
-// names one (QT_QPA_PLATFORM), that one, or one line that says what it lacks. A
-// program that cannot start ends with status 1, never in Qt's abort.
+// The platform a program starts on under a Wayland session, by the environment and
+// the command line it is started with. Where the operator names none, X: the session's
+// XWayland (or the X server -display names), or without DISPLAY one line of the
+// program's own that says what it needs. Where the operator names one (QT_QPA_PLATFORM,
+// or -platform), that one, or one line that says what it lacks. A program that cannot
+// start ends with status 1, never in Qt's abort.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <span>
 #include <utility>
 #include <vector>
@@ -30,12 +32,17 @@ struct Row {
   bool withoutQtWayland;  // Qt's Wayland platform not installed
   QString startsOn;       // the platform it starts on; empty where it cannot start
   QString says;           // where it cannot: its line, after its name
+  QStringList options;    // on its command line
 };
 Row StartsOn(const char* what, Changes changes, const char* platform, bool withoutQtWayland = false) {
-  return {what, std::move(changes), withoutQtWayland, platform, {}};
+  return {what, std::move(changes), withoutQtWayland, platform, {}, {}};
 }
 Row Says(const char* what, Changes changes, const QString& line, bool withoutQtWayland = false) {
-  return {what, std::move(changes), withoutQtWayland, {}, line};
+  return {what, std::move(changes), withoutQtWayland, {}, line, {}};
+}
+Row Given(QStringList options, Row row) {
+  row.options = std::move(options);
+  return row;
 }
 
 QString NeedsX(const QString& why) {
@@ -63,12 +70,17 @@ Ended Run(const QString& program, const Row& row) {
   if (row.withoutQtWayland) {
     // Its plugins are empty files for the program alone, in a mount namespace of its own.
     const QString platforms = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms";
-    process.start("unshare", {"--map-root-user", "--mount", "sh", "-c",
-                              R"(for f in "$0"/libqwayland-*.so; do mount --bind /dev/null "$f" || exit 125; done
+    const QStringList isolated = {"--map-root-user",
+                                  "--mount",
+                                  "sh",
+                                  "-c",
+                                  R"(for f in "$0"/libqwayland-*.so; do mount --bind /dev/null "$f" || exit 125; done
                                  exec "$@")",
-                              platforms, program});
+                                  platforms,
+                                  program};
+    process.start("unshare", isolated + row.options);
   } else {
-    process.start(program);
+    process.start(program, row.options);
   }
   Ended ended;
   ended.ended = process.waitForFinished(wayland::kStartLimitMs);
@@ -121,6 +133,9 @@ TEST(PlatformChoice, ByDisplayAndTheOperatorsPlatform) {
       Says("no DISPLAY, QT_QPA_PLATFORM empty", without({{"QT_QPA_PLATFORM", ""}}), NeedsX("DISPLAY is not set")),
       StartsOn("no DISPLAY, QT_QPA_PLATFORM=wayland", without({{"QT_QPA_PLATFORM", "wayland"}}), "wayland"),
       StartsOn("no DISPLAY, QT_QPA_PLATFORM=offscreen", without({{"QT_QPA_PLATFORM", "offscreen"}}), "offscreen"),
+      Given({"-platform", "offscreen"}, StartsOn("no DISPLAY, -platform offscreen", without({}), "offscreen")),
+      Given({"-display", qEnvironmentVariable("DISPLAY")},
+            StartsOn("DISPLAY empty, -display the session's", {{"DISPLAY", ""}}, "xcb")),
   };
   Check(rows);
 }
@@ -134,6 +149,8 @@ TEST(PlatformChoice, WhatThePlatformLacks) {
       Says("DISPLAY naming no X server", {{"DISPLAY", ":65535"}}, NeedsX("no X server answers at DISPLAY=:65535")),
       Says("DISPLAY naming a screen its X server lacks", {{"DISPLAY", secondScreen.constData()}},
            NeedsX("the X server at DISPLAY=" + QString(secondScreen) + " has no screen 1, only screen 0")),
+      Given({"-display", ":65535"}, Says("DISPLAY empty, -display naming no X server", {{"DISPLAY", ""}},
+                                         NeedsX("no X server answers at -display :65535"))),
       Says("no DISPLAY, no Qt Wayland platform", {{"DISPLAY", nullptr}}, NeedsX("DISPLAY is not set"), true),
       Says("QT_QPA_PLATFORM=wayland, no Qt Wayland platform", {{"QT_QPA_PLATFORM", "wayland"}},
            Lacks("wayland", kNoQtWayland), true),
