@@ -69,12 +69,6 @@ void Window::Build() {
   Present();
 }
 
-void Window::Present() {
-  if (closing_) return;
-  if (record_.fullScreen) SetFullScreen(true);
-  if (record_.visible) Show();
-}
-
 void Window::ApplyRecord(const WindowRecord& record) {
   record_ = record;
   Qt::WindowFlags flags = Qt::Window;
@@ -120,8 +114,6 @@ void Window::SetTabOrder(std::initializer_list<QString> names) {
 
 QString Window::Title() const { return frame_->windowTitle(); }
 void Window::SetTitle(const QString& title) { frame_->setWindowTitle(title); }
-
-bool Window::Visible() const { return frame_->isVisible(); }
 
 void Window::Close() {
   if (closing_) return;
@@ -170,13 +162,6 @@ QWidget* Window::Content() const { return content_; }
 void Window::SetFocus() {
   NoteFocusGiven();
   content_->setFocus(Qt::OtherFocusReason);
-}
-
-void Window::PaintBegins() {
-  if (compositorCatchUp_) compositorCatchUp_->PaintBegins();
-}
-void Window::PaintEnds() {
-  if (compositorCatchUp_) compositorCatchUp_->PaintEnds();
 }
 
 int Window::FocusGiven() { return focusGiven; }

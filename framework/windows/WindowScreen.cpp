@@ -85,6 +85,14 @@ void Window::MoveFrame(const QPoint& to) {
 int Window::Width() const { return content_->width(); }
 int Window::Height() const { return content_->height(); }
 
+void Window::Present() {
+  if (closing_) return;
+  if (record_.fullScreen) SetFullScreen(true);
+  if (record_.visible) Show();
+}
+
+bool Window::Visible() const { return frame_->isVisible(); }
+
 void Window::Show() {
   if (closing_) return;
   const QWindow* shown = frame_->windowHandle();
@@ -226,6 +234,13 @@ void Window::KeepOnMonitor(const QPoint& shownAt) {
   const QScreen* shownOn = QGuiApplication::screenAt(QRect(shownAt, frame_->frameGeometry().size()).center());
   if (lies.isEmpty() || !shownOn || DeviceArea(*shownOn).contains(lies.center())) return;
   MoveFrame(shownAt);
+}
+
+void Window::PaintBegins() {
+  if (compositorCatchUp_) compositorCatchUp_->PaintBegins();
+}
+void Window::PaintEnds() {
+  if (compositorCatchUp_) compositorCatchUp_->PaintEnds();
 }
 
 // On the screen, asked for full screen before: it may fill it at any size from
