@@ -105,6 +105,7 @@ void QtApp::QuestionShown(const QWidget& question) {
 
 bool QtApp::HeldIntoQuestion() const {
   const QWidget* question = activeModalWidget();
+  if (!question) return false;  // a question gone leaves its mark behind as a null
   for (const auto& [shown, presses] : questions_)
     if (shown == question) return keyboard::RepeatsPressBefore(presses);
   return false;
