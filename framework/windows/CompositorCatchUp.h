@@ -6,7 +6,8 @@
 // another; a paint that reaches the server between the read and that request raises
 // no damage, as the damage it adds to is not cleared yet, and the request then clears
 // it: the screen keeps the older picture until the window paints again. mutter 46
-// sends the request at once.
+// sends the request at once. Under a Wayland session it reads XWayland's windows
+// otherwise, and loses nothing.
 #include <memory>
 
 class QWidget;
