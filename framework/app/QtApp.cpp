@@ -1,7 +1,10 @@
 #include "framework/app/QtApp.h"
 
 #include <QKeyEvent>
+#include <QWindow>
 #include <malloc.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -88,7 +91,10 @@ bool QtApp::Deliver(QObject* receiver, QEvent* event) {
   // press that asked, would otherwise stay down), or on its way from one window to
   // another (a key that comes up as a question closes may reach no window at all).
   const auto* widget = receiver->isWidgetType() ? static_cast<const QWidget*>(receiver) : nullptr;
-  if (type == QEvent::Show && widget && widget->isWindow() && widget->isModal()) QuestionShown(*widget);
+  if (widget && widget->isWindow() && widget->isModal()) {
+    if (type == QEvent::Show) QuestionShown(*widget);
+    if (type == QEvent::Hide && !event->spontaneous()) QuestionGone(*widget);  // not minimised
+  }
   if (type == QEvent::ApplicationDeactivate || type == QEvent::WindowBlocked ||
       (type == QEvent::WindowActivate && widget && widget->isWindow()))
     keyboard::LoseKeyboard();
@@ -99,15 +105,28 @@ bool QtApp::Deliver(QObject* receiver, QEvent* event) {
 // (the Return that asked it, say) would otherwise answer it with its repeats, before
 // the operator has read it.
 void QtApp::QuestionShown(const QWidget& question) {
-  std::erase_if(questions_, [](const auto& shown) { return shown.first.isNull(); });
-  questions_.emplace_back(const_cast<QWidget*>(&question), keyboard::PressesSoFar());
+  std::erase_if(questions_, [](const Question& shown) { return shown.window.isNull(); });
+  questions_.push_back({const_cast<QWidget*>(&question), keyboard::PressesSoFar(), activeWindow()});
+}
+
+// An answered question hands the keyboard back to the window it was asked from. The
+// window manager would give it to the window of the program it last gave it to: that
+// may be another, the air above all, given the keyboard by a busy window manager
+// mapping it late while the question was up, and the console then took no key.
+// Nothing is taken from another program, nor from a window the answer opens next.
+void QtApp::QuestionGone(const QWidget& question) {
+  const auto asked = std::find_if(questions_.begin(), questions_.end(),
+                                  [&](const Question& shown) { return shown.window == &question; });
+  if (asked == questions_.end()) return;
+  const QPointer<QWidget> from = std::exchange(asked->askedFrom, nullptr);
+  if (from && from->isVisible() && focusWindow() && focusWindow() != from->windowHandle()) from->activateWindow();
 }
 
 bool QtApp::HeldIntoQuestion() const {
   const QWidget* question = activeModalWidget();
   if (!question) return false;  // a question gone leaves its mark behind as a null
-  for (const auto& [shown, presses] : questions_)
-    if (shown == question) return keyboard::RepeatsPressBefore(presses);
+  for (const Question& shown : questions_)
+    if (shown.window == question) return keyboard::RepeatsPressBefore(shown.pressesBefore);
   return false;
 }
 

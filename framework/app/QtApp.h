@@ -38,14 +38,21 @@ class QtApp : private detail::DisplaySettings, public QApplication {
   bool Deliver(QObject* receiver, QEvent* event);
   void PaintFirstWindows();
   void QuestionShown(const QWidget& question);
+  void QuestionGone(const QWidget& question);
   bool HeldIntoQuestion() const;  // the key event repeats a key held down as its question came
 
   std::vector<QPointer<QWidget>> paintFirst_;
   int inputDepth_ = 0;  // input events being delivered, one inside the other
   KeyWatcher keyWatcher_;
   QEvent* inFlight_ = nullptr;
-  // The questions up, each with the keys pressed before it came.
-  std::vector<std::pair<QPointer<QWidget>, int>> questions_;
+  // The questions up, each with the keys pressed before it came and the window that
+  // had the keyboard as it came.
+  struct Question {
+    QPointer<QWidget> window;
+    int pressesBefore;
+    QPointer<QWidget> askedFrom;
+  };
+  std::vector<Question> questions_;
 };
 
 }  // namespace fw

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tallovar/shell/wdw_SetFavorites.h"
+#include "tests/support/RealDialogs.h"
 #include "tests/support/xdisplay/Questions.h"
 #include "tests/xdisplay/TallovarOnX.h"
 
@@ -38,6 +39,17 @@ class KeysOnTheConsole : public TallovarOnX {
       if (const auto* button = dynamic_cast<const fw::PushButton*>(control.get()))
         readings[control->Name()] = button->Caption();
     return readings;
+  }
+
+  // A game whose console, given Shift+S, asks for the statistics of a player no row
+  // carries.
+  static ScoreConsole& StatisticsOfAPlayerNotStoredToAskFor() {
+    auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
+    console.Get<fw::RadioButton>("rbtn_lowerthird").SetValue(true);
+    console.Get<fw::RadioButton>("rbtn_game").SetValue(true);
+    console.Get<fw::ComboBox>("cbx_statsplayer").SetText("Mary Ann Smith");
+    console.SetFocus();
+    return console;
   }
 
   // Each key changes what it is for and nothing else: Ctrl+Up the home score, Shift+Up
@@ -114,15 +126,7 @@ const std::vector<Row>& KeysAfterAQuestion::Rows() {
          if (answer == Answer::Go) EnterGame<wdw_ScoreControl_Basketball>("Basketball");
        }},
       // A player's statistics by Shift+S for a name no row carries: a message says so.
-      {"StatisticsOfAPlayerNotStored",
-       [] {
-         auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
-         console.Get<fw::RadioButton>("rbtn_lowerthird").SetValue(true);
-         console.Get<fw::RadioButton>("rbtn_game").SetValue(true);
-         console.Get<fw::ComboBox>("cbx_statsplayer").SetText("Mary Ann Smith");
-         console.SetFocus();
-       },
-       XK_s, Shift, "OK", nullptr,
+      {"StatisticsOfAPlayerNotStored", [] { StatisticsOfAPlayerNotStoredToAskFor(); }, XK_s, Shift, "OK", nullptr,
        [](Answer) {
          auto& console = Console();
          EXPECT_EQ(console.Get<fw::PushButton>("btn_stats").Caption(), "Show");
@@ -156,6 +160,26 @@ TEST_P(KeysAfterAQuestion, KeysDoOnlyWhatTheyAreFor) {
 INSTANTIATE_TEST_SUITE_P(Rows, KeysAfterAQuestion, ::testing::ValuesIn(KeysAfterAQuestion::EveryAnswerOfEveryRow()),
                          [](const auto& info) { return info.param.row->name + ("_" + NameOf(info.param.answer)); });
 
+// A busy window manager may give the air the keyboard while a question is up (mapping
+// the air late, just before the question): answered, the question hands the keyboard
+// back to the console it was asked from, where the window manager would give it to
+// the window that had it last, the air.
+TEST_F(KeysOnTheConsole, AfterAQuestionDuringWhichTheWindowManagerGaveTheAirTheKeyboard) {
+  const ScoreConsole& console = StatisticsOfAPlayerNotStoredToAskFor();
+  ASSERT_TRUE(xdisplay::Await([] { return Air().Handle()->windowHandle()->isExposed(); }, "the air on the screen"));
+  xdisplay::Settle();
+  xdisplay::AwaitTheKeyboard(console.Handle());
+  WithRealDialogs real;
+  WhenModalOpens([](QWidget* box) {
+    xdisplay::FocusAsAWindowManagerMapping(Air().Handle());
+    xdisplay::Focus(box);
+    xdisplay::AnswerBy(Answer::Escape, box, "OK", "");
+  });
+  xdisplay::Tap(XK_s, Shift);
+  xdisplay::Await([] { return !QApplication::activeModalWidget(); }, "the message to be answered");
+  KeysDoOnlyWhatTheyAreFor(console);
+}
+
 // Windows opened and closed by keys: Set Favorites by Ctrl+- from the set-up, the
 // set-up again by Change Sport there, and the game by Return in its sport list.
 TEST_F(KeysOnTheConsole, AfterWindowsOpenedAndClosedByKeys) {
@@ -176,3 +200,4 @@ TEST_F(KeysOnTheConsole, AfterWindowsOpenedAndClosedByKeys) {
 }
 
 }  // namespace
+

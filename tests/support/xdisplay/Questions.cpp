@@ -106,4 +106,11 @@ void AwaitTheKeyboard(QWidget* window) {
   Await([window] { return QApplication::activeWindow() == window; }, "the keyboard on " + window->windowTitle());
 }
 
+void FocusAsAWindowManagerMapping(QWidget* window) {
+  Display* display = detail::Connection();
+  XSetInputFocus(display, window->winId(), RevertToParent, CurrentTime);
+  XSync(display, False);
+  Sync();
+}
+
 }  // namespace xdisplay

@@ -28,4 +28,9 @@ void TapAndAnswer(unsigned long keysym, unsigned modifiers, Answer answer, const
 // Runs the event loop until the window has the keyboard.
 void AwaitTheKeyboard(QWidget* window);
 
+// The X input focus set on the window straight, whatever question is up, as a window
+// manager sets it on a window as it maps it (the air, mapped late by a busy one while
+// the question comes). Returns once the program has handled what followed.
+void FocusAsAWindowManagerMapping(QWidget* window);
+
 }  // namespace xdisplay
