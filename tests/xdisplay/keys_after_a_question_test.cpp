@@ -200,4 +200,3 @@ TEST_F(KeysOnTheConsole, AfterWindowsOpenedAndClosedByKeys) {
 }
 
 }  // namespace
-
