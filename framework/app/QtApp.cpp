@@ -118,7 +118,8 @@ void QtApp::QuestionGone(const QWidget& question) {
   const auto asked = std::find_if(questions_.begin(), questions_.end(),
                                   [&](const Question& shown) { return shown.window == &question; });
   if (asked == questions_.end()) return;
-  const QPointer<QWidget> from = std::exchange(asked->askedFrom, nullptr);
+  const QPointer<QWidget> from = asked->askedFrom;
+  questions_.erase(asked);  // shown again, it is a question of its own
   if (from && from->isVisible() && focusWindow() && focusWindow() != from->windowHandle()) from->activateWindow();
 }
 
