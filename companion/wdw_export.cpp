@@ -69,7 +69,6 @@ const fw::ControlSpec kControls[] = {
     {"StaticText1", Kind::Label, 359, 107, 100, 20, Text("Statistic"), kTabs, kManual},
     {"txt_s111131112", Kind::Label, 32, 108, 63, 17, Text("Height (in.)"), kTabs, kManual},
     {"txt_s111131113", Kind::Label, 218, 152, 84, 17, Text("Former School"), kTabs, kManual},
-    {"Timer1", Kind::Timer, 0, 0, 0, 0, {{"Period", 1}, {"Mode", 2}}},
     {"cbx_impstate", Kind::ComboBox, 147, 173, 53, 20, {{"TextSize", 10}, {"InitialValue", "AL"}}, kTabs, kManual},
     {"PushButton1",
      Kind::PushButton,
@@ -117,7 +116,9 @@ void wdw_export::CreateControls() {
   Get<fw::ListBox>("lbox_manstats").Apply("ColumnWidths", kManualWidths);
   Get<fw::ListBox>("lbox_bio").Apply("ColumnWidths", "100,100, 50, 100, 50");
   fw::SetScrollBars(Get<fw::ListBox>("lbox_snstats"), false, true);
-  fw::SetScrollBars(Get<fw::ListBox>("lbox_bio"), false, false);  // it follows the list beside it
+  fw::SetScrollBars(Get<fw::ListBox>("lbox_bio"), false, false);  // the list beside it shows its place
+  // A player's two halves stay side by side.
+  fw::ScrollTogether(Get<fw::ListBox>("lbox_bio"), Get<fw::ListBox>("lbox_csvstats"));
   fw::SetAutoComplete(Get<fw::ComboBox>("cbx_impyear"), true);
   fw::SetAutoComplete(Get<fw::ComboBox>("cbx_impstate"), true);
   SetTabOrder({"edit_impfirstname", "edit_implastname", "edit_impnum", "cbx_impteam", "edit_impheight",
@@ -141,7 +142,6 @@ void wdw_export::CreateControls() {
   Bind(&fw::PushButton::Action, "btn_export", this, &wdw_export::btn_export_Action);
   Bind(&fw::ListBox::CellKeyDown, "lbox_csvstats", this, &wdw_export::lbox_csvstats_CellKeyDown);
   Bind(&fw::ListBox::CellKeyDown, "lbox_bio", this, &wdw_export::lbox_bio_CellKeyDown);
-  Bind(&fw::Timer::Action, "Timer1", this, &wdw_export::Timer1_Action);
   Bind(&fw::ComboBox::KeyDown, "cbx_impstate", this, &wdw_export::cbx_impstate_KeyDown);
   Bind(&fw::ComboBox::Change, "cbx_impstate", this, &wdw_export::cbx_impstate_TextChanged);
   Bind(&fw::PushButton::Action, "PushButton1", this, &wdw_export::PushButton1_Action);

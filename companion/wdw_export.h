@@ -54,7 +54,6 @@ class wdw_export : public RosterWindow {
   void ShowCsvQueue(fw::RowTexts bio, fw::RowTexts stats);
   bool lbox_bio_CellKeyDown(int row, int column, const QString& key);
   bool lbox_csvstats_CellKeyDown(int row, int column, const QString& key);
-  void Timer1_Action();
 
   // Writing a queue into the database.
   void btn_import_Action();

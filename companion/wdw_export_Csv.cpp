@@ -98,9 +98,4 @@ bool wdw_export::lbox_csvstats_CellKeyDown(int row, int column, const QString& k
                       field == Field::Height || field == Field::Weight || field >= Field::FirstStat);
 }
 
-// The player's two halves stay side by side: the first list follows the second.
-void wdw_export::Timer1_Action() {
-  fw::SetScrollPosition(Get<fw::ListBox>("lbox_bio"), fw::ScrollPosition(Get<fw::ListBox>("lbox_csvstats")));
-}
-
 }  // namespace rostavel

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QStringList>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -53,24 +54,37 @@ QStringList PlatformsInstalled(int argc, char** argv) {
   return names;
 }
 
+// The screen a display names after its number (":0.1"; none named, 0), as written.
+std::string_view ScreenWritten(std::string_view display) {
+  const std::string_view afterHost = display.substr(display.rfind(':') + 1);
+  const size_t dot = afterHost.find('.');
+  return dot == std::string_view::npos ? "0" : afterHost.substr(dot + 1);
+}
+
+// Whether the text is a screen's number, whole: only digits, and a number that an int
+// holds. X's own reading takes "-1" as a screen, on which Qt crashes, and a number
+// past an int's range as another screen.
+bool IsScreen(std::string_view written, int screens) {
+  if (written.empty() || written.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  int screen = 0;
+  return std::from_chars(written.data(), written.data() + written.size(), screen).ec == std::errc() && screen < screens;
+}
+
 // Why the X server Qt's X platform would connect to takes no connection, or lacks the
-// screen the display names after its number (":0.1"), on which Qt would abort.
+// screen the display names after its number, on which Qt would abort or crash.
 std::optional<std::string> XLacks(int argc, char** argv) {
   const char* option = Option(argc, argv, "display");
   const char* display = option ? option : std::getenv("DISPLAY");
   if (!display || !*display) return "DISPLAY is not set";
-  int screen = 0;
-  char* host = nullptr;
-  int number = 0;
-  if (xcb_parse_display(display, &host, &number, &screen)) std::free(host);  // unparsed, the connection fails
-  xcb_connection_t* connection = xcb_connect(display, nullptr);
+  xcb_connection_t* connection = xcb_connect(display, nullptr);  // a display it cannot read is refused
   const bool refused = xcb_connection_has_error(connection) != 0;
   const int screens = refused ? 0 : xcb_setup_roots_length(xcb_get_setup(connection));
   xcb_disconnect(connection);
   const std::string at = std::string(option ? "-display " : "DISPLAY=") + display;
   if (refused) return "no X server answers at " + at;
-  if (screen < screens) return std::nullopt;
-  return "the X server at " + at + " has no screen " + std::to_string(screen) + ", only " +
+  const std::string_view screen = ScreenWritten(display);
+  if (IsScreen(screen, screens)) return std::nullopt;
+  return "the X server at " + at + " has no screen " + std::string(screen) + ", only " +
          (screens == 1 ? std::string("screen 0") : "screens 0 to " + std::to_string(screens - 1));
 }
 

@@ -83,6 +83,7 @@ void SessionEnd::Received() {
   // fails rather than ending the program before its work is finished.
   signal(SIGPIPE, SIG_IGN);
   replaced = SetDialogResponder(&unattended);
+  TakeDownBoxes();  // one up as the session ends tells its words, or takes its answer, as any after
   quit_();
 }
 

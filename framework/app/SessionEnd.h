@@ -3,7 +3,9 @@
 // `kill` send SIGTERM, closing the terminal that started the program SIGHUP, Ctrl+C
 // there SIGINT. Each ends the program as its Quit does, its work finished, and with
 // nobody left to answer a box: from then on every message is written to standard
-// error, and every question takes the answer a closed box gives.
+// error, and every question takes the answer a closed box gives; a box up as the
+// session ends (the one after Quit that tells what was not stored, say) goes, and
+// what it says goes there too.
 //
 // The signal handler only writes a byte into a socket; the event loop reads it and
 // quits, so no Qt call and no lock is ever made inside the handler.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "framework/base/Failure.h"
 
@@ -37,6 +38,18 @@ DialogResponder*& installed() {
 DialogResponder& responder() { return installed() ? *installed() : realDialogs(); }
 
 int paintDepth = 0;
+
+// The boxes up and waited on, the innermost last.
+std::vector<QMessageBox*> waitedOn;
+constexpr char kTakenDown[] = "takenDown";
+
+// Shows the box until it is answered; false where it was taken down unanswered.
+bool Answered(QMessageBox& box) {
+  waitedOn.push_back(&box);
+  box.exec();
+  std::erase(waitedOn, &box);
+  return !box.property(kTakenDown).toBool();
+}
 
 // A dialog that must answer at once cannot wait until the paint is over.
 DialogResponder& answeringResponder(const QString& what) {
@@ -85,7 +98,7 @@ void DialogResponder::messageBox(const QString& text) {
   QMessageBox box;
   box.setText(text);
   asProgramsBox(box);
-  box.exec();
+  if (!Answered(box)) responder().messageBox(text);
 }
 
 // Beside the window being typed into or clicked, without taking its keyboard or
@@ -119,7 +132,7 @@ AlertButton DialogResponder::alert(const AlertSpec& alert) {
   // Escape and the close box cancel, as on every desktop: Cancel where it shows, else
   // the main button, which is a question's safe answer.
   box.setEscapeButton(cancel ? cancel : action);
-  box.exec();
+  if (!Answered(box)) return responder().alert(alert);
   if (box.clickedButton() == action) return AlertButton::Action;
   if (alternate && box.clickedButton() == alternate) return AlertButton::Alternate;
   return AlertButton::Cancel;
@@ -134,6 +147,13 @@ QString DialogResponder::openFile(const QString& filter) {
 }
 
 DialogResponder* SetDialogResponder(DialogResponder* responder) { return std::exchange(installed(), responder); }
+
+void TakeDownBoxes() {
+  for (QMessageBox* box : waitedOn) {
+    box->setProperty(kTakenDown, true);
+    box->hide();  // its event loop ends
+  }
+}
 
 PaintScope::PaintScope() { ++paintDepth; }
 PaintScope::~PaintScope() { --paintDepth; }

@@ -43,6 +43,10 @@ class DialogResponder {
 // Installs the responder every dialog goes through and gives back the one it replaces;
 // nullptr restores the real dialogs.
 DialogResponder* SetDialogResponder(DialogResponder* responder);
+// Takes down the real message boxes and alerts up, unanswered: each hands what it tells
+// or asks to the responder installed in the real dialogs' place by then, and gives its
+// caller that responder's answer.
+void TakeDownBoxes();
 
 // Marks a paint in progress. No dialog opens inside paint: a message box waits for the
 // event loop, and any other dialog (which needs an answer at once) is a failure.

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
+#include <memory>
+#include <utility>
 
 #include "framework/base/Failure.h"
 #include "framework/controls/Controls.h"
@@ -51,6 +53,21 @@ RowTexts RowsOf(const ListBox& list) { return Rows(list).Texts(); }
 int ScrollPosition(const ListBox& list) { return Table(list)->verticalScrollBar()->value(); }
 
 void SetScrollPosition(ListBox& list, int position) { Table(list)->verticalScrollBar()->setValue(position); }
+
+// A list that follows never moves back the one it follows: where its rows end sooner,
+// the one scrolled keeps the place it was scrolled to.
+void ScrollTogether(ListBox& first, ListBox& second) {
+  QScrollBar* const bars[] = {Table(first)->verticalScrollBar(), Table(second)->verticalScrollBar()};
+  auto following = std::make_shared<bool>(false);
+  for (const int led : {0, 1}) {
+    QScrollBar* follower = bars[1 - led];
+    QObject::connect(bars[led], &QScrollBar::valueChanged, follower, [follower, following](int position) {
+      if (std::exchange(*following, true)) return;
+      follower->setValue(position);
+      *following = false;
+    });
+  }
+}
 
 void SetScrollBars(ListBox& list, bool horizontal, bool vertical) {
   Table(list)->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

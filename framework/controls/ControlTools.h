@@ -34,6 +34,9 @@ RowTexts RowsOf(const ListBox& list);
 // rows and row height show the same first row at the same position.
 int ScrollPosition(const ListBox& list);
 void SetScrollPosition(ListBox& list, int position);
+// The two lists keep the same scroll position as either scrolls (its scroll bar, the
+// wheel, the keys, a row chosen below those in view), from now on.
+void ScrollTogether(ListBox& first, ListBox& second);
 // Scroll bars shown when needed (true) or never (false).
 void SetScrollBars(ListBox& list, bool horizontal, bool vertical);
 // Rows one line of the list's text high; a text wider than its cell ends in an ellipsis.

@@ -3,6 +3,12 @@
 #include <sys/stat.h>
 
 #include <QClipboard>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+#include <QWheelEvent>
+#include <chrono>
+#include <functional>
 
 #include "companion/PlayerFields.h"
 #include "framework/controls/ControlTools.h"
@@ -223,7 +229,9 @@ TEST_F(CsvImport, ABadFileIsToldAndNothingIsImported) {
       {QByteArrayLiteral("A,B,1,T,C\nA,B\0,2,T,C\n"),
        "Line 2 holds a zero byte, which text in UTF-8 or Windows-1252 never does, and the file does not read as "
        "UTF-16 or UTF-32 either."},
-      {"\xff\xfe" "A,B,1,T,C\n", "The file is marked as UTF-16LE but does not read as such: it may be damaged."},
+      {"\xff\xfe"
+       "A,B,1,T,C\n",
+       "The file is marked as UTF-16LE but does not read as such: it may be damaged."},
       {"", noPlayer},
       {"\n\n\r\n\r", noPlayer},
       {" \t\n  \r\n", noPlayer},
@@ -339,21 +347,87 @@ TEST_F(CsvImport, TabWalksDownAColumnAndNumberColumnsTakeOnlyDigits) {
   EXPECT_EQ(stats.Cell(0, 6), "yes");
 }
 
-TEST_F(CsvImport, TheFirstListFollowsTheScrollingOfTheSecond) {
+QTableView& Table(const fw::ListBox& list) { return *static_cast<QTableView*>(list.widget()); }
+
+// How the operator scrolls a list, from its first row.
+struct Scrolling {
+  const char* how;
+  bool byScrollBar;  // the first list shows none
+  std::function<void(fw::ListBox&)> scroll;
+};
+const Scrolling kScrollings[] = {
+    {"a click on its scroll bar below the handle", true,
+     [](fw::ListBox& list) {
+       QScrollBar* bar = Table(list).verticalScrollBar();
+       QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() * 3 / 4));
+     }},
+    {"the wheel turned toward the operator", false,
+     [](fw::ListBox& list) {
+       QWidget* rows = Table(list).viewport();
+       const QPointF middle = QRectF(rows->rect()).center();
+       QWheelEvent wheel(middle, rows->mapToGlobal(middle), {}, {0, -3 * QWheelEvent::DefaultDeltasPerStep},
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+       QApplication::sendEvent(rows, &wheel);
+     }},
+    {"Page Down on its first row", false,
+     [](fw::ListBox& list) {
+       ClickCell(list, 0, 0);
+       ui::Key(&Table(list), Qt::Key_PageDown);
+     }},
+    {"a row chosen below those in view", false, [](fw::ListBox& list) { list.SetListIndex(150); }},
+};
+
+// A player's two halves stay side by side as either list scrolls, however it scrolls.
+TEST_F(CsvImport, TheTwoListsScrollTogether) {
   auto& entry = Entry();
   QByteArray text;
   for (int i = 0; i < 200; ++i) text += "P" + QByteArray::number(i) + ",Lee,1,T,C,70\n";
   Import(entry, text);
   ui::Settle();
-  auto& stats = Stats(entry);
-  auto* table = static_cast<QTableView*>(stats.widget());
-  table->scrollTo(table->model()->index(150, 0));
-  ASSERT_GT(fw::ScrollPosition(stats), 0);
-  entry.Get<fw::Timer>("Timer1").Fire();
-  EXPECT_EQ(fw::ScrollPosition(Bio(entry)), fw::ScrollPosition(stats));
-  fw::SetScrollPosition(Bio(entry), 0);  // scrolled by itself, it is put back
-  entry.Get<fw::Timer>("Timer1").Fire();
-  EXPECT_EQ(fw::ScrollPosition(Bio(entry)), fw::ScrollPosition(stats));
+  for (fw::ListBox* scrolled : {&Stats(entry), &Bio(entry)}) {
+    fw::ListBox& other = scrolled == &Bio(entry) ? Stats(entry) : Bio(entry);
+    for (const Scrolling& scrolling : kScrollings) {
+      if (scrolling.byScrollBar && scrolled == &Bio(entry)) continue;
+      SCOPED_TRACE(scrolled->Name().toStdString() + ", " + scrolling.how);
+      scrolled->SetListIndex(-1);
+      fw::SetScrollPosition(*scrolled, 0);
+      fw::SetScrollPosition(other, 0);
+      scrolling.scroll(*scrolled);
+      EXPECT_GT(fw::ScrollPosition(*scrolled), 0) << "it did not scroll";
+      EXPECT_EQ(fw::ScrollPosition(other), fw::ScrollPosition(*scrolled));
+    }
+  }
+}
+
+// The QObjects that take timer events while the test waits out `period`.
+QStringList TimersFiredDuring(std::chrono::milliseconds period) {
+  struct Watch : QObject {
+    QObject* own = nullptr;
+    QStringList fired;
+    bool eventFilter(QObject* object, QEvent* event) override {
+      if (event->type() == QEvent::Timer && object != own)
+        fired << QString(object->metaObject()->className()) + " " + object->objectName();
+      return false;
+    }
+  } watch;
+  QTimer own;
+  own.setSingleShot(true);
+  watch.own = &own;
+  qApp->installEventFilter(&watch);
+  own.start(period);
+  EXPECT_TRUE(ui::Await([&own] { return !own.isActive(); }));
+  qApp->removeEventFilter(&watch);
+  return watch.fired;
+}
+
+// With nothing changing, the window takes no timer event, the program none: a laptop
+// at a game runs on its battery. A timer that repeats fires in any wait of 500 ms.
+TEST_F(CsvImport, TheWindowRestsWhileNothingChanges) {
+  auto& entry = Entry();
+  Import(entry, "A,One,1,T,C\nB,Two,2,T,F\n");
+  TimersFiredDuring(std::chrono::milliseconds(100));  // what the import left to do once is done
+  const QStringList fired = TimersFiredDuring(std::chrono::milliseconds(500));
+  EXPECT_TRUE(fired.isEmpty()) << fired.size() << " timer events, the first to " << fired.value(0).toStdString();
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <chrono>
+#include <optional>
 
 #include "framework/app/SessionEnd.h"
 #include "framework/database/BusyWait.h"
@@ -22,6 +24,7 @@
 #include "tests/support/FileHolder.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/QueueGate.h"
+#include "tests/support/RealDialogs.h"
 #include "tests/support/StandardError.h"
 
 namespace {
@@ -177,6 +180,42 @@ TEST_F(SessionEnd, AnExportOfAHeldFileIsStoredOnceItIsFreeOrWrittenOutAndToldWhe
       EXPECT_EQ(TakeMessages(), sessionEnded ? QStringList() : QStringList({told}));
       QFile::remove(files[0]);
     }
+}
+
+// The box that tells where the queue went, up after the operator quit, waits for no
+// answer once the session ends (logging out sends SIGTERM, closing the terminal
+// SIGHUP): it goes, the program ends, and what it said is on standard error.
+TEST_F(SessionEnd, TheBoxAfterQuitGoesAtTheSessionsEnd) {
+  for (const auto& [number, name] : {std::pair{SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}}) {
+    SCOPED_TRACE(name);
+    auto& entry = Queued();
+    FileHolder holder(folder.databasePath());
+    std::optional<StandardError> standardError;  // from the box's showing on, Qt's words on it before
+    QString shown;
+    bool went = false;
+    {
+      const WithRealDialogs real;
+      WhenModalOpens([&standardError, &shown, &went, number](QWidget* box) {
+        shown = static_cast<QMessageBox*>(box)->text();
+        standardError.emplace();
+        raise(number);
+        went = ui::Await([box] { return !box->isVisible(); });
+      });
+      EndWhileHeld(entry, kQuit, [] { fw::testing::MoveWaitClock(5s); });
+      fw::testing::ResumeSession();  // the real dialogs' place, given back before they go
+    }
+    holder.Release();
+    ASSERT_TRUE(standardError) << "no box showed";
+    const QString written = standardError->Written();
+    EXPECT_TRUE(went) << "the box waited for an answer";
+    const QStringList files = WrittenOut();
+    ASSERT_EQ(files.size(), 1);
+    const QString told = kNotStored + kHeld + WrittenTo(files[0]);
+    EXPECT_EQ(shown.toStdString(), told.toStdString());
+    EXPECT_EQ(written.toStdString(), (QCoreApplication::applicationName() + ": " + told + "\n").toStdString());
+    EXPECT_TRUE(TakeMessages().isEmpty());
+    QFile::remove(files[0]);
+  }
 }
 
 // An empty queue whose export failed as its window went keeps nothing: no file, no word.

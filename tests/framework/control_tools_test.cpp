@@ -1,8 +1,9 @@
-// Sorting and tagging list rows, the scroll position, one-line rows, and the caret and
-// completion of a combo box.
+// Sorting and tagging list rows, the scroll position, two lists scrolled together,
+// one-line rows, and the caret and completion of a combo box.
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -18,12 +19,13 @@ using fw::Kind;
 
 const fw::ControlSpec kControls[] = {
     {"lbox_rows", Kind::ListBox, 10, 10, 200, 100, {{"ColumnCount", 2}}},
+    {"lbox_taller", Kind::ListBox, 220, 10, 200, 140, {{"ColumnCount", 2}}},  // its rows end sooner
     {"cbx_pick", Kind::ComboBox, 10, 120, 150, 22, {{"InitialValue", "Fr.\nSo.\nJr."}}},
 };
 
 class ToolWindow : public fw::Window {
  protected:
-  void Layout() override { ApplyRecord({.title = "Tools", .width = 240, .height = 160}); }
+  void Layout() override { ApplyRecord({.title = "Tools", .width = 430, .height = 160}); }
   void CreateControls() override { AddControls(kControls); }
 };
 
@@ -85,6 +87,29 @@ TEST_F(ControlTools, TwoListsOfEqualRowsScrollAlikeAndRowsAreOneLineHigh) {
   fw::AddRows(rows, many);
   EXPECT_EQ(table->rowHeight(0), rowHeight);
   EXPECT_FALSE(table->verticalHeader()->isVisible());
+}
+
+// Either list scrolled, the other follows; where the taller one has scrolled as far as
+// it goes, the shorter one scrolled on is not moved back.
+TEST_F(ControlTools, TwoListsScrolledTogetherFollowEachOther) {
+  auto& shorter = Rows();
+  auto& taller = fw::Single<ToolWindow>().Get<fw::ListBox>("lbox_taller");
+  const std::vector<QStringList> many(100, QStringList{"a", "b"});
+  for (fw::ListBox* list : {&shorter, &taller}) {
+    fw::SetOneLineRows(*list);
+    fw::AddRows(*list, many);
+  }
+  fw::ScrollTogether(shorter, taller);
+  ui::Settle();  // the lists take their rows' heights
+  const int tallersLast = static_cast<QTableView*>(taller.widget())->verticalScrollBar()->maximum();
+  ASSERT_LT(tallersLast, static_cast<QTableView*>(shorter.widget())->verticalScrollBar()->maximum());
+  fw::SetScrollPosition(shorter, 30);
+  EXPECT_EQ(fw::ScrollPosition(taller), 30);
+  fw::SetScrollPosition(taller, 10);
+  EXPECT_EQ(fw::ScrollPosition(shorter), 10);
+  fw::SetScrollPosition(shorter, tallersLast + 1);
+  EXPECT_EQ(fw::ScrollPosition(taller), tallersLast);
+  EXPECT_EQ(fw::ScrollPosition(shorter), tallersLast + 1);
 }
 
 TEST_F(ControlTools, AComboBoxCompletesTypingFromItsRowsAndKeepsItsCaret) {

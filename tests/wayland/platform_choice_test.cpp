@@ -143,12 +143,25 @@ TEST(PlatformChoice, ByDisplayAndTheOperatorsPlatform) {
 // What each platform needs and the environment does not give.
 TEST(PlatformChoice, WhatThePlatformLacks) {
   const QString noCompositor = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/no-compositor";
-  // The session's X server, which has one screen, and a second screen named on it.
-  const QByteArray secondScreen = (qEnvironmentVariable("DISPLAY").section('.', 0, 0) + ".1").toLocal8Bit();
+  // The session's X server, which has one screen, and screens named on it that it lacks:
+  // a second, one before the first, one past the numbers X reads.
+  const QString server = qEnvironmentVariable("DISPLAY").section('.', 0, 0);
+  const QByteArray secondScreen = (server + ".1").toLocal8Bit();
+  const QByteArray negativeScreen = (server + ".-1").toLocal8Bit();
+  const QByteArray hugeScreen = (server + ".99999999999").toLocal8Bit();
+  const auto noScreen = [](const QString& at, const char* screen) {
+    return NeedsX("the X server at " + at + " has no screen " + screen + ", only screen 0");
+  };
   const Row rows[] = {
       Says("DISPLAY naming no X server", {{"DISPLAY", ":65535"}}, NeedsX("no X server answers at DISPLAY=:65535")),
       Says("DISPLAY naming a screen its X server lacks", {{"DISPLAY", secondScreen.constData()}},
-           NeedsX("the X server at DISPLAY=" + QString(secondScreen) + " has no screen 1, only screen 0")),
+           noScreen("DISPLAY=" + QString(secondScreen), "1")),
+      Says("DISPLAY naming screen -1", {{"DISPLAY", negativeScreen.constData()}},
+           noScreen("DISPLAY=" + QString(negativeScreen), "-1")),
+      Given({"-display", QString(negativeScreen)}, Says("DISPLAY empty, -display naming screen -1", {{"DISPLAY", ""}},
+                                                        noScreen("-display " + QString(negativeScreen), "-1"))),
+      Says("DISPLAY naming a screen past an int", {{"DISPLAY", hugeScreen.constData()}},
+           noScreen("DISPLAY=" + QString(hugeScreen), "99999999999")),
       Given({"-display", ":65535"}, Says("DISPLAY empty, -display naming no X server", {{"DISPLAY", ""}},
                                          NeedsX("no X server answers at -display :65535"))),
       Says("no DISPLAY, no Qt Wayland platform", {{"DISPLAY", nullptr}}, NeedsX("DISPLAY is not set"), true),
