@@ -140,8 +140,9 @@ TEST_F(SessionEnd, AnExportUnderWayIsFinishedAsItsWindowGoes) {
 }
 
 // The export failed on the held file as its window went: its last try gets in once the
-// file is let go, or, held past its wait, the players are written out and the operator
-// is told where, with no advice to try again.
+// file is let go (its wait all but over: 30 s with the window closed, the program going
+// on), or, held past its wait, the players are written out and the operator is told
+// where, with no advice to try again.
 TEST_F(SessionEnd, AnExportOfAHeldFileIsStoredOnceItIsFreeOrWrittenOutAndToldWhere) {
   for (const Ending& ending : kEndings)
     for (const bool letGo : {true, false}) {
@@ -151,10 +152,11 @@ TEST_F(SessionEnd, AnExportOfAHeldFileIsStoredOnceItIsFreeOrWrittenOutAndToldWhe
       FileHolder holder(folder.databasePath());
       StandardError standardError;
       EndWhileHeld(entry, ending, [&holder, letGo, ending] {
-        if (letGo)
-          holder.Release();
-        else
-          fw::testing::MoveWaitClock(ending.lastWait);
+        if (!letGo) return fw::testing::MoveWaitClock(ending.lastWait);
+        fw::testing::MoveWaitClock(ending.lastWait - 1s);
+        const int waits = fw::testing::BusyWaits();
+        EXPECT_TRUE(ui::Await([waits] { return fw::testing::BusyWaits() > waits + 1; })) << "the last try gave up";
+        holder.Release();
       });
       const QString written = standardError.Written();
       holder.Release();
