@@ -143,8 +143,9 @@ TEST_F(SessionEnd, AnExportUnderWayIsFinishedAsItsWindowGoes) {
 }
 
 // The export failed on the held file as its window went: its last try gets in once the
-// file is let go, or, held past its wait, the players are written out and the operator
-// is told where, with no advice to try again.
+// file is let go (its wait all but over: 30 s with the window closed, the program going
+// on), or, held past its wait, the players are written out and the operator is told
+// where, with no advice to try again.
 TEST_F(SessionEnd, AnExportOfAHeldFileIsStoredOnceItIsFreeOrWrittenOutAndToldWhere) {
   for (const Ending& ending : kEndings)
     for (const bool letGo : {true, false}) {
@@ -154,10 +155,11 @@ TEST_F(SessionEnd, AnExportOfAHeldFileIsStoredOnceItIsFreeOrWrittenOutAndToldWhe
       FileHolder holder(folder.databasePath());
       StandardError standardError;
       EndWhileHeld(entry, ending, [&holder, letGo, ending] {
-        if (letGo)
-          holder.Release();
-        else
-          fw::testing::MoveWaitClock(ending.lastWait);
+        if (!letGo) return fw::testing::MoveWaitClock(ending.lastWait);
+        fw::testing::MoveWaitClock(ending.lastWait - 1s);
+        const int waits = fw::testing::BusyWaits();
+        EXPECT_TRUE(ui::Await([waits] { return fw::testing::BusyWaits() > waits + 1; })) << "the last try gave up";
+        holder.Release();
       });
       const QString written = standardError.Written();
       holder.Release();
@@ -267,6 +269,39 @@ TEST_F(SessionEnd, AFileTheDatabasesFolderRefusesGoesHomeOrIsTold) {
                              otherHome.path() + ": Permission denied). The queue, as lines of a roster file:\n" +
                              (kBasketballHeading + kQueuedLines).chopped(1));
     }
+  }
+}
+
+// A player at fault or a file that cannot be opened: the export fails as its window
+// goes, and the box says why without the window's word that the queue is kept.
+TEST_F(SessionEnd, AQueueNotStoredForAPlayerOrTheFileIsToldWithoutTheWindowsWord) {
+  const struct {
+    const char* what;
+    QString team;  // the second player's
+    bool fileEmpty;
+    QString why;
+  } cases[] = {
+      {"a player without a team", " ", false,
+       "Player 2 of the queue (Bo Ng): \"Team\" is empty: every player needs a first name, a last name and a team.\n"},
+      {"the database file empty", "Kestwood Pines", true,
+       "The Database is Not Connected: the file \"" + folder.databasePath() + "\" is empty.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& entry = OpenEntry();
+    auto& queue = entry.Get<fw::ListBox>("lbox_manstats");
+    queue.AddRow({"Ann", "Lee", "7", "Kestwood Pines", "C"});
+    queue.AddRow({"Bo", "Ng", "8", c.team, "F"});
+    {
+      std::optional<filefault::InForce> fault;
+      if (c.fileEmpty) fault.emplace(folder, filefault::Fault::Empty);
+      QueueGate gate;  // the export, held back until the window has gone
+      ExportThenEnd(entry, kQuit, [&gate] { gate.Open(); });
+    }
+    const QStringList files = WrittenOut();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(TakeMessages(), QStringList({kNotStored + c.why + WrittenTo(files[0])}));
+    QFile::remove(files[0]);
   }
 }
 

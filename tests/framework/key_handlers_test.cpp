@@ -238,7 +238,7 @@ TEST_F(DefaultButtonTest, AKeyReleasedWhileItsQuestionBlocksTheWindowIsUpAfterwa
 
 // A question answers only keys pressed while it is up: the Return that asked it, held
 // down, answers nothing with its repeats however the window system gives them, and a
-// key pressed while it is up answers it.
+// key pressed while it is up answers it, its repeats too (Tab held moves on twice).
 TEST_F(DefaultButtonTest, AKeyHeldIntoItsQuestionAnswersNothingAKeyPressedThenDoes) {
   const WithRealDialogs real;
   struct Case {
@@ -251,6 +251,7 @@ TEST_F(DefaultButtonTest, AKeyHeldIntoItsQuestionAnswersNothingAKeyPressedThenDo
       {"repeats marked, then Escape", true, Qt::Key_Escape, fw::AlertButton::Cancel},
       {"repeats unmarked, then Escape", false, Qt::Key_Escape, fw::AlertButton::Cancel},
       {"repeats marked, then Return let go and pressed again", true, Qt::Key_Return, fw::AlertButton::Action},
+      {"repeats marked, then Tab pressed and held, then Return", true, Qt::Key_Tab, fw::AlertButton::Cancel},
   };
   QWindow* handle = window->Handle()->windowHandle();
   for (const Case& c : cases) {
@@ -279,7 +280,13 @@ TEST_F(DefaultButtonTest, AKeyHeldIntoItsQuestionAnswersNothingAKeyPressedThenDo
       }
       EXPECT_TRUE(box->isVisible()) << "answered by the held key";
       key(QEvent::KeyRelease, false, 700);
-      if (c.answer == Qt::Key_Return)
+      if (c.answer == Qt::Key_Tab) {
+        key(QEvent::KeyPress, false, 800, Qt::Key_Tab);
+        key(QEvent::KeyRelease, true, 830, Qt::Key_Tab);
+        key(QEvent::KeyPress, true, 830, Qt::Key_Tab);
+        key(QEvent::KeyRelease, false, 860, Qt::Key_Tab);
+      }
+      if (c.answer == Qt::Key_Return || c.answer == Qt::Key_Tab)
         key(QEvent::KeyPress, false, 900);
       else
         KeyOnDialog(box, c.answer);

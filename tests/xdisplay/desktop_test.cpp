@@ -68,6 +68,30 @@ TEST_F(Desktop, AWindowShownAgainTakesTheKeyboard) {
                               "the keyboard with the window shown again"));
 }
 
+// A window the window manager maps late (stopped as the window is shown, as a busy
+// desktop answers) takes the keyboard as it comes, unless the operator has typed into
+// the window that had it since: that window keeps it.
+TEST_F(Desktop, AWindowMappedLateTakesTheKeyboardUnlessTheOperatorTypedMeanwhile) {
+  ASSERT_TRUE(xdisplay::HasWindowManager());
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "a key typed meanwhile" : "nothing done meanwhile");
+    auto& first = fw::Single<PlainWindow>();
+    xdisplay::Focus(first);
+    fw::Window* late = nullptr;
+    {
+      const xdisplay::WindowManagerStopped stopped;
+      late = &fw::Single<OtherPlainWindow>();
+      if (typed) xdisplay::Tap(XK_x);
+    }
+    ASSERT_TRUE(ui::AwaitExposed(late->Handle()));
+    xdisplay::Settle();
+    xdisplay::Settle();
+    const QWidget* keeps = typed ? first.Handle() : late->Handle();
+    EXPECT_TRUE(xdisplay::Await([keeps] { return QApplication::activeWindow() == keeps; }, "the keyboard"));
+    ui::CloseAllWindows();
+  }
+}
+
 // One file for each window manager's row: the rows run at once.
 TEST_F(Desktop, AScreenshotHoldsTheWholeDesktop) {
   const QString name = xdisplay::WindowManagerName() + "_desktop_of_two_monitors";

@@ -2,13 +2,14 @@
 // (which gives a new window the keyboard, as a desktop does) while the database file is
 // gone, with the program's real message boxes: the team look-up that runs at every key
 // tells the outage once, and its message leaves the keyboard with the team box, so no
-// key typed on while it is up is lost.
+// key typed on while it is up is lost; the message is titled as the program's windows are.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 
 #include "framework/base/Dialogs.h"
 #include "tallovar/shell/wdw_SetFavorites.h"
+#include "tests/support/xdisplay/Questions.h"
 #include "tests/xdisplay/TallovarOnX.h"
 
 namespace {
@@ -68,6 +69,11 @@ TEST_F(FavoritesOutageOnX, TypingWithTheFileGoneTellsOnceAndKeepsEveryKey) {
     EXPECT_EQ(team.Text().toStdString(), "Nowhere FC");
     EXPECT_EQ(messages.Seen().join(" | ").toStdString(), "The Database is Not Connected");
     EXPECT_EQ(QApplication::focusWidget(), team.widget()) << "the keyboard left the team box";
+    xdisplay::Sync();
+    int notices = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (qobject_cast<QMessageBox*>(window) && window->isVisible() && ++notices) xdisplay::ExpectTitled(window);
+    EXPECT_EQ(notices, 1) << "the notice up";
   }
   EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
 }

@@ -67,6 +67,31 @@ TEST_F(FullScreenAndBack, TheConsoleStaysInFrontWithTheKeyboard) {
   }
 }
 
+// The operator pointed at the air earlier (under i3 the air took the keyboard then), and
+// later takes it out of full screen and back from the console: each time the console
+// keeps the keyboard, the pointer resting on its button.
+TEST_F(FullScreenAndBack, PointedAtEarlierTheAirTakesNoKeyboardFromALaterFullScreen) {
+  ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
+  auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
+  ASSERT_TRUE(xdisplay::Await(AirFullScreenOnTheSecondMonitor, "the air full screen on the second monitor"))
+      << WhereTheAirIs();
+  xdisplay::PointerTo(Air().Content(), 400, 300);
+  xdisplay::Settle();
+  const auto& button = console.Get<fw::PushButton>("btn_FullScreen");
+  xdisplay::Click(button);
+  ASSERT_TRUE(xdisplay::Await(AirWindowedOnTheMainMonitor, "the air, 800 x 600, on the main monitor"))
+      << WhereTheAirIs();
+  xdisplay::Settle();
+  xdisplay::Settle();
+  ConsoleAnswers(console);
+  xdisplay::Click(button);
+  ASSERT_TRUE(xdisplay::Await(AirFullScreenOnTheSecondMonitor, "the air back on the second monitor"))
+      << WhereTheAirIs();
+  xdisplay::Settle();
+  xdisplay::Settle();
+  ConsoleAnswers(console);
+}
+
 // A window manager may give the air its frame back only once it has raised the console
 // at the program's word, and stack the new frame above the console then (metacity, now
 // and then): the console is raised again, and stays in front. The air is left without

@@ -180,6 +180,23 @@ TEST_F(KeysOnTheConsole, AfterAQuestionDuringWhichTheWindowManagerGaveTheAirTheK
   KeysDoOnlyWhatTheyAreFor(console);
 }
 
+// A question closed as a pager closes it while another program has the keyboard: that
+// program keeps it, none of the program's windows takes it as the question goes.
+TEST_F(KeysOnTheConsole, AQuestionGoneWhileAnotherProgramHasTheKeyboardLeavesItThere) {
+  StatisticsOfAPlayerNotStoredToAskFor();
+  WithRealDialogs real;
+  WhenModalOpens([](QWidget* box) {
+    xdisplay::AwaitTheKeyboard(box);
+    xdisplay::FocusOtherProgram();
+    xdisplay::CloseBox(box);
+  });
+  xdisplay::Tap(XK_s, Shift);
+  xdisplay::Await([] { return !QApplication::activeModalWidget(); }, "the message to be closed");
+  xdisplay::Settle();
+  xdisplay::Settle();
+  EXPECT_EQ(QApplication::activeWindow(), nullptr) << "the keyboard with " << KeyboardHolder();
+}
+
 // Windows opened and closed by keys: Set Favorites by Ctrl+- from the set-up, the
 // set-up again by Change Sport there, and the game by Return in its sport list.
 TEST_F(KeysOnTheConsole, AfterWindowsOpenedAndClosedByKeys) {

@@ -70,6 +70,15 @@ void LeaveFullScreenByWindowManager(const fw::Window& window);
 void SetFramed(const fw::Window& window, bool framed);
 // The whole desktop, every monitor, into build/screenshots/<name>.png.
 void ScreenshotDesktop(const QString& name);
+// The window manager stopped for the scope's life, as a busy desktop that answers late:
+// what the program asks of it meanwhile (a window mapped, activated) waits until then.
+class WindowManagerStopped {
+ public:
+  WindowManagerStopped();
+  ~WindowManagerStopped();
+  WindowManagerStopped(const WindowManagerStopped&) = delete;
+  WindowManagerStopped& operator=(const WindowManagerStopped&) = delete;
+};
 // What the binary asked for (see above).
 bool HasWindowManager();
 // "openbox", "xfwm4", "metacity", "i3", "picom" (openbox with picom), "gnome" (GNOME

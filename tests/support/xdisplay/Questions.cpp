@@ -34,16 +34,14 @@ void KeyOnTheQuestion(QWidget* box, unsigned long key) {
   Tap(key);
 }
 
-// Titled with the program's name in both properties, as its windows are: a window
-// manager or tool that reads only the old one shows it too.
-void ExpectTitled(QWidget* question) {
+}  // namespace
+
+void ExpectTitled(QWidget* box) {
   Display* display = detail::Connection();
   const std::string program = QGuiApplication::applicationDisplayName().toStdString();
-  EXPECT_EQ(detail::WmName(display, question->winId()).toStdString(), program) << "WM_NAME";
-  EXPECT_EQ(detail::NetWmName(display, question->winId()).toStdString(), program) << "_NET_WM_NAME";
+  EXPECT_EQ(detail::WmName(display, box->winId()).toStdString(), program) << "WM_NAME";
+  EXPECT_EQ(detail::NetWmName(display, box->winId()).toStdString(), program) << "_NET_WM_NAME";
 }
-
-}  // namespace
 
 std::string NameOf(Answer answer) {
   switch (answer) {

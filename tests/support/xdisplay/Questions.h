@@ -12,6 +12,11 @@ namespace xdisplay {
 enum class Answer { Stay, Go, Escape, Return, CloseBox, AwayAndBack };
 constexpr Answer kEveryAnswer[] = {Answer::Stay,   Answer::Go,       Answer::Escape,
                                    Answer::Return, Answer::CloseBox, Answer::AwayAndBack};
+// The box (a question, a message, a notice) is titled with the program's name in both
+// properties, as its windows are: a window manager or tool that reads only the old
+// one, WM_NAME, shows it too.
+void ExpectTitled(QWidget* box);
+
 // A name for a test case: letters only.
 std::string NameOf(Answer answer);
 

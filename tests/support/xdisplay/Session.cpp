@@ -35,6 +35,13 @@ std::optional<server::Compositor> compositor;
 
 }  // namespace
 
+WindowManagerStopped::WindowManagerStopped() {
+  if (windowManager) windowManager->Pause(true);
+}
+WindowManagerStopped::~WindowManagerStopped() {
+  if (windowManager) windowManager->Pause(false);
+}
+
 bool HasWindowManager() { return desktop.windowManager; }
 QString WindowManagerName() { return desktop.windowManager ? QString::fromStdString(windowManagerName) : QString(); }
 bool HasTwoMonitors() { return desktop.twoMonitors; }

@@ -247,6 +247,10 @@ void WindowManager::Run(const std::string& display, std::vector<std::string> wor
   groups_.push_back(pid);
 }
 
+void WindowManager::Pause(bool paused) {
+  for (const pid_t group : groups_) kill(-group, paused ? SIGSTOP : SIGCONT);
+}
+
 void WindowManager::Stop() {
   // The compositor first, then the window manager. What each started in turn (a
   // bus's services, a settings daemon) would take its time to go and write its

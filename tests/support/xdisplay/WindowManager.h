@@ -36,6 +36,9 @@ class WindowManager {
 
   // The names above, in that order.
   static const std::vector<std::string>& Names();
+  // Stopped (SIGSTOP), every program of the desktop, and going on again (SIGCONT), as
+  // a desktop busy elsewhere answers late.
+  void Pause(bool paused);
 
  private:
   // Starts a program of the desktop in a process group of its own, with the
