@@ -280,12 +280,15 @@ void FadeRows(const Programs& programs, int fades) {
                        .arg(tallovar.cpu[0], 0, 'f', 1)
                        .arg(bare.cpu[0], 0, 'f', 1),
                    Ratio(tallovar.cpu[0], bare.cpu[0]), 2, true);
-  const double laterToFirst = bench::Percentile(Fades::LaterIns(tallovar.toFirst), 0.5);
-  bench::PrintGoal(QString("the first fade's click to its first picture, %1 ms / the later fades in %2 ms (p50), "
-                           "ratio at most 1.2")
-                       .arg(tallovar.toFirst[0], 0, 'f', 1)
-                       .arg(laterToFirst, 0, 'f', 1),
-                   Ratio(tallovar.toFirst[0], laterToFirst), 1.2, true);
+  // Against the later fades in, when there were any (three fades at least).
+  if (const auto later = Fades::LaterIns(tallovar.toFirst); !later.empty()) {
+    const double laterToFirst = bench::Percentile(later, 0.5);
+    bench::PrintGoal(QString("the first fade's click to its first picture, %1 ms / the later fades in %2 ms (p50), "
+                             "ratio at most 1.2")
+                         .arg(tallovar.toFirst[0], 0, 'f', 1)
+                         .arg(laterToFirst, 0, 'f', 1),
+                     Ratio(tallovar.toFirst[0], laterToFirst), 1.2, true);
+  }
   for (const double at : {0.99, 1.0}) {
     const double gap = bench::Percentile(tallovar.gaps, at), bareGap = bench::Percentile(bare.gaps, at);
     bench::PrintFigure(QString("fade gap between pictures, %1, Tallovar %2 ms / bare Qt %3 ms, ratio")
