@@ -90,6 +90,13 @@ long ChildProgram::MinorFaults() const {
   return faults;
 }
 
+long ChildProgram::Wakeups() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("voluntary_ctxt_switches:")) return std::stol(line.substr(line.find(':') + 1));
+  throw std::runtime_error("cannot read how often a program woke");
+}
+
 bool ChildProgram::Ended() {
   if (input_ >= 0) {
     close(input_);

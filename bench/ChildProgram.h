@@ -28,6 +28,8 @@ class ChildProgram {
   double CpuSeconds() const;
   // The minor page faults it has taken so far (memory the system gave it afresh).
   long MinorFaults() const;
+  // How often its main thread (its event loop) has gone to sleep so far: each time it is woken again.
+  long Wakeups() const;
   // Waits for it to end; whether it ended well.
   bool Ended();
 

@@ -11,6 +11,8 @@
 //                               font, faded in and out by a click, a step every
 //                               40 ms over 0.5 s
 //   bare_qt idle X Y            a label changed each second
+//   bare_qt rest X Y            two lists kept scrolled together as either one
+//                               scrolls (Rostavel's entry window's queue), at rest
 #include <time.h>
 #include <unistd.h>
 
@@ -25,7 +27,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSocketNotifier>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -61,7 +65,10 @@ void PrintAt(const char* name, const QWidget& widget) {
 }
 
 // Shows the window at the place and tells where its parts are, once it is on the screen.
+// It takes no focus: a click on it leaves Tallovar's console the active window, as an
+// operator's console stays between two clicks of its own.
 void ShowAndTell(QWidget& window, int x, int y, const std::vector<std::pair<const char*, const QWidget*>>& parts) {
+  window.setWindowFlag(Qt::WindowDoesNotAcceptFocus);
   window.move(x, y);
   window.show();
   QTimer::singleShot(0, &window, [parts] {
@@ -299,6 +306,22 @@ int Idle(int x, int y) {
   return QApplication::exec();
 }
 
+int Rest(int x, int y) {
+  QWidget window;
+  window.resize(773, 500);
+  auto* bio = new QTableWidget(0, 5, &window);
+  auto* stats = new QTableWidget(0, 25, &window);
+  bio->setGeometry(32, 63, 399, 330);
+  stats->setGeometry(432, 63, 308, 342);
+  bio->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // it follows the list beside it
+  QObject::connect(stats->verticalScrollBar(), &QScrollBar::valueChanged, bio->verticalScrollBar(),
+                   &QScrollBar::setValue);
+  QObject::connect(bio->verticalScrollBar(), &QScrollBar::valueChanged, stats->verticalScrollBar(),
+                   &QScrollBar::setValue);
+  ShowAndTell(window, x, y, {{"window", &window}});
+  return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -313,8 +336,9 @@ int main(int argc, char** argv) {
     return Fade(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5], look);
   }
   if (is("idle", 2)) return Idle(std::atoi(argv[2]), std::atoi(argv[3]));
+  if (is("rest", 2)) return Rest(std::atoi(argv[2]), std::atoi(argv[3]));
   std::fprintf(stderr,
                "usage: bare_qt start START | click X Y | fade X Y PICTURE MASK FAMILY STRETCH SMALLCAPS TEXT*7 | "
-               "idle X Y\n");
+               "idle X Y | rest X Y\n");
   return 2;
 }

@@ -208,7 +208,7 @@ void Clicks(const Programs& programs, int clicks) {
 // The fades of one program: the processor time of each, the gaps between its
 // pictures (the first from the click) and the pictures shown of each.
 struct Fades {
-  std::vector<double> cpu, gaps;
+  std::vector<double> cpu, gaps, toFirst;  // toFirst: the click to the fade's first picture
   std::vector<int> shown;
   long faults = 0;
   void Add(const ChildProgram& program, double idleShare, bench::ScreenProbe& probe,
@@ -219,6 +219,7 @@ struct Fades {
                                                kFadeFollowMs);
     cpu.push_back(work.Ms());
     faults += program.MinorFaults() - faultsBefore;
+    toFirst.push_back(followed.changes.empty() ? 0 : bench::MillisSince(followed.sent, followed.changes.front()));
     int64_t last = followed.sent;
     for (const int64_t change : followed.changes) {
       gaps.push_back(bench::MillisSince(last, change));
@@ -232,6 +233,16 @@ struct Fades {
                 who, bench::Percentile(cpu, 0.5), bench::Percentile(cpu, 1), bench::Percentile(gaps, 0.5),
                 bench::Percentile(gaps, 0.99), bench::Percentile(gaps, 1), *std::min_element(shown.begin(), shown.end()),
                 *std::max_element(shown.begin(), shown.end()), kFadeSteps, double(faults) / double(cpu.size()));
+    std::printf(
+        "%s: the first fade in, click to its first picture %.1f ms, processor time %.1f ms; the later fades in, "
+        "p50 %.1f ms and %.1f ms\n",
+        who, toFirst[0], cpu[0], bench::Percentile(LaterIns(toFirst), 0.5), bench::Percentile(LaterIns(cpu), 0.5));
+  }
+  // The figures of the fades in after the first (the fades go in, out, in, ...).
+  static std::vector<double> LaterIns(const std::vector<double>& each) {
+    std::vector<double> later;
+    for (size_t i = 2; i < each.size(); i += 2) later.push_back(each[i]);
+    return later;
   }
 };
 
@@ -265,6 +276,19 @@ void FadeRows(const Programs& programs, int fades) {
   const int fewest = *std::min_element(tallovar.shown.begin(), tallovar.shown.end());
   bench::PrintGoal(QString("fade steps missing from Tallovar's worst fade (%1 of %2 shown), none").arg(fewest).arg(kFadeSteps),
                    std::max(0, kFadeSteps - fewest), 0, true);
+  bench::PrintGoal(QString("the first fade's processor time, Tallovar %1 ms / bare Qt %2 ms, ratio at most 2")
+                       .arg(tallovar.cpu[0], 0, 'f', 1)
+                       .arg(bare.cpu[0], 0, 'f', 1),
+                   Ratio(tallovar.cpu[0], bare.cpu[0]), 2, true);
+  // Against the later fades in, when there were any (three fades at least).
+  if (const auto later = Fades::LaterIns(tallovar.toFirst); !later.empty()) {
+    const double laterToFirst = bench::Percentile(later, 0.5);
+    bench::PrintGoal(QString("the first fade's click to its first picture, %1 ms / the later fades in %2 ms (p50), "
+                             "ratio at most 1.2")
+                         .arg(tallovar.toFirst[0], 0, 'f', 1)
+                         .arg(laterToFirst, 0, 'f', 1),
+                     Ratio(tallovar.toFirst[0], laterToFirst), 1.2, true);
+  }
   for (const double at : {0.99, 1.0}) {
     const double gap = bench::Percentile(tallovar.gaps, at), bareGap = bench::Percentile(bare.gaps, at);
     bench::PrintFigure(QString("fade gap between pictures, %1, Tallovar %2 ms / bare Qt %3 ms, ratio")

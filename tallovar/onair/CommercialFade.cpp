@@ -2,8 +2,13 @@
 // toward transparent, its texts toward exactly 0x00FF00, which the keyer
 // removes. Progress comes from the tick counter, so a late timer firing
 // coarsens the fade but never lengthens it.
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
+#include <functional>
 
+#include "framework/base/Guard.h"
 #include "framework/base/Text.h"
 #include "framework/base/Ticks.h"
 #include "framework/controls/Controls.h"
@@ -15,6 +20,32 @@ namespace {
 
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kBlack(0x00, 0x00, 0x00);
+
+const char* const kBoardTexts[] = {"txt_timecom",    "txt_homescorecom", "txt_homecom",     "txt_quartercom",
+                                   "txt_networkcom", "txt_awaycom",      "txt_awayscorecom"};
+
+// Runs the work once, on the turn after the widget's first paint, so that the
+// window's first picture never waits for it; gone with the widget.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget* widget, std::function<void()> work) : QObject(widget), work_(std::move(work)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    watched->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+      fw::Guard(work_);
+      deleteLater();
+    });
+    return false;
+  }
+
+ private:
+  const std::function<void()> work_;
+};
 
 // A fraction as a level of 255.
 int Level(double fraction) { return std::clamp(fw::ToInt32(fraction * 255), 0, 255); }
@@ -60,6 +91,15 @@ void wdw_Scoreboard::ShowCommercial(double opacity, double amount) {
   fadeText("txt_awaycom", kWhite);
   fadeText("txt_homecom", kWhite);
   fadeText("txt_networkcom", kWhite);
+}
+
+void wdw_Scoreboard::PrepareCommercialSoon() {
+  new AfterFirstPaint(Content(), [this] {
+    for (const char* canvas : {"cvs_commercial", "cvs_commercial_homecolor", "cvs_commercial_awaycolor"})
+      if (const fw::PicturePtr backdrop = Get<fw::Canvas>(canvas).Backdrop()) backdrop->Composed();
+    // Drawn aside, never on the screen: each text keeps its fitting, Qt the fonts and letters.
+    for (const char* text : kBoardTexts) Get<fw::Label>(text).widget()->grab();
+  });
 }
 
 QColor wdw_Scoreboard::FadeTextColor(const QColor& base, double amount) {

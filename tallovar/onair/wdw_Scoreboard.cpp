@@ -31,6 +31,7 @@ void wdw_Scoreboard::Layout() {
 
 void wdw_Scoreboard::Event_Open() {
   Scripts::refresh = 0;  // a wipe cut short by a closed window must not spoil the next one
+  PrepareCommercialSoon();
   if (fw::ScreenCount() > 1) {
     MoveToSecondScreen();
     SetFullScreen(true);

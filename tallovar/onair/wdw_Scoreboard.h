@@ -51,4 +51,8 @@ class wdw_Scoreboard : public AsyncDragWindow, public MenuItemAccessors<wdw_Scor
   // One state of the commercial board: its backdrops at the opacity, its texts
   // moved toward the key green by the amount.
   void ShowCommercial(double opacity, double amount);
+  // Does once, just after the window's first picture, what the commercial board's
+  // first fade would do on its first step: compose its pictures, fit its texts and
+  // draw their letters (the fonts loaded), so that the first fade is on time.
+  void PrepareCommercialSoon();
 };
