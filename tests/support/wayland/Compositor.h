@@ -9,6 +9,8 @@
 // - "gnome": GNOME Shell with a session bus and a system bus of its own, and the
 //   tests' own shell extension (shell-extension/), which lets the tests read the
 //   windows and the screen through the shell's own calls.
+// - "kwin": KWin, KDE Plasma's, with a session bus of its own and its animations on,
+//   as on a machine with a graphics card (KWin.cpp says how it gets its monitors).
 #include <sys/types.h>
 
 #include <QImage>
@@ -33,7 +35,7 @@ struct Toplevel {
 
 class Compositor {
  public:
-  // "sway" or "gnome"; returns once it takes windows on both monitors. Throws
+  // "sway", "gnome" or "kwin"; returns once it takes windows on both monitors. Throws
   // std::runtime_error when it does not start.
   static std::unique_ptr<Compositor> Start(const std::string& name);
   virtual ~Compositor();

@@ -127,7 +127,8 @@ bool AwaitWhileRunning(const std::vector<pid_t>& groups, const QDeadlineTimer& d
 }  // namespace
 
 const std::vector<std::string>& WindowManager::Names() {
-  static const std::vector<std::string> names = {"openbox", "xfwm4", "metacity", "i3", "picom", "gnome", "mutter"};
+  static const std::vector<std::string> names = {"openbox", "xfwm4", "metacity", "i3",
+                                                 "picom",   "gnome", "mutter",   "kwin"};
   return names;
 }
 
@@ -191,6 +192,10 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
         SetTwoMonitors(display);
         started = Answers(connection, deadline);
       }
+    } else if (started && name == "kwin") {
+      // Its global shortcuts' service is started by the bus as it asks for it.
+      Run(display, {"dbus-run-session", "--", "kwin_x11", "--replace"});
+      started = managing() && AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); });
     } else if (started && name == "i3") {
       WriteI3Config(folder_);
       Run(display, {"i3", "-c", folder_ / "i3.config"});
@@ -237,6 +242,8 @@ void WindowManager::Run(const std::string& display, std::vector<std::string> wor
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus to start
     setenv("GSETTINGS_BACKEND", "keyfile", 1);  // the settings written in its folder, else the defaults
+    // KWin loads no animation where it finds no graphics card; an operator's machine has one.
+    setenv("KWIN_EFFECTS_FORCE_ANIMATIONS", "1", 1);
     if (!systemBus_.empty()) setenv("DBUS_SYSTEM_BUS_ADDRESS", systemBus_.c_str(), 1);
     if (!std::freopen("/dev/null", "w", stdout) || !std::freopen(log.c_str(), "w", stderr)) _exit(127);
     execvp(argv[0], argv.data());
