@@ -96,6 +96,22 @@ bool Answers(Display* display, const QDeadlineTimer& deadline) {
   return answered;
 }
 
+// Whether the window manager takes a window mapped now among those it manages (it
+// marks it with WM_STATE), for one that answers no request for frame extents (KWin).
+bool ManagesNewWindows(Display* display, const QDeadlineTimer& deadline) {
+  const ::Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  XMapWindow(display, probe);
+  XSync(display, False);
+  bool managed = false;
+  while (!managed && !deadline.hasExpired()) {
+    QThread::msleep(5);
+    managed = HasProperty(display, probe, "WM_STATE");
+  }
+  XDestroyWindow(display, probe);
+  XSync(display, False);
+  return managed;
+}
+
 // Whether a client holds the keyboard grabbed, as GNOME Shell does while it shows
 // its Activities overview.
 bool KeyboardGrabbed(Display* display) {
@@ -195,7 +211,8 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
     } else if (started && name == "kwin") {
       // Its global shortcuts' service is started by the bus as it asks for it.
       Run(display, {"dbus-run-session", "--", "kwin_x11", "--replace"});
-      started = managing() && AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); });
+      started = AwaitWhileRunning(groups_, deadline, [&] { return Managed(connection) && Composited(connection); }) &&
+                ManagesNewWindows(connection, deadline);
     } else if (started && name == "i3") {
       WriteI3Config(folder_);
       Run(display, {"i3", "-c", folder_ / "i3.config"});
