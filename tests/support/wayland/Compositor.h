@@ -49,7 +49,7 @@ class Compositor {
 
   // The mapped windows of every program, bottom to top as the compositor stacks them.
   virtual std::vector<Toplevel> Toplevels() = 0;
-  // What the monitors show of an area of the desktop.
+  // What the monitors show of an area of the desktop (KWin's: from any thread).
   virtual QImage Screenshot(const QRect& area) = 0;
   // The window activated with the keyboard, as the operator's click on it does.
   virtual void Activate(unsigned long xid) = 0;

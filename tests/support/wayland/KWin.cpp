@@ -4,8 +4,10 @@
 // the air's monitor its size, which KWin follows. What its monitors show is read from
 // those windows, as a keyer takes a monitor; its windows are read and acted on
 // through its own scripts, loaded through its D-Bus service, each printing its
-// answer into the log. Its animations run as on a machine with a graphics card.
+// answer into the log. Its animations run as on a machine with a graphics card, less
+// the two the README has operators turn off ("What it does not do").
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
@@ -28,6 +30,12 @@
 namespace wayland {
 namespace {
 
+// The README's settings: no animation as a window opens or closes, nor as it goes full
+// screen or leaves it (KWin's effects "Scale" and "Full Screen", which animate every
+// window alike).
+constexpr const char* kOperatorsSettings =
+    "[Plugins]\nkwin4_effect_scaleEnabled=false\nkwin4_effect_fullscreenEnabled=false\n";
+
 // The host server's screen holds both outputs' windows side by side, as the monitors lie.
 constexpr const char* kHostScreen = "2080x1024x24";
 
@@ -42,7 +50,7 @@ class KWin : public Compositor {
   KWin();
   ~KWin() override;
   std::vector<Toplevel> Toplevels() override;
-  QImage Screenshot(const QRect& area) override { return xdisplay::detail::RootPixels(host_, area); }
+  QImage Screenshot(const QRect& area) override;
   void Activate(unsigned long xid) override { OnWindow(xid, "workspace.activeClient = w"); }
   void Close(unsigned long xid) override { OnWindow(xid, "w.closeWindow()"); }
   void RoundTrip() override { Script("true"); }
@@ -103,6 +111,8 @@ void KWin::StartKWin(const std::string& bus) {
   const std::filesystem::path binary = folder_ / "bin" / "kwin_wayland";
   std::filesystem::create_directories(binary.parent_path());
   std::filesystem::copy_file("/usr/bin/kwin_wayland", binary);
+  std::filesystem::create_directories(folder_ / "config");
+  std::ofstream(folder_ / "config" / "kwinrc") << kOperatorsSettings;
   // XWayland's socket folder, which KWin does not make.
   std::filesystem::create_directories("/tmp/.X11-unix");
   // Tells the tests where its displays are, once it runs them: KWin starts the
@@ -150,13 +160,29 @@ void KWin::SizeTheAirsMonitor(const QDeadlineTimer& deadline) {
   }
 }
 
+// Read on a connection of the calling thread's own: a test may read the monitors on a
+// thread of its own, as fast as the server answers, while the program runs.
+QImage KWin::Screenshot(const QRect& area) {
+  if (QThread::currentThread() == QCoreApplication::instance()->thread())
+    return xdisplay::detail::RootPixels(host_, area);
+  struct Connection {
+    Display* display = nullptr;
+    ~Connection() {
+      if (display) XCloseDisplay(display);
+    }
+  };
+  thread_local Connection own;
+  if (!own.display) own.display = XOpenDisplay(hostServer_->Display().c_str());
+  return own.display ? xdisplay::detail::RootPixels(own.display, area) : QImage();
+}
+
 void KWin::CallScripting(const QString& method, const QList<QVariant>& arguments) {
   QDBusMessage call = QDBusMessage::createMethodCall("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", method);
   call.setArguments(arguments);
   const QDBusMessage answer = bus_.call(call, QDBus::Block, kStartLimitMs);
   if (answer.type() != QDBusMessage::ReplyMessage)
     throw std::runtime_error("KWin's scripting refused " + method.toStdString() + ": " +
-                             answer.errorMessage().toStdString());
+                             answer.errorMessage().toStdString() + "; the end of its log:\n" + LogTail());
   if (method == "loadScript" && answer.arguments().value(0).toInt() < 0)
     throw std::runtime_error("KWin did not load a script of the tests'");
 }
