@@ -22,8 +22,9 @@ namespace {
 // its colour among all of theirs and the whole desktop's before the change. As it
 // takes the windowed air full screen a compositor may show it once on the air's
 // monitor as it was, frame and all (KWin on Wayland does), which is the window
-// system's and shows the desktop's own colours; an animation blends colours that are
-// none of them (a fade, a scaling, a cross-fade).
+// system's and shows the desktop's own colours but at the smoothed corners of the
+// frame; an animation blends areas of colours that are none of them (a fade, a
+// scaling, a cross-fade), each pixel among others of unknown colours.
 enum class Match { AtItsPlace, ByColour };
 
 // The air's monitor read again and again on a thread of its own (as fast as KWin's
@@ -57,18 +58,19 @@ class MonitorReadings {
     for (const QImage* picture : {&before_, &empty_, &air, &desktop_})
       for (int y = 0; y < picture->height(); ++y)
         for (int x = 0; x < picture->width(); ++x) colours.insert(picture->pixel(x, y));
+    const auto unknown = [&](const QImage& shown, int x, int y) {
+      const QRgb pixel = shown.pixel(x, y);
+      return match_ == Match::ByColour ? !colours.contains(pixel)
+                                       : pixel != before_.pixel(x, y) && pixel != empty_.pixel(x, y) &&
+                                             pixel != air.pixel(x, y) && pixel != green;
+    };
     int strays = 0, most = 0;
     for (size_t at = 0; at < pictures_.size(); ++at) {
       const QImage& shown = pictures_[at];
       int foreign = 0;
       for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-          const QRgb pixel = shown.pixel(x, y);
-          foreign += match_ == Match::ByColour
-                         ? !colours.contains(pixel)
-                         : pixel != before_.pixel(x, y) && pixel != empty_.pixel(x, y) && pixel != air.pixel(x, y) &&
-                               pixel != green;
-        }
+        for (int x = 0; x < shown.width(); ++x)
+          foreign += unknown(shown, x, y) && (match_ == Match::AtItsPlace || Inside(shown, x, y, unknown));
       if (foreign == 0) continue;
       ++strays;
       *seen += " picture " + std::to_string(at + 1) + ": " + std::to_string(foreign) + " pixels;";
@@ -82,6 +84,16 @@ class MonitorReadings {
   }
 
  private:
+  // Whether the pixel's eight neighbours are unknown too: an area of unknown colours,
+  // as an animation blends it, not the smoothed edge of the frame of a window drawn
+  // over another picture.
+  template <class Unknown>
+  static bool Inside(const QImage& shown, int x, int y, const Unknown& unknown) {
+    for (int below = y - 1; below <= y + 1; ++below)
+      for (int beside = x - 1; beside <= x + 1; ++beside)
+        if (!QRect(QPoint(), shown.size()).contains(beside, below) || !unknown(shown, beside, below)) return false;
+    return true;
+  }
   void Stop() {
     stop_ = true;
     if (reader_.joinable()) reader_.join();

@@ -26,6 +26,7 @@
 #include "tests/support/xdisplay/XServer.h"
 // Xlib last: its macros (Status, Bool) would clash with Qt's names.
 #include "tests/support/xdisplay/Connection.h"
+#include "tests/support/xdisplay/SharedReader.h"
 
 namespace wayland {
 namespace {
@@ -160,20 +161,30 @@ void KWin::SizeTheAirsMonitor(const QDeadlineTimer& deadline) {
   }
 }
 
-// Read on a connection of the calling thread's own: a test may read the monitors on a
-// thread of its own, as fast as the server answers, while the program runs.
+// Read on a connection of the calling thread's own, into memory shared with the
+// server: a test may read the monitors on a thread of its own, as fast as the server
+// answers, while the program runs.
 QImage KWin::Screenshot(const QRect& area) {
   if (QThread::currentThread() == QCoreApplication::instance()->thread())
     return xdisplay::detail::RootPixels(host_, area);
-  struct Connection {
+  struct Reading {
     Display* display = nullptr;
-    ~Connection() {
+    std::unique_ptr<xdisplay::detail::SharedReader> reader;
+    QRect area;
+    ~Reading() {
+      reader.reset();
       if (display) XCloseDisplay(display);
     }
   };
-  thread_local Connection own;
+  thread_local Reading own;
   if (!own.display) own.display = XOpenDisplay(hostServer_->Display().c_str());
-  return own.display ? xdisplay::detail::RootPixels(own.display, area) : QImage();
+  if (!own.display) throw std::runtime_error("no connection to KWin's own X server");
+  if (!own.reader || own.area != area) {
+    own.reader = std::make_unique<xdisplay::detail::SharedReader>(own.display, area);
+    own.area = area;
+  }
+  own.reader->Changed();
+  return own.reader->Pixels();
 }
 
 void KWin::CallScripting(const QString& method, const QList<QVariant>& arguments) {
