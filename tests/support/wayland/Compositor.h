@@ -10,7 +10,8 @@
 //   tests' own shell extension (shell-extension/), which lets the tests read the
 //   windows and the screen through the shell's own calls.
 // - "kwin": KWin, KDE Plasma's, with a session bus of its own and its animations on,
-//   as on a machine with a graphics card (KWin.cpp says how it gets its monitors).
+//   as on a machine with a graphics card, less the two the README has operators turn
+//   off (KWin.cpp says how it gets its monitors).
 #include <sys/types.h>
 
 #include <QImage>
