@@ -19,10 +19,12 @@ namespace wayland {
 
 std::unique_ptr<Compositor> StartSway();
 std::unique_ptr<Compositor> StartGnomeShell();
+std::unique_ptr<Compositor> StartKWin();
 
 std::unique_ptr<Compositor> Compositor::Start(const std::string& name) {
   if (name == "sway") return StartSway();
   if (name == "gnome") return StartGnomeShell();
+  if (name == "kwin") return StartKWin();
   throw std::runtime_error("no Wayland compositor named " + name);
 }
 

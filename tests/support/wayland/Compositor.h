@@ -9,6 +9,9 @@
 // - "gnome": GNOME Shell with a session bus and a system bus of its own, and the
 //   tests' own shell extension (shell-extension/), which lets the tests read the
 //   windows and the screen through the shell's own calls.
+// - "kwin": KWin, KDE Plasma's, with a session bus of its own and its animations on,
+//   as on a machine with a graphics card, less the two the README has operators turn
+//   off (KWin.cpp says how it gets its monitors).
 #include <sys/types.h>
 
 #include <QImage>
@@ -33,7 +36,7 @@ struct Toplevel {
 
 class Compositor {
  public:
-  // "sway" or "gnome"; returns once it takes windows on both monitors. Throws
+  // "sway", "gnome" or "kwin"; returns once it takes windows on both monitors. Throws
   // std::runtime_error when it does not start.
   static std::unique_ptr<Compositor> Start(const std::string& name);
   virtual ~Compositor();
@@ -47,7 +50,7 @@ class Compositor {
 
   // The mapped windows of every program, bottom to top as the compositor stacks them.
   virtual std::vector<Toplevel> Toplevels() = 0;
-  // What the monitors show of an area of the desktop.
+  // What the monitors show of an area of the desktop (KWin's: from any thread).
   virtual QImage Screenshot(const QRect& area) = 0;
   // The window activated with the keyboard, as the operator's click on it does.
   virtual void Activate(unsigned long xid) = 0;

@@ -4,8 +4,8 @@
 // set and no QT_QPA_PLATFORM, so the program chooses its platform itself.
 //
 // A test binary in tests/wayland/ links `waylandsupport`, whose main starts the
-// compositor named in WAYLAND_COMPOSITOR ("sway" or "gnome", one ctest entry each,
-// tests/CMakeLists.txt) before the Qt application, and stops it at exit. The
+// compositor named in WAYLAND_COMPOSITOR ("sway", "gnome" or "kwin", one ctest entry
+// each, tests/CMakeLists.txt) before the Qt application, and stops it at exit. The
 // operator's keys and clicks go through the XWayland server (XTest), as in
 // tests/xdisplay/ (XDisplay.h): the compositor activates the window first, as the
 // operator's click does, and the keys reach the window it gave the keyboard to.

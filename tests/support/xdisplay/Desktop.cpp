@@ -119,10 +119,23 @@ QImage RootPixels(Display* display, const QRect& area) {
 // The window manager answers a request for a window's frame extents by setting
 // them on it; it handles what reaches it in order, so once they are set it has
 // handled every event that came before, such as a window of the program going.
+// KWin answers none: it is asked instead for the time it took the window manager's
+// selection at (WM_S0, as the desktop standards have every window manager own it),
+// which it answers in the same order.
 void WindowManagerRoundTrip() {
   if (!HasWindowManager()) return;
   if (const server::Compositor* compositor = WaylandCompositor()) return compositor->roundTrip();
   Display* display = Connection();
+  if (WindowManagerName() == "kwin") {
+    const Atom answer = XInternAtom(display, "TALLOVAR_WM_TIMESTAMP", False);
+    XConvertSelection(display, XInternAtom(display, "WM_S0", False), XInternAtom(display, "TIMESTAMP", False), answer,
+                      Probe(), CurrentTime);
+    XEvent event{};
+    Await([&] { return XCheckTypedWindowEvent(display, Probe(), SelectionNotify, &event) == True; },
+          "the window manager to answer");
+    XDeleteProperty(display, Probe(), answer);
+    return;
+  }
   const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
   XDeleteProperty(display, Probe(), extents);
   AskWindowManager("_NET_REQUEST_FRAME_EXTENTS", Probe(), 0, 0);

@@ -1,8 +1,5 @@
 #include "tests/support/xdisplay/ScreenRecording.h"
 
-#include <sys/ipc.h>
-#include <sys/shm.h>
-
 #include <xcb/xcb.h>
 
 #include <QByteArray>
@@ -15,9 +12,7 @@
 
 // Xlib last: its macros (Status, Bool) would clash with Qt's names.
 #include "tests/support/xdisplay/Connection.h"
-// After Xlib.
-#include <X11/Xutil.h>
-#include <X11/extensions/XShm.h>
+#include "tests/support/xdisplay/SharedReader.h"
 
 namespace xdisplay {
 namespace {
@@ -112,48 +107,6 @@ class AwaitedWindow {
   xcb_window_t window_ = 0;
 };
 
-// The area read into memory shared with the server (MIT-SHM): a reading takes a
-// fraction of the time of one sent over the connection, so a picture shown for a
-// few milliseconds is read too.
-class SharedReader {
- public:
-  SharedReader(Display* display, const QRect& area) : display_(display), area_(area) {
-    const int screen = DefaultScreen(display);
-    image_ = XShmCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)),
-                             ZPixmap, nullptr, &segment_, unsigned(area.width()), unsigned(area.height()));
-    if (!image_) throw std::runtime_error("no shared image for the screen recording");
-    segment_.shmid = shmget(IPC_PRIVATE, size_t(image_->bytes_per_line) * size_t(image_->height), IPC_CREAT | 0600);
-    segment_.shmaddr = image_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
-    segment_.readOnly = False;
-    XShmAttach(display, &segment_);
-    XSync(display, False);
-    shmctl(segment_.shmid, IPC_RMID, nullptr);  // goes with the last of its users
-  }
-  ~SharedReader() {
-    XShmDetach(display_, &segment_);
-    XSync(display_, False);
-    shmdt(segment_.shmaddr);
-    image_->data = nullptr;
-    XDestroyImage(image_);
-  }
-  // Reads the area; true when it shows another picture than at the last reading.
-  bool Changed() {
-    XShmGetImage(display_, DefaultRootWindow(display_), image_, area_.x(), area_.y(), AllPlanes);
-    const size_t size = size_t(image_->bytes_per_line) * size_t(image_->height);
-    if (last_.size() == size && std::memcmp(last_.data(), image_->data, size) == 0) return false;
-    last_.assign(image_->data, image_->data + size);
-    return true;
-  }
-  QImage Pixels() const { return detail::Pixels(*image_); }
-
- private:
-  Display* display_;
-  const QRect area_;
-  XShmSegmentInfo segment_{};
-  XImage* image_ = nullptr;
-  std::vector<char> last_;
-};
-
 }  // namespace
 
 ScreenRecording::ScreenRecording(const QRect& area, const QString& awaited) : area_(area), awaited_(awaited) {
@@ -171,7 +124,7 @@ void ScreenRecording::Record() {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return;
   {
-    SharedReader reader(display, area_);
+    detail::SharedReader reader(display, area_);
     AwaitedWindow window(awaited_);
     // Without a compositor the screen is the windows' own pixels, as the server holds them.
     const bool composited = XGetSelectionOwner(display, XInternAtom(display, "_NET_WM_CM_S0", False)) != None;

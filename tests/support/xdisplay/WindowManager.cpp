@@ -96,6 +96,22 @@ bool Answers(Display* display, const QDeadlineTimer& deadline) {
   return answered;
 }
 
+// Whether the window manager takes a window mapped now among those it manages (it
+// marks it with WM_STATE), for one that answers no request for frame extents (KWin).
+bool ManagesNewWindows(Display* display, const QDeadlineTimer& deadline) {
+  const ::Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  XMapWindow(display, probe);
+  XSync(display, False);
+  bool managed = false;
+  while (!managed && !deadline.hasExpired()) {
+    QThread::msleep(5);
+    managed = HasProperty(display, probe, "WM_STATE");
+  }
+  XDestroyWindow(display, probe);
+  XSync(display, False);
+  return managed;
+}
+
 // Whether a client holds the keyboard grabbed, as GNOME Shell does while it shows
 // its Activities overview.
 bool KeyboardGrabbed(Display* display) {
@@ -127,7 +143,8 @@ bool AwaitWhileRunning(const std::vector<pid_t>& groups, const QDeadlineTimer& d
 }  // namespace
 
 const std::vector<std::string>& WindowManager::Names() {
-  static const std::vector<std::string> names = {"openbox", "xfwm4", "metacity", "i3", "picom", "gnome", "mutter"};
+  static const std::vector<std::string> names = {"openbox", "xfwm4", "metacity", "i3",
+                                                 "picom",   "gnome", "mutter",   "kwin"};
   return names;
 }
 
@@ -191,6 +208,11 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
         SetTwoMonitors(display);
         started = Answers(connection, deadline);
       }
+    } else if (started && name == "kwin") {
+      // Its global shortcuts' service is started by the bus as it asks for it.
+      Run(display, {"dbus-run-session", "--", "kwin_x11", "--replace"});
+      started = AwaitWhileRunning(groups_, deadline, [&] { return Managed(connection) && Composited(connection); }) &&
+                ManagesNewWindows(connection, deadline);
     } else if (started && name == "i3") {
       WriteI3Config(folder_);
       Run(display, {"i3", "-c", folder_ / "i3.config"});
@@ -237,6 +259,8 @@ void WindowManager::Run(const std::string& display, std::vector<std::string> wor
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus to start
     setenv("GSETTINGS_BACKEND", "keyfile", 1);  // the settings written in its folder, else the defaults
+    // KWin loads no animation where it finds no graphics card; an operator's machine has one.
+    setenv("KWIN_EFFECTS_FORCE_ANIMATIONS", "1", 1);
     if (!systemBus_.empty()) setenv("DBUS_SYSTEM_BUS_ADDRESS", systemBus_.c_str(), 1);
     if (!std::freopen("/dev/null", "w", stdout) || !std::freopen(log.c_str(), "w", stderr)) _exit(127);
     execvp(argv[0], argv.data());
