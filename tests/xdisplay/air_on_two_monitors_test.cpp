@@ -38,12 +38,15 @@ TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) 
 
   xdisplay::Focus(Air());
   xdisplay::Tap(XK_Escape);
+  // Back as the operator sees it come back: in the window manager's frame. metacity puts
+  // it in a new one when it gets round to it, possibly after it lies there, and the
+  // keyboard's focus goes to the window under the pointer meanwhile.
   EXPECT_TRUE(xdisplay::Await(
       [] {
         const QRect air = xdisplay::DeviceGeometry(Air());
-        return air.size() == QSize(800, 600) && kMainMonitor.contains(air);
+        return air.size() == QSize(800, 600) && kMainMonitor.contains(air) && xdisplay::Framed(Air());
       },
-      "the air, 800 x 600, on the main screen"));
+      "the air, 800 x 600, on the main screen in its frame"));
   EXPECT_FALSE(Air().FullScreen());
   EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption(), caption::FullScreen);
 

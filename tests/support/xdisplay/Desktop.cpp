@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <map>
 #include <vector>
 
 #include "framework/windows/Window.h"
@@ -280,20 +279,6 @@ void Settle() {
 
 QRect DeviceGeometry(const fw::Window& window) { return detail::DeviceGeometry(window.Handle()->winId()); }
 
-QRect FramedGeometry(const fw::Window& window) {
-  Display* display = detail::Connection();
-  ::Window root = 0, parent = 0, *children = nullptr, top = window.Handle()->winId();
-  unsigned count = 0;
-  for (::Window at = top; XQueryTree(display, at, &root, &parent, &children, &count); at = parent) {
-    if (children) XFree(children);
-    if (parent == root || parent == 0) break;
-    top = parent;
-  }
-  XWindowAttributes attributes;
-  if (!XGetWindowAttributes(display, top, &attributes)) return {};
-  return QRect(attributes.x, attributes.y, attributes.width, attributes.height);
-}
-
 QImage DevicePixels(const fw::Window& window) { return detail::RootPixels(detail::Connection(), DeviceGeometry(window)); }
 
 QImage ScreenPixels(const QRect& area) { return detail::RootPixels(detail::Connection(), area); }
@@ -360,41 +345,6 @@ void LeaveFullScreenByWindowManager(const fw::Window& window) {
   AskWindowManager("_NET_WM_STATE", window.Handle()->winId(), kRemove,
                    long(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)));
   Await([&] { return !window.FullScreen(); }, "the window out of full screen");
-  Settle();
-}
-
-void SetFramed(const fw::Window& window, bool framed) {
-  // The hints the program set (Qt sets them on every window), kept while it is unframed.
-  static std::map<unsigned long, std::vector<long>> programs;
-  Display* display = detail::Connection();
-  const unsigned long id = window.Handle()->winId();
-  const Atom hints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-  const auto write = [&](std::vector<long> values) {
-    if (values.empty())
-      XDeleteProperty(display, id, hints);
-    else
-      XChangeProperty(display, id, hints, hints, 32, PropModeReplace, reinterpret_cast<unsigned char*>(values.data()),
-                      int(values.size()));
-  };
-  if (!framed) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, left = 0;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(display, id, hints, 0, 5, False, AnyPropertyType, &type, &format, &count, &left, &data);
-    std::vector<long>& program = programs[id];
-    if (format == 32) program.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
-    if (data) XFree(data);
-    std::vector<long> bare = program;
-    bare.resize(5);     // flags, functions, decorations, input mode, status
-    bare[0] |= 1 << 1;  // the decorations are given
-    bare[2] = 0;        // none
-    write(bare);
-  } else if (const auto kept = programs.find(id); kept != programs.end()) {
-    write(kept->second);
-    programs.erase(kept);
-  }
-  XSync(display, False);
   Settle();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// What a desktop does to the program's windows, and what it shows of them (Desktop.cpp);
+// What a desktop does to the program's windows, and what it shows of them (Desktop.cpp,
+// the window manager's frames in Frames.cpp);
 // XDisplay.h, which every test of tests/xdisplay/ includes, includes it.
 #include <QImage>
 #include <QRect>
@@ -39,6 +40,11 @@ void Settle();
 QRect DeviceGeometry(const fw::Window& window);
 // The same of the window in the window manager's frame, where it has one.
 QRect FramedGeometry(const fw::Window& window);
+// Whether the window manager holds the window in a frame of its own, as it shows a
+// window that is not full screen: metacity takes a full-screen window out of its
+// frame, and puts it in a new one a while after it has left full screen, taking the
+// keyboard's focus from it meanwhile.
+bool Framed(const fw::Window& window);
 // The window's pixels on the screen, one for each device pixel.
 QImage DevicePixels(const fw::Window& window);
 // What the screen shows in an area of the desktop (device pixels), as a compositor

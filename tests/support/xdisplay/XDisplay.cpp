@@ -19,6 +19,7 @@
 #include <X11/extensions/XTest.h>
 
 #include "tests/support/xdisplay/Connection.h"
+#include "tests/support/xdisplay/OtherProcess.h"
 
 namespace xdisplay {
 namespace {
@@ -142,11 +143,11 @@ namespace {
 // its showing, may give the focus elsewhere a moment after it was given here,
 // and takes the first click on a window it does not hold active for itself:
 // the focus is asked for, once the window manager has handled everything before,
-// until both the program and the window manager hold the window active.
+// until both the program and the window manager hold the window active and the
+// keyboard's focus is in it (metacity, putting a window in a new frame, takes the
+// focus from it for a moment while both still hold it active).
 void FocusTopLevel(QWidget* top) {
-  const auto active = [top] {
-    return QApplication::activeWindow() == top && detail::ActiveForWindowManager(top->winId());
-  };
+  const auto active = [top] { return QApplication::activeWindow() == top && HasKeyboard(top->winId()); };
   const QDeadlineTimer deadline(kDeadlineMs);
   while (!active()) {
     if (deadline.hasExpired()) {
@@ -154,7 +155,9 @@ void FocusTopLevel(QWidget* top) {
       ADD_FAILURE() << "still waiting for the input focus on " << top->windowTitle().toStdString()
                     << ": the program's keyboard with "
                     << (holder ? holder->windowTitle().toStdString() : "none of its windows")
-                    << ", the window manager's " << (detail::ActiveForWindowManager(top->winId()) ? "with it" : "elsewhere");
+                    << ", the window manager's "
+                    << (detail::ActiveForWindowManager(top->winId()) ? "with it" : "elsewhere")
+                    << ", the server's focus " << (HasKeyboard(top->winId()) ? "in it" : "elsewhere");
       return;
     }
     detail::WindowManagerRoundTrip();
