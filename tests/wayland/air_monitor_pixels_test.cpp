@@ -1,10 +1,11 @@
 // What the air's monitor shows under a Wayland compositor as a game starts, and as the
 // air comes back to full screen after Exit Full Screen: read again and again from
 // before each change until the air is full screen there with its own picture, each
-// reading shows at each pixel what the monitor showed before (the desktop, the
-// windowed air), the air's own picture or its green (nothing on air yet), never a
-// picture of the compositor's own making (the air faded, scaled, moved or cross-faded
-// by an animation), which the keyer would put on air.
+// reading shows what the monitor showed before (the desktop, the windowed air), the
+// air's own picture or its green (nothing on air yet), pixel by pixel at a game's
+// start and by colour back in full screen (Match), never a picture of the
+// compositor's own making (the air faded, scaled or cross-faded by an animation),
+// which the keyer would put on air.
 #include <QSet>
 #include <atomic>
 #include <functional>
@@ -49,8 +50,8 @@ class MonitorReadings {
   ~MonitorReadings() { Stop(); }
   MonitorReadings(const MonitorReadings&) = delete;
   MonitorReadings& operator=(const MonitorReadings&) = delete;
-  // Stops reading; the count of readings with a pixel of another picture, and the
-  // worst of them kept as `worst`.
+  // Stops reading; the count of pictures read with a pixel of none of those allowed,
+  // the worst of them kept as `worst`.
   int Foreign(const QImage& air, QImage* worst, std::string* seen) {
     Stop();
     const QRgb green = qRgb(0x00, 0xFF, 0x00);
@@ -129,8 +130,8 @@ class AirMonitorPixels : public TallovarOnWayland {
 };
 
 TEST_F(AirMonitorPixels, OnlyWhatWasThereOrTheAirAtTheStartAndBackInFullScreen) {
-  ASSERT_NO_FATAL_FAILURE(
-      OnlyWhatWasThereOrTheAir("as_the_game_starts", Match::AtItsPlace, [] { EnterGame<wdw_ScoreControl_Basketball>("Basketball"); }));
+  ASSERT_NO_FATAL_FAILURE(OnlyWhatWasThereOrTheAir("as_the_game_starts", Match::AtItsPlace,
+                                                   [] { EnterGame<wdw_ScoreControl_Basketball>("Basketball"); }));
   auto& console = *fw::IfOpen<wdw_ScoreControl_Basketball>();
   xdisplay::Focus(console);  // the operator's click on the console
   const auto& button = console.Get<fw::PushButton>("btn_FullScreen");
@@ -149,7 +150,8 @@ TEST_F(AirMonitorPixels, OnlyWhatWasThereOrTheAirAtTheStartAndBackInFullScreen) 
           return shown != fullScreen && wayland::AirMonitor() == shown;
         },
         "the air's monitor settled with the air windowed");
-    ASSERT_NO_FATAL_FAILURE(OnlyWhatWasThereOrTheAir("back_to_full_screen", Match::ByColour, [&] { xdisplay::Click(button); }));
+    ASSERT_NO_FATAL_FAILURE(
+        OnlyWhatWasThereOrTheAir("back_to_full_screen", Match::ByColour, [&] { xdisplay::Click(button); }));
   }
 }
 

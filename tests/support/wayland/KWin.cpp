@@ -217,7 +217,8 @@ QJsonValue KWin::Script(const QString& expression) {
     // A line whose end is not written yet is read again.
     for (std::string line; printed.empty() && std::getline(log, line) && !log.eof();) {
       if (line.rfind(mark, 0) == 0) printed = line.substr(mark.size());
-      if (line.find(error) != std::string::npos) throw std::runtime_error("KWin refused a script of the tests': " + line);
+      if (line.find(error) != std::string::npos)
+        throw std::runtime_error("KWin refused a script of the tests': " + line);
       if (!printed.empty()) logRead_ = log.tellg();
     }
     if (printed.empty() && (!Running() || deadline.hasExpired()))
