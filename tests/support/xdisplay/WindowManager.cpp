@@ -171,6 +171,7 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
     } else if (started && (name == "gnome" || name == "mutter")) {
       WriteGnomeSettings(folder_);
       StartSystemBus(display, deadline);
+      if (getenv("XDISPLAY_LATE_DAMAGE_CLEARING")) preload_ = LATE_DAMAGE_CLEARING;
       // GNOME Shell says when its UI has started (its startup animation over); it
       // writes that on standard error.
       const std::filesystem::path log = folder_ / "desktop.log";
@@ -238,6 +239,7 @@ void WindowManager::Run(const std::string& display, std::vector<std::string> wor
     setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus to start
     setenv("GSETTINGS_BACKEND", "keyfile", 1);  // the settings written in its folder, else the defaults
     if (!systemBus_.empty()) setenv("DBUS_SYSTEM_BUS_ADDRESS", systemBus_.c_str(), 1);
+    if (!preload_.empty()) setenv("LD_PRELOAD", preload_.c_str(), 1);
     if (!std::freopen("/dev/null", "w", stdout) || !std::freopen(log.c_str(), "w", stderr)) _exit(127);
     execvp(argv[0], argv.data());
     _exit(127);
