@@ -24,8 +24,9 @@ namespace {
 
 constexpr int kFirstMutterThatLosesNoPaint = 46;
 // A window manager that has not answered by then (replaced meanwhile, say) is asked
-// again after the next paint.
-constexpr int kAnswerGivenUpMs = 1000;
+// again after the next paint; a busy compositor can take over a second, and an
+// answer taken for a later question's would show the windows again too early.
+constexpr int kAnswerGivenUpMs = 5000;
 
 QByteArray Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
   xcb_get_property_reply_t* reply =
