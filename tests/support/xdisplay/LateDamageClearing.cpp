@@ -1,11 +1,11 @@
 // Preloaded into mutter and GNOME Shell by the rows that ask for it
-// (tests/support/xdisplay/WindowManager.h): it makes certain the rare loss of a
+// (tests/support/xdisplay/WindowManager.h): it makes common the rare loss of a
 // paint by mutter before 46. mutter queues the request that clears a window's damage
 // (XDamageSubtract) on its window manager's connection to the X server as it draws a
 // frame, and reads the window's picture on another; the request reaches the server
 // when that connection is next written, and a paint that reaches the server in
 // between raises no damage and is cleared with the rest. Here the write of a
-// connection that carries such a request waits 600 ms first: a paint within 600 ms
+// connection that carries such a request waits 250 ms first: a paint within 250 ms
 // of the frame is lost, and the connection's requests still reach the server in
 // their order (the clearing before anything mutter asks or answers after it).
 #include <dlfcn.h>
@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr useconds_t kClearingHeldUs = 600'000;
+constexpr useconds_t kClearingHeldUs = 250'000;
 
 // The connection whose next write carries a clearing of damage.
 std::atomic<void*> clearingOn{nullptr};

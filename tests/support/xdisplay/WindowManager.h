@@ -27,7 +27,7 @@ class WindowManager {
   // - "gnome": GNOME Shell on X11, its session bus and a system bus of its own;
   // - "mutter": GNOME's window manager alone, as GNOME Shell runs it.
   // With XDISPLAY_LATE_DAMAGE_CLEARING set, GNOME Shell and mutter clear a window's
-  // damage 600 ms late (LateDamageClearing.cpp): a paint within 600 ms of their
+  // damage 250 ms late (LateDamageClearing.cpp): a paint within 250 ms of their
   // frame is lost, as it is at times before mutter 46.
   // On a server of two monitors (XServer::WithTwoMonitors) a desktop that sets
   // modes of its own as it starts has them set again.
