@@ -5,13 +5,16 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QRectF>
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "framework/windows/XConnection.h"
@@ -21,8 +24,9 @@ namespace {
 
 constexpr int kFirstMutterThatLosesNoPaint = 46;
 // A window manager that has not answered by then (replaced meanwhile, say) is asked
-// again after the next paint.
-constexpr int kAnswerGivenUpMs = 1000;
+// again after the next paint; a busy compositor can take over a second, and an
+// answer taken for a later question's would show the windows again too early.
+constexpr int kAnswerGivenUpMs = 5000;
 
 QByteArray Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
   xcb_get_property_reply_t* reply =
@@ -61,13 +65,33 @@ bool OnXWayland(xcb_connection_t* connection) {
                      [](const QScreen* screen) { return screen->name().startsWith(kName); });
 }
 
-class MutterCatchUp : public QObject, public QAbstractNativeEventFilter, public CompositorCatchUp {
+// What a window painted since it was last shown again, as the compositor may have lost it.
+struct Paints {
+  QPointer<QWidget> frame;
+  QRegion region;
+  int painting = 0;
+  bool paintedNow = false;    // in the paint under way
+  bool paintedSince = false;  // since the question
+  xcb_gcontext_t copier = 0;  // made at its first copy
+};
+
+// The question to the window manager, one for every window of the program on the
+// connection: each burst of paints of any window asks it unless it is being asked,
+// and its answer has each window that has painted nothing since shown again.
+class MutterQuestion : public QObject, public QAbstractNativeEventFilter {
  public:
-  MutterCatchUp(QWidget& frame, xcb_connection_t* connection)
-      : frame_(&frame),
-        connection_(connection),
-        probe_(xcb_generate_id(connection)),
-        extents_(XAtom(connection, "_NET_FRAME_EXTENTS")) {
+  static std::shared_ptr<MutterQuestion> Shared(xcb_connection_t* connection) {
+    static std::weak_ptr<MutterQuestion> shared;
+    std::shared_ptr<MutterQuestion> question = shared.lock();
+    if (!question || question->connection_ != connection) {
+      question = std::make_shared<MutterQuestion>(connection);
+      shared = question;
+    }
+    return question;
+  }
+
+  explicit MutterQuestion(xcb_connection_t* connection)
+      : connection_(connection), probe_(xcb_generate_id(connection)), extents_(XAtom(connection, "_NET_FRAME_EXTENTS")) {
     // The window the window manager is asked about: never mapped, so never managed.
     const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(connection, 0, probe_, XRoot(connection), -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
@@ -76,32 +100,42 @@ class MutterCatchUp : public QObject, public QAbstractNativeEventFilter, public 
     qApp->installEventFilter(this);
     qApp->installNativeEventFilter(this);
   }
-  ~MutterCatchUp() override {
+  ~MutterQuestion() override {
     qApp->removeNativeEventFilter(this);
     qApp->removeEventFilter(this);
     xcb_destroy_window(connection_, probe_);
     xcb_flush(connection_);
   }
 
-  void PaintBegins() override { ++painting_; }
-  void PaintEnds() override {
-    if (--painting_ == 0 && std::exchange(paintedNow_, false)) Painted();
-  }
-  void Exposed() override {
-    if (!frame_) return;
-    painted_ += frame_->rect();
-    // Once Qt has handled the exposure, which it sends to the screen.
-    QMetaObject::invokeMethod(this, &MutterCatchUp::Painted, Qt::QueuedConnection);
+  void Add(Paints& paints) { windows_.insert(paints.frame, &paints); }
+  void Remove(const Paints& paints) {
+    windows_.remove(windows_.key(const_cast<Paints*>(&paints)));
+    if (paints.copier) xcb_free_gc(connection_, paints.copier);
   }
 
-  // The paints of the window's widgets while it paints to the screen, in its
-  // coordinates (a grab of it paints them too, into a picture of its own).
+  // What the window painted has gone to the X server.
+  void Painted(Paints& paints) {
+    if (Asking())
+      paints.paintedSince = true;
+    else
+      Ask();
+  }
+  // Once Qt has handled the exposure, which it sends to the screen.
+  void PaintedOnExposure(QWidget* frame) {
+    QMetaObject::invokeMethod(this, [this, frame = QPointer(frame)] {
+      if (Paints* paints = windows_.value(frame)) Painted(*paints);
+    }, Qt::QueuedConnection);
+  }
+
+  // The paints of the windows' widgets while their window paints to the screen, in
+  // its coordinates (a grab of it paints them too, into a picture of its own).
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint || painting_ == 0 || repainting_ || !watched->isWidgetType()) return false;
+    if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (!frame_ || widget->window() != frame_) return false;
-    painted_ += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(frame_, QPoint()));
-    paintedNow_ = true;
+    Paints* paints = windows_.value(widget->window());
+    if (!paints || paints->painting == 0) return false;
+    paints->region += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(paints->frame, QPoint()));
+    paints->paintedNow = true;
     return false;
   }
 
@@ -111,21 +145,12 @@ class MutterCatchUp : public QObject, public QAbstractNativeEventFilter, public 
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (notify->window == probe_ && notify->atom == extents_)
-      QMetaObject::invokeMethod(this, &MutterCatchUp::Answered, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, &MutterQuestion::Answered, Qt::QueuedConnection);
     return false;
   }
 
  private:
   bool Asking() const { return asked_.isValid() && !asked_.hasExpired(kAnswerGivenUpMs); }
-
-  // What the window painted has gone to the X server.
-  void Painted() {
-    if (repainting_) return;
-    if (Asking())
-      paintedSince_ = true;
-    else
-      Ask();
-  }
 
   // Any request the window manager answers by changing a property will do; this one
   // is answered by every window manager of the desktop standards, for any window.
@@ -133,38 +158,75 @@ class MutterCatchUp : public QObject, public QAbstractNativeEventFilter, public 
     AskWindowManager(connection_, probe_, "_NET_REQUEST_FRAME_EXTENTS", {0, 0, 0, 0, 0});
     xcb_flush(connection_);
     asked_.start();
-    paintedSince_ = false;
+    for (Paints* paints : std::as_const(windows_)) paints->paintedSince = false;
   }
 
   // Everything the compositor queued before the answer has reached the X server: a
-  // paint from now on raises damage it reads. Once the window has painted nothing
-  // since the question, what it painted is painted once more.
+  // paint from now on raises damage it reads. What a window painted before the
+  // question is painted once more, once it has painted nothing since; a window that
+  // has waits for the next answer.
   void Answered() {
     if (!asked_.isValid()) return;
     asked_.invalidate();
-    if (paintedSince_) {
-      Ask();
-      return;
+    bool askAgain = false;
+    for (Paints* paints : std::as_const(windows_)) {
+      if (paints->paintedSince)
+        askAgain = true;
+      else
+        ShowAgain(*paints);
     }
-    const QRegion again = std::exchange(painted_, QRegion());
-    if (!frame_ || again.isEmpty()) return;
-    // The frame's own paint is hidden by its content: what lies in it paints again.
-    repainting_ = true;
-    for (QWidget* inside : frame_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (inside->isVisible()) inside->repaint(again.translated(-inside->pos()) & inside->rect());
-    repainting_ = false;
+    if (askAgain) Ask();
   }
 
-  QPointer<QWidget> frame_;
+  // The window's pixels in the X server are its last paint; the compositor is
+  // only to read them again: they are copied onto themselves, which raises damage
+  // without a paint of the program's.
+  void ShowAgain(Paints& paints) {
+    const QRegion again = std::exchange(paints.region, QRegion());
+    if (!paints.frame || again.isEmpty()) return;
+    const auto window = static_cast<xcb_window_t>(paints.frame->winId());
+    if (!paints.copier) {
+      paints.copier = xcb_generate_id(connection_);
+      const uint32_t noExposures = 0;
+      xcb_create_gc(connection_, paints.copier, window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    }
+    const qreal ratio = paints.frame->devicePixelRatioF();
+    for (const QRect& logical : again) {
+      const QRect pixels = QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
+      xcb_copy_area(connection_, window, window, paints.copier, int16_t(pixels.x()), int16_t(pixels.y()),
+                    int16_t(pixels.x()), int16_t(pixels.y()), uint16_t(pixels.width()), uint16_t(pixels.height()));
+    }
+    xcb_flush(connection_);
+  }
+
   xcb_connection_t* connection_;
   xcb_window_t probe_;
   xcb_atom_t extents_;
-  QRegion painted_;  // since the last repaint
+  QHash<QWidget*, Paints*> windows_;
   QElapsedTimer asked_;
-  int painting_ = 0;
-  bool paintedNow_ = false;    // in the paint under way
-  bool paintedSince_ = false;  // since the question
-  bool repainting_ = false;
+};
+
+class MutterCatchUp : public CompositorCatchUp {
+ public:
+  MutterCatchUp(QWidget& frame, xcb_connection_t* connection) : question_(MutterQuestion::Shared(connection)) {
+    paints_.frame = &frame;
+    question_->Add(paints_);
+  }
+  ~MutterCatchUp() override { question_->Remove(paints_); }
+
+  void PaintBegins() override { ++paints_.painting; }
+  void PaintEnds() override {
+    if (--paints_.painting == 0 && std::exchange(paints_.paintedNow, false)) question_->Painted(paints_);
+  }
+  void Exposed() override {
+    if (!paints_.frame) return;
+    paints_.region += paints_.frame->rect();
+    question_->PaintedOnExposure(paints_.frame);
+  }
+
+ private:
+  std::shared_ptr<MutterQuestion> question_;
+  Paints paints_;
 };
 
 }  // namespace

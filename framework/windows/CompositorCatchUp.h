@@ -26,10 +26,11 @@ class CompositorCatchUp {
 };
 
 // Keeps the screen showing the top-level window's last paint where the compositor can
-// lose it: once the window has stopped painting, a request the window manager answers
-// on that connection (so the queued clearing has reached the server once the answer
-// comes), then one repaint of what the window painted. Nothing waits on the answer.
-// None under any other window manager, or off X.
+// lose it: once a window of the program has stopped painting, a request the window
+// manager answers on that connection (so the queued clearing has reached the server
+// once the answer comes), then what each window painted before it is shown again.
+// One request serves every window of the program. Nothing waits on the answer. None
+// under any other window manager, or off X.
 std::unique_ptr<CompositorCatchUp> KeepCompositorCurrent(QWidget& frame);
 
 }  // namespace fw::detail

@@ -50,10 +50,8 @@ void Window::Build() {
     app->PaintFirst(frame_);
   frame_->winId();  // the window system's frame is known from here on
   windowSystemWatch_ = detail::WatchWindowSystem(*this);
-  if (record_.bypassCompositor) {
-    detail::AskCompositorToBypass(*frame_);
-    compositorCatchUp_ = detail::KeepCompositorCurrent(*frame_);
-  }
+  if (record_.bypassCompositor) detail::AskCompositorToBypass(*frame_);
+  compositorCatchUp_ = detail::KeepCompositorCurrent(*frame_);
   if (record_.backColor) detail::FillUnpainted(*frame_, *record_.backColor);
   if (unscaled_) unscaled_->Follow();
   Place();

@@ -68,9 +68,12 @@ TEST_F(AirOnTwoMonitors, WindowedOnTheMainMonitorTwoScoresCloseTogetherReachTheS
   xdisplay::Focus(Air());  // over the console, which stays in front as the air leaves full screen
   EXPECT_TRUE(xdisplay::Await(AirShown, "the windowed air's picture"));
 
-  // Clicked in the program, so the console stays where it is, below the air.
+  // Clicked in the program, so the console stays where it is, below the air; once
+  // the window manager is done with what came before, and 0.15 s apart, so that the
+  // compositor has read the first before the second comes.
+  xdisplay::Settle();
   ui::Click(console.Find("btn_Awayp3"));
-  ui::Settle(30);
+  ui::Settle(150);
   ui::Click(console.Find("btn_Awayp2"));
   EXPECT_EQ(OnAir("txt_awayscore"), "5");
   EXPECT_TRUE(xdisplay::Await(AirShown, "both scores on the windowed air"));

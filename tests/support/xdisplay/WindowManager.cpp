@@ -188,6 +188,7 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
     } else if (started && (name == "gnome" || name == "mutter")) {
       WriteGnomeSettings(folder_);
       StartSystemBus(display, deadline);
+      if (getenv("XDISPLAY_LATE_DAMAGE_CLEARING")) preload_ = LATE_DAMAGE_CLEARING;
       // GNOME Shell says when its UI has started (its startup animation over); it
       // writes that on standard error.
       const std::filesystem::path log = folder_ / "desktop.log";
@@ -262,6 +263,7 @@ void WindowManager::Run(const std::string& display, std::vector<std::string> wor
     // KWin loads no animation where it finds no graphics card; an operator's machine has one.
     setenv("KWIN_EFFECTS_FORCE_ANIMATIONS", "1", 1);
     if (!systemBus_.empty()) setenv("DBUS_SYSTEM_BUS_ADDRESS", systemBus_.c_str(), 1);
+    if (!preload_.empty()) setenv("LD_PRELOAD", preload_.c_str(), 1);
     if (!std::freopen("/dev/null", "w", stdout) || !std::freopen(log.c_str(), "w", stderr)) _exit(127);
     execvp(argv[0], argv.data());
     _exit(127);

@@ -28,6 +28,9 @@ class WindowManager {
   // - "mutter": GNOME's window manager alone, as GNOME Shell runs it;
   // - "kwin": KDE Plasma's window manager and compositor, its animations on as
   //   on a machine with a graphics card, on a session bus of its own.
+  // With XDISPLAY_LATE_DAMAGE_CLEARING set, GNOME Shell and mutter clear a window's
+  // damage 250 ms late (LateDamageClearing.cpp): a paint within 250 ms of their
+  // frame is lost, as it is at times before mutter 46.
   // On a server of two monitors (XServer::WithTwoMonitors) a desktop that sets
   // modes of its own as it starts has them set again.
   // Throws std::runtime_error when it does not start.
@@ -54,6 +57,7 @@ class WindowManager {
   std::filesystem::path folder_;
   std::string systemBus_;
   std::vector<pid_t> groups_;
+  std::string preload_;  // the library the programs started from here on are given
 };
 
 }  // namespace xdisplay
