@@ -25,7 +25,10 @@ class WindowManager {
   //   user's first start writes), its bar included;
   // - "picom": openbox with the picom compositor, shadows and fading on;
   // - "gnome": GNOME Shell on X11, its session bus and a system bus of its own;
-  // - "mutter": GNOME's window manager alone, as GNOME Shell runs it.
+  // - "mutter": GNOME's window manager alone, as GNOME Shell runs it;
+  // - "cinnamon": Cinnamon on its session bus and a system bus of its own, its
+  //   window effects on as on a machine that renders in hardware, less what the
+  //   README asks of it.
   // On a server of two monitors (XServer::WithTwoMonitors) a desktop that sets
   // modes of its own as it starts has them set again.
   // Throws std::runtime_error when it does not start.
