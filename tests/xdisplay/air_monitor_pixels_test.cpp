@@ -1,11 +1,11 @@
 // What the keyer takes from the air's monitor under each window manager and
 // compositor (tests/CMakeLists.txt): as the air comes up at a game's start, as it is
 // minimised and restored, as it goes back to full screen from the console, and through
-// a commercial fade, the monitor shows the
-// air's own pixels and nothing of a compositor's (its fades, its shadows, its grey),
-// nor of the window manager's (a frame, an unpainted window, the air put elsewhere
-// first). The air asks compositors to leave it alone; picom, which does not listen,
-// runs with the air left out of its fades and shadows, as the README says. Before the
+// a commercial fade, the monitor shows the air's own pixels and nothing of a
+// compositor's (its fades, its shadows, its grey), nor of the window manager's (a
+// frame, an unpainted window, the air put elsewhere first). The air asks compositors to
+// leave it alone; picom, which does not listen, runs with the air left out of its fades
+// and shadows, and Cinnamon with its window effects off, as the README says. Before the
 // air comes, the monitor shows a pattern of the test's own, which is neither the air
 // nor its green, so that an unpainted air showing what was there is told apart.
 #include <QCoreApplication>
