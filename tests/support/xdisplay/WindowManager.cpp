@@ -31,8 +31,9 @@
 namespace xdisplay {
 
 namespace {
-// Far beyond any normal start on a busy machine: it only turns a hang into a failure.
-constexpr int kStartLimitMs = 60000;
+// Far beyond any normal start on a busy machine (Cinnamon's took up to a minute on two
+// busy cores): it only turns a hang into a failure.
+constexpr int kStartLimitMs = 120000;
 // A renderer no desktop takes for software's.
 constexpr const char* kCardRenderer = "Tests' graphics card";
 
