@@ -1,10 +1,11 @@
 // What the keyer takes from the air's monitor under each window manager and
 // compositor (tests/CMakeLists.txt): as the air comes up at a game's start, as it is
-// minimised and restored, and through a commercial fade, the monitor shows the
-// air's own pixels and nothing of a compositor's (its fades, its shadows, its grey),
-// nor of the window manager's (a frame, an unpainted window, the air put elsewhere
-// first). The air asks compositors to leave it alone; picom, which does not listen,
-// runs with the air left out of its fades and shadows, as the README says. Before the
+// minimised and restored, as it goes back to full screen from the console, and through
+// a commercial fade, the monitor shows the air's own pixels and nothing of a
+// compositor's (its fades, its shadows, its grey), nor of the window manager's (a
+// frame, an unpainted window, the air put elsewhere first). The air asks compositors to
+// leave it alone; picom, which does not listen, runs with the air left out of its fades
+// and shadows, and Cinnamon with its window effects off, as the README says. Before the
 // air comes, the monitor shows a pattern of the test's own, which is neither the air
 // nor its green, so that an unpainted air showing what was there is told apart.
 #include <QCoreApplication>
@@ -188,6 +189,21 @@ TEST_F(AirMonitorPixels, OnlyWhatWasThereOrTheAirAsItMapsAndIsRestored) {
   xdisplay::Minimise(Air());
   xdisplay::Await([&] { return backdrop.Shown(); }, "the air off its monitor");
   Recorded("restored", [] { xdisplay::Restore(Air()); });
+}
+
+// From the console's Full Screen button, the air windowed on the main monitor, until
+// the air is full screen and drawn on its own monitor again.
+TEST_F(AirMonitorPixels, OnlyWhatWasThereOrTheAirBackToFullScreen) {
+  ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
+  const xdisplay::Backdrop backdrop(kSecondMonitor);
+  auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
+  ASSERT_NO_FATAL_FAILURE(AwaitTheAirOnItsMonitor("as_the_game_starts"));
+  const auto& button = console.Get<fw::PushButton>("btn_FullScreen");
+  xdisplay::Click(button);
+  ASSERT_TRUE(
+      xdisplay::Await([&] { return !Air().FullScreen() && backdrop.Shown(); }, "the air windowed, off its monitor"));
+  xdisplay::Settle();
+  Recorded("back_to_full_screen", [&] { xdisplay::Click(button); });
 }
 
 // The commercial board faded in a step at a time, the fade's clock moved on by hand:

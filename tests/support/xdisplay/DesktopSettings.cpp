@@ -58,6 +58,15 @@ show-banners=false
 welcome-dialog-last-shown-version='999'
 )";
 
+// Cinnamon's settings, as the README asks of the desktop that runs the air: its window
+// effects off (they shrink and fade the air in at a game's start, and blend its frame
+// into it as it goes back to full screen). As after a login, its start's animation
+// is over.
+constexpr const char* kCinnamonSettings = R"([org/cinnamon]
+desktop-effects=false
+startup-animation=false
+)";
+
 // A bus of the desktop's own, on which nothing else runs, and anyone may own and call
 // anything: GNOME Shell asks a system bus for the login manager as it starts, and
 // starts no UI without one. It starts no services (the accessibility bus, the
@@ -75,6 +84,13 @@ constexpr const char* kBusConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop
   </policy>
 </busconfig>
 )";
+
+// Settings read with GSETTINGS_BACKEND=keyfile.
+void WriteKeyfile(const std::filesystem::path& folder, const char* settings) {
+  const std::filesystem::path folderOfSettings = folder / "config" / "glib-2.0" / "settings";
+  std::filesystem::create_directories(folderOfSettings);
+  std::ofstream(folderOfSettings / "keyfile") << settings;
+}
 
 }  // namespace
 
@@ -104,11 +120,9 @@ void WriteI3Config(const std::filesystem::path& folder) {
     statusWritten << (line.find("interval") != std::string::npos ? "interval = 86400" : line) << "\n";
 }
 
-void WriteGnomeSettings(const std::filesystem::path& folder) {
-  const std::filesystem::path settings = folder / "config" / "glib-2.0" / "settings";
-  std::filesystem::create_directories(settings);
-  std::ofstream(settings / "keyfile") << kGnomeSettings;
-}
+void WriteGnomeSettings(const std::filesystem::path& folder) { WriteKeyfile(folder, kGnomeSettings); }
+
+void WriteCinnamonSettings(const std::filesystem::path& folder) { WriteKeyfile(folder, kCinnamonSettings); }
 
 std::filesystem::path WriteBusConfig(const std::filesystem::path& folder, const std::string& type) {
   const std::filesystem::path socket = folder / (type + "_bus");

@@ -12,6 +12,8 @@ void WriteOpenboxConfig(const std::filesystem::path& folder);
 void WriteI3Config(const std::filesystem::path& folder);
 // config/glib-2.0/settings/keyfile: GNOME's settings, for GSETTINGS_BACKEND=keyfile.
 void WriteGnomeSettings(const std::filesystem::path& folder);
+// The same for Cinnamon's.
+void WriteCinnamonSettings(const std::filesystem::path& folder);
 // <type>_bus.conf, for a bus of that type ("system", "session") listening on the
 // socket returned.
 std::filesystem::path WriteBusConfig(const std::filesystem::path& folder, const std::string& type);

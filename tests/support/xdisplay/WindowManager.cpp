@@ -31,8 +31,11 @@
 namespace xdisplay {
 
 namespace {
-// Far beyond any normal start on a busy machine: it only turns a hang into a failure.
-constexpr int kStartLimitMs = 60000;
+// Far beyond any normal start on a busy machine (Cinnamon's took up to a minute on two
+// busy cores): it only turns a hang into a failure.
+constexpr int kStartLimitMs = 120000;
+// A renderer no desktop takes for software's.
+constexpr const char* kCardRenderer = "Tests' graphics card";
 
 // Whether a program takes connections on the socket.
 bool Listening(const std::filesystem::path& socket) {
@@ -144,7 +147,8 @@ bool AwaitWhileRunning(const std::vector<pid_t>& groups, const QDeadlineTimer& d
 
 const std::vector<std::string>& WindowManager::Names() {
   static const std::vector<std::string> names = {"openbox", "xfwm4", "metacity", "i3",
-                                                 "picom",   "gnome", "mutter",   "kwin"};
+                                                 "picom",   "gnome", "mutter",   "kwin",
+                                                 "cinnamon"};
   return names;
 }
 
@@ -159,6 +163,13 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
   const auto managing = [&] {
     return AwaitWhileRunning(groups_, deadline, [&] { return Managed(connection); }) &&
            Answers(connection, deadline);
+  };
+  // GNOME Shell and Cinnamon set the monitors to modes of their own as they start:
+  // they are set again, as the desktop's display settings would, and it goes on once
+  // the window manager has them.
+  const auto monitorsSetAgain = [&] {
+    SetTwoMonitors(display);
+    return Answers(connection, deadline);
   };
   bool started = connection != nullptr;
   try {
@@ -203,17 +214,27 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
         TapEscape(connection);
         started = AwaitWhileRunning(groups_, deadline, [&] { return !KeyboardGrabbed(connection); });
       }
-      // It sets the monitors to modes of its own as it starts: they are set again,
-      // as the desktop's display settings would, and it goes on once it has them.
-      if (started && twoMonitors) {
-        SetTwoMonitors(display);
-        started = Answers(connection, deadline);
-      }
+      if (started && twoMonitors) started = monitorsSetAgain();
     } else if (started && name == "kwin") {
       // Its global shortcuts' service is started by the bus as it asks for it.
       Run(display, {"dbus-run-session", "--", "kwin_x11", "--replace"});
       started = AwaitWhileRunning(groups_, deadline, [&] { return Managed(connection) && Composited(connection); }) &&
                 ManagesNewWindows(connection, deadline);
+    } else if (started && name == "cinnamon") {
+      WriteCinnamonSettings(folder_);
+      StartSystemBus(display, deadline);
+      // Cinnamon turns its window effects off where GL renders in software, as here:
+      // the renderer is named as a graphics card's (Mesa's driconf option, read from the
+      // environment), so that they run as on an operator's machine. It says on standard
+      // error when it has started.
+      const std::filesystem::path log = folder_ / "desktop.log";
+      Run(display,
+          {"env", "force_gl_renderer=" + std::string(kCardRenderer), "dbus-run-session", "--", "cinnamon", "--replace",
+           "--sm-disable"},
+          log);
+      started = managing() && AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); }) &&
+                AwaitWhileRunning(groups_, deadline, [&] { return Contains(log, "Cinnamon took"); });
+      if (started && twoMonitors) started = monitorsSetAgain();
     } else if (started && name == "i3") {
       WriteI3Config(folder_);
       Run(display, {"i3", "-c", folder_ / "i3.config"});

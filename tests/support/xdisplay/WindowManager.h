@@ -27,7 +27,10 @@ class WindowManager {
   // - "gnome": GNOME Shell on X11, its session bus and a system bus of its own;
   // - "mutter": GNOME's window manager alone, as GNOME Shell runs it;
   // - "kwin": KDE Plasma's window manager and compositor, its animations on as
-  //   on a machine with a graphics card, on a session bus of its own.
+  //   on a machine with a graphics card, on a session bus of its own;
+  // - "cinnamon": Cinnamon on its session bus and a system bus of its own, its
+  //   window effects on as on a machine that renders in hardware, less what the
+  //   README asks of it.
   // With XDISPLAY_LATE_DAMAGE_CLEARING set, GNOME Shell and mutter clear a window's
   // damage 250 ms late (LateDamageClearing.cpp): a paint within 250 ms of their
   // frame is lost, as it is at times before mutter 46.
