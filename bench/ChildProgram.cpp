@@ -7,6 +7,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <QEventLoop>
+#include <QObject>
+#include <QSocketNotifier>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -125,6 +128,17 @@ std::map<std::string, QRect> ChildProgram::Places(const std::string& line) {
   int x, y, width, height;
   while (words >> word >> x >> y >> width >> height) places[word] = QRect(x, y, width, height);
   return places;
+}
+
+int RunUntilInputCloses() {
+  QEventLoop loop;
+  QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+  QObject::connect(&input, &QSocketNotifier::activated, &loop, [&] {
+    char buffer[64];
+    if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) loop.quit();
+  });
+  loop.exec();
+  return 0;
 }
 
 }  // namespace bench

@@ -43,4 +43,8 @@ class ChildProgram {
   std::string pending_;
 };
 
+// The child's side: runs its event loop until its standard input is closed (the
+// benchmark's ChildProgram ends), then returns 0.
+int RunUntilInputCloses();
+
 }  // namespace bench

@@ -7,8 +7,6 @@
 //   rest_bench [--seconds S] [--rounds R]   (defaults 10 s, 3 rounds)
 #include <unistd.h>
 
-#include <QEventLoop>
-#include <QSocketNotifier>
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
@@ -44,14 +42,7 @@ int Entry(int, char**) {
   const QWidget* window = entry->Content()->window();
   std::printf("at window %d %d %d %d\n", window->x(), window->y(), window->width(), window->height());
   std::fflush(stdout);
-  QEventLoop loop;
-  QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-  QObject::connect(&input, &QSocketNotifier::activated, &loop, [&] {
-    char buffer[64];
-    if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) loop.quit();
-  });
-  loop.exec();
-  return 0;
+  return bench::RunUntilInputCloses();
 }
 
 // A program's processor time and wake-ups over a stretch.

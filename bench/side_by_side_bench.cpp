@@ -16,8 +16,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
-#include <QEventLoop>
 #include <QFontInfo>
 #include <QWidget>
 #include <algorithm>
@@ -82,14 +80,7 @@ int Game(int, char**) {
     std::printf("\t%s", qPrintable(onAir.Get<fw::Label>(text).Text()));
   std::printf("\n");
   std::fflush(stdout);
-  QEventLoop loop;
-  QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-  QObject::connect(&input, &QSocketNotifier::activated, &loop, [&] {
-    char buffer[64];
-    if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) loop.quit();
-  });
-  loop.exec();
-  return 0;
+  return bench::RunUntilInputCloses();
 }
 
 struct Programs {
