@@ -112,7 +112,9 @@ TEST(SessionEnd, ABoxUpGoesAndWhatItSaysIsOnStandardError) {
     ASSERT_TRUE(standardError) << "no box showed";
     EXPECT_TRUE(went) << "the box waited for an answer";
     EXPECT_EQ(standardError->Written().toStdString(), row.written.toStdString());
-    if (answered) EXPECT_EQ(*answered, fw::AlertButton::Cancel);
+    if (answered) {
+      EXPECT_EQ(*answered, fw::AlertButton::Cancel);
+    }
   }
 }
 
