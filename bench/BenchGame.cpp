@@ -78,17 +78,27 @@ bool RunAgainOnX(char** argv, const std::string& screen) {
   }
 }
 
+// Runs the benchmark here; a failure that leaves it is told and ends it with 1.
+int RunHere(const std::function<int()>& run) {
+  try {
+    return run();
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "benchmark failed: %s\n", failure.what());
+    return 1;
+  }
+}
+
 }  // namespace
 
 int OnEachDisplay(int, char** argv, const std::function<int()>& run) {
-  if (std::getenv("QT_QPA_PLATFORM")) return run();
+  if (std::getenv("QT_QPA_PLATFORM")) return RunHere(run);
   std::fflush(stdout);
   const bool ran = RunAgainOn(argv, "offscreen", "");
   return RunAgainOnX(argv, "2560x1440x24") && ran ? 0 : 1;
 }
 
 int OnXDisplay(int, char** argv, const std::function<int()>& run) {
-  if (DisplayName() == "X display") return run();
+  if (DisplayName() == "X display") return RunHere(run);
   std::fflush(stdout);
   return RunAgainOnX(argv, "3200x1440x24") ? 0 : 1;
 }

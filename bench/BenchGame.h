@@ -22,7 +22,8 @@ int RunInProgramFolder(int argc, char** argv, int (*body)(int argc, char** argv)
 // Runs the benchmark on each kind of display, each in a process of its own
 // (this program started again): offscreen, which draws to memory, then on an
 // X display of its own (an Xvfb started here and stopped after). With
-// QT_QPA_PLATFORM set it runs `run` here, on that platform alone.
+// QT_QPA_PLATFORM set it runs `run` here, on that platform alone. A failure that
+// leaves `run` is told on standard error and ends it with 1.
 int OnEachDisplay(int argc, char** argv, const std::function<int()>& run);
 // The same on an X display of its own alone, whatever QT_QPA_PLATFORM says: for
 // what only a screen shows. Run on the X platform already, it runs `run` here.

@@ -339,12 +339,5 @@ int Parent(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], kGame) == 0) return bench::RunInProgramFolder(argc, argv, Game);
-  return bench::OnXDisplay(argc, argv, [&] {
-    try {
-      return Parent(argc, argv);
-    } catch (const std::exception& failure) {
-      std::fprintf(stderr, "benchmark failed: %s\n", failure.what());
-      return 1;
-    }
-  });
+  return bench::OnXDisplay(argc, argv, [&] { return Parent(argc, argv); });
 }

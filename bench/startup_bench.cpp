@@ -287,12 +287,5 @@ int Parent(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], kTallovarChild) == 0) return TallovarChild(argc, argv);
   if (argc == 4 && std::strcmp(argv[1], kRostavelChild) == 0) return RostavelChild(argc, argv);
-  return bench::OnEachDisplay(argc, argv, [&] {
-    try {
-      return Parent(argc, argv);
-    } catch (const std::exception& failure) {
-      std::fprintf(stderr, "benchmark failed: %s\n", failure.what());
-      return 1;
-    }
-  });
+  return bench::OnEachDisplay(argc, argv, [&] { return Parent(argc, argv); });
 }
