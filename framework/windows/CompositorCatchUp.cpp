@@ -12,8 +12,10 @@
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -101,6 +103,7 @@ class MutterQuestion : public QObject, public QAbstractNativeEventFilter {
     qApp->installNativeEventFilter(this);
   }
   ~MutterQuestion() override {
+    boxes_.clear();
     qApp->removeNativeEventFilter(this);
     qApp->removeEventFilter(this);
     xcb_destroy_window(connection_, probe_);
@@ -128,14 +131,27 @@ class MutterQuestion : public QObject, public QAbstractNativeEventFilter {
   }
 
   // The paints of the windows' widgets while their window paints to the screen, in
-  // its coordinates (a grab of it paints them too, into a picture of its own).
+  // its coordinates (a grab of it paints them too, into a picture of its own). The
+  // program's other windows (its boxes, questions, dialogs and pop-ups) are watched
+  // from here while they are shown.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    Paints* paints = windows_.value(widget->window());
-    if (!paints || paints->painting == 0) return false;
-    paints->region += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(paints->frame, QPoint()));
-    paints->paintedNow = true;
+    switch (event->type()) {
+      case QEvent::Paint:
+        if (watched->isWidgetType()) PaintOf(static_cast<QWidget*>(watched), static_cast<QPaintEvent*>(event)->region());
+        break;
+      case QEvent::Show:
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) Watch(static_cast<QWidget*>(watched));
+        break;
+      case QEvent::Hide:
+        if (watched->isWidgetType()) boxes_.erase(static_cast<QWidget*>(watched));
+        break;
+      case QEvent::UpdateRequest:  // a box paints to the screen in its handling
+      case QEvent::Expose:         // and as it is shown anew (to its window)
+        BoxPaintsNow(watched);
+        break;
+      default:
+        break;
+    }
     return false;
   }
 
@@ -150,6 +166,45 @@ class MutterQuestion : public QObject, public QAbstractNativeEventFilter {
   }
 
  private:
+  // A box whose window is watched, from its showing to its hiding or its end.
+  struct Box {
+    Box(MutterQuestion& question, QWidget& box) : question(question) {
+      paints.frame = &box;
+      question.Add(paints);
+    }
+    ~Box() { question.Remove(paints); }
+    MutterQuestion& question;
+    Paints paints;
+  };
+
+  void Watch(QWidget* window) {
+    if (windows_.contains(window) || !window->windowHandle()) return;
+    boxes_.try_emplace(window, std::make_unique<Box>(*this, *window));
+    connect(window, &QObject::destroyed, this, [this, window] { boxes_.erase(window); });
+  }
+
+  void PaintOf(QWidget* widget, const QRegion& region) {
+    Paints* paints = windows_.value(widget->window());
+    if (!paints || paints->painting == 0) return;
+    paints->region += region.translated(widget->mapTo(paints->frame, QPoint()));
+    paints->paintedNow = true;
+  }
+
+  // What a box paints while the event is handled has gone to the X server once it is.
+  void BoxPaintsNow(QObject* watched) {
+    const auto box = std::find_if(boxes_.begin(), boxes_.end(), [watched](const auto& entry) {
+      return entry.first == watched || entry.first->windowHandle() == watched;
+    });
+    if (box == boxes_.end()) return;
+    ++box->second->paints.painting;
+    QMetaObject::invokeMethod(this, [this, window = QPointer(box->first)] {
+      const auto painted = boxes_.find(window.data());
+      if (!window || painted == boxes_.end()) return;
+      Paints& paints = painted->second->paints;
+      if (--paints.painting == 0 && std::exchange(paints.paintedNow, false)) Painted(paints);
+    }, Qt::QueuedConnection);
+  }
+
   bool Asking() const { return asked_.isValid() && !asked_.hasExpired(kAnswerGivenUpMs); }
 
   // Any request the window manager answers by changing a property will do; this one
@@ -203,6 +258,7 @@ class MutterQuestion : public QObject, public QAbstractNativeEventFilter {
   xcb_window_t probe_;
   xcb_atom_t extents_;
   QHash<QWidget*, Paints*> windows_;
+  std::map<QWidget*, std::unique_ptr<Box>> boxes_;
   QElapsedTimer asked_;
 };
 

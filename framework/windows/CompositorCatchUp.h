@@ -29,7 +29,8 @@ class CompositorCatchUp {
 // lose it: once a window of the program has stopped painting, a request the window
 // manager answers on that connection (so the queued clearing has reached the server
 // once the answer comes), then what each window painted before it is shown again.
-// One request serves every window of the program. Nothing waits on the answer. None
+// One request serves every window of the program, its other top-level widgets too
+// (boxes, dialogs, pop-ups) while they are shown. Nothing waits on the answer. None
 // under any other window manager, or off X.
 std::unique_ptr<CompositorCatchUp> KeepCompositorCurrent(QWidget& frame);
 

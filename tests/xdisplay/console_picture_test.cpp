@@ -1,10 +1,16 @@
 // What the screen shows of the console after each change of its Full Screen caption,
-// against the console's own picture, under GNOME Shell and mutter
+// and of a question after each move of its keyboard focus, against their own
+// pictures, under GNOME Shell and mutter
 // (tests/CMakeLists.txt): their compositor before 46 can keep a window's older
 // picture, and the rows make its loss of a paint certain
 // (XDISPLAY_LATE_DAMAGE_CLEARING, tests/support/xdisplay/WindowManager.h).
+#include <QApplication>
+#include <QPointer>
+
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
+#include "tests/support/RealDialogs.h"
+#include "tests/support/xdisplay/Questions.h"
 #include "tests/xdisplay/TallovarOnX.h"
 
 namespace {
@@ -20,6 +26,12 @@ class ConsolePicture : public TallovarOnX {
     const QRect place(xdisplay::DeviceGeometry(console).topLeft() + content->mapTo(console.Handle(), QPoint()),
                       content->size());
     return xdisplay::ScreenPixels(place) == ui::Grab(console).convertToFormat(QImage::Format_RGB32);
+  }
+  // The screen shows the box, frame left out, as it painted itself last (the rows'
+  // desktops are unscaled: a pixel of the box is one of the screen).
+  static bool Shown(QWidget* box) {
+    return xdisplay::ScreenPixels(QRect(box->mapToGlobal(QPoint()), box->size())) ==
+           box->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
 };
 
@@ -40,6 +52,32 @@ TEST_F(ConsolePicture, ShowsEachFullScreenCaption) {
     ASSERT_TRUE(xdisplay::Await([&] { return button.Caption() == caption; }, "the caption " + caption));
     ASSERT_TRUE(xdisplay::Await([&] { return Shown(console); }, "the console's picture on the screen"));
   }
+}
+
+// Tab moves the keyboard focus across Change Sport's question: each move repaints
+// two of its buttons, and the screen must show each.
+TEST_F(ConsolePicture, ShowsAQuestionAsItsFocusMoves) {
+  ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
+  auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
+  xdisplay::AwaitTheKeyboard(console.Handle());
+  WithRealDialogs real;
+  bool asked = false;
+  WhenModalOpens([&](QWidget* box) {
+    asked = true;
+    xdisplay::AwaitTheKeyboard(box);
+    ASSERT_TRUE(xdisplay::Await([&] { return Shown(box); }, "the question's picture on the screen"));
+    for (int step = 1; step <= 4; ++step) {
+      SCOPED_TRACE("Tab " + std::to_string(step));
+      const QPointer<QWidget> focused = QApplication::focusWidget();
+      xdisplay::Tap(XK_Tab);
+      ASSERT_TRUE(xdisplay::Await([&] { return QApplication::focusWidget() != focused; }, "the focus moved on"));
+      ASSERT_TRUE(xdisplay::Await([&] { return Shown(box); }, "the question's picture on the screen"));
+    }
+    xdisplay::Tap(XK_Escape);
+  });
+  xdisplay::Tap(XK_s, xdisplay::Ctrl | xdisplay::Shift);
+  ASSERT_TRUE(xdisplay::Await([&] { return asked && !QApplication::activeModalWidget(); }, "the question answered"));
+  EXPECT_EQ(fw::IfOpen<wdw_ScoreControl_Basketball>(), &console) << "Escape left the game as it was";
 }
 
 }  // namespace

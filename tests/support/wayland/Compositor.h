@@ -81,7 +81,8 @@ class Compositor {
   std::vector<pid_t> groups_;
 };
 
-// Far beyond any normal wait on a busy machine: it only turns a hang into a failure.
-constexpr int kStartLimitMs = 60000;
+// Far beyond any normal wait on a busy machine (GNOME Shell's start took over a minute
+// on two busy cores): it only turns a hang into a failure.
+constexpr int kStartLimitMs = 120000;
 
 }  // namespace wayland
