@@ -31,8 +31,12 @@ TEST_F(ClickOnTheFullScreenAir, TheAirTakesTheKeyboardFromTheConsoleUnderIt) {
 
   xdisplay::ClickHereUnhandled();
   xdisplay::Settle();
-  EXPECT_TRUE(xdisplay::Await([] { return QApplication::activeWindow() == Air().Handle(); }, "the air's keyboard"))
+  ASSERT_TRUE(xdisplay::Await([] { return QApplication::activeWindow() == Air().Handle(); }, "the air's keyboard"))
       << "the keyboard with " << KeyboardHolder();
+  // As the operator, who types once he sees the air take the keyboard: the window
+  // manager is done with what the click made it do.
+  xdisplay::Settle();
+  ASSERT_EQ(QApplication::activeWindow(), Air().Handle()) << "the keyboard back with " << KeyboardHolder();
   xdisplay::Tap(XK_Escape);
   EXPECT_TRUE(
       xdisplay::Await([] { return !Air().FullScreen() && xdisplay::DeviceGeometry(Air()).size() == QSize(800, 600); },
