@@ -155,7 +155,9 @@ void Window::Activated() {
 
 // A window manager gives the window the keyboard before it passes on the click it gave
 // it for: the keyboard was handed back from that activation before the click reached
-// the window, and the window manager hands it on as asked. The click takes it again.
+// the window, and the window manager hands it on as asked. Others gave it the keyboard
+// as they made it full screen, and pass on a later click without giving it the keyboard
+// again (metacity, GNOME Shell, mutter, KWin, Cinnamon). The click takes it again.
 void Window::Clicked() {
   if (std::exchange(screen_.handedBack, false)) GiveKeyboard(frame_);
 }
