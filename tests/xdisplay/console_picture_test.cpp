@@ -1,7 +1,7 @@
 // What the screen shows of the console after each change of its Full Screen caption,
 // against the console's own picture, under GNOME Shell and mutter
 // (tests/CMakeLists.txt): their compositor before 46 can keep a window's older
-// picture, and the rows make its loss of a paint certain
+// picture, and the rows make its loss of a paint common, not certain
 // (XDISPLAY_LATE_DAMAGE_CLEARING, tests/support/xdisplay/WindowManager.h).
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
