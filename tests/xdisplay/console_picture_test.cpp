@@ -2,7 +2,7 @@
 // and of a question after each move of its keyboard focus, against their own
 // pictures, under GNOME Shell and mutter
 // (tests/CMakeLists.txt): their compositor before 46 can keep a window's older
-// picture, and the rows make its loss of a paint certain
+// picture, and the rows make its loss of a paint common, not certain
 // (XDISPLAY_LATE_DAMAGE_CLEARING, tests/support/xdisplay/WindowManager.h).
 #include <QApplication>
 #include <QPointer>

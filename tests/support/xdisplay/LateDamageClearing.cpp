@@ -3,11 +3,15 @@
 // paint by mutter before 46. mutter queues the request that clears a window's damage
 // (XDamageSubtract) on its window manager's connection to the X server as it draws a
 // frame, and reads the window's picture on another; the request reaches the server
-// when that connection is next written, and a paint that reaches the server in
-// between raises no damage and is cleared with the rest. Here the write of a
-// connection that carries such a request waits 250 ms first: a paint within 250 ms
-// of the frame is lost, and the connection's requests still reach the server in
-// their order (the clearing before anything mutter asks or answers after it).
+// when that connection is next written. mutter is told of damage only when its
+// bounding box grows (XDamageReportBoundingBox): a paint that reaches the server in
+// between, within the bounds of what the window had painted since the last
+// clearing, raises no damage and is cleared with the rest; one that reaches beyond
+// raises damage and is shown. Here the write of a connection that carries such a
+// request waits 250 ms first: such a paint within 250 ms of the frame is lost, and
+// the connection's requests still reach the server in their order (the clearing
+// before anything mutter asks or answers after it). Whether a window paints so after
+// a frame depends on its paints' timing and places: the loss is common, not certain.
 #include <dlfcn.h>
 #include <sys/uio.h>
 #include <unistd.h>
