@@ -71,6 +71,9 @@ class Window : public QObject {
 
   bool FullScreen() const;
   void SetFullScreen(bool on);
+  // Full screen on the monitor that holds the point where the window's client area
+  // would go (Left, Top): shown in a frame, it reaches that monitor only full screen.
+  void SetFullScreenAt(int left, int top);
   bool MenuBarVisible() const;
   void SetMenuBarVisible(bool visible);  // no menu bar shows where the record has none
 
@@ -185,6 +188,7 @@ class Window : public QObject {
   }
   void FixSize();  // one size, the menu bar included, unless the record is resizable
   void KeepOtherInFront();
+  void ComeBackFullScreen(const QPoint& to, bool keyboard);  // see SetFullScreenAt
   void KeepOnMonitor(const QPoint& shownAt);  // mapped on another monitor than it was shown on
   void PassKeyboardOn();                      // to the next window, as this one goes with it
   void KeepKeyboardWith(QWidget* window);     // once, should a window manager activate this one

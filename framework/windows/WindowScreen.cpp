@@ -195,6 +195,45 @@ void Window::SetFullScreen(bool on) {
   FixSize();
 }
 
+// Moved there in its frame first, a shown window would show that frame on the monitor
+// for a moment before the window manager made it full screen (the air's, keyed over
+// video, went back to full screen so). Where the window manager takes the monitor to
+// fill, it is asked for it and the window stays where it is until then; else the
+// window leaves the screen and comes back full screen there, as it first came.
+void Window::SetFullScreenAt(int left, int top) {
+  const QPoint to(frame_->x() + left - Window::Left(), frame_->y() + top - Window::Top());
+  const QWindow* shown = frame_->windowHandle();
+  const QScreen* monitor = QGuiApplication::screenAt({left, top});
+  const bool framed = monitor && shown && shown->isExposed() && !FullScreen() && detail::InFrame(*frame_);
+  if (framed && detail::CanAskFullScreenOn()) {
+    screen_.placed = to;
+    detail::AskFullScreenOn(*frame_, int(QGuiApplication::screens().indexOf(monitor)));
+    SetFullScreen(true);
+  } else if (framed) {
+    // Shown again only once the window manager has let go of it: shown again at
+    // once, it came back windowed where it was moved, the full screen asked
+    // meanwhile lost on the way (openbox), and stayed so at times.
+    const bool keyboard = QApplication::activeWindow() == frame_;
+    screen_.letGo = detail::WatchReframing(*frame_, [this, to, keyboard] { ComeBackFullScreen(to, keyboard); });
+    frame_->hide();
+  } else {
+    MoveFrame(to);
+    SetFullScreen(true);
+  }
+}
+
+// Off the screen: shown full screen at `to`, with the keyboard if it had it.
+void Window::ComeBackFullScreen(const QPoint& to, bool keyboard) {
+  MoveFrame(to);
+  SetFullScreen(true);
+  if (keyboard) {
+    Show();
+    return;
+  }
+  frame_->show();
+  frame_->raise();
+}
+
 void Window::KeepKeyboardWith(QWidget* window) {
   screen_.keepsKeyboard = window;
   screen_.handedBack = false;

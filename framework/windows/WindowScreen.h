@@ -37,6 +37,9 @@ struct ScreenState {
   // screen, and again as it puts it in a frame anew.
   bool frontOnStateChange = false;
   std::unique_ptr<QObject> reframeWatch;
+  // Taken off the screen to go full screen on another monitor: it comes back once
+  // the window manager has let go of it (put it out of its frame).
+  std::unique_ptr<QObject> letGo;
   // Where it stood as it was shown, before it was on the screen: a window manager may
   // put it on another monitor as it maps it.
   std::optional<QPoint> shownAt;

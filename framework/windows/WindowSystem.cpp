@@ -22,18 +22,17 @@ void AskWindowManager(xcb_connection_t* connection, const QWidget& frame, const 
   detail::AskWindowManager(connection, xcb_window_t(frame.winId()), request, data);
 }
 
-bool HasState(xcb_connection_t* connection, const QWidget& frame, xcb_atom_t state) {
+// Whether the atom list a window's property holds names the atom.
+bool ListsAtom(xcb_connection_t* connection, xcb_window_t window, const char* property, xcb_atom_t atom) {
   xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection,
-      xcb_get_property(connection, 0, xcb_window_t(frame.winId()), XAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM,
-                       0, 64),
+      connection, xcb_get_property(connection, 0, window, XAtom(connection, property), XCB_ATOM_ATOM, 0, 1024),
       nullptr);
   if (!reply) return false;
-  const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-  const auto* end = states + xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
-  const bool has = std::find(states, end, state) != end;
+  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+  const auto* end = atoms + xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+  const bool lists = std::find(atoms, end, atom) != end;
   std::free(reply);
-  return has;
+  return lists;
 }
 // Hands the next reparenting of one window to its watcher, after the event.
 class ReframeWatch : public QObject, public QAbstractNativeEventFilter {
@@ -88,11 +87,17 @@ void AskFullScreenOn(const QWidget& frame, int monitor) {
   xcb_flush(connection);
 }
 
+bool CanAskFullScreenOn() {
+  xcb_connection_t* connection = XConnection();
+  return connection && ListsAtom(connection, XRoot(connection), "_NET_SUPPORTED",
+                                 XAtom(connection, "_NET_WM_FULLSCREEN_MONITORS"));
+}
+
 void AskToRestackAbove(const QWidget& frame) {
   xcb_connection_t* connection = XConnection();
   if (!connection) return;
   const xcb_atom_t above = XAtom(connection, "_NET_WM_STATE_ABOVE");
-  if (HasState(connection, frame, above)) return;
+  if (ListsAtom(connection, xcb_window_t(frame.winId()), "_NET_WM_STATE", above)) return;
   constexpr uint32_t kRemove = 0, kAdd = 1;
   AskWindowManager(connection, frame, "_NET_WM_STATE", {kAdd, above, 0, kFromApplication, 0});
   AskWindowManager(connection, frame, "_NET_WM_STATE", {kRemove, above, 0, kFromApplication, 0});
@@ -102,6 +107,16 @@ void AskToRestackAbove(const QWidget& frame) {
 std::unique_ptr<QObject> WatchReframing(const QWidget& frame, std::function<void()> reframed) {
   if (!XConnection()) return nullptr;
   return std::make_unique<ReframeWatch>(xcb_window_t(frame.winId()), std::move(reframed));
+}
+
+bool InFrame(const QWidget& frame) {
+  xcb_connection_t* connection = XConnection();
+  if (!connection) return false;
+  xcb_query_tree_reply_t* tree =
+      xcb_query_tree_reply(connection, xcb_query_tree(connection, xcb_window_t(frame.winId())), nullptr);
+  const bool framed = tree && tree->parent != tree->root;
+  std::free(tree);
+  return framed;
 }
 
 QRect PlaceOnScreen(const QWidget& frame) {

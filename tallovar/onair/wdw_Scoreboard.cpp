@@ -32,22 +32,20 @@ void wdw_Scoreboard::Layout() {
 void wdw_Scoreboard::Event_Open() {
   Scripts::refresh = 0;  // a wipe cut short by a closed window must not spoil the next one
   PrepareCommercialSoon();
-  if (fw::ScreenCount() > 1) {
-    MoveToSecondScreen();
-    SetFullScreen(true);
-  }
+  if (fw::ScreenCount() > 1) GoFullScreen();
 }
 
-void wdw_Scoreboard::MoveToSecondScreen() {
-  SetLeft(fw::ScreenWidth(0) + 100);
-  SetTop(0);
+void wdw_Scoreboard::GoFullScreen() {
+  if (fw::ScreenCount() > 1)
+    SetFullScreenAt(fw::ScreenWidth(0) + 100, 0);
+  else
+    SetFullScreen(true);
 }
 
 bool wdw_Scoreboard::OnKeyDown(const QString& key) {
   const int code = key.isEmpty() ? 0 : key.at(0).unicode();
   if (code == kKeyLowerF) {
-    if (fw::ScreenCount() > 1) MoveToSecondScreen();
-    SetFullScreen(true);
+    GoFullScreen();
     SetConsoleFullScreenCaption(caption::ExitFullScreen);
   } else if (code == kKeyEscape) {
     SetFullScreen(false);

@@ -26,8 +26,9 @@ class wdw_Scoreboard : public AsyncDragWindow, public MenuItemAccessors<wdw_Scor
 
   // The base colour moved toward the key green by the amount (1: pure key green).
   static QColor FadeTextColor(const QColor& base, double amount);
-  // 100 px into a second screen that lies right of the main one, where full screen fills it.
-  void MoveToSecondScreen();
+  // Full screen on the second screen where there is one (100 px into it: it lies
+  // right of the main one), else on the main one.
+  void GoFullScreen();
 
  protected:
   void Layout() override;

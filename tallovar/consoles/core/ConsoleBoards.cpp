@@ -93,7 +93,6 @@ void ConsoleBoards::ToggleFullScreen() {
     SetCaption("btn_FullScreen", caption::FullScreen);
     return;
   }
-  if (fw::ScreenCount() > 1) onAir.MoveToSecondScreen();
-  onAir.SetFullScreen(true);
+  onAir.GoFullScreen();
   SetCaption("btn_FullScreen", caption::ExitFullScreen);
 }
