@@ -170,6 +170,18 @@ QRect DeviceGeometry(unsigned long window) {
   return QRect(left, top, int(width), int(height));
 }
 
+unsigned long OutermostWindow(unsigned long window) {
+  Display* display = Connection();
+  for (;;) {
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return window;
+    if (children) XFree(children);
+    if (parent == root || parent == None) return window;
+    window = parent;
+  }
+}
+
 namespace {
 // The X server's time now, as a pager stamps its requests with the time of the user's
 // action: asked with no time, mutter gives the focus at the last time it saw, which the
