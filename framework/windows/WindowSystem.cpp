@@ -16,6 +16,32 @@ namespace fw::detail {
 namespace {
 constexpr uint32_t kFromApplication = 1;
 
+// Where the X server has the window, its corner on the desktop.
+QRect RootPlace(xcb_connection_t* connection, xcb_window_t window) {
+  xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+  if (!size) return {};
+  xcb_translate_coordinates_reply_t* corner = xcb_translate_coordinates_reply(
+      connection, xcb_translate_coordinates(connection, window, size->root, 0, 0), nullptr);
+  const QRect place = corner ? QRect(corner->dst_x, corner->dst_y, size->width, size->height) : QRect();
+  std::free(corner);
+  std::free(size);
+  return place;
+}
+
+// The window on the desktop that holds the window: the window manager's frame round
+// it, or the window itself where it has none.
+xcb_window_t OutermostWindow(xcb_connection_t* connection, xcb_window_t window) {
+  for (;;) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    if (!tree) return window;
+    const bool top = tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE;
+    const xcb_window_t parent = tree->parent;
+    std::free(tree);
+    if (top) return window;
+    window = parent;
+  }
+}
+
 // A request about one of the program's top-level windows to the window manager.
 void AskWindowManager(xcb_connection_t* connection, const QWidget& frame, const char* request,
                       const std::array<uint32_t, 5>& data) {
@@ -123,14 +149,9 @@ QRect PlaceOnScreen(const QWidget& frame) {
   xcb_connection_t* connection = XConnection();
   if (!connection) return {};
   const auto window = xcb_window_t(frame.winId());
-  xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
-  if (!size) return {};
-  xcb_translate_coordinates_reply_t* corner = xcb_translate_coordinates_reply(
-      connection, xcb_translate_coordinates(connection, window, size->root, 0, 0), nullptr);
-  const QRect place = corner ? QRect(corner->dst_x, corner->dst_y, size->width, size->height) : QRect();
-  std::free(corner);
-  std::free(size);
-  return place;
+  const QRect place = RootPlace(connection, window);
+  const QRect outer = RootPlace(connection, OutermostWindow(connection, window));
+  return outer.contains(place) ? place : QRect();
 }
 
 }  // namespace fw::detail

@@ -40,7 +40,11 @@ std::unique_ptr<QObject> WatchReframing(const QWidget& frame, std::function<void
 // false off X.
 bool InFrame(const QWidget& frame);
 // Where the X server has the top-level window now (device pixels, its frame left
-// out); empty off X.
+// out); empty off X, and while the window manager has not placed its frame yet: KWin
+// maps a window's frame at the desktop's corner, 1 x 1 pixel, and gives it its place
+// after, so that the window at its first exposure seemed to lie where nothing of it
+// shows (the air, asked full screen on the second monitor, was then taken out of full
+// screen and asked for it again as it came, at each of four starts tried).
 QRect PlaceOnScreen(const QWidget& frame);
 
 }  // namespace fw::detail

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QHash>
+#include <QSet>
+#include <QWindowStateChangeEvent>
 #include <QWindow>
 
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
@@ -43,7 +45,10 @@ std::string Named(const QRect& place) {
 }
 
 // Where the X server had each window of the program, by title, the first time it was
-// on the screen from now on: where the window manager put it as it mapped it.
+// on the screen from now on: where the window manager put it as it mapped it. A window
+// mapped in a frame not placed yet shows nowhere: its place is read as the window
+// manager tells it where the frame has put it. And which windows the program took out
+// of full screen meanwhile.
 class FirstPlaces : public QObject {
  public:
   FirstPlaces() { qApp->installEventFilter(this); }
@@ -53,17 +58,28 @@ class FirstPlaces : public QObject {
     xdisplay::Await([&] { return places_.contains(title); }, title + " on the screen");
     return places_.value(title);
   }
+  bool LeftFullScreen(const QString& title) const { return leftFullScreen_.contains(title); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* window = qobject_cast<QWindow*>(watched);
-    if (event->type() == QEvent::Expose && window && window->isExposed() && !places_.contains(window->title()))
-      places_.insert(window->title(), xdisplay::DeviceGeometryOf(window->winId()));
+    const auto type = event->type();
+    if ((type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) && window && window->isExposed() &&
+        !places_.contains(window->title()))
+      if (const QRect place = xdisplay::ShownPlaceOf(window->winId()); !place.isEmpty())
+        places_.insert(window->title(), place);
+    if (type == QEvent::WindowStateChange && watched->isWidgetType()) {
+      const auto* widget = static_cast<QWidget*>(watched);
+      if (widget->isVisible() && !widget->isFullScreen() &&
+          static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowFullScreen))
+        leftFullScreen_.insert(widget->windowTitle());
+    }
     return false;
   }
 
  private:
   QHash<QString, QRect> places_;
+  QSet<QString> leftFullScreen_;
 };
 
 class KeyboardLeftOnTheAir : public TallovarOnX {
@@ -118,6 +134,10 @@ TEST_F(KeyboardLeftOnTheAir, AfterTheAirHadItTheNextSetUpWindowAndGameOpenOnTheM
   AwaitTheAirOnItsMonitor();
   EXPECT_TRUE(MonitorOf(places.Of(Air().Title())) == kSecondMonitor)
       << "the air first on " << Named(places.Of(Air().Title()));
+  // Put there full screen by the window manager, it is left so.
+  if (MonitorOf(places.Of(Air().Title())) == kSecondMonitor) {
+    EXPECT_FALSE(places.LeftFullScreen(Air().Title())) << "the air taken out of full screen as it came";
+  }
   EXPECT_TRUE(MonitorOf(places.Of(next.Title())) == kMainMonitor)
       << "the console first on " << Named(places.Of(next.Title()));
   xdisplay::Settle();

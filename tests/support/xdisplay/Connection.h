@@ -22,6 +22,9 @@ QImage Pixels(const XImage& image);
 const server::Compositor* WaylandCompositor();
 // Where the X server has the X window (device pixels, its frame left out).
 QRect DeviceGeometry(unsigned long window);
+// The window on the desktop that holds the X window: the window manager's frame round
+// it, or the window itself where it has none.
+unsigned long OutermostWindow(unsigned long window);
 // Raises the X window and gives it activation and the keyboard focus: the
 // window manager is asked to when there is one, as a pager asks it.
 void Activate(unsigned long window);

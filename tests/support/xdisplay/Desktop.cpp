@@ -120,7 +120,10 @@ QImage RootPixels(Display* display, const QRect& area) {
 // handled every event that came before, such as a window of the program going.
 // KWin answers none: it is asked instead for the time it took the window manager's
 // selection at (WM_S0, as the desktop standards have every window manager own it),
-// which it answers in the same order.
+// which it answers in the same order. It answers each such question twice, the second
+// time through the clipboard of the toolkit it is built on, which knows no such
+// selection and sends no property: only the answer that carries it counts, or every
+// round trip after the first would end at once on the last one's second answer.
 void WindowManagerRoundTrip() {
   if (!HasWindowManager()) return;
   if (const server::Compositor* compositor = WaylandCompositor()) return compositor->roundTrip();
@@ -130,8 +133,13 @@ void WindowManagerRoundTrip() {
     XConvertSelection(display, XInternAtom(display, "WM_S0", False), XInternAtom(display, "TIMESTAMP", False), answer,
                       Probe(), CurrentTime);
     XEvent event{};
-    Await([&] { return XCheckTypedWindowEvent(display, Probe(), SelectionNotify, &event) == True; },
-          "the window manager to answer");
+    Await(
+        [&] {
+          while (XCheckTypedWindowEvent(display, Probe(), SelectionNotify, &event) == True)
+            if (event.xselection.property == answer) return true;
+          return false;
+        },
+        "the window manager to answer");
     XDeleteProperty(display, Probe(), answer);
     return;
   }
@@ -160,6 +168,18 @@ QRect DeviceGeometry(unsigned long window) {
   if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth)) return {};
   XTranslateCoordinates(display, window, root, 0, 0, &left, &top, &child);
   return QRect(left, top, int(width), int(height));
+}
+
+unsigned long OutermostWindow(unsigned long window) {
+  Display* display = Connection();
+  for (;;) {
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return window;
+    if (children) XFree(children);
+    if (parent == root || parent == None) return window;
+    window = parent;
+  }
 }
 
 namespace {

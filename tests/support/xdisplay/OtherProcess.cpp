@@ -90,6 +90,11 @@ void OtherProcess::Kill() {
 
 QRect DeviceGeometryOf(unsigned long window) { return detail::DeviceGeometry(window); }
 
+QRect ShownPlaceOf(unsigned long window) {
+  const QRect place = detail::DeviceGeometry(window);
+  return detail::DeviceGeometry(detail::OutermostWindow(window)).contains(place) ? place : QRect();
+}
+
 bool HasKeyboard(unsigned long window) {
   Display* display = detail::Connection();
   ::Window focus = None;

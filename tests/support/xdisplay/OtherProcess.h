@@ -29,6 +29,10 @@ class OtherProcess {
 
 // Where the X server has the window (device pixels, its frame left out).
 QRect DeviceGeometryOf(unsigned long window);
+// Where the window can show: its place once the window manager's frame holds it, empty
+// before (KWin maps a window's frame at the desktop's corner, 1 x 1 pixel, and places
+// it after).
+QRect ShownPlaceOf(unsigned long window);
 // Whether the window manager holds the window active and the keyboard's focus is in it.
 bool HasKeyboard(unsigned long window);
 // The keyboard to the window, as a pager's click gives it, asked for until the window
