@@ -32,8 +32,9 @@ namespace xdisplay {
 
 namespace {
 // Far beyond any normal start on a busy machine (Cinnamon's took up to a minute on two
-// busy cores): it only turns a hang into a failure.
-constexpr int kStartLimitMs = 120000;
+// busy cores, GNOME Shell's and KWin's over two minutes at times on two cores that
+// other tests shared too): it only turns a hang into a failure.
+constexpr int kStartLimitMs = 240000;
 // A renderer no desktop takes for software's.
 constexpr const char* kCardRenderer = "Tests' graphics card";
 

@@ -16,8 +16,10 @@
 namespace xdisplay {
 
 namespace {
-// Far beyond any normal start on a busy machine: it only turns a hang into a failure.
-constexpr int kStartLimitMs = 60000;
+// Far beyond any normal start on a busy machine (Xorg's took over a minute with its GL
+// set up on two busy cores; given up sooner, it reports it cannot write its display
+// number): it only turns a hang into a failure.
+constexpr int kStartLimitMs = 120000;
 
 std::vector<char*> Argv(std::vector<std::string>& words) {
   std::vector<char*> argv;
