@@ -4,7 +4,7 @@
 // pixel for one, Escape brings it back to the main screen and "f" sends it there
 // again; what the air paints reaches the screen, full screen and windowed, also two
 // paints close together (GNOME Shell's and mutter's compositor before 46 could lose
-// the second).
+// the second, and loses it for certain in their rows: LosePaintsOf).
 
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
@@ -57,6 +57,11 @@ TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) 
   EXPECT_TRUE(Air().FullScreen());
   EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption(), caption::ExitFullScreen);
   EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
+
+  // A score on the full-screen air, its paint lost where the rows' compositor loses it.
+  xdisplay::LosePaintsOf(Air(), [&] { ui::Click(console.Find("btn_homep2")); });
+  EXPECT_EQ(OnAir("txt_HomeScoreFS"), "4");
+  EXPECT_TRUE(xdisplay::Await(AirShown, "the new score on the full-screen air"));
 }
 
 TEST_F(AirOnTwoMonitors, WindowedOnTheMainMonitorTwoScoresCloseTogetherReachTheScreen) {
@@ -70,11 +75,12 @@ TEST_F(AirOnTwoMonitors, WindowedOnTheMainMonitorTwoScoresCloseTogetherReachTheS
 
   // Clicked in the program, so the console stays where it is, below the air; once
   // the window manager is done with what came before, and 0.15 s apart, so that the
-  // compositor has read the first before the second comes.
+  // compositor has read the first before the second comes; the second's paint lost
+  // where the rows' compositor loses it.
   xdisplay::Settle();
   ui::Click(console.Find("btn_Awayp3"));
   ui::Settle(150);
-  ui::Click(console.Find("btn_Awayp2"));
+  xdisplay::LosePaintsOf(Air(), [&] { ui::Click(console.Find("btn_Awayp2")); });
   EXPECT_EQ(OnAir("txt_awayscore"), "5");
   EXPECT_TRUE(xdisplay::Await(AirShown, "both scores on the windowed air"));
 }

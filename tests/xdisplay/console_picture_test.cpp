@@ -2,8 +2,8 @@
 // and of a question after each move of its keyboard focus, against their own
 // pictures, under GNOME Shell and mutter
 // (tests/CMakeLists.txt): their compositor before 46 can keep a window's older
-// picture, and the rows make its loss of a paint common, not certain
-// (XDISPLAY_LATE_DAMAGE_CLEARING, tests/support/xdisplay/WindowManager.h).
+// picture, and the rows make it lose each change's paint for certain (LosePaintsOf,
+// tests/support/xdisplay/Desktop.h).
 #include <QApplication>
 #include <QPointer>
 
@@ -45,7 +45,8 @@ TEST_F(ConsolePicture, ShowsEachFullScreenCaption) {
     const bool out = step % 2 == 1;
     const QString caption = out ? caption::FullScreen : caption::ExitFullScreen;
     SCOPED_TRACE(QString("step %1, %2").arg(step).arg(out ? "out of full screen" : "back").toStdString());
-    xdisplay::Click(button);
+    xdisplay::Focus(console);  // the window manager's part done before the compositor waits
+    xdisplay::LosePaintsOf(console, [&] { xdisplay::Click(button); });
     ASSERT_TRUE(xdisplay::Await([&] { return out ? AirWindowedOn(kMainMonitor) : AirFullScreenOn(kSecondMonitor); },
                                 out ? "the air, 800 x 600, on the main monitor" : "the air back on its monitor"))
         << WhereTheAirIs();
@@ -69,7 +70,7 @@ TEST_F(ConsolePicture, ShowsAQuestionAsItsFocusMoves) {
     for (int step = 1; step <= 4; ++step) {
       SCOPED_TRACE("Tab " + std::to_string(step));
       const QPointer<QWidget> focused = QApplication::focusWidget();
-      xdisplay::Tap(XK_Tab);
+      xdisplay::LosePaintsOf(box, [] { xdisplay::Tap(XK_Tab); });
       ASSERT_TRUE(xdisplay::Await([&] { return QApplication::focusWidget() != focused; }, "the focus moved on"));
       ASSERT_TRUE(xdisplay::Await([&] { return Shown(box); }, "the question's picture on the screen"));
     }

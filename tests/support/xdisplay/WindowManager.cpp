@@ -200,7 +200,14 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
     } else if (started && (name == "gnome" || name == "mutter")) {
       WriteGnomeSettings(folder_);
       StartSystemBus(display, deadline);
-      if (getenv("XDISPLAY_LATE_DAMAGE_CLEARING")) preload_ = LATE_DAMAGE_CLEARING;
+      if (getenv("XDISPLAY_LATE_DAMAGE_CLEARING")) {
+        preload_ = LATE_DAMAGE_CLEARING;
+        // Where a test asks for a loss for certain (LosePaintsOf): the desktop's programs
+        // and the test read it.
+        const std::filesystem::path control = folder_ / "damage_clearing";
+        std::filesystem::create_directories(control);
+        setenv("XDISPLAY_DAMAGE_CLEARING_CONTROL", control.c_str(), 1);
+      }
       // GNOME Shell says when its UI has started (its startup animation over); it
       // writes that on standard error.
       const std::filesystem::path log = folder_ / "desktop.log";

@@ -34,7 +34,8 @@ class WindowManager {
   // With XDISPLAY_LATE_DAMAGE_CLEARING set, GNOME Shell and mutter clear a window's
   // damage 250 ms late (LateDamageClearing.cpp): a paint within 250 ms of their
   // frame, within the bounds of what the window had painted since the last clearing,
-  // is lost, as it is at times before mutter 46.
+  // is lost, as it is at times before mutter 46; a test can make a loss certain
+  // (LosePaintsOf, Desktop.h).
   // On a server of two monitors (XServer::WithTwoMonitors) a desktop that sets
   // modes of its own as it starts has them set again.
   // Throws std::runtime_error when it does not start.
