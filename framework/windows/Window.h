@@ -118,7 +118,7 @@ class Window : public QObject {
   void PaintBegins();
   void PaintEnds();
   void StateSetByWindowManager();
-  void FullScreenChangedByWindowSystem() { OnFullScreenChanged(); }
+  void FullScreenChangedByWindowSystem();
 
   // A token alive while the window is open; weak references watch it.
   std::weak_ptr<void> LifeToken() const { return life_; }

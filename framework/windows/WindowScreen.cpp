@@ -123,6 +123,7 @@ void Window::Show() {
 }
 
 void Window::Hide() {
+  screen_.aboveHold.reset();
   PassKeyboardOn();
   frame_->hide();
 }
@@ -149,6 +150,10 @@ void Window::Activated() {
   // it comes, see Clicked).
   QWidget* keeps = std::exchange(screen_.keepsKeyboard, nullptr);
   if (!keeps || !keeps->isVisible() || screen_.pointedAt || OperatorAction::Latest() != screen_.keyboardAction) return;
+  // Asked before the keyboard goes, so the window manager never stacks that window
+  // over this one. A question up keeps the keyboard, and shows over this one.
+  if (FullScreen() && keeps->screen() == frame_->screen() && !QApplication::activeModalWidget())
+    screen_.aboveHold = detail::HoldAboveWhileFocused(*frame_, *keeps);
   GiveKeyboard(keeps);
   screen_.handedBack = true;
 }
@@ -186,6 +191,7 @@ void Window::SetFullScreen(bool on) {
     return;
   }
   screen_.fullScreenOnExpose = false;
+  screen_.aboveHold.reset();  // a window kept above out of full screen would cover others
   if (active && active != frame_) {
     screen_.staysInFront = active;
     screen_.frontOnStateChange = true;
@@ -246,6 +252,11 @@ void Window::KeepKeyboardWith(QWidget* window) {
 // a window sees it come in as well: only a move of the operator's counts.
 void Window::PointerEntered() {
   if (QCursor::pos() != screen_.pointerThen) screen_.pointedAt = true;
+}
+
+void Window::FullScreenChangedByWindowSystem() {
+  if (!FullScreen()) screen_.aboveHold.reset();
+  OnFullScreenChanged();
 }
 
 void Window::StateSetByWindowManager() {

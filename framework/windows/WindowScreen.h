@@ -28,6 +28,10 @@ struct ScreenState {
   // then: a busy desktop may put it there after the operator has clicked another.
   bool activateOnExpose = false;
   int shownAction = 0;
+  // Held above keepsKeyboard on their monitor while it is full screen and that one has
+  // the keyboard back: a window manager may keep a full-screen window in front only
+  // while it has the keyboard (openbox), and stack it under that window.
+  std::unique_ptr<QObject> aboveHold;
   // The window that had the keyboard when this one was taken out of full screen by
   // it, and the operator's action that did so: a window manager may stack this one
   // above that window as it takes it out.

@@ -3,6 +3,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QColor>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -83,6 +85,41 @@ class ReframeWatch : public QObject, public QAbstractNativeEventFilter {
   xcb_window_t window_;
   std::function<void()> reframed_;
 };
+
+constexpr uint32_t kRemove = 0, kAdd = 1;
+
+void AskAbove(const QWidget& frame, uint32_t action) {
+  xcb_connection_t* connection = XConnection();
+  if (!connection) return;
+  AskWindowManager(connection, frame, "_NET_WM_STATE",
+                   {action, XAtom(connection, "_NET_WM_STATE_ABOVE"), 0, kFromApplication, 0});
+  xcb_flush(connection);
+}
+
+// The window kept above the others while another has the keyboard. The keyboard is
+// told on this window first, as the window manager gave it to it, then on the other.
+class AboveHold : public QObject {
+ public:
+  AboveHold(QWidget& frame, const QWidget& focused) : frame_(&frame), focused_(focused.windowHandle()) {
+    AskAbove(frame, kAdd);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* focus) {
+      if (focus == focused_)
+        reached_ = true;
+      else if (reached_ || !frame_ || focus != frame_->windowHandle())
+        Release();
+    });
+  }
+  ~AboveHold() override { Release(); }
+
+ private:
+  void Release() {
+    if (std::exchange(held_, false) && frame_) AskAbove(*frame_, kRemove);
+  }
+  QPointer<QWidget> frame_;
+  QPointer<QWindow> focused_;
+  bool reached_ = false;
+  bool held_ = true;
+};
 }  // namespace
 
 void AskCompositorToBypass(QWidget& frame) {
@@ -124,10 +161,14 @@ void AskToRestackAbove(const QWidget& frame) {
   if (!connection) return;
   const xcb_atom_t above = XAtom(connection, "_NET_WM_STATE_ABOVE");
   if (ListsAtom(connection, xcb_window_t(frame.winId()), "_NET_WM_STATE", above)) return;
-  constexpr uint32_t kRemove = 0, kAdd = 1;
   AskWindowManager(connection, frame, "_NET_WM_STATE", {kAdd, above, 0, kFromApplication, 0});
   AskWindowManager(connection, frame, "_NET_WM_STATE", {kRemove, above, 0, kFromApplication, 0});
   xcb_flush(connection);
+}
+
+std::unique_ptr<QObject> HoldAboveWhileFocused(QWidget& frame, const QWidget& focused) {
+  if (!XConnection()) return nullptr;
+  return std::make_unique<AboveHold>(frame, focused);
 }
 
 std::unique_ptr<QObject> WatchReframing(const QWidget& frame, std::function<void()> reframed) {

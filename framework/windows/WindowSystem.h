@@ -31,6 +31,10 @@ bool CanAskFullScreenOn();
 // manager restacks nothing for a raise that leaves the order it holds as it was;
 // nothing where it keeps the window above already.
 void AskToRestackAbove(const QWidget& frame);
+// Asks the window manager to keep the window above the others (_NET_WM_STATE_ABOVE)
+// for as long as the keyboard stays with `focused`, and no longer once it goes to any
+// other window or the returned hold is gone; none off X.
+std::unique_ptr<QObject> HoldAboveWhileFocused(QWidget& frame, const QWidget& focused);
 // Runs `reframed` once, the next time the window manager puts the top-level window in
 // a frame anew (metacity does as it takes a window out of full screen) or out of its
 // frame (as it lets go of a window hidden), after the event that tells it has been

@@ -77,6 +77,13 @@ class TallovarOnX : public TallovarGame {
     editor->SetFocus();
     return {console, *editor};
   }
+  // The console set so that Shift+S on it asks for the statistics of a player no row
+  // carries, which a message then says.
+  static void SetToAskForAPlayerNotStored(const ScoreConsole& console) {
+    console.Get<fw::RadioButton>("rbtn_lowerthird").SetValue(true);
+    console.Get<fw::RadioButton>("rbtn_game").SetValue(true);
+    console.Get<fw::ComboBox>("cbx_statsplayer").SetText("Mary Ann Smith");
+  }
   // A click on the window where it has no control, as an operator gives it the
   // keyboard back; the window comes to the top, as a click-to-raise desktop does.
   static void ClickBackground(const fw::Window& window) {

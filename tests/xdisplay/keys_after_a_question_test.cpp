@@ -45,9 +45,7 @@ class KeysOnTheConsole : public TallovarOnX {
   // carries.
   static ScoreConsole& StatisticsOfAPlayerNotStoredToAskFor() {
     auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
-    console.Get<fw::RadioButton>("rbtn_lowerthird").SetValue(true);
-    console.Get<fw::RadioButton>("rbtn_game").SetValue(true);
-    console.Get<fw::ComboBox>("cbx_statsplayer").SetText("Mary Ann Smith");
+    SetToAskForAPlayerNotStored(console);
     console.SetFocus();
     return console;
   }

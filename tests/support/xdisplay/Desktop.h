@@ -69,6 +69,7 @@ bool FullScreenForWindowManager(const fw::Window& window);
 // Whether the control can be seen and clicked where it lies: no other window
 // stands over the middle of it.
 bool OnTop(const fw::Control& control);
+bool OnTop(const QWidget* widget);  // a widget of the program's, a question's button say
 // The window minimised and back, as a task bar does it; each returns once the
 // window manager holds the window minimised (WM_STATE), or shown again. i3, which
 // minimises nothing, is asked as its user asks it: another workspace, a new one, shown

@@ -79,11 +79,12 @@ std::vector<long> Numbers(Display* display, unsigned long window, const char* na
 
 // The topmost window at the point, followed down to the innermost that takes
 // input there (a compositor's overlay takes none).
-bool OnTop(const fw::Control& control) {
+bool OnTop(const fw::Control& control) { return OnTop(control.widget()); }
+
+bool OnTop(const QWidget* widget) {
   Display* display = detail::Connection();
-  const ::Window root = DefaultRootWindow(display), top = control.widget()->window()->winId();
-  QWidget* widget = control.widget();
-  QWidget* window = widget->window();
+  const QWidget* window = widget->window();
+  const ::Window root = DefaultRootWindow(display), top = window->winId();
   ::Window child = 0;
   int left = 0, upper = 0;
   XTranslateCoordinates(display, top, root, 0, 0, &left, &upper, &child);
