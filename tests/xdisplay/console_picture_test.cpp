@@ -1,6 +1,6 @@
-// What the screen shows of the console after each change of its Full Screen caption,
-// and of a question after each move of its keyboard focus, against their own
-// pictures, under GNOME Shell and mutter
+// What the screen shows of the console after each change of its Full Screen caption
+// and of its Dead-Time caption, and of a question after each move of its keyboard
+// focus, against their own pictures, under GNOME Shell and mutter
 // (tests/CMakeLists.txt): their compositor before 46 can keep a window's older
 // picture, and the rows make it lose each change's paint for certain (LosePaintsOf,
 // tests/support/xdisplay/Desktop.h).
@@ -35,7 +35,7 @@ class ConsolePicture : public TallovarOnX {
   }
 };
 
-TEST_F(ConsolePicture, ShowsEachFullScreenCaption) {
+TEST_F(ConsolePicture, ShowsEachCaption) {
   ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
   auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
   ASSERT_TRUE(xdisplay::Await([] { return AirFullScreenOn(kSecondMonitor); }, "the air full screen on its monitor"))
@@ -53,6 +53,14 @@ TEST_F(ConsolePicture, ShowsEachFullScreenCaption) {
     ASSERT_TRUE(xdisplay::Await([&] { return button.Caption() == caption; }, "the caption " + caption));
     ASSERT_TRUE(xdisplay::Await([&] { return Shown(console); }, "the console's picture on the screen"));
   }
+  // A caption the console changes with nothing of the window manager's after it (clicked
+  // in the program): its paint is the console's last. Above, what the window manager
+  // does after a click (the air's moves, the keyboard's focus) has the console paint
+  // all of itself again after the caption, at times.
+  const auto& deadTime = console.Get<fw::PushButton>("btn_deadtime");
+  xdisplay::LosePaintsOf(console, [&] { ui::Click(console.Find("btn_deadtime")); });
+  EXPECT_EQ(deadTime.Caption(), caption::DeadTimeOff);
+  EXPECT_TRUE(xdisplay::Await([&] { return Shown(console); }, "the console's picture after Dead-Time On"));
 }
 
 // Tab moves the keyboard focus across Change Sport's question: each move repaints

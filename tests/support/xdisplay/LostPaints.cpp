@@ -1,6 +1,7 @@
 // A paint lost to mutter for certain, through the folder its preloaded library reads
 // (LateDamageClearing.cpp): "armed" written here, "holding" written there and taken
 // away here once the window's paint has reached the X server.
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWidget>
 #include <QWindow>
@@ -82,6 +83,12 @@ void Lose(QWidget* top, QWidget* painted, const std::function<QImage()>& picture
   XFreeGC(display, copier);
   if (!holds) return;
   change();
+  // What the change set going (a paint Qt put off a few milliseconds, say) is painted
+  // now, within the hold: painted after the clearing it would raise damage of its own
+  // and be shown.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  top->repaint();
   Await([&] { return ServerPixels(painted) == picture().convertToFormat(QImage::Format_RGB32); },
         "the change's paint in the X server");
 }
