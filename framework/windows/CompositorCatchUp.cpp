@@ -19,6 +19,7 @@
 #include <memory>
 #include <utility>
 
+#include "framework/windows/Window.h"
 #include "framework/windows/XConnection.h"
 
 namespace fw::detail {
@@ -296,3 +297,14 @@ std::unique_ptr<CompositorCatchUp> KeepCompositorCurrent(QWidget& frame) {
 }
 
 }  // namespace fw::detail
+
+namespace fw {
+
+void Window::PaintBegins() {
+  if (compositorCatchUp_) compositorCatchUp_->PaintBegins();
+}
+void Window::PaintEnds() {
+  if (compositorCatchUp_) compositorCatchUp_->PaintEnds();
+}
+
+}  // namespace fw

@@ -112,6 +112,7 @@ class Window : public QObject {
   void MovedByWindowSystem() { OnMoved(); }
   void Activated();
   void Clicked();
+  void ClickEnded();
   void PointerEntered();
   void Exposed();
   // Around the window's paint of what it was asked to update, to the screen.

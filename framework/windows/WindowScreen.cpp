@@ -24,6 +24,12 @@ namespace {
 // given it since.
 QPointer<QWidget> givenKeyboard;
 
+// A click's retake of the keyboard, waiting for the hand-back before it (see Clicked).
+struct Retake {
+  QPointer<QWidget> window, after;
+  int action = 0;
+} retake;
+
 // A question holds the keyboard until it is answered: a window that the program or
 // the window manager would give it meanwhile (the progress window, coming to the
 // screen behind the question about the statistics) could take no key, and the keys
@@ -144,6 +150,8 @@ void Window::PassKeyboardOn() {
 
 void Window::Activated() {
   detail::ToFront(*this);
+  const Retake late = std::exchange(retake, {});
+  if (late.after == frame_ && late.window && OperatorAction::Latest() == late.action) GiveKeyboard(late.window);
   // Put full screen from another window, as the air from its console, or shown
   // before it: the keyboard stays with that window, unless the operator has done
   // something since (a click the window manager activated it for takes it again as
@@ -155,16 +163,25 @@ void Window::Activated() {
   if (FullScreen() && keeps->screen() == frame_->screen() && !QApplication::activeModalWidget())
     screen_.aboveHold = detail::HoldAboveWhileFocused(*frame_, *keeps);
   GiveKeyboard(keeps);
-  screen_.handedBack = true;
+  screen_.handedBackTo = keeps;
 }
 
-// A window manager gives the window the keyboard before it passes on the click it gave
-// it for: the keyboard was handed back from that activation before the click reached
-// the window, and the window manager hands it on as asked. Others gave it the keyboard
-// as they made it full screen, and pass on a later click without giving it the keyboard
-// again (metacity, GNOME Shell, mutter, KWin, Cinnamon). The click takes it again.
+// A window manager gives the window the keyboard as it makes it full screen and passes
+// on a later click without giving it again (metacity, GNOME Shell, mutter, KWin,
+// Cinnamon), or gives it only as the click comes, before passing it on (xfwm4). Either
+// way the keyboard was handed back, and the click takes it again once that has landed:
+// xfwm4 ignores a retake while it counts the window as the one that has the keyboard.
 void Window::Clicked() {
-  if (std::exchange(screen_.handedBack, false)) GiveKeyboard(frame_);
+  QWidget* handedTo = std::exchange(screen_.handedBackTo, nullptr);
+  if (handedTo && handedTo->isVisible() && QApplication::activeWindow() != handedTo)
+    retake = {frame_.data(), handedTo, OperatorAction::Latest()};
+  else if (handedTo)
+    GiveKeyboard(frame_);
+}
+
+// The click's release is an action of its own, and leaves its retake waiting.
+void Window::ClickEnded() {
+  if (retake.window == frame_) retake.action = OperatorAction::Latest();
 }
 
 bool Window::FullScreen() const { return frame_->windowState().testFlag(Qt::WindowFullScreen); }
@@ -242,7 +259,7 @@ void Window::ComeBackFullScreen(const QPoint& to, bool keyboard) {
 
 void Window::KeepKeyboardWith(QWidget* window) {
   screen_.keepsKeyboard = window;
-  screen_.handedBack = false;
+  screen_.handedBackTo = nullptr;
   screen_.keyboardAction = OperatorAction::Latest();
   screen_.pointerThen = QCursor::pos();
   screen_.pointedAt = false;
@@ -286,13 +303,6 @@ void Window::KeepOnMonitor(const QPoint& shownAt) {
   const QScreen* shownOn = QGuiApplication::screenAt(QRect(shownAt, frame_->frameGeometry().size()).center());
   if (lies.isEmpty() || !shownOn || DeviceArea(*shownOn).contains(lies.center())) return;
   MoveFrame(shownAt);
-}
-
-void Window::PaintBegins() {
-  if (compositorCatchUp_) compositorCatchUp_->PaintBegins();
-}
-void Window::PaintEnds() {
-  if (compositorCatchUp_) compositorCatchUp_->PaintEnds();
 }
 
 // On the screen, asked for full screen before: it may fill it at any size from

@@ -21,9 +21,8 @@ struct ScreenState {
   // for that (i3), and would take the pointer away with a keyboard handed back.
   QPoint pointerThen;
   bool pointedAt = false;
-  // The keyboard was handed back from this window to keepsKeyboard as the window
-  // manager gave it to this one: the click it gave it for may reach this one after.
-  bool handedBack = false;
+  // The window this one handed the keyboard back to: the click it had it for may come after.
+  QPointer<QWidget> handedBackTo;
   // Shown to take the keyboard before it was on the screen, and the operator's action
   // then: a busy desktop may put it there after the operator has clicked another.
   bool activateOnExpose = false;

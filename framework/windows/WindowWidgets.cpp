@@ -77,7 +77,7 @@ class FrameWidget : public QMainWindow {
 
 // Tells the window each time the window system shows it on the screen, each time
 // the window manager sets its state (the one asked for, or one of its own), of each
-// click in it and of the pointer coming into it.
+// click in it and its release, and of the pointer coming into it.
 class WindowSystemWatch : public QObject {
  public:
   explicit WindowSystemWatch(Window& window) : window_(window) {}
@@ -87,6 +87,7 @@ class WindowSystemWatch : public QObject {
     if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) window_.Exposed();
     if (event->type() == QEvent::WindowStateChange && event->spontaneous()) window_.StateSetByWindowManager();
     if (event->type() == QEvent::MouseButtonPress && event->spontaneous()) window_.Clicked();
+    if (event->type() == QEvent::MouseButtonRelease && event->spontaneous()) window_.ClickEnded();
     if (event->type() == QEvent::Enter && event->spontaneous()) window_.PointerEntered();
     return false;
   }
