@@ -58,7 +58,10 @@ TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) 
   EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption(), caption::ExitFullScreen);
   EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
 
-  // A score on the full-screen air, its paint lost where the rows' compositor loses it.
+  // A score on the full-screen air, its paint lost where the rows' compositor loses it:
+  // clicked in the program once the console has the keyboard, so that the window
+  // manager's handing it over does not have the air paint again after the loss.
+  xdisplay::Focus(console);
   xdisplay::LosePaintsOf(Air(), [&] { ui::Click(console.Find("btn_homep2")); });
   EXPECT_EQ(OnAir("txt_HomeScoreFS"), "4");
   EXPECT_TRUE(xdisplay::Await(AirShown, "the new score on the full-screen air"));
@@ -73,13 +76,13 @@ TEST_F(AirOnTwoMonitors, WindowedOnTheMainMonitorTwoScoresCloseTogetherReachTheS
   xdisplay::Focus(Air());  // over the console, which stays in front as the air leaves full screen
   EXPECT_TRUE(xdisplay::Await(AirShown, "the windowed air's picture"));
 
-  // Clicked in the program, so the console stays where it is, below the air; once
-  // the window manager is done with what came before, and 0.15 s apart, so that the
-  // compositor has read the first before the second comes; the second's paint lost
-  // where the rows' compositor loses it.
+  // Clicked in the program, so the console stays where it is, below the air; each once
+  // the window manager is done with what came before (the keyboard asked for the console
+  // as it is clicked), so that the compositor has read the first before the second
+  // comes; the second's paint lost where the rows' compositor loses it.
   xdisplay::Settle();
   ui::Click(console.Find("btn_Awayp3"));
-  ui::Settle(150);
+  xdisplay::Settle();
   xdisplay::LosePaintsOf(Air(), [&] { ui::Click(console.Find("btn_Awayp2")); });
   EXPECT_EQ(OnAir("txt_awayscore"), "5");
   EXPECT_TRUE(xdisplay::Await(AirShown, "both scores on the windowed air"));
