@@ -16,6 +16,8 @@ namespace xdisplay::detail {
 Display* Connection();
 // The pixels of a rectangle of the desktop as the server shows them, read on the connection.
 QImage RootPixels(Display* display, const QRect& area);
+// A window's own pixels (a redirected window's, the picture a compositor reads).
+QImage DrawablePixels(Display* display, unsigned long drawable, const QRect& area);
 // The pixels of an image read from the server.
 QImage Pixels(const XImage& image);
 // The Wayland compositor whose XWayland the tests run on; none on a server of their own.

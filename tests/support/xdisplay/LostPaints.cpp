@@ -25,14 +25,8 @@ namespace fs = std::filesystem;
 // What the X server holds of the painted widget: the window's own pixels, read from
 // the picture the compositor reads (not the screen's).
 QImage ServerPixels(QWidget* painted) {
-  Display* display = detail::Connection();
   const QRect area(painted->mapTo(painted->window(), QPoint()), painted->size() * painted->devicePixelRatioF());
-  XImage* image = XGetImage(display, painted->window()->winId(), area.x(), area.y(), unsigned(area.width()),
-                            unsigned(area.height()), AllPlanes, ZPixmap);
-  if (!image) return {};
-  QImage pixels = detail::Pixels(*image);
-  XDestroyImage(image);
-  return pixels;
+  return detail::DrawablePixels(detail::Connection(), painted->window()->winId(), area);
 }
 
 // The compositor's clearing goes on however the test ends.

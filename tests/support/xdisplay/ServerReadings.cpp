@@ -30,14 +30,18 @@ QImage Pixels(const XImage& image) {
   return pixels;
 }
 
-// Composited where a compositor runs (its overlay window is among the root window's).
-QImage RootPixels(Display* display, const QRect& area) {
-  XImage* image = XGetImage(display, DefaultRootWindow(display), area.x(), area.y(), unsigned(area.width()),
-                            unsigned(area.height()), AllPlanes, ZPixmap);
+QImage DrawablePixels(Display* display, unsigned long drawable, const QRect& area) {
+  XImage* image = XGetImage(display, drawable, area.x(), area.y(), unsigned(area.width()), unsigned(area.height()),
+                            AllPlanes, ZPixmap);
   if (!image) return {};
   QImage pixels = Pixels(*image);
   XDestroyImage(image);
   return pixels;
+}
+
+// Composited where a compositor runs (its overlay window is among the root window's).
+QImage RootPixels(Display* display, const QRect& area) {
+  return DrawablePixels(display, DefaultRootWindow(display), area);
 }
 
 QRect DeviceGeometry(unsigned long window) {
