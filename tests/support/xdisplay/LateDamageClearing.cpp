@@ -12,15 +12,21 @@
 // a paint within 250 ms of the frame is lost. Whether a window paints so after a frame
 // depends on its paints' timing and places: that loss is common, not certain.
 // A test makes it certain (LosePaintsOf, Desktop.h) through the folder named in
-// XDISPLAY_DAMAGE_CLEARING_CONTROL: it writes there "armed", a top-level X window and
-// an area of it ("<window> <x> <y> <width> <height>"), and damages all of it. Once
-// mutter, told that the window's damage covers the area, has read the window's
-// picture before the write carrying its clearing of that damage, as it does at times,
-// that write waits, "holding" written, until the test takes "holding" away: all that
-// the window paints meanwhile is lost. Where mutter writes the clearing before it
-// reads, it cannot lose the paint, and the next such damage is waited for. Either way
-// the connection's requests reach the server in their order (the clearing before
-// anything mutter asks or answers after it).
+// XDISPLAY_DAMAGE_CLEARING_CONTROL: it writes there "armed" (a top-level X window,
+// "<window>"), and damages all of the window, its frame's decorations too. Once mutter,
+// told that the window's damage covers all of it, has read the window's picture before
+// the write carrying its clearing of that damage, as it does at times, that write
+// waits, "holding" written, until the test takes "holding" away: all that the window
+// paints meanwhile is lost. The next such notice is waited for instead
+// - where mutter writes the clearing before it reads: it cannot lose the paint;
+// - where it is told of the window's damage again after its read: it reads again;
+// - where the notice was sent before the server had an earlier clearing of that damage
+//   (one still held back, say): that clearing takes the damage away, and what the
+//   window paints next raises damage of its own and is shown.
+// While a test waits, no clearing waits the 250 ms: the test's damage, repeated, would
+// come each time while an earlier clearing waited, and never count. Either way the
+// connection's requests reach the server in their order (the clearing before anything
+// mutter asks or answers after it).
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -54,14 +60,13 @@ std::atomic<void*> clearingOn{nullptr};
 
 // What a test asked for, as mutter's calls come. The picture is read on another
 // connection than the clearing's, possibly from another thread.
-struct Arming {
-  unsigned long window = 0;
-  int x = 0, y = 0, width = 0, height = 0;
-};
 std::mutex lock;
-std::optional<Arming> arming;
+std::optional<unsigned long> armedWindow;
 std::map<Pixmap, unsigned long> windowOfPicture;  // as mutter named each window's picture
-Damage damageToHold = 0;    // told to cover the area; its next clearing may wait
+// The serial of each damage's last clearing: a notice the server sent before it had
+// that clearing covers damage the clearing takes away.
+std::map<Damage, unsigned long> lastClearing;
+Damage damageToHold = 0;       // such a notice's; its next clearing may wait
 bool readSinceDamage = false;  // the window's picture, read after that notice
 bool clearingToHold = false;   // that clearing queued; the next write of its connection decides
 
@@ -74,14 +79,14 @@ void TakeArming() {
   const std::string armed = ControlFile("armed");
   FILE* file = armed.empty() ? nullptr : fopen(armed.c_str(), "r");
   if (!file) return;
-  Arming read;
-  if (fscanf(file, "%lu %d %d %d %d", &read.window, &read.x, &read.y, &read.width, &read.height) == 5)
-    arming = read;
+  unsigned long window = 0;
+  if (fscanf(file, "%lu", &window) == 1) armedWindow = window;
   fclose(file);
   unlink(armed.c_str());
 }
 
-// A damage notice of the armed window that covers the armed area.
+// A damage notice of the armed window, and whether it counts: one that covers all of
+// the window, sent after mutter's last clearing of that damage.
 void SeeDamage(Display* display, const XEvent& event) {
   static const auto query =
       reinterpret_cast<Bool (*)(Display*, int*, int*)>(dlsym(RTLD_DEFAULT, "XDamageQueryExtension"));
@@ -95,11 +100,14 @@ void SeeDamage(Display* display, const XEvent& event) {
   TakeArming();
   const auto& notice = reinterpret_cast<const XDamageNotifyEvent&>(event);
   const XRectangle& area = notice.area;
-  if (!arming || notice.drawable != arming->window || area.x > arming->x || area.y > arming->y ||
-      area.x + area.width < arming->x + arming->width || area.y + area.height < arming->y + arming->height)
+  if (!armedWindow || notice.drawable != *armedWindow) return;
+  // mutter reads the window's picture again after any notice of it.
+  readSinceDamage = false;
+  const auto cleared = lastClearing.find(notice.damage);
+  if ((cleared != lastClearing.end() && notice.serial < cleared->second) || area.x > 0 || area.y > 0 ||
+      area.x + area.width < notice.geometry.width || area.y + area.height < notice.geometry.height)
     return;
   damageToHold = notice.damage;
-  readSinceDamage = false;
 }
 
 void AwaitTheTest() {
@@ -133,7 +141,7 @@ extern "C" Bool XShmGetImage(Display* display, Drawable drawable, XImage* image,
   const Bool got = get(display, drawable, image, x, y, planes);
   const std::lock_guard<std::mutex> locked(lock);
   const auto named = windowOfPicture.find(drawable);
-  if (arming && named != windowOfPicture.end() && named->second == arming->window) readSinceDamage = true;
+  if (armedWindow && named != windowOfPicture.end() && named->second == *armedWindow) readSinceDamage = true;
   return got;
 }
 
@@ -145,6 +153,7 @@ extern "C" void XDamageSubtract(Display* display, Damage damage, XserverRegion r
   if (!connectionOf) return;
   {
     const std::lock_guard<std::mutex> locked(lock);
+    lastClearing[damage] = NextRequest(display) - 1;
     if (damage != 0 && damage == damageToHold) {
       damageToHold = 0;
       clearingToHold = true;
@@ -157,16 +166,17 @@ extern "C" int xcb_writev(void* connection, iovec* vector, int count, uint64_t r
   static const auto write = Next<int (*)(void*, iovec*, int, uint64_t)>("xcb_writev");
   void* held = connection;
   if (connection && clearingOn.compare_exchange_strong(held, nullptr)) {
-    bool forTheTest = false;
+    bool forTheTest = false, armed = false;
     {
       const std::lock_guard<std::mutex> locked(lock);
       forTheTest = clearingToHold && readSinceDamage;
-      if (forTheTest) arming.reset();
+      armed = armedWindow.has_value();
+      if (forTheTest) armedWindow.reset();
       clearingToHold = false;
     }
     if (forTheTest)
       AwaitTheTest();
-    else
+    else if (!armed)
       usleep(kClearingHeldUs);
   }
   return write(connection, vector, count, requests);

@@ -43,31 +43,32 @@ void Lose(QWidget* top, QWidget* painted, const std::function<QImage()>& picture
   const char* folder = getenv("XDISPLAY_DAMAGE_CLEARING_CONTROL");
   if (!folder) return change();
   const Holding holding{folder};
-  // The window's place in its top-level X window (a frame of the window manager's),
-  // whose damage mutter clears.
+  // The window's top-level X window (a frame of the window manager's), whose damage
+  // mutter clears.
   Display* display = detail::Connection();
   const unsigned long outermost = detail::OutermostWindow(top->winId());
-  ::Window child = 0;
-  int x = 0, y = 0;
-  XTranslateCoordinates(display, top->winId(), outermost, 0, 0, &x, &y, &child);
-  const QSize size = top->size() * top->devicePixelRatioF();
+  XWindowAttributes outer{};
+  XGetWindowAttributes(display, outermost, &outer);
   const fs::path armed = holding.control / "armed", written = holding.control / "armed.new";
   if (FILE* file = fopen(written.c_str(), "w")) {
-    fprintf(file, "%lu %d %d %d %d\n", outermost, x, y, size.width(), size.height());
+    fprintf(file, "%lu\n", outermost);
     fclose(file);
   }
   fs::rename(written, armed);
-  // The window's picture copied onto itself each tenth of a second until the
-  // compositor holds back, as damage to all of it: a clearing on its way can clear
-  // one copy's damage before the compositor reads it.
+  // All of that window's picture, the frame's decorations with the window, copied onto
+  // itself each tenth of a second until the compositor holds back, as damage to all of
+  // it: a clearing on its way can clear one copy's damage before the compositor reads
+  // it, and the frame drawn again meanwhile (its title as the keyboard comes, say)
+  // raises no damage beyond it.
   XGCValues quiet{};
   quiet.graphics_exposures = False;
-  GC copier = XCreateGC(display, top->winId(), GCGraphicsExposures, &quiet);
+  quiet.subwindow_mode = IncludeInferiors;
+  GC copier = XCreateGC(display, outermost, GCGraphicsExposures | GCSubwindowMode, &quiet);
   QElapsedTimer lastCopy;
   const auto held = [&] {
     if (fs::exists(holding.control / "holding")) return true;
     if (!lastCopy.isValid() || lastCopy.hasExpired(100)) {
-      XCopyArea(display, top->winId(), top->winId(), copier, 0, 0, unsigned(size.width()), unsigned(size.height()), 0, 0);
+      XCopyArea(display, outermost, outermost, copier, 0, 0, unsigned(outer.width), unsigned(outer.height), 0, 0);
       XSync(display, False);
       lastCopy.start();
     }
