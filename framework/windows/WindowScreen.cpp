@@ -167,10 +167,11 @@ void Window::Activated() {
 }
 
 // A window manager gives the window the keyboard as it makes it full screen and passes
-// on a later click without giving it again (metacity, GNOME Shell, mutter, KWin,
-// Cinnamon), or gives it only as the click comes, before passing it on (xfwm4). Either
-// way the keyboard was handed back, and the click takes it again once that has landed:
-// xfwm4 ignores a retake while it counts the window as the one that has the keyboard.
+// on a later click without giving it again (metacity, mutter, KWin, Cinnamon), or gives
+// it only as the click comes, before passing it on (xfwm4; GNOME Shell most times, the
+// other way at times). Either way the keyboard was handed back, and the click takes it
+// again once that has landed: xfwm4 ignores a retake while it counts the window as the
+// one that has the keyboard.
 void Window::Clicked() {
   QWidget* handedTo = std::exchange(screen_.handedBackTo, nullptr);
   if (handedTo && handedTo->isVisible() && QApplication::activeWindow() != handedTo)

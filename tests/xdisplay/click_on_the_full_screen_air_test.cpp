@@ -2,9 +2,9 @@
 // window managers of tests/CMakeLists.txt: put full screen from the console's button,
 // the air covers the console, which keeps the keyboard, and the pointer rests on the
 // air where the button was. The window manager has given the air the keyboard as it
-// made it full screen (xfwm4 only as the click comes), and the program handed it back
-// to the console: the click where the pointer rests gives it to the air, whose Escape
-// then takes it out of full screen.
+// made it full screen (xfwm4, and GNOME Shell most times, only as the click comes), and
+// the program handed it back to the console: the click where the pointer rests gives it
+// to the air, whose Escape then takes it out of full screen.
 #include <QApplication>
 
 #include "tallovar/base/Captions.h"

@@ -54,10 +54,10 @@ QImage ScreenPixels(const QRect& area);
 // Where the rows' compositor loses paints on demand (GNOME Shell and mutter with
 // XDISPLAY_LATE_DAMAGE_CLEARING, WindowManager.h), what `change` paints in the window
 // is lost to the compositor for certain, as mutter before 46 loses it at times: the
-// window's picture, its frame's with it, is copied onto itself, damage to all of it, and once the compositor
-// has read it its clearing of the window's damage waits until `change` has painted
-// and its paint has reached the X server. `change` must await nothing of the window manager's, which waits
-// meanwhile. Elsewhere `change` alone.
+// window's picture, its frame's with it, is copied onto itself, damage to all of it,
+// and once the compositor has read it its clearing of the window's damage waits until
+// `change` has painted and its paint has reached the X server. `change` must await
+// nothing of the window manager's, which waits meanwhile. Elsewhere `change` alone.
 void LosePaintsOf(const fw::Window& window, const std::function<void()>& change);
 void LosePaintsOf(QWidget* window, const std::function<void()>& change);  // a box, a dialog
 // The first number of a property of 32-bit numbers the window carries, as the X
