@@ -6,16 +6,27 @@
 // the program handed it back to the console: the click where the pointer rests gives it
 // to the air, whose Escape then takes it out of full screen.
 #include <QApplication>
+#include <QCursor>
 
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
+#include "tests/support/Ui.h"
 #include "tests/xdisplay/TallovarOnX.h"
 
 namespace {
 
 const QRect kMonitor(0, 0, 1280, 1024);
 
-class ClickOnTheFullScreenAir : public TallovarOnX {};
+class ClickOnTheFullScreenAir : public TallovarOnX {
+ protected:
+  // The screen's pixel under the pointer is the air's own there.
+  static bool ShowsTheAirUnderThePointer() {
+    const QPoint at = QCursor::pos();
+    const QImage screen = xdisplay::ScreenPixels(QRect(at, QSize(1, 1)));
+    const QImage air = ui::Grab(Air());
+    return screen.pixel(0, 0) == air.pixel(Air().Content()->mapFromGlobal(at));
+  }
+};
 
 TEST_F(ClickOnTheFullScreenAir, TheAirTakesTheKeyboardFromTheConsoleUnderIt) {
   ASSERT_TRUE(xdisplay::HasWindowManager() && !xdisplay::HasTwoMonitors());
@@ -30,6 +41,10 @@ TEST_F(ClickOnTheFullScreenAir, TheAirTakesTheKeyboardFromTheConsoleUnderIt) {
   ASSERT_FALSE(xdisplay::OnTop(button)) << "the console stands over the full-screen air";
   ASSERT_EQ(QApplication::activeWindow(), console.Handle()) << "the keyboard with " << KeyboardHolder();
 
+  // As the operator, who clicks the air once he sees it there: GNOME Shell shows the
+  // air full screen some 0.2 s after the X server has it so, and until then takes a
+  // click where the console still shows for one on the console, and raises that.
+  ASSERT_TRUE(xdisplay::Await([] { return ShowsTheAirUnderThePointer(); }, "the screen to show the air"));
   xdisplay::ClickHereUnhandled();
   xdisplay::Settle();
   ASSERT_TRUE(xdisplay::Await([] { return QApplication::activeWindow() == Air().Handle(); }, "the air's keyboard"))

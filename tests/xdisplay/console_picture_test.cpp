@@ -1,6 +1,6 @@
 // What the screen shows of the console after each change of its Full Screen caption
-// and of its Dead-Time caption, and of a question after each move of its keyboard
-// focus, against their own pictures, under GNOME Shell and mutter
+// and of its Dead-Time caption, of a question after each move of its keyboard focus,
+// and of Set Favorites after each move in its venues, against their own pictures, under GNOME Shell and mutter
 // (tests/CMakeLists.txt): their compositor before 46 can keep a window's older
 // picture, and the rows make it lose each change's paint for certain (LosePaintsOf,
 // tests/support/xdisplay/Desktop.h).
@@ -9,6 +9,7 @@
 
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
+#include "tallovar/shell/wdw_SetFavorites.h"
 #include "tests/support/RealDialogs.h"
 #include "tests/support/xdisplay/Questions.h"
 #include "tests/xdisplay/TallovarOnX.h"
@@ -87,6 +88,25 @@ TEST_F(ConsolePicture, ShowsAQuestionAsItsFocusMoves) {
   xdisplay::Tap(XK_s, xdisplay::Ctrl | xdisplay::Shift);
   ASSERT_TRUE(xdisplay::Await([&] { return asked && !QApplication::activeModalWidget(); }, "the question answered"));
   EXPECT_EQ(fw::IfOpen<wdw_ScoreControl_Basketball>(), &console) << "Escape left the game as it was";
+}
+
+// Down moves the pick through Set Favorites' venues: the list paints those rows alone
+// (it covers what lies under it), and the screen must show each move.
+TEST_F(ConsolePicture, ShowsAListAsItsPickMoves) {
+  ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
+  auto& favorites = fw::Single<wdw_SetFavorites>();
+  auto& venues = favorites.Get<fw::ListBox>("lbox_venuefavorites");
+  for (const char* venue : {"North Gym", "East Field", "Civic Arena", "South Hall"}) venues.AddRow({venue});
+  venues.SetFocus();
+  venues.SetListIndex(0);
+  xdisplay::AwaitTheKeyboard(favorites.Handle());
+  ASSERT_TRUE(xdisplay::Await([&] { return Shown(favorites); }, "Set Favorites' picture on the screen"));
+  for (int row = 1; row < venues.ListCount(); ++row) {
+    SCOPED_TRACE("Down to row " + std::to_string(row));
+    xdisplay::LosePaintsOf(favorites, [] { xdisplay::Tap(XK_Down); });
+    ASSERT_TRUE(xdisplay::Await([&] { return venues.ListIndex() == row; }, "the pick moved down"));
+    ASSERT_TRUE(xdisplay::Await([&] { return Shown(favorites); }, "Set Favorites' picture on the screen"));
+  }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // A paint lost to mutter for certain, through the folder its preloaded library reads
 // (LateDamageClearing.cpp): "armed" written here, "holding" written there and taken
 // away here once the window's paint has reached the X server.
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWidget>
 #include <QWindow>
@@ -79,11 +78,9 @@ void Lose(QWidget* top, QWidget* painted, const std::function<QImage()>& picture
   if (!holds) return;
   change();
   // What the change set going (a paint Qt put off a few milliseconds, say) is painted
-  // now, within the hold: painted after the clearing it would raise damage of its own
-  // and be shown.
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents();
-  top->repaint();
+  // within the hold: painted after the clearing it would raise damage of its own and be
+  // shown. Only what the change painted: a repaint of the whole window would have the
+  // window paint all of it, and hide a paint the program takes for its widget's alone.
   Await([&] { return ServerPixels(painted) == picture().convertToFormat(QImage::Format_RGB32); },
         "the change's paint in the X server");
 }
