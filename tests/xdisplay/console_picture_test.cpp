@@ -64,6 +64,24 @@ TEST_F(ConsolePicture, ShowsEachCaption) {
   EXPECT_TRUE(xdisplay::Await([&] { return Shown(console); }, "the console's picture after Dead-Time On"));
 }
 
+// The Dead-Time caption changed while the window manager's answer to the program's
+// question about the console's last paint is on its way: its paint is lost after that
+// answer was sent, and a question asked once it has come must show it.
+TEST_F(ConsolePicture, ShowsACaptionPaintedBeforeTheAnswer) {
+  ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
+  auto& console = StartGame<wdw_ScoreControl_Basketball>("Basketball");
+  ASSERT_TRUE(xdisplay::Await([] { return AirFullScreenOn(kSecondMonitor); }, "the air full screen on its monitor"))
+      << WhereTheAirIs();
+  xdisplay::Focus(console);
+  auto& deadTime = console.Get<fw::PushButton>("btn_deadtime");
+  for (const QString& caption : {caption::DeadTimeOff, caption::DeadTimeOn}) {
+    SCOPED_TRACE("the caption " + caption.toStdString());
+    xdisplay::LosePaintsBeforeTheAnswer(console, [&] { deadTime.Push(); });
+    ASSERT_EQ(deadTime.Caption(), caption);
+    ASSERT_TRUE(xdisplay::Await([&] { return Shown(console); }, "the console's picture on the screen"));
+  }
+}
+
 // Tab moves the keyboard focus across Change Sport's question: each move repaints
 // two of its buttons, and the screen must show each.
 TEST_F(ConsolePicture, ShowsAQuestionAsItsFocusMoves) {

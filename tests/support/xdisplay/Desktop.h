@@ -60,6 +60,13 @@ QImage ScreenPixels(const QRect& area);
 // nothing of the window manager's, which waits meanwhile. Elsewhere `change` alone.
 void LosePaintsOf(const fw::Window& window, const std::function<void()>& change);
 void LosePaintsOf(QWidget* window, const std::function<void()>& change);  // a box, a dialog
+// The same for a change the program paints while the window manager's answer to its
+// question about its last paint is on its way (see the program's CompositorCatchUp.h):
+// the window paints all of itself first, the compositor's hold comes without the program
+// reading what the X server sends meanwhile (that answer among it), `change` is made and
+// painted at once, and the answer is read before the hold ends. `change` must need
+// nothing of the X server's (a button pushed in the program).
+void LosePaintsBeforeTheAnswer(const fw::Window& window, const std::function<void()>& change);
 // The first number of a property of 32-bit numbers the window carries, as the X
 // server has it; none where it carries none.
 std::optional<long> NumberProperty(const fw::Window& window, const char* name);

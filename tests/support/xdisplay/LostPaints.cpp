@@ -38,10 +38,10 @@ struct Holding {
   }
 };
 
-void Lose(QWidget* top, QWidget* painted, const std::function<QImage()>& picture, const std::function<void()>& change) {
-  const char* folder = getenv("XDISPLAY_DAMAGE_CLEARING_CONTROL");
-  if (!folder) return change();
-  const Holding holding{folder};
+// Has mutter hold back its clearing of the window's damage once it has read the window
+// after now, and waits for that, the event loop run meanwhile or not (`await`).
+bool HoldClearing(const Holding& holding, QWidget* top,
+                  bool (*await)(const std::function<bool()>&, const QString&)) {
   // The window's top-level X window (a frame of the window manager's), whose damage
   // mutter clears.
   Display* display = detail::Connection();
@@ -73,16 +73,28 @@ void Lose(QWidget* top, QWidget* painted, const std::function<QImage()>& picture
     }
     return false;
   };
-  const bool holds = Await(held, "the compositor holding its clearing back");
+  const bool holds = await(held, "the compositor holding its clearing back");
   XFreeGC(display, copier);
-  if (!holds) return;
+  return holds;
+}
+
+// The change's paint has reached the X server (the event loop runs meanwhile).
+void AwaitTheChange(QWidget* painted, const std::function<QImage()>& picture) {
+  Await([&] { return ServerPixels(painted) == picture().convertToFormat(QImage::Format_RGB32); },
+        "the change's paint in the X server");
+}
+
+void Lose(QWidget* top, QWidget* painted, const std::function<QImage()>& picture, const std::function<void()>& change) {
+  const char* folder = getenv("XDISPLAY_DAMAGE_CLEARING_CONTROL");
+  if (!folder) return change();
+  const Holding holding{folder};
+  if (!HoldClearing(holding, top, Await)) return;
   change();
   // What the change set going (a paint Qt put off a few milliseconds, say) is painted
   // within the hold: painted after the clearing it would raise damage of its own and be
   // shown. Only what the change painted: a repaint of the whole window would have the
   // window paint all of it, and hide a paint the program takes for its widget's alone.
-  Await([&] { return ServerPixels(painted) == picture().convertToFormat(QImage::Format_RGB32); },
-        "the change's paint in the X server");
+  AwaitTheChange(painted, picture);
 }
 
 }  // namespace
@@ -93,6 +105,23 @@ void LosePaintsOf(const fw::Window& window, const std::function<void()>& change)
 
 void LosePaintsOf(QWidget* window, const std::function<void()>& change) {
   Lose(window, window, [window] { return window->grab().toImage(); }, change);
+}
+
+void LosePaintsBeforeTheAnswer(const fw::Window& window, const std::function<void()>& change) {
+  const char* folder = getenv("XDISPLAY_DAMAGE_CLEARING_CONTROL");
+  if (!folder) return change();
+  QWidget* top = window.Handle();
+  // Painted before the hold is armed: the program asks the window manager, which takes
+  // the question before the test's damage, and so answers before it reads the window.
+  top->repaint();
+  const Holding holding{folder};
+  if (!HoldClearing(holding, top, AwaitUnread)) return;
+  // Painted while that answer waits unread: the program counts the paint as made since
+  // its question.
+  change();
+  top->repaint();
+  AwaitTheChange(window.Content(), [&window] { return ui::Grab(window); });
+  Sync();  // the answer read, the hold still on
 }
 
 }  // namespace xdisplay

@@ -106,16 +106,26 @@ QWidget* TopLevel(const fw::Window& window) { return window.Handle(); }
 
 }  // namespace
 
-bool Await(const std::function<bool()>& done, const QString& what) {
+namespace {
+bool AwaitBy(const std::function<bool()>& done, const QString& what, const std::function<void()>& meanwhile) {
   QDeadlineTimer deadline(kDeadlineMs);
   while (!done()) {
     if (deadline.hasExpired()) {
       ADD_FAILURE() << "still waiting for " << what.toStdString();
       return false;
     }
-    QTest::qWait(2);
+    meanwhile();
   }
   return true;
+}
+}  // namespace
+
+bool Await(const std::function<bool()>& done, const QString& what) {
+  return AwaitBy(done, what, [] { QTest::qWait(2); });
+}
+
+bool AwaitUnread(const std::function<bool()>& done, const QString& what) {
+  return AwaitBy(done, what, [] { QThread::msleep(2); });
 }
 
 void Sync() {

@@ -103,6 +103,8 @@ void AwaitRepeats(unsigned long keysym, int repeats);
 // Runs the event loop until `done` holds; false (and a test failure naming `what`)
 // when it has not within a deadline far beyond any normal wait.
 bool Await(const std::function<bool()>& done, const QString& what);
+// The same without running the event loop: what the X server sends meanwhile waits unread.
+bool AwaitUnread(const std::function<bool()>& done, const QString& what);
 // Every event sent so far has reached the program and been handled.
 void Sync();
 // The presses of the key (repeats included) the program received so far.
