@@ -1,9 +1,9 @@
 // What the screen shows of the console after each change of its Full Screen caption
 // and of its Dead-Time caption, of a question after each move of its keyboard focus,
-// and of Set Favorites after each move in its venues, against their own pictures, under GNOME Shell and mutter
-// (tests/CMakeLists.txt): their compositor before 46 can keep a window's older
-// picture, and the rows make it lose each change's paint for certain (LosePaintsOf,
-// tests/support/xdisplay/Desktop.h).
+// and of Set Favorites after each move in its venues, against their own pictures,
+// under GNOME Shell and mutter (tests/CMakeLists.txt): their compositor before 46 can
+// keep a window's older picture, and the rows make it lose each change's paint for
+// certain (LosePaintsOf, tests/support/xdisplay/Desktop.h).
 #include <QApplication>
 #include <QPointer>
 

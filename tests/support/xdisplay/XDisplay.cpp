@@ -104,9 +104,7 @@ unsigned long SyncWindow() {
 
 QWidget* TopLevel(const fw::Window& window) { return window.Handle(); }
 
-}  // namespace
-
-namespace {
+// Checks `done` until it holds or the deadline passes, doing `meanwhile` between checks.
 bool AwaitBy(const std::function<bool()>& done, const QString& what, const std::function<void()>& meanwhile) {
   QDeadlineTimer deadline(kDeadlineMs);
   while (!done()) {
@@ -118,6 +116,7 @@ bool AwaitBy(const std::function<bool()>& done, const QString& what, const std::
   }
   return true;
 }
+
 }  // namespace
 
 bool Await(const std::function<bool()>& done, const QString& what) {
