@@ -45,6 +45,7 @@ QtApp::QtApp(int& argc, char** argv) : DisplaySettings(argc, argv), QApplication
 
 bool QtApp::notify(QObject* receiver, QEvent* event) {
   const auto type = event->type();
+  if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && event->spontaneous()) receiver = KeyReceiver(receiver);
   const bool input = event->spontaneous() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
                                               type == QEvent::KeyPress);
   if (!input) return Deliver(receiver, event);
@@ -60,6 +61,18 @@ bool QtApp::notify(QObject* receiver, QEvent* event) {
   const bool result = Deliver(receiver, event);
   if (--inputDepth_ == 0) PaintFirstWindows();
   return result;
+}
+
+void QtApp::PassKeysOn(QWidget* from, QWidget* to) {
+  keysFrom_ = from;
+  keysTo_ = to;
+}
+
+// The window system hands a key to the window that has the keyboard, and Qt passes
+// it on to that window's focused widget.
+QObject* QtApp::KeyReceiver(QObject* receiver) const {
+  if (!keysFrom_ || !keysTo_ || !keysTo_->isVisible() || receiver != keysFrom_->windowHandle()) return receiver;
+  return keysTo_->windowHandle();
 }
 
 void QtApp::PaintFirstWindows() {
@@ -95,6 +108,7 @@ bool QtApp::Deliver(QObject* receiver, QEvent* event) {
     if (type == QEvent::Show) QuestionShown(*widget);
     if (type == QEvent::Hide && !event->spontaneous()) QuestionGone(*widget);  // not minimised
   }
+  if (type == QEvent::WindowDeactivate && widget == keysFrom_) keysFrom_ = nullptr;
   if (type == QEvent::ApplicationDeactivate || type == QEvent::WindowBlocked ||
       (type == QEvent::WindowActivate && widget && widget->isWindow()))
     keyboard::LoseKeyboard();

@@ -32,6 +32,10 @@ class QtApp : private detail::DisplaySettings, public QApplication {
   // wait behind the repaint of the button that was clicked.
   void PaintFirst(QWidget* window) { paintFirst_.emplace_back(window); }
 
+  // The window manager gave `from` the keyboard, which the program hands back to `to`:
+  // until `from` loses it, a key that reaches `from` was typed for `to` and goes there.
+  void PassKeysOn(QWidget* from, QWidget* to);
+
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
@@ -40,11 +44,13 @@ class QtApp : private detail::DisplaySettings, public QApplication {
   void QuestionShown(const QWidget& question);
   void QuestionGone(const QWidget& question);
   bool HeldIntoQuestion() const;  // the key event repeats a key held down as its question came
+  QObject* KeyReceiver(QObject* receiver) const;
 
   std::vector<QPointer<QWidget>> paintFirst_;
   int inputDepth_ = 0;  // input events being delivered, one inside the other
   KeyWatcher keyWatcher_;
   QEvent* inFlight_ = nullptr;
+  QPointer<QWidget> keysFrom_, keysTo_;  // see PassKeysOn
   // The questions up, each with the keys pressed before it came and the window that
   // had the keyboard as it came.
   struct Question {

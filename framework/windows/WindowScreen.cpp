@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "framework/app/QtApp.h"
 #include "framework/input/OperatorAction.h"
 #include "framework/windows/CompositorCatchUp.h"
 #include "framework/windows/UnscaledView.h"
@@ -34,9 +35,11 @@ struct Retake {
 // the window manager would give it meanwhile (the progress window, coming to the
 // screen behind the question about the statistics) could take no key, and the keys
 // typed to answer would be lost.
-void GiveKeyboard(QWidget* window) {
+bool GiveKeyboard(QWidget* window) {
   const QWidget* question = QApplication::activeModalWidget();
-  if (!question || question == window) window->activateWindow();
+  if (question && question != window) return false;
+  window->activateWindow();
+  return true;
 }
 
 // A monitor's area in device pixels: on a scaled desktop Qt keeps its corner where its
@@ -162,7 +165,9 @@ void Window::Activated() {
   // over this one. A question up keeps the keyboard, and shows over this one.
   if (FullScreen() && keeps->screen() == frame_->screen() && !QApplication::activeModalWidget())
     screen_.aboveHold = detail::HoldAboveWhileFocused(*frame_, *keeps);
-  GiveKeyboard(keeps);
+  // A key the operator types before the window manager has done so is for that window too.
+  if (GiveKeyboard(keeps))
+    if (auto* app = dynamic_cast<QtApp*>(QCoreApplication::instance())) app->PassKeysOn(frame_, keeps);
   screen_.handedBackTo = keeps;
 }
 

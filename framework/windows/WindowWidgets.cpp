@@ -116,7 +116,9 @@ class ContentWidget : public QWidget {
   }
   void keyPressEvent(QKeyEvent* event) override {
     event->accept();
-    if (hasFocus())
+    // Its window's focused widget, whether or not that window has the keyboard yet: a
+    // key typed as the keyboard comes back to it is passed on to it (QtApp::PassKeysOn).
+    if (window()->focusWidget() == this)
       WindowKey(window_, *event);
     else
       PressDefaultButton(window_, *event);  // a key the focused control did not use

@@ -107,4 +107,27 @@ TEST_F(KeysTest, AHeldKeyTogglesAndScoresOnceButStepsTheClockOnEveryRepeat) {
   EXPECT_EQ(onAirText("txt_time"), "10:35");
 }
 
+// The window manager gives the full-screen air the keyboard, and the program hands it
+// back to the console: keys typed before the console has it again reach the air, and
+// are the console's; once the console has it, the air's own keys are the air's again.
+TEST_F(KeysTest, KeysThatReachTheAirAsItHandsTheKeyboardBackAreTheConsoles) {
+  Open();
+  click("btn_FullScreen");
+  ASSERT_TRUE(onAir().FullScreen());
+  QApplication::setActiveWindow(onAir().Handle());  // the console's activation the program asks waits
+  ASSERT_EQ(QApplication::activeWindow(), onAir().Handle());
+  QWindow* air = onAir().Handle()->windowHandle();
+  QTest::keyClick(air, Qt::Key_Up, Qt::ControlModifier);
+  QTest::keyClick(air, Qt::Key_Space);
+  EXPECT_EQ(onAir().HomeScore, 1);
+  EXPECT_EQ(caption("btn_RunClock"), "Stop Clock");
+  EXPECT_TRUE(onAir().FullScreen());
+
+  QApplication::setActiveWindow(console().Handle());  // the hand-back lands
+  QApplication::setActiveWindow(onAir().Handle());   // the operator's, this time
+  QTest::keyClick(air, Qt::Key_Escape);
+  EXPECT_FALSE(onAir().FullScreen());
+  EXPECT_EQ(onAir().HomeScore, 1);
+}
+
 }  // namespace
