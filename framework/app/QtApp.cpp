@@ -45,7 +45,8 @@ QtApp::QtApp(int& argc, char** argv) : DisplaySettings(argc, argv), QApplication
 
 bool QtApp::notify(QObject* receiver, QEvent* event) {
   const auto type = event->type();
-  if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && event->spontaneous()) receiver = KeyReceiver(receiver);
+  if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && event->spontaneous())
+    receiver = KeyReceiver(receiver);
   const bool input = event->spontaneous() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
                                               type == QEvent::KeyPress);
   if (!input) return Deliver(receiver, event);
