@@ -45,8 +45,7 @@ QtApp::QtApp(int& argc, char** argv) : DisplaySettings(argc, argv), QApplication
 
 bool QtApp::notify(QObject* receiver, QEvent* event) {
   const auto type = event->type();
-  if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && event->spontaneous())
-    receiver = KeyReceiver(receiver);
+  if (type == QEvent::KeyPress && event->spontaneous()) receiver = KeyReceiver(receiver);
   const bool input = event->spontaneous() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
                                               type == QEvent::KeyPress);
   if (!input) return Deliver(receiver, event);
@@ -70,7 +69,8 @@ void QtApp::PassKeysOn(QWidget* from, QWidget* to) {
 }
 
 // The window system hands a key to the window that has the keyboard, and Qt passes
-// it on to that window's focused widget.
+// it on to that window's focused widget. Only presses act here; the keys' state is the
+// program's whichever window a release reaches.
 QObject* QtApp::KeyReceiver(QObject* receiver) const {
   if (!keysFrom_ || !keysTo_ || !keysTo_->isVisible() || receiver != keysFrom_->windowHandle()) return receiver;
   return keysTo_->windowHandle();
