@@ -224,31 +224,29 @@ void Window::SetFullScreen(bool on) {
   FixSize();
 }
 
-// Moved there in its frame first, a shown window would show that frame on the monitor
+// A shown window in a frame reaches another monitor full screen only by way of the
+// screen's edge: moved there in its frame first, it showed that frame on the monitor
 // for a moment before the window manager made it full screen (the air's, keyed over
-// video, went back to full screen so). Where the window manager takes the monitor to
-// fill, it is asked for it and the window stays where it is until then; else the
-// window leaves the screen and comes back full screen there, as it first came.
+// video, under openbox and i3), and made full screen there by the window manager, it
+// showed there in its frame at its old size first (KWin on Wayland at every return,
+// metacity at times). It leaves the screen and comes back full screen there, as it
+// first came, once the window manager has let go of it: shown again as soon as it is
+// out of its frame, its full screen could still be erased by the window manager
+// letting go of it, and it came back windowed where it was moved (openbox, 1 return in
+// 89 on a busy machine).
 void Window::SetFullScreenAt(int left, int top) {
   const QPoint to(frame_->x() + left - Window::Left(), frame_->y() + top - Window::Top());
   const QWindow* shown = frame_->windowHandle();
-  const QScreen* monitor = QGuiApplication::screenAt({left, top});
-  const bool framed = monitor && shown && shown->isExposed() && !FullScreen() && detail::InFrame(*frame_);
-  if (framed && detail::CanAskFullScreenOn()) {
-    screen_.placed = to;
-    detail::AskFullScreenOn(*frame_, int(QGuiApplication::screens().indexOf(monitor)));
-    SetFullScreen(true);
-  } else if (framed) {
-    // Shown again only once the window manager has let go of it: shown again at
-    // once, it came back windowed where it was moved, the full screen asked
-    // meanwhile lost on the way (openbox), and stayed so at times.
-    const bool keyboard = QApplication::activeWindow() == frame_;
-    screen_.letGo = detail::WatchReframing(*frame_, [this, to, keyboard] { ComeBackFullScreen(to, keyboard); });
-    frame_->hide();
-  } else {
+  const bool framed = QGuiApplication::screenAt({left, top}) && shown && shown->isExposed() && !FullScreen() &&
+                      detail::InFrame(*frame_);
+  if (!framed) {
     MoveFrame(to);
     SetFullScreen(true);
+    return;
   }
+  const bool keyboard = QApplication::activeWindow() == frame_;
+  screen_.letGo = detail::WatchLettingGo(*frame_, [this, to, keyboard] { ComeBackFullScreen(to, keyboard); });
+  frame_->hide();
 }
 
 // Off the screen: shown full screen at `to`, with the keyboard if it had it.
@@ -337,7 +335,10 @@ void Window::Exposed() {
   frame_->setMinimumSize(0, 0);
   frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   const QRect lies = detail::PlaceOnScreen(*frame_);
-  const QScreen* asked = QGuiApplication::screenAt(screen_.placed.value_or(frame_->pos()));
+  // The monitor that holds the middle of the window where it was placed: in its frame,
+  // the corner may lie above every monitor.
+  const QRect placedAt(screen_.placed.value_or(frame_->pos()), frame_->frameGeometry().size());
+  const QScreen* asked = QGuiApplication::screenAt(placedAt.center());
   if (lies.isEmpty() || !asked || lies == DeviceArea(*asked)) return;
   detail::AskFullScreenOn(*frame_, int(QGuiApplication::screens().indexOf(asked)));
   frame_->setWindowState(frame_->windowState() & ~Qt::WindowFullScreen);

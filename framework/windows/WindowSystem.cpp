@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <QWidget>
 #include <algorithm>
@@ -17,6 +18,9 @@ namespace fw::detail {
 
 namespace {
 constexpr uint32_t kFromApplication = 1;
+// Far beyond any window manager's letting go of a window on a busy machine: only a
+// bound for one that never tells it.
+constexpr int kLettingGoLimitMs = 3000;
 
 // Where the X server has the window, its corner on the desktop.
 QRect RootPlace(xcb_connection_t* connection, xcb_window_t window) {
@@ -62,29 +66,54 @@ bool ListsAtom(xcb_connection_t* connection, xcb_window_t window, const char* pr
   std::free(reply);
   return lists;
 }
-// Hands the next reparenting of one window to its watcher, after the event.
-class ReframeWatch : public QObject, public QAbstractNativeEventFilter {
+// Hands one window's event that `tells` holds for to its watcher, once, after the event.
+class WindowEventWatch : public QObject, public QAbstractNativeEventFilter {
  public:
-  ReframeWatch(xcb_window_t window, std::function<void()> reframed) : window_(window), reframed_(std::move(reframed)) {
+  using Tells = std::function<bool(const xcb_generic_event_t&)>;
+  WindowEventWatch(Tells tells, std::function<void()> then) : tells_(std::move(tells)), then_(std::move(then)) {
     qGuiApp->installNativeEventFilter(this);
   }
-  ~ReframeWatch() override { qGuiApp->removeNativeEventFilter(this); }
+  ~WindowEventWatch() override { qGuiApp->removeNativeEventFilter(this); }
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (type != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) == XCB_REPARENT_NOTIFY &&
-        reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == window_) {
-      qGuiApp->removeNativeEventFilter(this);
-      QMetaObject::invokeMethod(this, reframed_, Qt::QueuedConnection);
-    }
+    if (type == "xcb_generic_event_t" && tells_(*static_cast<const xcb_generic_event_t*>(message))) Run();
     return false;
+  }
+  void Run() {
+    if (std::exchange(done_, true)) return;
+    qGuiApp->removeNativeEventFilter(this);
+    QMetaObject::invokeMethod(this, then_, Qt::QueuedConnection);
   }
 
  private:
-  xcb_window_t window_;
-  std::function<void()> reframed_;
+  Tells tells_;
+  std::function<void()> then_;
+  bool done_ = false;
 };
+
+bool Framed(xcb_connection_t* connection, xcb_window_t window) {
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+  const bool framed = tree && tree->parent != tree->root;
+  std::free(tree);
+  return framed;
+}
+
+bool ReparentOf(const xcb_generic_event_t& event, xcb_window_t window) {
+  return (event.response_type & 0x7f) == XCB_REPARENT_NOTIFY &&
+         reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window == window;
+}
+
+// Whether the window manager no longer counts the window among those it manages: its
+// WM_STATE gone, or set to WithdrawnState.
+bool Withdrawn(xcb_connection_t* connection, xcb_window_t window) {
+  const xcb_atom_t state = XAtom(connection, "WM_STATE");
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, state, state, 0, 1), nullptr);
+  const bool withdrawn = !reply || xcb_get_property_value_length(reply) < int(sizeof(uint32_t)) ||
+                         *static_cast<const uint32_t*>(xcb_get_property_value(reply)) == 0;
+  std::free(reply);
+  return withdrawn;
+}
 
 constexpr uint32_t kRemove = 0, kAdd = 1;
 
@@ -150,12 +179,6 @@ void AskFullScreenOn(const QWidget& frame, int monitor) {
   xcb_flush(connection);
 }
 
-bool CanAskFullScreenOn() {
-  xcb_connection_t* connection = XConnection();
-  return connection && ListsAtom(connection, XRoot(connection), "_NET_SUPPORTED",
-                                 XAtom(connection, "_NET_WM_FULLSCREEN_MONITORS"));
-}
-
 void AskToRestackAbove(const QWidget& frame) {
   xcb_connection_t* connection = XConnection();
   if (!connection) return;
@@ -173,17 +196,34 @@ std::unique_ptr<QObject> HoldAboveWhileFocused(QWidget& frame, const QWidget& fo
 
 std::unique_ptr<QObject> WatchReframing(const QWidget& frame, std::function<void()> reframed) {
   if (!XConnection()) return nullptr;
-  return std::make_unique<ReframeWatch>(xcb_window_t(frame.winId()), std::move(reframed));
+  const auto window = xcb_window_t(frame.winId());
+  return std::make_unique<WindowEventWatch>(
+      [window](const xcb_generic_event_t& event) { return ReparentOf(event, window); }, std::move(reframed));
+}
+
+std::unique_ptr<QObject> WatchLettingGo(const QWidget& frame, std::function<void()> letGo) {
+  xcb_connection_t* connection = XConnection();
+  if (!connection) return nullptr;
+  const auto window = xcb_window_t(frame.winId());
+  const xcb_atom_t state = XAtom(connection, "WM_STATE");
+  auto watch = std::make_unique<WindowEventWatch>(
+      [connection, window, state](const xcb_generic_event_t& event) {
+        const bool stateChanged = (event.response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+                                  reinterpret_cast<const xcb_property_notify_event_t&>(event).window == window &&
+                                  reinterpret_cast<const xcb_property_notify_event_t&>(event).atom == state;
+        return (stateChanged || ReparentOf(event, window)) && !Framed(connection, window) &&
+               Withdrawn(connection, window);
+      },
+      std::move(letGo));
+  // A window manager that never says so lets go of it all the same: the window comes
+  // back, and a state of its lost on the way is asked for again as it shows.
+  QTimer::singleShot(kLettingGoLimitMs, watch.get(), [watch = watch.get()] { watch->Run(); });
+  return watch;
 }
 
 bool InFrame(const QWidget& frame) {
   xcb_connection_t* connection = XConnection();
-  if (!connection) return false;
-  xcb_query_tree_reply_t* tree =
-      xcb_query_tree_reply(connection, xcb_query_tree(connection, xcb_window_t(frame.winId())), nullptr);
-  const bool framed = tree && tree->parent != tree->root;
-  std::free(tree);
-  return framed;
+  return connection && Framed(connection, xcb_window_t(frame.winId()));
 }
 
 QRect PlaceOnScreen(const QWidget& frame) {

@@ -24,8 +24,6 @@ void FillUnpainted(const QWidget& frame, const QColor& color);
 // in the desktop's list of monitors) whenever it is full screen
 // (_NET_WM_FULLSCREEN_MONITORS), where it would otherwise choose one itself.
 void AskFullScreenOn(const QWidget& frame, int monitor);
-// Whether the window manager says it takes that request (_NET_SUPPORTED); false off X.
-bool CanAskFullScreenOn();
 // Asks the window manager to keep the window above all others and at once no
 // longer (_NET_WM_STATE_ABOVE), which restacks it above the others where a window
 // manager restacks nothing for a raise that leaves the order it holds as it was;
@@ -36,10 +34,15 @@ void AskToRestackAbove(const QWidget& frame);
 // other window or the returned hold is gone; none off X.
 std::unique_ptr<QObject> HoldAboveWhileFocused(QWidget& frame, const QWidget& focused);
 // Runs `reframed` once, the next time the window manager puts the top-level window in
-// a frame anew (metacity does as it takes a window out of full screen) or out of its
-// frame (as it lets go of a window hidden), after the event that tells it has been
-// handled, unless the returned watch is gone; none off X.
+// a frame anew (metacity does as it takes a window out of full screen), after the
+// event that tells it has been handled, unless the returned watch is gone; none off X.
 std::unique_ptr<QObject> WatchReframing(const QWidget& frame, std::function<void()> reframed);
+// Runs `letGo` once, after the event that tells it has been handled, once the window
+// manager has let go of the top-level window the program unmapped: taken it out of
+// its frame and marked it withdrawn (WM_STATE), which it does after erasing the state
+// it kept on it (_NET_WM_STATE), so that a state the program writes from then on
+// stands as the window is mapped again. Runs it all the same after a bound; none off X.
+std::unique_ptr<QObject> WatchLettingGo(const QWidget& frame, std::function<void()> letGo);
 // Whether a window manager holds the top-level window in a frame of its own now;
 // false off X.
 bool InFrame(const QWidget& frame);

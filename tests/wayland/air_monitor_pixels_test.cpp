@@ -1,12 +1,11 @@
 // What the air's monitor shows under a Wayland compositor as a game starts, and as the
 // air comes back to full screen after Exit Full Screen: read again and again from
 // before each change until the air is full screen there with its own picture, each
-// reading shows what the monitor showed before (the desktop, the windowed air), the
-// air's own picture or its green (nothing on air yet), pixel by pixel at a game's
-// start and by colour back in full screen (Match), never a picture of the
-// compositor's own making (the air faded, scaled or cross-faded by an animation),
+// reading shows, pixel by pixel, what the monitor showed before (the desktop, the
+// windowed air), the air's own picture or its green (nothing on air yet), never a
+// picture of the compositor's own making (the air faded, scaled or cross-faded by an
+// animation, or shown in its frame or at its windowed size elsewhere than it stood),
 // which the keyer would put on air.
-#include <QSet>
 #include <atomic>
 #include <functional>
 #include <string>
@@ -19,15 +18,6 @@
 
 namespace {
 
-// How a reading's pixel is matched against the pictures allowed: at its place, or by
-// its colour among all of theirs and the whole desktop's before the change. As it
-// takes the windowed air full screen a compositor may show it once on the air's
-// monitor as it was, frame and all (KWin on Wayland does), which is the window
-// system's and shows the desktop's own colours but at the smoothed corners of the
-// frame; an animation blends areas of colours that are none of them (a fade, a
-// scaling, a cross-fade), each pixel among others of unknown colours.
-enum class Match { AtItsPlace, ByColour };
-
 // The air's monitor read again and again on a thread of its own (as fast as KWin's
 // server answers), as long as it lives: each reading's pixels are those of the first
 // reading (what the monitor showed before), of the monitor without the air, of the
@@ -35,12 +25,8 @@ enum class Match { AtItsPlace, ByColour };
 // each run of readings that showed it.
 class MonitorReadings {
  public:
-  MonitorReadings(const QImage& withoutTheAir, Match match)
-      : before_(wayland::AirMonitor()),
-        empty_(withoutTheAir),
-        desktop_(match == Match::ByColour ? wayland::Desktop().Screenshot(QRect(0, 0, 2080, 1024)) : QImage()),
-        match_(match),
-        reader_([this] {
+  explicit MonitorReadings(const QImage& withoutTheAir)
+      : before_(wayland::AirMonitor()), empty_(withoutTheAir), reader_([this] {
           while (!stop_) {
             QImage shown = wayland::AirMonitor();
             ++readings_;
@@ -55,23 +41,16 @@ class MonitorReadings {
   int Foreign(const QImage& air, QImage* worst, std::string* seen) {
     Stop();
     const QRgb green = qRgb(0x00, 0xFF, 0x00);
-    QSet<QRgb> colours{green};
-    for (const QImage* picture : {&before_, &empty_, &air, &desktop_})
-      for (int y = 0; y < picture->height(); ++y)
-        for (int x = 0; x < picture->width(); ++x) colours.insert(picture->pixel(x, y));
-    const auto unknown = [&](const QImage& shown, int x, int y) {
-      const QRgb pixel = shown.pixel(x, y);
-      return match_ == Match::ByColour ? !colours.contains(pixel)
-                                       : pixel != before_.pixel(x, y) && pixel != empty_.pixel(x, y) &&
-                                             pixel != air.pixel(x, y) && pixel != green;
-    };
     int strays = 0, most = 0;
     for (size_t at = 0; at < pictures_.size(); ++at) {
       const QImage& shown = pictures_[at];
       int foreign = 0;
       for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-          foreign += unknown(shown, x, y) && (match_ == Match::AtItsPlace || Inside(shown, x, y, unknown));
+        for (int x = 0; x < shown.width(); ++x) {
+          const QRgb pixel = shown.pixel(x, y);
+          foreign +=
+              pixel != before_.pixel(x, y) && pixel != empty_.pixel(x, y) && pixel != air.pixel(x, y) && pixel != green;
+        }
       if (foreign == 0) continue;
       ++strays;
       *seen += " picture " + std::to_string(at + 1) + ": " + std::to_string(foreign) + " pixels;";
@@ -85,23 +64,12 @@ class MonitorReadings {
   }
 
  private:
-  // Whether the pixel's eight neighbours are unknown too: an area of unknown colours,
-  // as an animation blends it, not the smoothed edge of the frame of a window drawn
-  // over another picture.
-  template <class Unknown>
-  static bool Inside(const QImage& shown, int x, int y, const Unknown& unknown) {
-    for (int below = y - 1; below <= y + 1; ++below)
-      for (int beside = x - 1; beside <= x + 1; ++beside)
-        if (!QRect(QPoint(), shown.size()).contains(beside, below) || !unknown(shown, beside, below)) return false;
-    return true;
-  }
   void Stop() {
     stop_ = true;
     if (reader_.joinable()) reader_.join();
   }
 
-  const QImage before_, empty_, desktop_;
-  const Match match_;
+  const QImage before_, empty_;
   std::vector<QImage> pictures_;
   int readings_ = 0;
   std::atomic<bool> stop_{false};
@@ -112,8 +80,8 @@ class AirMonitorPixels : public TallovarOnWayland {
  protected:
   // What the monitor shows from before `change` until the air is full screen on it
   // with its own picture: only what it showed before, the air, or the air's green.
-  void OnlyWhatWasThereOrTheAir(const char* when, Match match, const std::function<void()>& change) {
-    MonitorReadings readings(withoutTheAir_, match);
+  void OnlyWhatWasThereOrTheAir(const char* when, const std::function<void()>& change) {
+    MonitorReadings readings(withoutTheAir_);
     change();
     ASSERT_TRUE(xdisplay::Await(AirFullScreenOnItsMonitor, "the air full screen on its monitor")) << AsShown();
     const QImage air = ui::Grab(Air()).convertToFormat(QImage::Format_RGB32);
@@ -130,8 +98,8 @@ class AirMonitorPixels : public TallovarOnWayland {
 };
 
 TEST_F(AirMonitorPixels, OnlyWhatWasThereOrTheAirAtTheStartAndBackInFullScreen) {
-  ASSERT_NO_FATAL_FAILURE(OnlyWhatWasThereOrTheAir("as_the_game_starts", Match::AtItsPlace,
-                                                   [] { EnterGame<wdw_ScoreControl_Basketball>("Basketball"); }));
+  ASSERT_NO_FATAL_FAILURE(
+      OnlyWhatWasThereOrTheAir("as_the_game_starts", [] { EnterGame<wdw_ScoreControl_Basketball>("Basketball"); }));
   auto& console = *fw::IfOpen<wdw_ScoreControl_Basketball>();
   xdisplay::Focus(console);  // the operator's click on the console
   const auto& button = console.Get<fw::PushButton>("btn_FullScreen");
@@ -150,8 +118,7 @@ TEST_F(AirMonitorPixels, OnlyWhatWasThereOrTheAirAtTheStartAndBackInFullScreen) 
           return shown != fullScreen && wayland::AirMonitor() == shown;
         },
         "the air's monitor settled with the air windowed");
-    ASSERT_NO_FATAL_FAILURE(
-        OnlyWhatWasThereOrTheAir("back_to_full_screen", Match::ByColour, [&] { xdisplay::Click(button); }));
+    ASSERT_NO_FATAL_FAILURE(OnlyWhatWasThereOrTheAir("back_to_full_screen", [&] { xdisplay::Click(button); }));
   }
 }
 

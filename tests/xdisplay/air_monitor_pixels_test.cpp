@@ -23,6 +23,7 @@
 #include "framework/base/Ticks.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tests/support/xdisplay/Backdrop.h"
+#include "tests/support/xdisplay/PlacesShown.h"
 #include "tests/support/xdisplay/ScreenRecording.h"
 #include "tests/xdisplay/TallovarOnX.h"
 
@@ -192,7 +193,9 @@ TEST_F(AirMonitorPixels, OnlyWhatWasThereOrTheAirAsItMapsAndIsRestored) {
 }
 
 // From the console's Full Screen button, the air windowed on the main monitor, until
-// the air is full screen and drawn on its own monitor again.
+// the air is full screen and drawn on its own monitor again; and where no compositor
+// runs, so that the screen shows the air wherever the X server has it, however briefly,
+// it lay on its monitor only as the whole of it: never in a frame, nor windowed.
 TEST_F(AirMonitorPixels, OnlyWhatWasThereOrTheAirBackToFullScreen) {
   ASSERT_TRUE(xdisplay::HasWindowManager() && xdisplay::HasTwoMonitors());
   const xdisplay::Backdrop backdrop(kSecondMonitor);
@@ -203,7 +206,12 @@ TEST_F(AirMonitorPixels, OnlyWhatWasThereOrTheAirBackToFullScreen) {
   ASSERT_TRUE(
       xdisplay::Await([&] { return !Air().FullScreen() && backdrop.Shown(); }, "the air windowed, off its monitor"));
   xdisplay::Settle();
+  xdisplay::PlacesShown places(Air().Handle()->winId());
   Recorded("back_to_full_screen", [&] { xdisplay::Click(button); });
+  for (const QRect& place : places.Stop())
+    EXPECT_TRUE(places.Composited() || !place.intersects(kSecondMonitor) || place == kSecondMonitor)
+        << "the air, its frame included, lay " << place.width() << " x " << place.height() << " at " << place.x()
+        << ", " << place.y() << " on its monitor";
 }
 
 // The commercial board faded in a step at a time, the fade's clock moved on by hand:

@@ -8,6 +8,7 @@
 
 #include "tallovar/base/Captions.h"
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
+#include "tests/support/xdisplay/OtherProcess.h"
 #include "tests/xdisplay/TallovarOnX.h"
 
 namespace {
@@ -57,6 +58,11 @@ TEST_F(AirOnTwoMonitors, FullScreenOnTheSecondBackWithEscapeAndThereAgainWithF) 
   EXPECT_TRUE(Air().FullScreen());
   EXPECT_EQ(console.Get<fw::PushButton>("btn_FullScreen").Caption(), caption::ExitFullScreen);
   EXPECT_TRUE(xdisplay::Await(AirShown, "the air's picture on the second monitor"));
+  // It had the keyboard as "f" sent it there, and keeps it: Escape takes it out again.
+  EXPECT_TRUE(xdisplay::Await(
+      [] { return QApplication::activeWindow() == Air().Handle() && xdisplay::HasKeyboard(Air().Handle()->winId()); },
+      "the air's keyboard"))
+      << "the keyboard with " << KeyboardHolder();
 
   // A score on the full-screen air, its paint lost where the rows' compositor loses it:
   // clicked in the program once the console has the keyboard, so that the window

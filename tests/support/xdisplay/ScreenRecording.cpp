@@ -131,7 +131,10 @@ void ScreenRecording::Record() {
     QElapsedTimer clock;
     clock.start();
     bool managed = false;
-    while (!stop_) {
+    // A reading begun before Stop() may have read the screen before what the test
+    // awaited showed on it: one more reading is made once Stop() is asked.
+    for (bool lastReading = false; !lastReading;) {
+      lastReading = stop_;
       managed = managed || Managed(display, awaited_);
       // The window's place before and after the reading: where it stayed, it showed there.
       const std::optional<QRect> before = composited ? std::nullopt : window.Shown();

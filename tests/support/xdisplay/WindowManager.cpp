@@ -173,6 +173,7 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
     return Answers(connection, deadline);
   };
   bool started = connection != nullptr;
+  if (getenv("XDISPLAY_LATE_STATE_ERASING") && (name == "openbox" || name == "metacity")) preload_ = LATE_STATE_ERASING;
   try {
     if (started && (name == "openbox" || name == "picom")) {
       WriteOpenboxConfig(folder_);
