@@ -54,13 +54,21 @@ bool QtApp::notify(QObject* receiver, QEvent* event) {
   // run on their own.
   std::optional<OperatorAction> action;
   const auto* widget = qobject_cast<const QWidget*>(receiver);
-  if (type != QEvent::KeyPress || (widget && !widget->testAttribute(Qt::WA_InputMethodEnabled))) action.emplace();
+  if (type != QEvent::KeyPress || (widget && !widget->testAttribute(Qt::WA_InputMethodEnabled)))
+    action.emplace(widget ? widget->window() : TopLevelOf(receiver));
   // The window system hands an input event to a window, which passes it on to
   // its widget: once the outer delivery is done, the operator's action has run.
   ++inputDepth_;
   const bool result = Deliver(receiver, event);
   if (--inputDepth_ == 0) PaintFirstWindows();
   return result;
+}
+
+// The program's top-level widget a window of the window system's stands for.
+const QWidget* QtApp::TopLevelOf(const QObject* window) {
+  for (const QWidget* top : topLevelWidgets())
+    if (top->windowHandle() == window) return top;
+  return nullptr;
 }
 
 void QtApp::PassKeysOn(QWidget* from, QWidget* to) {

@@ -45,6 +45,7 @@ class QtApp : private detail::DisplaySettings, public QApplication {
   void QuestionGone(const QWidget& question);
   bool HeldIntoQuestion() const;  // the key event repeats a key held down as its question came
   QObject* KeyReceiver(QObject* receiver) const;
+  static const QWidget* TopLevelOf(const QObject* window);
 
   std::vector<QPointer<QWidget>> paintFirst_;
   int inputDepth_ = 0;  // input events being delivered, one inside the other

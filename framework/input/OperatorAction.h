@@ -3,6 +3,7 @@
 // window acts on, a row chosen from a list. Typing into a field is not one, nor is
 // what runs from a timer or from an answer of the work queue. A handler that
 // fails tells it once in each such action, and once only in what runs on its own.
+class QWidget;
 
 namespace fw {
 
@@ -10,7 +11,8 @@ namespace fw {
 // it belongs to that one.
 class OperatorAction {
  public:
-  OperatorAction();
+  // `window`: the top-level window the operator's click or key reached, if any.
+  explicit OperatorAction(const QWidget* window = nullptr);
   ~OperatorAction();
   OperatorAction(const OperatorAction&) = delete;
   OperatorAction& operator=(const OperatorAction&) = delete;
@@ -19,6 +21,12 @@ class OperatorAction {
   static int Current();
   // The number of the latest action begun, handled or being handled; 0 before the first.
   static int Latest();
+  // Whether the operator has turned from `window` to another window since action
+  // `since` (Latest() then): clicked it, or typed a key that reached it while it was on
+  // the screen, and it is on the screen still. A key that reached a window no longer
+  // on the screen (typed, on a busy machine, before the window he was to type into
+  // came, and handled after) turned him to none.
+  static bool TurnedFrom(const QWidget* window, int since);
 
  private:
   int outer_;

@@ -154,13 +154,15 @@ void Window::PassKeyboardOn() {
 void Window::Activated() {
   detail::ToFront(*this);
   const Retake late = std::exchange(retake, {});
-  if (late.after == frame_ && late.window && OperatorAction::Latest() == late.action) GiveKeyboard(late.window);
+  if (late.after == frame_ && late.window && !OperatorAction::TurnedFrom(late.window, late.action))
+    GiveKeyboard(late.window);
   // Put full screen from another window, as the air from its console, or shown
-  // before it: the keyboard stays with that window, unless the operator has done
-  // something since (a click the window manager activated it for takes it again as
-  // it comes, see Clicked).
+  // before it: the keyboard stays with that window, unless the operator has turned to
+  // another since (a click the window manager activated this one for takes it again
+  // as it comes, see Clicked).
   QWidget* keeps = std::exchange(screen_.keepsKeyboard, nullptr);
-  if (!keeps || !keeps->isVisible() || screen_.pointedAt || OperatorAction::Latest() != screen_.keyboardAction) return;
+  if (!keeps || !keeps->isVisible() || screen_.pointedAt || OperatorAction::TurnedFrom(keeps, screen_.keyboardAction))
+    return;
   // Asked before the keyboard goes, so the window manager never stacks that window
   // over this one. A question up keeps the keyboard, and shows over this one.
   if (FullScreen() && keeps->screen() == frame_->screen() && !QApplication::activeModalWidget())
@@ -285,7 +287,7 @@ void Window::StateSetByWindowManager() {
 }
 
 // Taken out of full screen by another window, as the air by its console: that window
-// stays in front and keeps the keyboard (unless the operator has done something
+// stays in front and keeps the keyboard (unless the operator has turned to another
 // since), raised once the window manager has taken this one out, as it may stack this
 // one above it then. metacity does so with the frame it gives this one back (after it
 // has told the new state), while it holds it below the other, and restacks nothing on
@@ -293,7 +295,8 @@ void Window::StateSetByWindowManager() {
 // one is in its frame, and put above all windows for a moment.
 void Window::KeepOtherInFront() {
   QWidget* front = screen_.staysInFront;
-  if (!front || !front->isVisible() || FullScreen() || OperatorAction::Latest() != screen_.fullScreenAction) return;
+  if (!front || !front->isVisible() || FullScreen() || OperatorAction::TurnedFrom(front, screen_.fullScreenAction))
+    return;
   front->raise();
   detail::AskToRestackAbove(*front);
   GiveKeyboard(front);
@@ -324,7 +327,7 @@ void Window::Exposed() {
     QWidget* active = QApplication::activeWindow();
     if (givenKeyboard != frame_)
       KeepKeyboardWith(givenKeyboard);  // a window manager may activate it as it maps it all the same
-    else if (OperatorAction::Latest() == screen_.shownAction)
+    else if (!OperatorAction::TurnedFrom(frame_, screen_.shownAction))
       GiveKeyboard(frame_);
     else  // the operator has given the keyboard to another window since (clicked the air, say)
       KeepKeyboardWith(active != frame_ ? active : nullptr);

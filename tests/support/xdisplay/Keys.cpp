@@ -61,6 +61,11 @@ void Tap(unsigned long keysym, unsigned modifiers) {
   Sync();
 }
 
+void TapUnhandled(unsigned long keysym, unsigned modifiers) {
+  SendTap(keysym, modifiers);
+  XSync(detail::Connection(), False);
+}
+
 void Type(const QString& text) {
   for (const QChar c : text) {
     SendCharacter(c);

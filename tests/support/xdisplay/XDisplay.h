@@ -71,6 +71,10 @@ void Focus(QWidget* window);  // a top-level widget of the program's, a dialog s
 enum Modifier : unsigned { Shift = 1, Ctrl = 2, Alt = 4 };
 // A key press and release, with the modifier keys (a mask of Modifier) held around it.
 void Tap(unsigned long keysym, unsigned modifiers = 0);
+// The same, sent to the window with the keyboard's focus as the X server has it now;
+// returns once the server has handled it, the event loop not run: the program has
+// received the key, not handled it (typed while the program is busy).
+void TapUnhandled(unsigned long keysym, unsigned modifiers = 0);
 // Typed text, one tap per character.
 void Type(const QString& text);
 // Typed as an operator types on, whatever the program shows meanwhile: each key is
