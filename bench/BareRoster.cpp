@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <cstdint>
 #include <stdexcept>
@@ -85,6 +87,24 @@ double BareRoster::Select(const char* lastNameLike, int& found) {
   const double ms = MillisSince(start, MonotonicNanos());
   if (bytes == 0) throw std::runtime_error("the bare select read nothing");
   return ms;
+}
+
+double BareRoster::CommandLineImport(const std::string& csv) {
+  const QString sqlite3 = QStandardPaths::findExecutable("sqlite3");
+  if (sqlite3.isEmpty()) return -1;
+  QString script = "CREATE TABLE roster_import(";
+  for (int field = 1; field <= kRosterFields; ++field) script += QString(field > 1 ? ",c%1" : "c%1").arg(field);
+  script += QString(");\n.import --csv \"%1\" roster_import\nINSERT INTO Basketball (%2) SELECT * FROM roster_import;\n"
+                    "DROP TABLE roster_import;\n")
+                .arg(QString::fromStdString(csv), kColumns);
+  const int64_t start = MonotonicNanos();
+  QProcess program;
+  program.start(sqlite3, {"-bail", fw::ProgramFile("Tallovar.rsd")});
+  program.write(script.toUtf8());
+  program.closeWriteChannel();
+  if (!program.waitForFinished(kLimitMs) || program.exitCode() != 0)
+    throw std::runtime_error("sqlite3 failed: " + program.readAllStandardError().toStdString());
+  return MillisSince(start, MonotonicNanos());
 }
 
 void BareRoster::Exec(const char* sql) {

@@ -29,6 +29,11 @@ class BareRoster {
   // The search's statement, every column of every row read. Milliseconds; the rows
   // found in `found`.
   double Select(const char* lastNameLike, int& found);
+  // The roster file taken in by SQLite's own command-line program, `sqlite3`, on the
+  // same database file: its CSV import into a table of its own, then one insert of
+  // those rows into the sport's table. Milliseconds, the program's start included;
+  // negative where no `sqlite3` is installed.
+  double CommandLineImport(const std::string& csv);
   void Exec(const char* sql);
 
  private:

@@ -109,12 +109,15 @@ double ClickMs(const fw::Window& window, const char* button, Done done) {
 }
 
 struct HugeRun {
-  double importMs, exportMs, bareMs, beforeMiB, peakMiB, afterMiB;
+  double importMs, exportMs, bareMs, commandLineMs, beforeMiB, peakMiB, afterMiB;
   std::array<double, 3> importGap, exportGap;  // PaintGaps::Longest
 };
 
-// One import and export of the huge roster, the window's memory counted from before it.
-HugeRun ImportAndExportHuge(const fw::Window& entry, const fw::ListBox& bio, int players, bench::BareRoster& bare) {
+// One import and export of the huge roster, the window's memory counted from before it;
+// then the same players inserted by the bare program, and the same file taken in by
+// SQLite's command-line program.
+HugeRun ImportAndExportHuge(const fw::Window& entry, const fw::ListBox& bio, int players, bench::BareRoster& bare,
+                            const QString& file) {
   HugeRun run{};
   run.beforeMiB = bench::ResidentMiB();
   bench::ResetPeakResident();
@@ -132,6 +135,7 @@ HugeRun ImportAndExportHuge(const fw::Window& entry, const fw::ListBox& bio, int
   bench::RunEventLoop(200);  // what the emptying left to do, done
   run.afterMiB = bench::ResidentMiB() - run.beforeMiB;
   run.bareMs = bare.Insert(players);
+  run.commandLineMs = bare.CommandLineImport(file.toStdString());
   return run;
 }
 
@@ -222,6 +226,17 @@ void PrintHugeGoals(int players, const QString& file, const std::vector<HugeRun>
                        " exported, MiB still over the open window's once the queue is empty, under a tenth of "
                        "the peak's",
                    over(1.0, [](const HugeRun& run) { return run.afterMiB; }), peakMiB / 10, false);
+  const double commandLineMs = over(0.5, [](const HugeRun& run) { return run.commandLineMs; });
+  if (commandLineMs < 0) {
+    std::printf("no sqlite3 installed: the command-line program's import is not measured\n");
+    return;
+  }
+  const double throughRostavel = over(0.5, [](const HugeRun& run) { return run.importMs + run.exportMs; });
+  bench::PrintFigure(roster + QString(" read and exported through Rostavel, median %1 ms / the sqlite3 "
+                                      "command-line program's import and insert of the same file %2 ms, ratio")
+                                  .arg(throughRostavel, 0, 'f', 0)
+                                  .arg(commandLineMs, 0, 'f', 0),
+                     throughRostavel / commandLineMs);
 }
 
 int Body(int argc, char** argv) {
@@ -298,12 +313,14 @@ int Body(int argc, char** argv) {
   SearchDuringExport(hugeEntry, huge, bare, dialogs);
   std::vector<HugeRun> hugeRuns;
   for (int run = 0; run < hugeRunCount; ++run) {
-    hugeRuns.push_back(ImportAndExportHuge(hugeEntry, hugeEntry.Get<fw::ListBox>("lbox_bio"), huge, bare));
+    hugeRuns.push_back(
+        ImportAndExportHuge(hugeEntry, hugeEntry.Get<fw::ListBox>("lbox_bio"), huge, bare, dialogs.file));
     const HugeRun& done = hugeRuns.back();
     std::printf(
-        "huge run %d: read and shown %.0f ms, exported %.0f ms, bare insert %.0f ms; peak %+.1f MiB and %+.1f MiB "
-        "once emptied, over the open window's %.1f MiB\n",
-        run + 1, done.importMs, done.exportMs, done.bareMs, done.peakMiB, done.afterMiB, done.beforeMiB);
+        "huge run %d: read and shown %.0f ms, exported %.0f ms, bare insert %.0f ms, sqlite3's import and insert "
+        "%.0f ms; peak %+.1f MiB and %+.1f MiB once emptied, over the open window's %.1f MiB\n",
+        run + 1, done.importMs, done.exportMs, done.bareMs, done.commandLineMs, done.peakMiB, done.afterMiB,
+        done.beforeMiB);
     for (const auto& [what, gap] : {std::pair{"import", done.importGap}, std::pair{"export", done.exportGap}})
       std::printf(
           "  %s: not painted for %.1f ms at most, of which the event loop ran %.1f ms and waited %.1f ms "

@@ -200,15 +200,17 @@ void Clicks(const Programs& programs, int clicks) {
 // pictures (the first from the click) and the pictures shown of each.
 struct Fades {
   std::vector<double> cpu, gaps, toFirst;  // toFirst: the click to the fade's first picture
+  std::vector<double> cpuWithIdle;         // the idle share kept: Tallovar's running clock in it
   std::vector<int> shown;
   long faults = 0;
   void Add(const ChildProgram& program, double idleShare, bench::ScreenProbe& probe,
            const std::map<std::string, QRect>& at) {
-    const Work work(program, idleShare);
+    const Work work(program, idleShare), whole(program, 0);
     const long faultsBefore = program.MinorFaults();
     const auto followed = probe.ClickAndFollow(at.at("fade").center(), at.at("board").topLeft() + kBoardFollowed,
                                                kFadeFollowMs);
     cpu.push_back(work.Ms());
+    cpuWithIdle.push_back(whole.Ms());
     faults += program.MinorFaults() - faultsBefore;
     toFirst.push_back(followed.changes.empty() ? 0 : bench::MillisSince(followed.sent, followed.changes.front()));
     int64_t last = followed.sent;
@@ -264,6 +266,15 @@ void FadeRows(const Programs& programs, int fades) {
                        .arg(subject, 0, 'f', 1)
                        .arg(baseline, 0, 'f', 1),
                    Ratio(subject, baseline), 2, true);
+  // The game's clock runs on through the fade, and its share counts for each second followed.
+  const double withClock = bench::Percentile(tallovar.cpuWithIdle, 0.5);
+  const double bareWhole = bench::Percentile(bare.cpuWithIdle, 0.5);
+  bench::PrintFigure(QString("fade processor time with the clock running, its idle share kept, p50, over the %1 ms "
+                             "followed, Tallovar %2 ms / bare Qt %3 ms, ratio")
+                         .arg(kFadeFollowMs)
+                         .arg(withClock, 0, 'f', 1)
+                         .arg(bareWhole, 0, 'f', 1),
+                     Ratio(withClock, bareWhole));
   const int fewest = *std::min_element(tallovar.shown.begin(), tallovar.shown.end());
   bench::PrintGoal(QString("fade steps missing from Tallovar's worst fade (%1 of %2 shown), none").arg(fewest).arg(kFadeSteps),
                    std::max(0, kFadeSteps - fewest), 0, true);

@@ -1,7 +1,10 @@
 // Exit Full Screen and back three times from the console under a Wayland compositor:
 // each time the air comes back full screen on its monitor, 800 x 600, with its own
 // pixels there; the caption tells the air's state after each step; the console stays
-// in front of the air, with the keyboard.
+// in front of the air, with the keyboard. Under sway, with the README's rule, the air
+// out of full screen floats at its monitor's corner, which shows its pixels alone: a
+// tiled air shows sway's bar and title bar there. Each return to full screen maps the
+// air anew, where sway chooses again.
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tests/wayland/TallovarOnWayland.h"
 
@@ -19,6 +22,7 @@ TEST_F(FullScreenAndBack, ThreeTimesOnItsMonitorWithItsPixels) {
     xdisplay::Click(button);
     ASSERT_TRUE(xdisplay::Await(AirWindowed, "the air out of full screen")) << AsShown();
     xdisplay::Settle();
+    if (wayland::Desktop().Name() == "sway") AirOnItsMonitor("out_of_full_screen");
     EXPECT_EQ(button.Caption().toStdString(), caption::FullScreen.toStdString());
     EXPECT_TRUE(HasTheKeyboard(console)) << AsShown();
     EXPECT_TRUE(Uncovered(button)) << "the air over the console's Full Screen button; " << AsShown();

@@ -23,10 +23,12 @@
 namespace wayland {
 namespace {
 
-// The README's rule for the air under sway ("What it does not do"): sway makes a
-// window full screen on the output of its workspace, which for a new window is the
-// one in use, and takes no word of the program's about another.
-constexpr const char* kAirRule = "for_window [title=\"^Scoreboard$\"] move container to output HEADLESS-2";
+// The README's rule for the air under sway ("The desktop that runs the air"): sway
+// makes a window full screen on the output of its workspace, which for a new window
+// is the one in use, and takes no word of the program's about another; and it floats
+// a window by itself only where it finds its size fixed as it maps it.
+constexpr const char* kAirRule =
+    "for_window [title=\"^Scoreboard$\"] floating enable, move container to output HEADLESS-2";
 
 // The IPC's message types.
 enum : uint32_t { kRunCommand = 0, kGetOutputs = 3, kGetTree = 4 };
