@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
-#include "tests/support/xdisplay/ActivationRequests.h"
+#include "tests/support/xdisplay/WindowManagerRequests.h"
 #include "tests/xdisplay/TallovarOnX.h"
 
 namespace {
@@ -19,7 +19,7 @@ class GameStartKeys : public TallovarOnX {
   // holds it, and the window manager and the program done with what followed:
   // Ctrl+Up and the space bar reach the console.
   static void TheConsoleAnswersAsTheGameStarts(Enter enter) {
-    xdisplay::ActivationRequests asked;
+    xdisplay::WindowManagerRequests asked;
     auto& console = EnterGame<wdw_ScoreControl_Basketball>("Basketball", enter);
     ASSERT_TRUE(xdisplay::Await([] { return AirFullScreenOn(kSecondMonitor); }, "the air full screen on its monitor"))
         << WhereTheAirIs();
@@ -27,7 +27,7 @@ class GameStartKeys : public TallovarOnX {
     xdisplay::Settle();
     // A request of the program's own may come last on a busy desktop, whatever the
     // window manager did meanwhile.
-    const auto windows = asked.Windows();
+    const auto windows = asked.Activated();
     EXPECT_EQ(std::count(windows.begin(), windows.end(), Air().Handle()->winId()), 0)
         << "the program asked the window manager to activate the air";
     ConsoleAnswers(console);

@@ -1,4 +1,4 @@
-#include "tests/support/xdisplay/ActivationRequests.h"
+#include "tests/support/xdisplay/WindowManagerRequests.h"
 
 #include "tests/support/xdisplay/XDisplay.h"
 
@@ -12,13 +12,13 @@ constexpr long kFromApplication = 1;
 
 // A message to the window manager goes to every client that selects, on the root window,
 // one of the kinds of event it is sent as; Qt sends it as a change of structure too.
-ActivationRequests::ActivationRequests() {
+WindowManagerRequests::WindowManagerRequests() {
   Display* display = detail::Connection();
   XSelectInput(display, DefaultRootWindow(display), StructureNotifyMask);
   XSync(display, False);
 }
 
-ActivationRequests::~ActivationRequests() {
+WindowManagerRequests::~WindowManagerRequests() {
   Display* display = detail::Connection();
   XSelectInput(display, DefaultRootWindow(display), NoEventMask);
   XSync(display, False);
@@ -29,7 +29,7 @@ ActivationRequests::~ActivationRequests() {
   }
 }
 
-std::vector<unsigned long> ActivationRequests::Windows() {
+std::vector<unsigned long> WindowManagerRequests::Activated() {
   Display* display = detail::Connection();
   Sync();  // what the program sent so far has reached the server
   XSync(display, False);
