@@ -1,8 +1,10 @@
 // The keyboard at a game's start, on two monitors under each window manager and
 // desktop (tests/CMakeLists.txt): after Enter in the set-up window, with no click
 // since, the console has it, in a process's first game and in its next, and the
-// program never asks the window manager to give it to the air. One case in its
-// binary, so that its first game is the process's.
+// program never asks the window manager to give it to the air, nor to take the air
+// out of full screen once it has put it in a frame (KWin maps the frame at the
+// desktop's corner, 1 x 1 pixel, and places it after: the air then seemed to lie on
+// the main monitor). One case in its binary, so that its first game is the process's.
 #include <algorithm>
 
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
@@ -30,6 +32,8 @@ class GameStartKeys : public TallovarOnX {
     const auto windows = asked.Activated();
     EXPECT_EQ(std::count(windows.begin(), windows.end(), Air().Handle()->winId()), 0)
         << "the program asked the window manager to activate the air";
+    EXPECT_EQ(asked.FullScreenEnds(Air().Handle()->winId()), 0)
+        << "the program asked the window manager to take the air out of full screen";
     ConsoleAnswers(console);
     xdisplay::CloseBox(console);
   }
