@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <atomic>
 
 namespace fw {
 
@@ -10,6 +11,8 @@ namespace {
 // Pictures keep their colour opaque; opacity lives in the mask.
 constexpr QImage::Format kPictureFormat = QImage::Format_RGB32;
 constexpr QRgb kPureWhite = 0xFFFFFF;
+
+std::atomic<int> picturesComposed{0};
 
 QImage OnWhite(const QImage& image) {
   if (!image.hasAlphaChannel()) return image.convertToFormat(kPictureFormat);
@@ -72,6 +75,7 @@ QImage Picture::Composed() const {
 }
 
 QImage Picture::Compose() const {
+  ++picturesComposed;
   if (!mask_ && Transparent != 1) return image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QImage result(image_.size(), QImage::Format_ARGB32_Premultiplied);
   const QImage* mask = mask_ ? &mask_->image_ : nullptr;
@@ -90,5 +94,7 @@ QImage Picture::Compose() const {
   }
   return result;
 }
+
+int testing::PicturesComposed() { return picturesComposed; }
 
 }  // namespace fw

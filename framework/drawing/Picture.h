@@ -59,4 +59,9 @@ class Picture {
   mutable ComposedCache cache_;
 };
 
+namespace testing {
+// How many times a picture has been composed with its mask so far, in the whole program.
+int PicturesComposed();
+}  // namespace testing
+
 }  // namespace fw

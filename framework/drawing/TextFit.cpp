@@ -9,11 +9,14 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 
 namespace fw {
 
 namespace {
+
+std::atomic<int> textsFitted{0};
 
 // The lines a room holds the ink of at this font: the ink of n lines spans at least
 // n - 1 line steps.
@@ -189,6 +192,7 @@ TextFit Shortened(QFont font, const QString& text, const QRect& room, int flags,
 }  // namespace
 
 TextFit FitText(const QFont& given, const QString& text, const QRect& room, int flags, const FitRules& rules) {
+  ++textsFitted;
   if (text.trimmed().isEmpty() || room.width() <= 0 || room.height() <= 2 * rules.inset) return {given, {}, text};
   QFont font = given;
   if (font.pixelSize() <= 0) font.setPixelSize(QFontInfo(font).pixelSize());  // a font given in points
@@ -255,5 +259,7 @@ FontFitter* FitterOf(const QWidget& widget) {
     if (auto* fitter = dynamic_cast<FontFitter*>(child)) return fitter;
   return nullptr;
 }
+
+int testing::TextsFitted() { return textsFitted; }
 
 }  // namespace fw

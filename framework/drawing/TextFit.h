@@ -99,4 +99,9 @@ class FontFitter : public QObject {
 // a widget whose text it does not fit.
 FontFitter* FitterOf(const QWidget& widget);
 
+namespace testing {
+// How many texts FitText has fitted so far, in the whole program.
+int TextsFitted();
+}  // namespace testing
+
 }  // namespace fw

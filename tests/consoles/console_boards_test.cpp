@@ -1,6 +1,8 @@
 // The board states the three captions record (strip on air, strip hidden,
 // commercial board, dead-time board), the fade they start, and full screen.
 #include "framework/base/Ticks.h"
+#include "framework/drawing/Picture.h"
+#include "framework/drawing/TextFit.h"
 #include "tests/consoles/ConsoleFixture.h"
 
 namespace {
@@ -80,6 +82,34 @@ TEST_F(BoardsTest, AFadeLastsThirtyTicksOnTheCommercialTimer) {
   EXPECT_EQ(timer.Mode(), 0);
   EXPECT_TRUE(onAirCanvas("cvs_commercial").Visible());
   EXPECT_EQ(page(), 2);
+}
+
+// The commercial board's first fade of a game is made ready just after the air's first
+// picture: from the click to its first step on the air it composes no picture and fits
+// no text that a later fade does not, so that the step reaches the air on time.
+TEST_F(BoardsTest, TheFirstFadeDoesNoMoreWorkThanALaterOne) {
+  int64_t now = 5000;
+  fw::testing::SetTicksSource([&now] { return now; });
+  Open();
+  ASSERT_TRUE(ui::AwaitExposed(onAir().Handle())) << "the air on the screen";
+  ui::Settle();  // what waits for the air's first picture
+  auto& timer = onAir().Get<fw::Timer>("CommercialTimer");
+  const auto fadeIn = [&] {
+    const int composed = fw::testing::PicturesComposed(), fitted = fw::testing::TextsFitted();
+    click("btn_fadescore");
+    now += 2;
+    timer.Fire();
+    ui::Settle();
+    ui::Grab(onAir());  // every control the step shows, drawn
+    return std::pair(fw::testing::PicturesComposed() - composed, fw::testing::TextsFitted() - fitted);
+  };
+  const auto [firstComposed, firstFitted] = fadeIn();
+  now += 30;
+  timer.Fire();
+  click("btn_hidescoreboard");  // the strip back on air
+  const auto [laterComposed, laterFitted] = fadeIn();
+  EXPECT_EQ(firstComposed, laterComposed) << "pictures composed by the first fade's start, and by a later one's";
+  EXPECT_EQ(firstFitted, laterFitted) << "texts fitted by the first fade's start, and by a later one's";
 }
 
 TEST_F(BoardsTest, CaptionsAreReadWithoutRegardToLetterCase) {

@@ -1,14 +1,17 @@
 // The keyboard at a game's start, on two monitors under each window manager and
 // desktop (tests/CMakeLists.txt): after Enter in the set-up window, with no click
 // since, the console has it, in a process's first game and in its next, and the
-// program never asks the window manager to give it to the air; so too after a key
-// typed before the game is on. Each case in a process of its own (a part of the
-// binary), so that its first game is the process's.
+// program never asks the window manager to give it to the air, nor to take the air
+// out of full screen once it has put it in a frame (KWin maps the frame at the
+// desktop's corner, 1 x 1 pixel, and places it after: the air then seemed to lie on
+// the main monitor); and the console has it after a key typed before the game is on.
+// Each case in a process of its own (a part of the binary), so that its first game is
+// the process's.
 #include <algorithm>
 
 #include "tallovar/consoles/basketball/wdw_ScoreControl_Basketball.h"
 #include "tallovar/shell/wdw_SelectSport.h"
-#include "tests/support/xdisplay/ActivationRequests.h"
+#include "tests/support/xdisplay/WindowManagerRequests.h"
 #include "tests/xdisplay/TallovarOnX.h"
 
 namespace {
@@ -21,7 +24,7 @@ class GameStartKeys : public TallovarOnX {
   // holds it, and the window manager and the program done with what followed:
   // Ctrl+Up and the space bar reach the console.
   static void TheConsoleAnswersAsTheGameStarts(Enter enter) {
-    xdisplay::ActivationRequests asked;
+    xdisplay::WindowManagerRequests asked;
     auto& console = EnterGame<wdw_ScoreControl_Basketball>("Basketball", enter);
     ASSERT_TRUE(xdisplay::Await([] { return AirFullScreenOn(kSecondMonitor); }, "the air full screen on its monitor"))
         << WhereTheAirIs();
@@ -29,9 +32,11 @@ class GameStartKeys : public TallovarOnX {
     xdisplay::Settle();
     // A request of the program's own may come last on a busy desktop, whatever the
     // window manager did meanwhile.
-    const auto windows = asked.Windows();
+    const auto windows = asked.Activated();
     EXPECT_EQ(std::count(windows.begin(), windows.end(), Air().Handle()->winId()), 0)
         << "the program asked the window manager to activate the air";
+    EXPECT_EQ(asked.FullScreenEnds(Air().Handle()->winId()), 0)
+        << "the program asked the window manager to take the air out of full screen";
     ConsoleAnswers(console);
     xdisplay::CloseBox(console);
   }
