@@ -40,3 +40,5 @@ void _ApplicationAddMenuHandlers(Scoreboard& app) {
   app.AddMenuHandler("AboutTallovar", [&app] { return app._AboutTallovar_Action(); });
   app.AddMenuHandler("SetFavorites", [&app] { return app._SetFavorites_Action(); });
 }
+
+void _MakeDefaultView() { fw::Single<wdw_SelectSport>(); }
