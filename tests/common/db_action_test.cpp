@@ -6,12 +6,16 @@
 #include "framework/base/Dialogs.h"
 #include "framework/base/Paths.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/Ui.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 #include <sqlite3.h>
 
@@ -82,6 +86,35 @@ TEST_F(DbActionTest, ALookupOutageIsToldOnceOnItsOwnAndOnceInEachAction) {
     lookUp();
   }
   EXPECT_EQ(dialogs.messages().size(), 3) << "once in the next click";
+}
+
+// What runs from a timer or a queued call is no part of the operator's action, also
+// while the action waits on a box and the event loop runs meanwhile: a look-up's
+// outage told already stays untold there, as it does on its own.
+TEST_F(DbActionTest, ALookUpFromATimerDuringAClicksWaitIsNoPartOfTheClick) {
+  LookupOutage outage;
+  int ran = 0;
+  const auto lookUp = [&] {
+    DbAction action(outage);
+    action.Select("SELECT TeamName FROM Teams");
+    action.Check();
+    ++ran;
+  };
+  lookUp();
+  ASSERT_EQ(dialogs.messages().size(), 1);
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, lookUp);
+  QObject receiver;
+  const std::function<void()> later[] = {[&] { timer.start(0); },
+                                         [&] { QMetaObject::invokeMethod(&receiver, lookUp, Qt::QueuedConnection); }};
+  for (const auto& runLater : later) {
+    const fw::OperatorAction click;
+    const int before = ran;
+    runLater();
+    ASSERT_TRUE(ui::Await([&] { return ran > before; }));  // as a box's wait runs the event loop
+    EXPECT_EQ(dialogs.messages().size(), 1) << dialogs.messages().join(" | ").toStdString();
+  }
 }
 
 TEST_F(DbActionTest, CheckShowsTheDatabasesMessageAfterAFailingStatement) {
