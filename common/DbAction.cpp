@@ -53,22 +53,23 @@ DbAction::DbAction(LookupOutage* outage, bool untold, bool wait)
     : database_(std::make_unique<fw::Database>(fw::ProgramFile(DatabaseFileName))),
       outage_(outage),
       quiet_(untold || (outage && outage->Quiet())),
-      oneMessage_(untold || (outage && outage->onAir)) {
+      toldByCheck_(untold || (outage && outage->onAir)) {
   if (!wait)
     database_->SetBusyTimeout(0);
   else if (outage && outage->onAir)
     database_->SetBusyTimeout(OnAirWaitMs);
   database_->ExpectTables(table::All);
   connected_ = database_->Connect();
-  // In one message the failure is told by Check, once the caller has cleared what
-  // would be stale beside it.
-  if (connected_ || oneMessage_) return;
-  if (database_->Busy()) {
-    busyTold_ = true;
-    Tell(FailureMessage());
-  } else {
-    Tell(oneMessage_ ? FailureMessage() : QStringLiteral("The Database is Not Connected"));
-  }
+  if (connected_ || toldByCheck_) return;
+  busyTold_ = true;
+  Tell(FailureMessage());
+}
+
+void DbAction::TellIfNotConnected() {
+  DbAction action(Untold{.wait = false});
+  if (action.connected_ || action.database_->Busy()) return;
+  action.quiet_ = false;
+  action.Tell(action.FailureMessage());
 }
 
 void DbAction::Tell(const QString& message) {
@@ -77,6 +78,13 @@ void DbAction::Tell(const QString& message) {
     return;
   }
   if (quiet_ || (outage_ && !outage_->Tells())) return;
+  // An action that opens the file more than once (a console opening lists sponsors
+  // and players) tells a file that cannot be opened once.
+  static int notConnectedToldIn = 0;
+  if (!connected_ && !database_->Busy()) {
+    const int action = fw::OperatorAction::Current();
+    if (action != 0 && std::exchange(notConnectedToldIn, action) == action) return;
+  }
   // A look-up running on its own runs while the operator types: its message leaves the
   // keyboard with the field, so no key typed on is lost to it.
   if (outage_ && fw::OperatorAction::Current() == 0)
@@ -118,7 +126,7 @@ std::unique_ptr<RowInsert> DbAction::PrepareInsert(const QString& table, const Q
 QString DbAction::FailureMessage() const {
   if (database_->Busy())
     return database_->FailureCause() == fw::Database::Cause::OwnWork ? OwnWorkBusyMessage : DatabaseBusyMessage;
-  return oneMessage_ && !connected_ ? NotConnectedMessage(database_->ErrorMessage()) : database_->ErrorMessage();
+  return connected_ ? database_->ErrorMessage() : NotConnectedMessage(database_->ErrorMessage());
 }
 
 QString DbAction::RefusedBecause() const {
@@ -146,7 +154,7 @@ bool DbAction::Check() {
     if (outage_) outage_->failing = quiet_ = false;
     return true;
   }
-  if (database_->Busy() || (oneMessage_ && !connected_)) {
+  if (database_->Busy() || !connected_) {
     if (busyTold_) return false;
     busyTold_ = true;
   }

@@ -84,8 +84,8 @@ struct LookupOutage {
   bool failing = false;
   std::vector<int> toldIn = {};  // the operator's actions that told a failure of this outage
   // Runs on the event loop while a game is on air: a file another program holds is
-  // waited for only a few milliseconds, and a file that cannot be opened is told in
-  // one message with the database's reason.
+  // waited for only a few milliseconds, and a file that cannot be opened is told by
+  // Check, once the look-up has cleared what would be stale beside the message.
   bool onAir = false;
   // A failure met in the action (0: what runs on its own) has been told already.
   bool Quiet(int action = fw::OperatorAction::Current()) const {
@@ -128,8 +128,10 @@ inline constexpr int OnAirWaitMs = 10;
 QString NotConnectedMessage(const QString& reason);
 
 // The database connection of one action: opens "Tallovar.rsd" in the program folder
-// and drops it when the action ends. A failed connection is reported once and the
-// action goes on; its statements then fail. Every value is bound, and text values are
+// and drops it when the action ends. A failed connection is told in one message, "The
+// Database is Not Connected" with the reason that names the file, once in an action
+// of the operator however many connections it makes, and the action goes on; its
+// statements then fail without a word more. Every value is bound, and text values are
 // caret-escaped on the way in, so no caller escapes or forgets to.
 class DbAction {
  public:
@@ -144,6 +146,11 @@ class DbAction {
   explicit DbAction(Untold untold);
   DbAction(const DbAction&) = delete;
   DbAction& operator=(const DbAction&) = delete;
+
+  // For a window that reads nothing as it opens: the file is opened only to tell at
+  // once when it cannot be, before any work is done on it. A file another program
+  // holds is no fault here.
+  static void TellIfNotConnected();
 
   // nullptr when the statement failed.
   std::unique_ptr<Rows> Select(const QString& sql, const QVariantList& params = {});
@@ -186,7 +193,9 @@ class DbAction {
   std::unique_ptr<fw::Database> database_;
   LookupOutage* outage_;
   bool quiet_;  // an earlier run of the look-up has told the failure, or the caller tells
-  bool oneMessage_;  // a file that cannot be opened is told with its reason, once
+  // A failed connection is told by Check, once the caller has cleared what would be
+  // stale beside it, or by the caller.
+  bool toldByCheck_;
   bool connected_ = false;
   bool busyTold_ = false;  // also a file that would not open, in one message
 };

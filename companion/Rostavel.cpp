@@ -1,5 +1,6 @@
 #include "companion/Rostavel.h"
 
+#include "common/DbAction.h"
 #include "companion/MenuBar1.h"
 #include "companion/wdw_about.h"
 #include "companion/wdw_selectsport.h"
@@ -40,6 +41,11 @@ void _ApplicationAddMenuHandlers(Rostavel& app) {
   fw::AddEditMenuHandlers(app);
 }
 
-void _MakeDefaultView() { fw::Single<wdw_selectsport>(); }
+void _MakeDefaultView() {
+  fw::Single<wdw_selectsport>();
+  // The selection reads nothing: a file that cannot be opened is told now, before a
+  // roster is typed for it.
+  common::DbAction::TellIfNotConnected();
+}
 
 }  // namespace rostavel

@@ -21,7 +21,7 @@ class Rostavel : public fw::Application {
 Rostavel& App();
 
 // Start-up: the application object with its menu bar, its menu handlers, then the
-// sport selection window.
+// sport selection window, and a database file that cannot be opened told.
 Rostavel& _NewAppInstance();
 void _ApplicationAddMenuHandlers(Rostavel& app);
 void _MakeDefaultView();

@@ -1,5 +1,6 @@
 #include "companion/wdw_search.h"
 
+#include "common/DbAction.h"
 #include "companion/Rostavel.h"
 #include "framework/base/Text.h"
 #include "framework/controls/ControlTools.h"
@@ -78,6 +79,9 @@ void wdw_search::Event_Open() {
   columns.SetListIndex(0);  // "Last Name"
 
   details.SetColumnType(1, 3);
+  // The window reads nothing as it opens: a file that cannot be opened is told now,
+  // not at the first search.
+  common::DbAction::TellIfNotConnected();
 }
 
 // The season figures: rows of the detail list, whose names head the result columns.

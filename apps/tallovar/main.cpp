@@ -1,7 +1,5 @@
 #include "framework/app/QtApp.h"
-#include "framework/windows/Window.h"
 #include "tallovar/shell/Scoreboard.h"
-#include "tallovar/shell/wdw_SelectSport.h"
 
 int main(int argc, char** argv) {
   fw::QtApp qt(argc, argv);
@@ -9,6 +7,6 @@ int main(int argc, char** argv) {
   qt.setApplicationVersion(TALLOVAR_VERSION);
   Scoreboard& app = _NewAppInstance();
   _ApplicationAddMenuHandlers(app);
-  fw::Single<wdw_SelectSport>();
+  _MakeDefaultView();
   return app.Run();
 }

@@ -45,6 +45,11 @@ QtApp::QtApp(int& argc, char** argv) : DisplaySettings(argc, argv), QApplication
 
 bool QtApp::notify(QObject* receiver, QEvent* event) {
   const auto type = event->type();
+  if (type == QEvent::Timer || type == QEvent::MetaCall) {
+    // A timer or a queued call runs on its own, also while an action waits on a box.
+    const NoOperatorAction onItsOwn;
+    return Deliver(receiver, event);
+  }
   if (type == QEvent::KeyPress && event->spontaneous()) receiver = KeyReceiver(receiver);
   const bool input = event->spontaneous() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
                                               type == QEvent::KeyPress);

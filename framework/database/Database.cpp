@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <utility>
 
 namespace fw {
@@ -61,6 +62,20 @@ QString notTheProgramsDatabase(const QString& path) {
   return QStringLiteral("the file \"%1\" is not this program's database").arg(QDir::toNativeSeparators(path));
 }
 
+// Why the engine could not open the file, naming it: its own words ("unable to open
+// database file") say neither which file nor why.
+QString cannotOpen(const QString& path, sqlite3* handle, int opened) {
+  const QString name = QDir::toNativeSeparators(path);
+  const int system = handle ? sqlite3_system_errno(handle) : 0;
+  if (system == EISDIR || QFileInfo(path).isDir())
+    return QStringLiteral("\"%1\" is a folder, not a database file").arg(name);
+  if (system == EACCES || system == EPERM)
+    return QStringLiteral("the file \"%1\" may not be read by this user").arg(name);
+  if (!QFileInfo::exists(path)) return noSuchFile(path);
+  const QString engine = QString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(opened));
+  return QStringLiteral("the file \"%1\" cannot be opened: %2").arg(name, engine);
+}
+
 }  // namespace
 
 // ---- Database ----
@@ -75,10 +90,7 @@ bool Database::Connect() {
   connection_ = connection;
   const int opened = sqlite3_open_v2(path_.toUtf8().constData(), &connection->handle, SQLITE_OPEN_READWRITE, nullptr);
   if (opened != SQLITE_OK) {
-    // The engine's words for a missing file would name neither it nor where it was looked for.
-    const QString message = !QFileInfo::exists(path_) ? noSuchFile(path_)
-                            : connection->handle      ? QString::fromUtf8(sqlite3_errmsg(connection->handle))
-                                                      : QString::fromUtf8(sqlite3_errstr(opened));
+    const QString message = cannotOpen(path_, connection->handle, opened);
     sqlite3_close_v2(connection->handle);
     connection->handle = nullptr;
     connection->openFailure = message;

@@ -51,9 +51,10 @@ class Database {
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
-  // Opens the file read-write; never creates it. Fails for a missing file or one that
-  // is not a database, and, when tables are expected, for one that holds none of them
-  // (an empty file, or another program's database); those failures name the file.
+  // Opens the file read-write; never creates it. Fails for a missing file, a folder, a
+  // file this user may not read or one that is not a database, and, when tables are
+  // expected, for one that holds none of them (an empty file, or another program's
+  // database); those failures name the file and say why.
   bool Connect();
   // How long a statement waits for another connection's lock before it fails as busy;
   // 2000 ms unless set before Connect.

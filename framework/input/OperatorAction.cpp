@@ -29,6 +29,10 @@ OperatorAction::OperatorAction(const QWidget* window) : outer_(current) {
 
 OperatorAction::~OperatorAction() { current = outer_; }
 
+NoOperatorAction::NoOperatorAction() : outer_(current) { current = 0; }
+
+NoOperatorAction::~NoOperatorAction() { current = outer_; }
+
 int OperatorAction::Current() { return current; }
 int OperatorAction::Latest() { return last; }
 

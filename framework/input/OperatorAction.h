@@ -32,4 +32,17 @@ class OperatorAction {
   int outer_;
 };
 
+// Marks what runs during its life as no action of the operator's, also inside one: a
+// timer or a queued call that the event loop runs while an action waits on a box.
+class NoOperatorAction {
+ public:
+  NoOperatorAction();
+  ~NoOperatorAction();
+  NoOperatorAction(const NoOperatorAction&) = delete;
+  NoOperatorAction& operator=(const NoOperatorAction&) = delete;
+
+ private:
+  int outer_;
+};
+
 }  // namespace fw

@@ -1,5 +1,6 @@
 #include "tallovar/shell/Scoreboard.h"
 
+#include "framework/input/OperatorAction.h"
 #include "tallovar/base/MainMenu.h"
 #include "tallovar/shell/ChangeSport.h"
 #include "tallovar/shell/wdw_SelectSport.h"
@@ -39,4 +40,11 @@ void _ApplicationAddMenuHandlers(Scoreboard& app) {
   app.AddMenuHandler("ChangeSport", [&app] { return app._ChangeSport_Action(); });
   app.AddMenuHandler("AboutTallovar", [&app] { return app._AboutTallovar_Action(); });
   app.AddMenuHandler("SetFavorites", [&app] { return app._SetFavorites_Action(); });
+}
+
+void _MakeDefaultView() {
+  // Starting the program is the operator's action: a file its first window cannot read
+  // is told in a box before the window, not in a notice the window would cover.
+  const fw::OperatorAction start;
+  fw::Single<wdw_SelectSport>();
 }

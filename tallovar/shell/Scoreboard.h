@@ -19,3 +19,5 @@ class Scoreboard : public fw::Application {
 Scoreboard& _NewAppInstance();
 // Binds the menu handlers by item name.
 void _ApplicationAddMenuHandlers(Scoreboard& app);
+// Opens the first window, the set-up window, as the operator starts the program.
+void _MakeDefaultView();

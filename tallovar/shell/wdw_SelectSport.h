@@ -50,7 +50,7 @@ class wdw_SelectSport : public AsyncDragWindow, public MenuItemAccessors<wdw_Sel
   // The lists are read with a short wait and told once: the window comes back as
   // a console closes, and an operator who waits for the file is told so at once.
   common::LookupOutage names_{.onAir = true};
-  QTimer namesAgain_;
+  QTimer namesAgain_{this};
 
   void btn_selectsport_Action();
   bool pop_selectsport_KeyDown(const QString& key);

@@ -6,12 +6,17 @@
 #include "framework/base/Dialogs.h"
 #include "framework/base/Paths.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/Ui.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 #include <sqlite3.h>
 
@@ -43,15 +48,44 @@ class DbActionTest : public ::testing::Test {
   ScriptedDialogs dialogs;
 };
 
+// Told once, in one message that keeps the words and says which file was looked for
+// where: the statements that then fail, checked or not, tell nothing more.
 TEST_F(DbActionTest, MissingFileIsReportedOnceAndNotCreated) {
   {
     DbAction action;
     EXPECT_FALSE(action.Connected());
     EXPECT_EQ(action.Select("SELECT TeamName FROM Teams"), nullptr);
+    EXPECT_FALSE(action.Check());
     EXPECT_FALSE(action.Execute("DELETE FROM Teams"));
+    EXPECT_FALSE(action.Check());
   }
-  EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected"}));
+  EXPECT_EQ(dialogs.messages().join(" | ").toStdString(),
+            "The Database is Not Connected: there is no file \"Tallovar.rsd\" in the folder \"" +
+                dir.path().toStdString() + "\"");
   EXPECT_FALSE(QFile::exists(fw::ProgramFile(DatabaseFileName)));
+}
+
+// An action of the operator that makes several connections (a game's start opens a
+// console, which lists the sponsors and the players) tells a file that cannot be
+// opened once; the next action tells it again, and so does what runs on its own.
+TEST_F(DbActionTest, AFileThatCannotBeOpenedIsToldOnceInEachAction) {
+  LookupOutage outage;
+  const auto connect = [&](bool lookUp) {
+    auto action = lookUp ? std::make_unique<DbAction>(outage) : std::make_unique<DbAction>();
+    action->Select("SELECT TeamName FROM Teams");
+    action->Check();
+  };
+  for (int click = 1; click <= 2; ++click) {
+    const fw::OperatorAction action;
+    connect(false);
+    connect(true);
+    connect(false);
+    EXPECT_EQ(dialogs.messages().size(), click);
+  }
+  connect(false);
+  EXPECT_EQ(dialogs.messages().size(), 3) << "on its own";
+  connect(true);
+  EXPECT_EQ(dialogs.messages().size(), 3) << "the look-up's outage was told in a click";
 }
 
 // A look-up that runs at every keystroke tells an outage once; an action of the
@@ -63,7 +97,7 @@ TEST_F(DbActionTest, ALookupOutageIsToldOnceOnItsOwnAndOnceInEachAction) {
     DbAction action(outage);
     EXPECT_EQ(action.Select("SELECT TeamName FROM Teams"), nullptr);
   };
-  const QString told = "The Database is Not Connected";
+  const QString told = NotConnectedMessage("there is no file \"Tallovar.rsd\" in the folder \"" + dir.path() + "\"");
   lookUp();  // typing
   lookUp();
   EXPECT_EQ(dialogs.messages(), QStringList({told}));
@@ -84,6 +118,35 @@ TEST_F(DbActionTest, ALookupOutageIsToldOnceOnItsOwnAndOnceInEachAction) {
   EXPECT_EQ(dialogs.messages().size(), 3) << "once in the next click";
 }
 
+// What runs from a timer or a queued call is no part of the operator's action, also
+// while the action waits on a box and the event loop runs meanwhile: a look-up's
+// outage told already stays untold there, as it does on its own.
+TEST_F(DbActionTest, ALookUpFromATimerDuringAClicksWaitIsNoPartOfTheClick) {
+  LookupOutage outage;
+  int ran = 0;
+  const auto lookUp = [&] {
+    DbAction action(outage);
+    action.Select("SELECT TeamName FROM Teams");
+    action.Check();
+    ++ran;
+  };
+  lookUp();
+  ASSERT_EQ(dialogs.messages().size(), 1);
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, lookUp);
+  QObject receiver;
+  const std::function<void()> later[] = {[&] { timer.start(0); },
+                                         [&] { QMetaObject::invokeMethod(&receiver, lookUp, Qt::QueuedConnection); }};
+  for (const auto& runLater : later) {
+    const fw::OperatorAction click;
+    const int before = ran;
+    runLater();
+    ASSERT_TRUE(ui::Await([&] { return ran > before; }));  // as a box's wait runs the event loop
+    EXPECT_EQ(dialogs.messages().size(), 1) << dialogs.messages().join(" | ").toStdString();
+  }
+}
+
 TEST_F(DbActionTest, CheckShowsTheDatabasesMessageAfterAFailingStatement) {
   MakeDatabase();
   DbAction action;
@@ -95,13 +158,12 @@ TEST_F(DbActionTest, CheckShowsTheDatabasesMessageAfterAFailingStatement) {
   EXPECT_EQ(dialogs.messages(), QStringList({"no such table: Nowhere"}));
 }
 
-TEST_F(DbActionTest, MissingFileMakesEveryCheckedStatementReport) {
+TEST_F(DbActionTest, MissingFileMakesEveryCheckedStatementFail) {
   DbAction action;
   action.Execute("DELETE FROM Teams");
   EXPECT_FALSE(action.Check());
-  ASSERT_EQ(dialogs.messages().size(), 2);
-  EXPECT_EQ(dialogs.messages()[0], "The Database is Not Connected");
-  EXPECT_EQ(dialogs.messages()[1], action.FailureMessage());
+  EXPECT_TRUE(action.Failed());
+  EXPECT_EQ(dialogs.messages(), QStringList({action.FailureMessage()}));
 }
 
 TEST_F(DbActionTest, SchemaNamesAreTheDatabases) {
@@ -179,7 +241,7 @@ namespace {
 
 // A file that is there but is not this system's database is told as such, by its
 // name, where the database alone would name a table it lacks; it is left as it was.
-TEST_F(DbActionTest, TheSecondMessageSaysWhatIsWrongWithTheFile) {
+TEST_F(DbActionTest, TheOneMessageSaysWhatIsWrongWithTheFile) {
   const QString file = fw::ProgramFile(DatabaseFileName);
   const struct {
     const char* what;
@@ -216,8 +278,8 @@ TEST_F(DbActionTest, TheSecondMessageSaysWhatIsWrongWithTheFile) {
       EXPECT_FALSE(action.Check());
     }
     const QString reason = "the file \"" + file + "\" " + c.says;
-    EXPECT_EQ(dialogs.messages(), QStringList({"The Database is Not Connected", reason}));
-    // Off the event loop the one message carries the reason.
+    EXPECT_EQ(dialogs.messages(), QStringList({NotConnectedMessage(reason)}));
+    // Off the event loop the same message is the caller's to tell.
     {
       DbAction action(DbAction::Untold{});
       action.Select("Select TeamName from Teams");

@@ -48,14 +48,18 @@ TEST_F(Shell, StartsWithSelectOptionsAndTheMenus) {
   }
 }
 
-// With no database beside it, Rostavel opens as usual; the first window that reads the
-// file says which file it looked for and in which folder, and still opens.
+// With no database beside it, Rostavel says so as it starts, and the entry window
+// again as it opens, each once, naming the file it looked for and the folder; the
+// window still opens.
 TEST_F(Shell, WithNoDatabaseTheEntryWindowNamesTheFileAndTheFolder) {
   folder.removeDatabase();
+  const QString told = "The Database is Not Connected: " + folder.databaseMissing();
   rostavel::_MakeDefaultView();
-  EXPECT_TRUE(dialogs.messages().isEmpty());
-  auto& entry = OpenEntry();
-  EXPECT_EQ(TakeMessages(), QStringList({"The Database is Not Connected", folder.databaseMissing()}));
+  EXPECT_EQ(TakeMessages(), QStringList({told}));
+  ui::Click(fw::Single<rostavel::wdw_selectsport>().Get<fw::PushButton>("btn_addplayerinformation"));
+  ASSERT_NE(fw::IfOpen<rostavel::wdw_export>(), nullptr);
+  auto& entry = *fw::IfOpen<rostavel::wdw_export>();
+  EXPECT_EQ(TakeMessages(), QStringList({told}));
   EXPECT_EQ(entry.Get<fw::ComboBox>("cbx_impteam").ListCount(), 0);
   EXPECT_EQ(entry.Get<fw::PopupMenu>("popm_impposition").Text(), "F");
 }

@@ -151,8 +151,8 @@ TEST_F(WindowTest, PlacesItsControlsInTheirContainers) {
 TEST_F(WindowTest, WithoutTheDatabaseItOpensWithAnEmptySponsorList) {
   folder.removeDatabase();
   wdw_ScoreControl& c = Open();
-  ASSERT_GE(dialogs.messages().size(), 2);
-  EXPECT_EQ(dialogs.messages().first(), "The Database is Not Connected");
+  EXPECT_EQ(dialogs.messages().join(" | ").toStdString(),
+            "The Database is Not Connected: " + folder.databaseMissing().toStdString());
   EXPECT_EQ(c.Get<fw::ComboBox>("cbx_sponsor").ListCount(), 0);
   EXPECT_EQ(c.Get<fw::PopupMenu>("popm_qtr").ListCount(), 5);
   EXPECT_EQ(text("txt_time"), "20:00");

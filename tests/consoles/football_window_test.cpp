@@ -152,7 +152,8 @@ TEST_F(FootballWindow, AnUnreachableDatabaseStillOpensTheConsoleWithItsFixedList
   folder.removeDatabase();
   dialogs.clear();
   auto& c = Open();
-  EXPECT_TRUE(dialogs.messages().contains("The Database is Not Connected"));
+  EXPECT_TRUE(dialogs.messages().contains("The Database is Not Connected: " + folder.databaseMissing()))
+      << dialogs.messages().join(" | ").toStdString();
   dialogs.clear();
   EXPECT_EQ(c.Get<fw::ComboBox>("cbx_sponsor").ListCount(), 0);
   EXPECT_EQ(c.Get<fw::ComboBox>("cbx_distance").ListCount(), 12);

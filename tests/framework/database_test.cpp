@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using fw::DatabaseRecord;
 
@@ -27,6 +30,39 @@ TEST_F(DatabaseTest, MissingFileFailsByNameAndIsNotCreated) {
     EXPECT_FALSE(db.SQLExecute("DELETE FROM People"));
     EXPECT_EQ(db.ErrorMessage(), says) << "every statement says why";
     EXPECT_FALSE(QFile::exists(missing));
+  }
+}
+
+// A folder in the file's place, or a file this user may not read, fails by the file's
+// name and why: the engine's own words ("unable to open database file") name neither.
+TEST_F(DatabaseTest, AFileThatCannotBeOpenedFailsByNameAndWhy) {
+  const QString folder = dir.filePath("folder.rsd");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString unreadable = dir.filePath("unreadable.rsd");
+  ASSERT_TRUE(QFile::copy(path, unreadable));
+  ASSERT_EQ(chmod(unreadable.toUtf8().constData(), 0), 0);
+  ASSERT_EQ(chmod(dir.path().toUtf8().constData(), 0755), 0);
+  const struct {
+    QString file;
+    QString says;
+  } cases[] = {
+      {folder, "\"" + folder + "\" is a folder, not a database file"},
+      {unreadable, "the file \"" + unreadable + "\" may not be read by this user"},
+  };
+  // Root reads any file: the program runs as another user here.
+  struct AnotherUser {
+    uid_t was = geteuid();
+    AnotherUser() { EXPECT_TRUE(was != 0 || seteuid(65534) == 0); }
+    ~AnotherUser() { EXPECT_TRUE(was != 0 || seteuid(0) == 0); }
+  } anotherUser;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    Database db(c.file);
+    db.ExpectTables({"Teams"});
+    EXPECT_FALSE(db.Connect());
+    EXPECT_EQ(db.ErrorMessage(), c.says);
+    EXPECT_FALSE(db.SQLExecute("DELETE FROM Teams"));
+    EXPECT_EQ(db.ErrorMessage(), c.says) << "every statement says why";
   }
 }
 

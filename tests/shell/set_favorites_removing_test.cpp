@@ -125,10 +125,10 @@ TEST_F(Favorites, WithoutTheDatabaseATeamDeleteReportsOnce) {
   dialogs.answerAlert(fw::AlertButton::Alternate);
   Press("btn_removenetwork2");
   const auto& calls = dialogs.calls();
-  ASSERT_EQ(calls.size(), 3);
-  EXPECT_EQ(calls[0].text, "The Database is Not Connected");  // before the question
+  ASSERT_EQ(calls.size(), 2);
+  // Before the question, with the reason; the statements that then fail add nothing.
+  EXPECT_EQ(calls[0].text, "The Database is Not Connected: " + folder.databaseMissing());
   EXPECT_EQ(calls[1].kind, ScriptedDialogs::Kind::Alert);
-  EXPECT_EQ(calls[2].kind, ScriptedDialogs::Kind::MessageBox);  // the database's reason, once
   EXPECT_TRUE(Rows(Box("cbx_teamname")).contains("Kestwood Pines"));
   EXPECT_EQ(Box("cbx_teamname").Text(), "Kestwood Pines");
 }

@@ -49,8 +49,8 @@ TEST_F(Favorites, EmptyAndMissingDatabase) {
 
   folder.removeDatabase();
   auto& again = Open();
-  ASSERT_EQ(dialogs.messages().size(), 2);
-  EXPECT_EQ(dialogs.messages().front(), "The Database is Not Connected");
+  EXPECT_EQ(dialogs.messages().join(" | ").toStdString(),
+            "The Database is Not Connected: " + folder.databaseMissing().toStdString());
   for (const char* box : {"cbx_teamname", "cbx_networkname", "cbx_sponsorname"}) {
     EXPECT_EQ(Rows(again.Get<fw::ComboBox>(box)), QStringList({""})) << box;
     EXPECT_EQ(again.Get<fw::ComboBox>(box).ListIndex(), -1) << box;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <memory>
 
@@ -22,6 +23,8 @@ const Case kCases[] = {
     {Fault::Empty, "empty", false},
     {Fault::NotADatabase, "not_a_database", false},
     {Fault::AnotherProgramsDatabase, "another_programs_database", false},
+    {Fault::Folder, "a_folder", false},
+    {Fault::Unreadable, "unreadable", false},
     {Fault::TableMissing, "a_table_missing", false},
     {Fault::ReadOnly, "read_only", false},
     {Fault::ReadOnlyFolder, "in_a_read_only_folder", false},
@@ -47,22 +50,38 @@ void AnotherProgramsDatabase(const QString& path) {
   sqlite3_close(db);
 }
 
-// What the operator must read for a file that is not this system's database: that
-// the file itself is wrong, by its name, never a table it lacks. Empty for the others.
-QString FileItselfTold(const ProgramFolder& folder, Fault fault) {
+// The program acts as another user while the fault holds, and as root again after.
+void ActAsAnotherUser(unsigned& previousUser) {
+  previousUser = geteuid();
+  if (previousUser == 0 && seteuid(kNobody) != 0) ADD_FAILURE() << "cannot act as another user";
+}
+void ActAsRootAgain(unsigned previousUser) {
+  if (previousUser == 0 && seteuid(0) != 0) ADD_FAILURE() << "cannot act as root again";
+}
+
+}  // namespace
+
+// A file that is not this system's database is told as wrong itself, by its name,
+// never as a table it lacks.
+QString WhyNotOpened(const ProgramFolder& folder, Fault fault) {
   const QString name = '"' + folder.databasePath() + '"';
   switch (fault) {
+    case Fault::Missing:
+    case Fault::DeletedWhileRunning:
+      return folder.databaseMissing();
     case Fault::Empty:
       return "the file " + name + " is empty";
     case Fault::NotADatabase:
     case Fault::AnotherProgramsDatabase:
       return "the file " + name + " is not this program's database";
+    case Fault::Folder:
+      return name + " is a folder, not a database file";
+    case Fault::Unreadable:
+      return "the file " + name + " may not be read by this user";
     default:
       return {};
   }
 }
-
-}  // namespace
 
 // Another program's connection in the middle of writing: it holds the file's
 // exclusive lock, so every reader and writer waits and then fails as busy.
@@ -97,37 +116,73 @@ InForce::InForce(const ProgramFolder& folder, Fault fault, const QString& table)
       folder.removeDatabase();
       AnotherProgramsDatabase(path);
       break;
+    case Fault::Folder:
+      folder.removeDatabase();
+      if (!QDir().mkdir(path)) ADD_FAILURE() << "cannot make a folder in the database's place";
+      break;
+    case Fault::Unreadable:
+      chmod(folder.path().toUtf8().constData(), 0755);
+      chmod(path.toUtf8().constData(), 0);
+      break;
     case Fault::TableMissing:
       folder.exec("DROP TABLE " + table);
       break;
     case Fault::ReadOnly:
     case Fault::ReadOnlyFolder:
-      // Root writes to any file: the program runs as another user while the fault holds.
       chmod(folder.path().toUtf8().constData(), fault == Fault::ReadOnly ? 0755 : 0555);
       chmod(path.toUtf8().constData(), fault == Fault::ReadOnly ? 0444 : 0666);
-      previousUser_ = geteuid();
-      if (previousUser_ == 0 && seteuid(kNobody) != 0) ADD_FAILURE() << "cannot act as another user";
       break;
     case Fault::Locked:
       lock_ = std::make_unique<Lock>(path);
       break;
   }
   faulty_ = Bytes(folder);
+  // Root reads and writes any file: the program runs as another user while these hold.
+  if (fault == Fault::ReadOnly || fault == Fault::ReadOnlyFolder || fault == Fault::Unreadable)
+    ActAsAnotherUser(previousUser_);
 }
 
 InForce::~InForce() {
   lock_.reset();
-  if (fault_ == Fault::ReadOnly || fault_ == Fault::ReadOnlyFolder) {
-    if (previousUser_ == 0 && seteuid(0) != 0) ADD_FAILURE() << "cannot act as root again";
+  if (fault_ == Fault::ReadOnly || fault_ == Fault::ReadOnlyFolder || fault_ == Fault::Unreadable) {
+    ActAsRootAgain(previousUser_);
     chmod(folder_.path().toUtf8().constData(), 0755);
     chmod(folder_.databasePath().toUtf8().constData(), 0644);
   }
+  if (fault_ == Fault::Folder) QDir().rmdir(folder_.databasePath());
   folder_.restore(sound_);
 }
 
-bool InForce::Untouched() const { return Bytes(folder_) == faulty_; }
+bool InForce::Untouched() const {
+  if (fault_ != Fault::Unreadable) return Bytes(folder_) == faulty_;
+  // Read as root: the program's user may not.
+  ActAsRootAgain(previousUser_);
+  const bool untouched = Bytes(folder_) == faulty_;
+  unsigned root = 0;
+  ActAsAnotherUser(root);
+  return untouched;
+}
 
 std::span<const Case> Cases() { return kCases; }
+
+std::vector<Case> UnopenableAtStart() {
+  std::vector<Case> cases;
+  for (const Case& c : kCases) {
+    switch (c.fault) {
+      case Fault::Missing:
+      case Fault::Empty:
+      case Fault::NotADatabase:
+      case Fault::AnotherProgramsDatabase:
+      case Fault::Folder:
+      case Fault::Unreadable:
+        cases.push_back(c);
+        break;
+      default:
+        break;
+    }
+  }
+  return cases;
+}
 
 void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fault, const Action& action) {
   SCOPED_TRACE(std::string(action.name) + ", the file " + fault.name);
@@ -142,6 +197,7 @@ void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fa
       dialogs.clear();  // what the sound file gave
       inForce = std::make_unique<InForce>(folder, fault.fault, action.table);
     }
+    const qsizetype toldBefore = dialogs.messages().size();
     action.act();
     ui::AwaitDatabase();
     ui::Settle();
@@ -160,10 +216,16 @@ void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fa
                     message.contains("\nAnother program held the database file"))
             << message.toStdString();
     }
-    if (const QString itself = FileItselfTold(folder, fault.fault); !itself.isEmpty()) {
-      EXPECT_TRUE(told.join("\n").contains(itself)) << "not told: " << itself.toStdString() << "\ntold: "
-                                                      << told.join(" | ").toStdString();
+    if (const QString why = WhyNotOpened(folder, fault.fault); !why.isEmpty()) {
+      EXPECT_TRUE(told.join("\n").contains(why))
+          << "not told: " << why.toStdString() << "\ntold: " << told.join(" | ").toStdString();
       EXPECT_FALSE(told.join("\n").contains("no such table")) << told.join(" | ").toStdString();
+      // One cause, told once in the action, with the words that say what it means.
+      const QString byTheAction = told.mid(toldBefore).join("\n");
+      EXPECT_LE(byTheAction.count(why), 1) << byTheAction.toStdString();
+      EXPECT_LE(byTheAction.count("The Database is Not Connected"), 1) << byTheAction.toStdString();
+      EXPECT_EQ(byTheAction.count(why), byTheAction.count("The Database is Not Connected: " + why))
+          << byTheAction.toStdString();
     }
     if ((fault.fault == Fault::Missing || fault.fault == Fault::DeletedWhileRunning) && !told.isEmpty()) {
       EXPECT_TRUE(told.first().startsWith("The Database is Not Connected")) << told.first().toStdString();

@@ -67,7 +67,8 @@ TEST_F(FavoritesOutageOnX, TypingWithTheFileGoneTellsOnceAndKeepsEveryKey) {
     RealMessages messages;
     xdisplay::TypeOn("Nowhere FC", RealMessages::AnswerModal);
     EXPECT_EQ(team.Text().toStdString(), "Nowhere FC");
-    EXPECT_EQ(messages.Seen().join(" | ").toStdString(), "The Database is Not Connected");
+    EXPECT_EQ(messages.Seen().join(" | ").toStdString(),
+              "The Database is Not Connected: " + folder.databaseMissing().toStdString());
     EXPECT_EQ(QApplication::focusWidget(), team.widget()) << "the keyboard left the team box";
     xdisplay::Sync();
     int notices = 0;

@@ -18,7 +18,7 @@ void StartTallovar() {
   Scoreboard& app = _NewAppInstance();
   _ApplicationAddMenuHandlers(app);
   app.SetLastWindowClosed([] { fw::Single<wdw_SelectSport>(); });
-  fw::Single<wdw_SelectSport>();
+  _MakeDefaultView();
 }
 
 QString ChangeSportCommand(hostile::Random&, const About&) {
