@@ -48,8 +48,8 @@ class SilentSocket {
     address.sun_family = AF_UNIX;
     std::snprintf(address.sun_path, sizeof address.sun_path, "%s", QFile::encodeName(path).constData());
     socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool listening = bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                           listen(socket_, 64) == 0;
+    const bool listening =
+        bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(socket_, 64) == 0;
     EXPECT_TRUE(listening) << "no socket at " << path.toStdString();
   }
   ~SilentSocket() { close(socket_); }
@@ -68,9 +68,11 @@ class SessionBus : public ::testing::Test {
     environment.remove("NO_AT_BRIDGE");
     if (row.gtkDesktop) environment.insert("XDG_CURRENT_DESKTOP", "GNOME");
     const QString installed = xdisplay::InstalledIn(folder.path(), program.name);
-    if (row.bus == Bus::Stopped) environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(stopped.Address()));
+    if (row.bus == Bus::Stopped)
+      environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(stopped.Address()));
     if (row.bus == Bus::Silent) environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + room.filePath("silent"));
-    if (row.bus != Bus::NoneNamed) return std::make_unique<xdisplay::OtherProcess>(installed, QStringList(), environment);
+    if (row.bus != Bus::NoneNamed)
+      return std::make_unique<xdisplay::OtherProcess>(installed, QStringList(), environment);
     environment.remove("DBUS_SESSION_BUS_ADDRESS");
     environment.remove("XDG_RUNTIME_DIR");  // where a user session's bus would be found
     // Where the bus library would start a bus through X, it runs dbus-launch: here one

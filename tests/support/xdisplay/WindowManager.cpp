@@ -226,8 +226,7 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
       // environment), so that they run as on an operator's machine. It says on standard
       // error when it has started.
       const std::filesystem::path log = folder_ / "desktop.log";
-      Run(display,
-          {"env", "force_gl_renderer=" + std::string(kCardRenderer), "cinnamon", "--replace", "--sm-disable"},
+      Run(display, {"env", "force_gl_renderer=" + std::string(kCardRenderer), "cinnamon", "--replace", "--sm-disable"},
           log);
       started = managing() && AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); }) &&
                 AwaitWhileRunning(groups_, deadline, [&] { return Contains(log, "Cinnamon took"); });

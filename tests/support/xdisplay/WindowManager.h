@@ -62,8 +62,8 @@ class WindowManager {
   void StartSystemBus(const std::string& display, const QDeadlineTimer& deadline);
   void StartSessionBus(const std::string& display, const QDeadlineTimer& deadline);
   // Runs the bus's command line and waits until it listens on the socket; returns its address.
-  std::string StartBus(const std::string& display, std::vector<std::string> words,
-                       const std::filesystem::path& socket, const QDeadlineTimer& deadline);
+  std::string StartBus(const std::string& display, std::vector<std::string> words, const std::filesystem::path& socket,
+                       const QDeadlineTimer& deadline);
   void Stop();
 
   std::filesystem::path folder_;
