@@ -41,8 +41,8 @@ namespace {
 
 // This program again, with the same arguments, on the platform (and display).
 // On an X display of its own it runs in a session bus of its own too, as on a
-// desktop: without one, the X platform's accessibility bridge would have the bus
-// library try to start one at the first label, a cost no operator's desktop has.
+// desktop: the X platform's accessibility bridge joins it at the first label, a cost
+// every operator's start has, which a program without a bus leaves out.
 bool RunAgainOn(char** argv, const char* platform, const std::string& display) {
   char self[4096] = {};
   if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return false;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "framework/app/QtPlatform.h"
+#include "framework/app/SessionBus.h"
 #include "framework/input/Keyboard.h"
 #include "framework/input/OperatorAction.h"
 
@@ -24,12 +25,17 @@ namespace fw {
 //
 // A platform that cannot start is said in one line and the program ends, before
 // Qt would abort in the application's constructor.
+//
+// The session bus is asked meanwhile: a program without one goes on as such
+// (SessionBus.h).
 detail::DisplaySettings::DisplaySettings(int argc, char** argv) {
+  SessionBus bus;
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   if (const auto lacking = ChooseQtPlatform(argc, argv)) {
     std::fprintf(stderr, "%s\n", lacking->c_str());
     std::exit(EXIT_FAILURE);
   }
+  bus.Settle();
 }
 
 // The heap keeps up to 16 MiB that it frees at its top instead of handing it back to

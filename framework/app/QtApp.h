@@ -10,8 +10,9 @@
 namespace fw {
 
 namespace detail {
-// What the display connection is told before the application makes it, and the
-// platform it is made on (QtPlatform.h).
+// What the display connection is told before the application makes it, the
+// platform it is made on (QtPlatform.h), and whether there is a session bus
+// (SessionBus.h).
 struct DisplaySettings {
   DisplaySettings(int argc, char** argv);
 };

@@ -4,10 +4,7 @@
 // console open on the main monitor with the keyboard, in the same process and in a new
 // one started after the last was killed, and the air is on its own monitor from the
 // first.
-#include <unistd.h>
-
 #include <QApplication>
-#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QWindowStateChangeEvent>
@@ -89,13 +86,7 @@ class KeyboardLeftOnTheAir : public TallovarOnX {
         << WhereTheAirIs();
   }
   // The program in a folder of its own, as an operator installs it: the test's.
-  QString Program() const {
-    const QString program = folder.path() + "/tallovar";
-    const QString built = QCoreApplication::applicationDirPath() + "/tallovar";
-    if (link(QFile::encodeName(built).constData(), QFile::encodeName(program).constData()) != 0)
-      QFile::copy(built, program);
-    return program;
-  }
+  QString Program() const { return xdisplay::InstalledIn(folder.path(), "tallovar"); }
 };
 
 TEST_F(KeyboardLeftOnTheAir, AfterTheAirHadItTheNextSetUpWindowAndGameOpenOnTheMainMonitorWithIt) {

@@ -5,7 +5,8 @@
 // programs that ask for X. It goes with the process that started it, however that
 // process ends.
 // - "sway": sway in its default configuration (/etc/sway/config, its bar included,
-//   the programs it starts at login left out) with the README's rule for the air.
+//   the programs it starts at login left out) with the README's rule for the air; its
+//   session's programs are given a session bus (xdisplay/GivenBus.h).
 // - "gnome": GNOME Shell with a session bus and a system bus of its own, and the
 //   tests' own shell extension (shell-extension/), which lets the tests read the
 //   windows and the screen through the shell's own calls.

@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "tests/support/wayland/Compositor.h"
+#include "tests/support/xdisplay/GivenBus.h"
 
 namespace wayland {
 namespace {
@@ -51,6 +52,7 @@ class Sway : public Compositor {
   void Command(const QString& command, bool mustHold = true);
 
   int socket_ = -1;
+  xdisplay::GivenBus bus_;  // sway runs none; a session gives its programs one
 };
 
 void Sway::WriteConfig(const std::filesystem::path& file) const {
@@ -104,7 +106,8 @@ Sway::Sway() : Compositor("sway") {
               {"XDG_RUNTIME_DIR", folder_ / "runtime"},
               {"WAYLAND_DISPLAY", wayland},
               {"DISPLAY", x},
-              {"SWAYSOCK", ipc}};
+              {"SWAYSOCK", ipc},
+              {"DBUS_SESSION_BUS_ADDRESS", bus_.Address()}};
 }
 
 Sway::~Sway() {

@@ -1,6 +1,10 @@
 #include "tests/support/xdisplay/OtherProcess.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <vector>
@@ -52,8 +56,11 @@ bool PointerIn(Display* display, unsigned long window) {
 
 }  // namespace
 
-OtherProcess::OtherProcess(const QString& program) {
+OtherProcess::OtherProcess(const QString& program, const QStringList& arguments,
+                           const QProcessEnvironment& environment) {
   process_.setProgram(program);
+  process_.setArguments(arguments);
+  process_.setProcessEnvironment(environment);
   process_.setProcessChannelMode(QProcess::ForwardedChannels);  // its messages in the test's log
   process_.start();
   if (!process_.waitForStarted(kHangMs)) ADD_FAILURE() << "could not start " << program.toStdString();
@@ -86,6 +93,16 @@ void OtherProcess::Kill() {
   process_.kill();
   process_.waitForFinished(kHangMs);
   Settle();  // the window manager has seen its windows go
+}
+
+// Linked, not copied where it can be: the program's folder is the one it was started
+// from.
+QString InstalledIn(const QString& folder, const QString& name) {
+  const QString program = folder + "/" + name;
+  const QString built = QCoreApplication::applicationDirPath() + "/" + name;
+  if (link(QFile::encodeName(built).constData(), QFile::encodeName(program).constData()) != 0)
+    QFile::copy(built, program);
+  return program;
 }
 
 QRect DeviceGeometryOf(unsigned long window) { return detail::DeviceGeometry(window); }

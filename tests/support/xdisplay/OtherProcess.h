@@ -4,15 +4,19 @@
 // clicked through XTest, and the process killed as `kill -9` does.
 #include <QPoint>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 namespace xdisplay {
 
 class OtherProcess {
  public:
-  // Starts the program in the tests' environment (their display).
-  explicit OtherProcess(const QString& program);
+  // Starts the program in the tests' environment (their display and session bus), or
+  // the one given.
+  explicit OtherProcess(const QString& program, const QStringList& arguments = {},
+                        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
   ~OtherProcess();  // killed if it still runs
   OtherProcess(const OtherProcess&) = delete;
   OtherProcess& operator=(const OtherProcess&) = delete;
@@ -22,11 +26,15 @@ class OtherProcess {
   unsigned long AwaitWindow(const QString& title);
   // Ended at once: it does no closing work, and its windows go with its connection.
   void Kill();
+  qint64 Pid() const { return process_.processId(); }
 
  private:
   QProcess process_;
 };
 
+// The built program of that name ("tallovar") in the folder, as an operator installs
+// it: it finds its database and art beside it.
+QString InstalledIn(const QString& folder, const QString& name);
 // Where the X server has the window (device pixels, its frame left out).
 QRect DeviceGeometryOf(unsigned long window);
 // Where the window can show: its place once the window manager's frame holds it, empty

@@ -1,5 +1,5 @@
-// The binary's X session: the server, the window manager it asked for, and the tests'
-// own connection, from before the Qt application until after it.
+// The binary's X session: the server, the window manager it asked for, the session bus,
+// and the tests' own connection, from before the Qt application until after it.
 #include "tests/support/xdisplay/Session.h"
 
 #include <QString>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/xdisplay/GivenBus.h"
 #include "tests/support/xdisplay/WindowManager.h"
 #include "tests/support/xdisplay/XDisplay.h"
 #include "tests/support/xdisplay/XServer.h"
@@ -27,6 +28,7 @@ namespace {
 
 std::unique_ptr<XServer> xServer;
 std::unique_ptr<WindowManager> windowManager;
+std::unique_ptr<GivenBus> givenBus;  // where no window manager runs a bus
 server::Desktop desktop;
 std::string windowManagerName;
 Display* display = nullptr;  // the tests' own connection: XTest input and the sync message
@@ -102,15 +104,20 @@ void Start(const Desktop& asked) {
     std::exit(1);
   }
   LoadResources();
-  if (!desktop.windowManager) return;
+  // The test binary and the programs it starts run on the desktop's session bus, or one
+  // given for the tests where there is no desktop.
   const char* named = std::getenv("XDISPLAY_WINDOW_MANAGER");
   windowManagerName = named && *named ? named : "openbox";
   try {
-    windowManager = std::make_unique<WindowManager>(name, windowManagerName, desktop.twoMonitors);
+    if (desktop.windowManager)
+      windowManager = std::make_unique<WindowManager>(name, windowManagerName, desktop.twoMonitors);
+    else
+      givenBus = std::make_unique<GivenBus>();
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());
     std::exit(1);
   }
+  setenv("DBUS_SESSION_BUS_ADDRESS", (windowManager ? windowManager->SessionBus() : givenBus->Address()).c_str(), 1);
 }
 
 void Join(const std::string& name, const Compositor& joined) {
@@ -123,6 +130,7 @@ void Join(const std::string& name, const Compositor& joined) {
 void Stop() {
   compositor.reset();
   windowManager.reset();
+  givenBus.reset();
   if (display) XCloseDisplay(display);
   display = nullptr;
   xServer.reset();

@@ -3,8 +3,6 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/prctl.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +24,7 @@
 
 #include "tests/support/xdisplay/Connection.h"
 #include "tests/support/xdisplay/DesktopSettings.h"
+#include "tests/support/xdisplay/GivenBus.h"
 #include "tests/support/xdisplay/XServer.h"
 
 namespace xdisplay {
@@ -37,17 +36,6 @@ namespace {
 constexpr int kStartLimitMs = 240000;
 // A renderer no desktop takes for software's.
 constexpr const char* kCardRenderer = "Tests' graphics card";
-
-// Whether a program takes connections on the socket.
-bool Listening(const std::filesystem::path& socket) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket.c_str());
-  const int probe = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  const bool taken = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  close(probe);
-  return taken;
-}
 
 bool Contains(const std::filesystem::path& file, const std::string& text) {
   std::ifstream read(file);
@@ -175,6 +163,10 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
   bool started = connection != nullptr;
   if (getenv("XDISPLAY_LATE_STATE_ERASING") && (name == "openbox" || name == "metacity")) preload_ = LATE_STATE_ERASING;
   try {
+    // GNOME Shell and Cinnamon ask a system bus for the login manager; the services the
+    // session bus starts for them too.
+    if (started && (name == "gnome" || name == "mutter" || name == "cinnamon")) StartSystemBus(display, deadline);
+    if (started) StartSessionBus(display, deadline);
     if (started && (name == "openbox" || name == "picom")) {
       WriteOpenboxConfig(folder_);
       Run(display, {"openbox", "--config-file", folder_ / "rc.xml", "--sm-disable"});
@@ -191,8 +183,8 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
         });
       }
     } else if (started && name == "xfwm4") {
-      // Its settings are read from xfconf's daemon, which a session bus starts.
-      Run(display, {"dbus-run-session", "--", "xfwm4", "--compositor=on", "--sm-client-disable"});
+      // Its settings are read from xfconf's daemon, which the session bus starts.
+      Run(display, {"xfwm4", "--compositor=on", "--sm-client-disable"});
       started = managing() && AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); });
     } else if (started && name == "metacity") {
       WriteGnomeSettings(folder_);
@@ -200,7 +192,6 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
       started = managing() && AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); });
     } else if (started && (name == "gnome" || name == "mutter")) {
       WriteGnomeSettings(folder_);
-      StartSystemBus(display, deadline);
       if (getenv("XDISPLAY_LATE_DAMAGE_CLEARING")) {
         preload_ = LATE_DAMAGE_CLEARING;
         // Where a test asks for a loss for certain (LosePaintsOf): the desktop's programs
@@ -212,7 +203,7 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
       // GNOME Shell says when its UI has started (its startup animation over); it
       // writes that on standard error.
       const std::filesystem::path log = folder_ / "desktop.log";
-      Run(display, {"dbus-run-session", "--", name == "gnome" ? "gnome-shell" : "mutter", "--x11", "--replace"}, log);
+      Run(display, {name == "gnome" ? "gnome-shell" : "mutter", "--x11", "--replace"}, log);
       started = managing() && AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); }) &&
                 (name != "gnome" || AwaitWhileRunning(groups_, deadline, [&] {
                    return Contains(log, "GNOME Shell started at");
@@ -225,21 +216,18 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
       }
       if (started && twoMonitors) started = monitorsSetAgain();
     } else if (started && name == "kwin") {
-      // Its global shortcuts' service is started by the bus as it asks for it.
-      Run(display, {"dbus-run-session", "--", "kwin_x11", "--replace"});
+      // Its global shortcuts' service is started by the session bus as it asks for it.
+      Run(display, {"kwin_x11", "--replace"});
       started = AwaitWhileRunning(groups_, deadline, [&] { return Managed(connection) && Composited(connection); }) &&
                 ManagesNewWindows(connection, deadline);
     } else if (started && name == "cinnamon") {
       WriteCinnamonSettings(folder_);
-      StartSystemBus(display, deadline);
       // Cinnamon turns its window effects off where GL renders in software, as here:
       // the renderer is named as a graphics card's (Mesa's driconf option, read from the
       // environment), so that they run as on an operator's machine. It says on standard
       // error when it has started.
       const std::filesystem::path log = folder_ / "desktop.log";
-      Run(display,
-          {"env", "force_gl_renderer=" + std::string(kCardRenderer), "dbus-run-session", "--", "cinnamon", "--replace",
-           "--sm-disable"},
+      Run(display, {"env", "force_gl_renderer=" + std::string(kCardRenderer), "cinnamon", "--replace", "--sm-disable"},
           log);
       started = managing() && AwaitWhileRunning(groups_, deadline, [&] { return Composited(connection); }) &&
                 AwaitWhileRunning(groups_, deadline, [&] { return Contains(log, "Cinnamon took"); });
@@ -263,10 +251,24 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
 
 void WindowManager::StartSystemBus(const std::string& display, const QDeadlineTimer& deadline) {
   const std::filesystem::path socket = WriteBusConfig(folder_, "system");
-  Run(display, {"dbus-daemon", "--config-file=" + (folder_ / "system_bus.conf").string(), "--nofork"});
+  systemBus_ = StartBus(display, {"dbus-daemon", "--config-file=" + (folder_ / "system_bus.conf").string(), "--nofork"},
+                        socket, deadline);
+}
+
+// As a desktop session's: the services it starts as programs ask for them run in the
+// desktop's environment, its folders and its system bus.
+void WindowManager::StartSessionBus(const std::string& display, const QDeadlineTimer& deadline) {
+  const std::filesystem::path socket = folder_ / "session_bus";
+  sessionBus_ = StartBus(display, {"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + socket.string()},
+                         socket, deadline);
+}
+
+std::string WindowManager::StartBus(const std::string& display, std::vector<std::string> words,
+                                    const std::filesystem::path& socket, const QDeadlineTimer& deadline) {
+  Run(display, std::move(words));
   if (!AwaitWhileRunning(groups_, deadline, [&] { return Listening(socket); }))
-    throw std::runtime_error("no system bus for the desktop (tools/setup installs dbus-daemon)");
-  systemBus_ = "unix:path=" + socket.string();
+    throw std::runtime_error("no bus for the desktop at " + socket.string() + " (tools/setup installs dbus-daemon)");
+  return "unix:path=" + socket.string();
 }
 
 void WindowManager::Run(const std::string& display, std::vector<std::string> words,
@@ -293,6 +295,10 @@ void WindowManager::Run(const std::string& display, std::vector<std::string> wor
     // KWin loads no animation where it finds no graphics card; an operator's machine has one.
     setenv("KWIN_EFFECTS_FORCE_ANIMATIONS", "1", 1);
     if (!systemBus_.empty()) setenv("DBUS_SYSTEM_BUS_ADDRESS", systemBus_.c_str(), 1);
+    if (sessionBus_.empty())
+      unsetenv("DBUS_SESSION_BUS_ADDRESS");  // the bus itself, started first
+    else
+      setenv("DBUS_SESSION_BUS_ADDRESS", sessionBus_.c_str(), 1);
     if (!preload_.empty()) setenv("LD_PRELOAD", preload_.c_str(), 1);
     if (!std::freopen("/dev/null", "w", stdout) || !std::freopen(log.c_str(), "w", stderr)) _exit(127);
     execvp(argv[0], argv.data());

@@ -15,22 +15,22 @@ namespace xdisplay {
 
 class WindowManager {
  public:
-  // Starts the desktop named on the display and waits until it manages the
-  // screen (and composites it, where it has a compositor):
+  // Starts the desktop named on the display, on a session bus of its own as a desktop
+  // session runs (SessionBus()), and waits until it manages the screen (and composites
+  // it, where it has a compositor):
   // - "openbox": openbox, no key bindings;
-  // - "xfwm4": XFCE's window manager with its compositor, its settings daemon on
-  //   a session bus of its own;
+  // - "xfwm4": XFCE's window manager with its compositor, its settings daemon started
+  //   by the session bus;
   // - "metacity": GNOME's X11 window manager, with its compositor;
   // - "i3": the tiling window manager in its default configuration (what a new
   //   user's first start writes), its bar included;
   // - "picom": openbox with the picom compositor, shadows and fading on;
-  // - "gnome": GNOME Shell on X11, its session bus and a system bus of its own;
+  // - "gnome": GNOME Shell on X11, with a system bus of its own;
   // - "mutter": GNOME's window manager alone, as GNOME Shell runs it;
   // - "kwin": KDE Plasma's window manager and compositor, its animations on as
-  //   on a machine with a graphics card, on a session bus of its own;
-  // - "cinnamon": Cinnamon on its session bus and a system bus of its own, its
-  //   window effects on as on a machine that renders in hardware, less what the
-  //   README asks of it.
+  //   on a machine with a graphics card;
+  // - "cinnamon": Cinnamon with a system bus of its own, its window effects on as on
+  //   a machine that renders in hardware, less what the README asks of it.
   // With XDISPLAY_LATE_DAMAGE_CLEARING set, GNOME Shell and mutter clear a window's
   // damage 250 ms late (LateDamageClearing.cpp): a paint within 250 ms of their
   // frame, within the bounds of what the window had painted since the last clearing,
@@ -52,18 +52,26 @@ class WindowManager {
   // Stopped (SIGSTOP), every program of the desktop, and going on again (SIGCONT), as
   // a desktop busy elsewhere answers late.
   void Pause(bool paused);
+  // The desktop's session bus, for DBUS_SESSION_BUS_ADDRESS: the programs a test starts
+  // on the desktop are given it.
+  const std::string& SessionBus() const { return sessionBus_; }
 
  private:
   // Starts a program of the desktop in a process group of its own, with the
   // desktop's folders for its settings.
   void Run(const std::string& display, std::vector<std::string> words,
            const std::filesystem::path& log = "/dev/null");
-  // The system bus the programs started after it are given.
+  // The buses the programs started after them are given.
   void StartSystemBus(const std::string& display, const QDeadlineTimer& deadline);
+  void StartSessionBus(const std::string& display, const QDeadlineTimer& deadline);
+  // Runs the bus's command line and waits until it listens on the socket; returns its address.
+  std::string StartBus(const std::string& display, std::vector<std::string> words, const std::filesystem::path& socket,
+                       const QDeadlineTimer& deadline);
   void Stop();
 
   std::filesystem::path folder_;
   std::string systemBus_;
+  std::string sessionBus_;
   std::vector<pid_t> groups_;
   std::string preload_;  // the library the programs started from here on are given
 };
