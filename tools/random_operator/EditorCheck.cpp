@@ -215,30 +215,40 @@ QString StartGameToCheck() {
   return "from a game started for the check, " + teams->first + " against " + teams->second;
 }
 
-// No editor left open by the run: a statistics editor is opened as the operator opens
-// one, from the console of the game on air, or from a game started for it; a note
-// says how. That none could be opened is a failure: the run would go unchecked.
-void OpenEditorToCheck(EditorsChecked& checked) {
-  QString how = "from the console of the game on air";
-  fw::Window* console = nullptr;
+// The console's statistics editor, shown with its button, on a side that has players:
+// the other side when the one it opens on has none. None when neither has.
+StatsEditor* ShowEditorWithPlayers(fw::Window& console) {
+  ui::Click(console.Find("btn_editstats"));
+  StatsEditor* editor = nullptr;
   for (const EditorFigures& figures : kEditors)
-    if (fw::Window* open = registry::IfOpen(registry::Role::Console, figures.sport); open && open->Visible())
-      console = open;
-  if (!console) {
-    how = StartGameToCheck();
-    console = registry::IfOpen(registry::Role::Console, "Basketball");
-    if (!console) {
-      checked.failures << "no editor was open, and none could be opened: " + how;
-      return;
-    }
+    if (auto* open = registry::IfOpenAs<StatsEditor>(registry::Role::StatsEditor, figures.sport)) editor = open;
+  if (!editor) return nullptr;
+  const auto& players = editor->Get<fw::ComboBox>("cbx_editstatsplayer");
+  if (players.ListCount() == 0) {
+    const bool home = editor->Get<fw::RadioButton>("rbtn_editstatshome").Value();
+    ui::Click(editor->Find(home ? "rbtn_editstatsaway" : "rbtn_editstatshome"));
   }
-  ui::Click(console->Find("btn_editstats"));
+  return players.ListCount() > 0 ? editor : nullptr;
+}
+
+// No editor left open by the run: a statistics editor with players is opened as the
+// operator opens one, from the console of the game on air, else from a game started
+// for it; a note says how. That none could be opened is a failure: the run would go
+// unchecked.
+void OpenEditorToCheck(EditorsChecked& checked) {
   for (const EditorFigures& figures : kEditors)
-    if (auto* editor = registry::IfOpenAs<StatsEditor>(registry::Role::StatsEditor, figures.sport)) {
-      checked.notes << "no editor was open: " + editor->Title() + " opened " + how;
-      return;
-    }
-  checked.failures << "no editor was open, and none came up from " + console->Title();
+    if (fw::Window* console = registry::IfOpen(registry::Role::Console, figures.sport); console && console->Visible())
+      if (StatsEditor* editor = ShowEditorWithPlayers(*console)) {
+        checked.notes << "no editor was open: " + editor->Title() + " opened from the console of the game on air";
+        return;
+      }
+  const QString game = StartGameToCheck();
+  fw::Window* console = registry::IfOpen(registry::Role::Console, "Basketball");
+  if (StatsEditor* editor = console ? ShowEditorWithPlayers(*console) : nullptr) {
+    checked.notes << "no editor was open: " + editor->Title() + " opened " + game;
+    return;
+  }
+  checked.failures << "no editor was open, and none with players could be opened: " + game;
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST_F(EditorCheck, AStatisticsEditorShowsItsPlayersStoredFigures) {
 
 // A run that leaves no editor open is checked all the same: a statistics editor is
 // opened as the operator opens one, from the console of the game on air, or from a
-// game of basketball started for the check between the two teams with most players.
+// game of basketball started for the check between the two teams with most players;
+// on a side that has players.
 TEST_F(EditorCheck, WithNoEditorOpenOneIsOpenedToCheck) {
   const QByteArray demo = folder.snapshot();
   OpenBasketballConsole();  // its editor never shown
@@ -68,6 +69,17 @@ TEST_F(EditorCheck, WithNoEditorOpenOneIsOpenedToCheck) {
   EXPECT_EQ(Lines(checked.notes),
             Lines({"no editor was open: Basketball Stats Editor opened from the console of the game on air",
                    kAchterberg + ": shows what is stored (0 0 0 0 0 0 3 0 0)"}));
+  EXPECT_EQ(Lines(checked.failures), "");
+  ui::CloseAllWindows();
+
+  // The side it opens on has no players: the other side is checked.
+  folder.restore(demo);
+  Scripts::Home = "Fenmoor Lanterns";
+  OpenBasketballConsole();
+  checked = randomop::CheckTallovarEditors();
+  EXPECT_EQ(Lines(checked.notes),
+            Lines({"no editor was open: Basketball Stats Editor opened from the console of the game on air",
+                   "Basketball Stats Editor (Quentin Aldcroft, away): shows what is stored (0 0 0 0 0 0 0 0 0)"}));
   EXPECT_EQ(Lines(checked.failures), "");
   ui::CloseAllWindows();
 
