@@ -49,14 +49,17 @@ QString NotConnectedMessage(const QString& reason) {
 
 DbAction::DbAction(Untold untold) : DbAction(nullptr, true, untold.wait) {}
 
-DbAction::DbAction(LookupOutage* outage, bool untold, bool wait)
+DbAction::DbAction(ShortWait shortWait) : DbAction(nullptr, false, true, &shortWait) {}
+
+DbAction::DbAction(LookupOutage* outage, bool untold, bool wait, const ShortWait* shortWait)
     : database_(std::make_unique<fw::Database>(fw::ProgramFile(DatabaseFileName))),
       outage_(outage),
       quiet_(untold || (outage && outage->Quiet())),
-      toldByCheck_(untold || (outage && outage->onAir)) {
+      toldByCheck_(untold || (outage && outage->onAir)),
+      tellHeld_(!shortWait || shortWait->tellHeld) {
   if (!wait)
     database_->SetBusyTimeout(0);
-  else if (outage && outage->onAir)
+  else if ((outage && outage->onAir) || shortWait)
     database_->SetBusyTimeout(OnAirWaitMs);
   database_->ExpectTables(table::All);
   connected_ = database_->Connect();
@@ -73,6 +76,7 @@ void DbAction::TellIfNotConnected() {
 }
 
 void DbAction::Tell(const QString& message) {
+  if (!tellHeld_ && HeldByAnotherProgram()) return;
   if (outage_ && outage_->busyUntold && database_->Busy()) {
     outage_->busyMet = true;
     return;

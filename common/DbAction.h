@@ -144,6 +144,13 @@ class DbAction {
     bool wait = true;
   };
   explicit DbAction(Untold untold);
+  // On the event loop, where a file another program holds is tried again later rather
+  // than waited for: it is waited for only a few milliseconds, and told only when
+  // `tellHeld` (the last try); HeldByAnotherProgram() says whether it was met.
+  struct ShortWait {
+    bool tellHeld = true;
+  };
+  explicit DbAction(ShortWait shortWait);
   DbAction(const DbAction&) = delete;
   DbAction& operator=(const DbAction&) = delete;
 
@@ -174,6 +181,8 @@ class DbAction {
   // one message, Check tells it).
   bool Connected() const { return connected_; }
   bool Failed() const { return database_->Error(); }
+  // The last statement failed as another program held the file past its wait.
+  bool HeldByAnotherProgram() const { return database_->FailureCause() == fw::Database::Cause::Busy; }
   // The rows the last Execute changed.
   int RowsChanged() const { return database_->RowsChanged(); }
   // The last statement's failure as the operator is told it.
@@ -186,7 +195,7 @@ class DbAction {
   bool Check();
 
  private:
-  DbAction(LookupOutage* outage, bool untold, bool wait);
+  DbAction(LookupOutage* outage, bool untold, bool wait, const ShortWait* shortWait = nullptr);
   explicit DbAction(LookupOutage* outage) : DbAction(outage, false, !(outage && outage->Quiet())) {}
   void Tell(const QString& message);
 
@@ -198,6 +207,7 @@ class DbAction {
   bool toldByCheck_;
   bool connected_ = false;
   bool busyTold_ = false;  // also a file that would not open, in one message
+  bool tellHeld_;          // another program's hold is told
 };
 
 // Text values caret-escaped, the others as they are.

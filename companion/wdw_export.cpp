@@ -186,13 +186,18 @@ void wdw_export::SportsSpecific() {
 }
 
 // The stored teams, default team first; none is chosen, so the team text stays empty.
+// While another program holds the file the window opens all the same, and the teams
+// come once they are read.
 void wdw_export::FillTeams() {
-  using namespace common;
-  DbAction action;
-  AddNameRows(
-      action,
-      QString("SELECT %1 FROM %2 ORDER BY %3 DESC, %1").arg(column::TeamName, table::Teams, column::DefaultTeam),
-      {&Get<fw::ComboBox>("cbx_impteam")});
+  RetryWhileHeld([this](bool last) {
+    using namespace common;
+    DbAction action(DbAction::ShortWait{.tellHeld = last});
+    AddNameRows(
+        action,
+        QString("SELECT %1 FROM %2 ORDER BY %3 DESC, %1").arg(column::TeamName, table::Teams, column::DefaultTeam),
+        {&Get<fw::ComboBox>("cbx_impteam")});
+    return action.HeldByAnotherProgram();
+  });
 }
 
 }  // namespace rostavel

@@ -22,7 +22,7 @@ const char* const kQueueControls[] = {"btn_load",   "btn_export", "lbox_bio",   
 void wdw_export::SetWorking(bool working) {
   working_ = working;
   for (const char* name : kQueueControls) Find(name).SetEnabled(!working);
-  fw::SetBusyPointer(*this, working);
+  ShowPointer(working);
 }
 
 void wdw_export::btn_import_Action() {

@@ -3,6 +3,9 @@
 #include "companion/RosterWindow.h"
 #include "framework/database/Database.h"
 
+#include <utility>
+#include <vector>
+
 namespace rostavel {
 
 // "Search Player Information": finds the players of one sport by a column and a
@@ -10,6 +13,8 @@ namespace rostavel {
 // or deletes exactly that player's row. The window keeps the sport it was opened for.
 class wdw_search : public RosterWindow {
  public:
+  // While another program holds the file the search is tried again, the window
+  // answering meanwhile; its results come once it has read them.
   void Search();
 
  protected:
@@ -26,6 +31,14 @@ class wdw_search : public RosterWindow {
   void btn_editdelete_Action();
   void btn_update_Action();
 
+  // One try of the search; true when it met the file another program holds, told only
+  // on the `last` try.
+  bool SearchOnce(bool last);
+  // One try of a deletion or an update of the stored row; true when it met the file
+  // another program holds, told only on the `last` try.
+  using ChangedFields = std::vector<std::pair<int, QString>>;  // each field changed, and its text
+  bool DeleteOnce(int row, const fw::ColumnValues& stored, bool last);
+  bool UpdateOnce(const fw::ColumnValues& stored, const ChangedFields& changed, bool last);
   void ShowDetails(int row);
   void ClearDetails();
   // The stored row shown in a result row: its rowid and its key as shown.

@@ -48,19 +48,21 @@ fw::ColumnValues wdw_search::StoredRowOf(int row) const {
 // Cancel leaves the list, the choice and the details as they are. After a deletion the
 // row above the deleted one is chosen, when the list has that row, and the details show it.
 void wdw_search::btn_editdelete_Action() {
-  auto& results = Get<fw::ListBox>("lbox_statsquery");
-  const int row = results.ListIndex();
+  const int row = Get<fw::ListBox>("lbox_statsquery").ListIndex();
   if (row < 0) return;
   if (Get<fw::CheckBox>("ch_confirm").Value() && !ConfirmRemoval()) return;
+  RetryWhileHeld([this, row, stored = StoredRowOf(row)](bool last) { return DeleteOnce(row, stored, last); });
+}
 
+bool wdw_search::DeleteOnce(int row, const fw::ColumnValues& stored, bool last) {
   QStringList conditions;
   QVariantList values;
-  for (const auto& [column, value] : StoredRowOf(row)) {
+  for (const auto& [column, value] : stored) {
     conditions << column + "=?";
     values << value;
   }
-  common::DbAction action;
-  if (action.Failed()) return;  // the action has told why
+  common::DbAction action(common::DbAction::ShortWait{.tellHeld = last});
+  if (action.Failed()) return action.HeldByAnotherProgram();  // the action has told why, or tries again
   // The deletion stands only with its count read as one row, so the list never shows
   // a player who is gone, nor lacks one who is stored. Nothing is told before the
   // transaction has ended: a message box must not keep the other program waiting.
@@ -70,13 +72,15 @@ void wdw_search::btn_editdelete_Action() {
   const int changed = deleted ? action.RowsChanged() : -1;
   if (changed != 1 || !action.Commit()) {
     Abandon(action, changed >= 0 && changed != 1);
-    return;
+    return action.HeldByAnotherProgram();
   }
 
   ClearDetails();
   Search();
   // The search may find fewer players than before (its term can have changed since).
+  auto& results = Get<fw::ListBox>("lbox_statsquery");
   if (const int above = std::max(row - 1, 0); above < results.ListCount()) results.SetListIndex(above);
+  return false;
 }
 
 // Writes the details that differ from the chosen row, after checking them; then the
@@ -88,7 +92,7 @@ void wdw_search::btn_update_Action() {
   const int row = results.ListIndex();
   if (row < 0) return;
 
-  std::vector<int> changed;
+  ChangedFields changed;
   for (int field = 0; field < results.ColumnCount(); ++field) {
     const QString text = details.Cell(field, 1);
     if (text == results.Cell(row, field)) continue;
@@ -96,29 +100,33 @@ void wdw_search::btn_update_Action() {
       fw::MsgBox(problem + " Nothing was changed.");
       return;
     }
-    changed.push_back(field);
+    changed.emplace_back(field, text);
   }
+  RetryWhileHeld([this, stored = StoredRowOf(row), changed](bool last) { return UpdateOnce(stored, changed, last); });
+}
 
-  common::DbAction action;
-  if (action.Failed()) return;  // the action has told why
+bool wdw_search::UpdateOnce(const fw::ColumnValues& stored, const ChangedFields& changed, bool last) {
+  common::DbAction action(common::DbAction::ShortWait{.tellHeld = last});
+  if (action.Failed()) return action.HeldByAnotherProgram();  // the action has told why, or tries again
   const QStringList teams = StoredTeamNames(action);
-  if (!action.Check()) return;
+  if (!action.Check()) return action.HeldByAnotherProgram();
   if (!action.Begin()) {
     action.Check();
-    return;
+    return action.HeldByAnotherProgram();
   }
-  const auto stored = action.SelectRows(sport_->table, StoredRowOf(row));
-  const bool found = stored && stored->Count() == 1;
+  const auto rows = action.SelectRows(sport_->table, stored);
+  const bool found = rows && rows->Count() == 1;
   if (found) {
-    stored->Edit();
-    for (int field : changed) stored->Set(FieldColumn(field), StoredValue(field, details.Cell(field, 1), teams));
+    rows->Edit();
+    for (const auto& [field, text] : changed) rows->Set(FieldColumn(field), StoredValue(field, text, teams));
   }
-  if (!found || !stored->Update() || !action.Commit()) {
-    Abandon(action, stored && !found);
-    return;
+  if (!found || !rows->Update() || !action.Commit()) {
+    Abandon(action, rows && !found);
+    return action.HeldByAnotherProgram();
   }
   ClearDetails();
   Search();
+  return false;
 }
 
 }  // namespace rostavel

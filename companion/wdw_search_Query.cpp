@@ -63,15 +63,19 @@ QStringList ResultRow(const common::RowValues& row, int fields) {
 
 }  // namespace
 
-// Replaces the results, sorted by last name; the details stay as they were.
 void wdw_search::Search() {
+  RetryWhileHeld([this](bool last) { return SearchOnce(last); });
+}
+
+// Replaces the results, sorted by last name; the details stay as they were.
+bool wdw_search::SearchOnce(bool last) {
   auto& results = Get<fw::ListBox>("lbox_statsquery");
   results.DeleteAllRows();
   const QString column = SearchedColumn(Get<fw::PopupMenu>("popm_columns").Text());
   const auto [comparison, value] =
       Comparison(Get<fw::PopupMenu>("popm_searchtype").Text(), Get<fw::ComboBox>("cbx_searchterm").Text());
 
-  common::DbAction action;
+  common::DbAction action(common::DbAction::ShortWait{.tellHeld = last});
   const int fields = results.ColumnCount();
   std::vector<QStringList> found;
   QVariantList rowids;
@@ -82,9 +86,10 @@ void wdw_search::Search() {
                                         rowids << row.Stored(1);
                                       });
   action.Check();  // a failed search says why instead of showing part of what it found
-  if (!read) return;
+  if (!read) return action.HeldByAnotherProgram();
   fw::AddRows(results, std::move(found), rowids);
   fw::SortRows(results, Field::LastName);
+  return false;
 }
 
 }  // namespace rostavel

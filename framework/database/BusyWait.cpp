@@ -31,6 +31,7 @@ std::mutex gate;
 std::condition_variable passed;
 bool ownStatementRunning = false;  // guarded by gate
 std::atomic<int> busyWaits{0};
+std::atomic<int> longestWaitOffWorkThread{0};  // the longest wait asked by a statement that met a held file there
 // No wait goes past it; read on every thread.
 std::atomic<Clock::rep> waitsEnd{Clock::time_point::max().time_since_epoch().count()};
 // The waits' clock: the steady clock, or one a test moves by hand (moved under the gate).
@@ -81,7 +82,9 @@ OwnWork waitForOwnStatement() {
 }
 
 int waitWhenBusy(void* timeout, int timesCalled) {
+  const int limit = int(reinterpret_cast<intptr_t>(timeout));
   if (timesCalled == 0) {
+    if (!onWorkThread && limit > longestWaitOffWorkThread) longestWaitOffWorkThread = limit;
     countedMs = stepsTaken = 0;
     ownWorkWaitEnds = Now() + std::chrono::milliseconds(ownWorkWaitMs);
     gaveUpOnOwnWork = false;
@@ -103,7 +106,6 @@ int waitWhenBusy(void* timeout, int timesCalled) {
   const auto now = Now();
   const auto end = Clock::time_point(Clock::duration(waitsEnd.load()));
   if (now >= end) return 0;
-  const int limit = int(reinterpret_cast<intptr_t>(timeout));
   const bool patient = now < patientUntil;
   if (countedMs >= limit && !patient) return 0;
   int step = std::min(kSteps[std::min(stepsTaken, int(std::size(kSteps)) - 1)],
@@ -153,6 +155,8 @@ WaitsEndBy::WaitsEndBy(std::chrono::milliseconds within) : before_(Clock::durati
 WaitsEndBy::~WaitsEndBy() { waitsEnd = before_.time_since_epoch().count(); }
 
 int testing::BusyWaits() { return busyWaits; }
+
+int testing::LongestWaitOffWorkThread() { return longestWaitOffWorkThread.exchange(0); }
 
 void testing::SetOwnWorkWait(int milliseconds) { ownWorkWaitMs = milliseconds < 0 ? kOwnWorkWaitMs : milliseconds; }
 

@@ -76,6 +76,10 @@ class WaitsEndBy {
 namespace testing {
 // How many times a statement of any connection has found the file held.
 int BusyWaits();
+// The longest wait for a held file (its busy timeout, in ms) asked by a statement off
+// the database work thread (the event loop's) that found the file held, since the last
+// call; 0 when none found it held.
+int LongestWaitOffWorkThread();
 // How long a statement off the database thread waits for the program's own work, in
 // ms; below 0 puts back the programs' own bound.
 void SetOwnWorkWait(int milliseconds);

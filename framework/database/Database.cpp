@@ -248,6 +248,8 @@ bool Database::Begin() {
 
 bool Database::Commit() { return SQLExecute(QStringLiteral("COMMIT")); }
 
+int Database::DefaultBusyTimeout() { return busyTimeoutMs; }
+
 void testing::SetBusyTimeout(int milliseconds) { busyTimeoutMs = milliseconds < 0 ? kBusyTimeoutMs : milliseconds; }
 
 void Database::Rollback() {

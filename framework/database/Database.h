@@ -59,6 +59,9 @@ class Database {
   // How long a statement waits for another connection's lock before it fails as busy;
   // 2000 ms unless set before Connect.
   void SetBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
+  // The busy timeout of a connection for which none is set: the programs' 2000 ms, or
+  // what a test set.
+  static int DefaultBusyTimeout();
   // The tables the program works on (letter case aside), set before Connect.
   void ExpectTables(QStringList tables) { expectedTables_ = std::move(tables); }
 

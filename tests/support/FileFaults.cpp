@@ -201,6 +201,8 @@ void Check(const ProgramFolder& folder, ScriptedDialogs& dialogs, const Case& fa
     action.act();
     ui::AwaitDatabase();
     ui::Settle();
+    // A window that tries again while another program holds the file tells it at its last try.
+    if (fault.fault == Fault::Locked) ui::Await([&dialogs] { return !dialogs.messages().isEmpty(); });
     const QStringList told = dialogs.messages();
     for (const QString& message : told) {
       EXPECT_FALSE(message.startsWith("An unexpected problem")) << message.toStdString();

@@ -18,8 +18,11 @@
 #include "tallovar/base/Scripts.h"
 #include "tallovar/base/WindowRegistry.h"
 #include "tallovar/consoles/core/RosterQueries.h"
+#include "tallovar/shell/wdw_SelectSport.h"
 #include "tallovar/shell/wdw_SetFavorites.h"
 #include "tallovar/stats_editors/StatsEditor.h"
+#include "tests/support/Ui.h"
+#include "tools/random_operator/Gestures.h"
 
 namespace randomop {
 namespace {
@@ -178,6 +181,78 @@ void CheckFavorites(wdw_SetFavorites& favorites, EditorsChecked& checked) {
   }
 }
 
+// The two teams with most players of the sport stored, most first; none while the
+// file cannot be read or holds fewer teams.
+std::optional<std::pair<QString, QString>> TeamsWithMostPlayers(const QString& table) {
+  QString failure;
+  const auto teams = ReadStored<QStringList>(
+      [&](common::DbAction& action) -> std::optional<QStringList> {
+        auto rows = action.Select(QString("SELECT %1 FROM %2 GROUP BY %1 ORDER BY COUNT(*) DESC, %1 LIMIT 2")
+                                      .arg(column::Team, table));
+        if (!rows) return std::nullopt;
+        QStringList names;
+        for (; !rows->Eof(); rows->MoveNext()) names << rows->Text(1);
+        return names;
+      },
+      failure);
+  if (!teams || teams->size() < 2) return std::nullopt;
+  return std::pair{teams->at(0), teams->at(1)};
+}
+
+// A game of basketball started on the set-up window (brought back as the operator
+// brings it back) between the two teams with most players; what was done, or why not.
+QString StartGameToCheck() {
+  const auto teams = TeamsWithMostPlayers(table::Basketball);
+  if (!teams) return "no game could be started: fewer than two teams of basketball players could be read";
+  fw::Window* setUp = Selection("Select Sport");
+  if (!setUp) return "no game could be started: the set-up window did not come back";
+  auto& sport = setUp->Get<fw::PopupMenu>("pop_selectsport");
+  for (int row = 0; row < sport.ListCount(); ++row)
+    if (sport.List(row) == "Basketball") sport.SetListIndex(row);
+  setUp->Get<fw::ComboBox>("edit_home").SetText(teams->first);
+  setUp->Get<fw::ComboBox>("edit_away").SetText(teams->second);
+  ui::Click(setUp->Find("btn_selectsport"));
+  return "from a game started for the check, " + teams->first + " against " + teams->second;
+}
+
+// The console's statistics editor, shown with its button, on a side that has players:
+// the other side when the one it opens on has none. None when neither has.
+StatsEditor* ShowEditorWithPlayers(fw::Window& console) {
+  ui::Click(console.Find("btn_editstats"));
+  StatsEditor* editor = nullptr;
+  for (const EditorFigures& figures : kEditors)
+    if (auto* open = registry::IfOpenAs<StatsEditor>(registry::Role::StatsEditor, figures.sport)) editor = open;
+  if (!editor) return nullptr;
+  const auto& players = editor->Get<fw::ComboBox>("cbx_editstatsplayer");
+  if (players.ListCount() == 0) {
+    const bool home = editor->Get<fw::RadioButton>("rbtn_editstatshome").Value();
+    ui::Click(editor->Find(home ? "rbtn_editstatsaway" : "rbtn_editstatshome"));
+  }
+  return players.ListCount() > 0 ? editor : nullptr;
+}
+
+// No editor left open by the run: a statistics editor with players is opened as the
+// operator opens one, from the console of the game on air, else from a game started
+// for it (the game on air, whose players none are, ended first); a note says how, or
+// that nothing could be checked.
+void OpenEditorToCheck(EditorsChecked& checked) {
+  for (const EditorFigures& figures : kEditors)
+    if (fw::Window* console = registry::IfOpen(registry::Role::Console, figures.sport); console && console->Visible()) {
+      if (StatsEditor* editor = ShowEditorWithPlayers(*console)) {
+        checked.notes << "no editor was open: " + editor->Title() + " opened from the console of the game on air";
+        return;
+      }
+      console->Close();  // the set-up window comes back for another game
+    }
+  const QString game = StartGameToCheck();
+  fw::Window* console = registry::IfOpen(registry::Role::Console, "Basketball");
+  if (StatsEditor* editor = console ? ShowEditorWithPlayers(*console) : nullptr) {
+    checked.notes << "no editor was open: " + editor->Title() + " opened " + game;
+    return;
+  }
+  checked.notes << "NOTHING CHECKED: no editor was open, and none with players could be opened: " + game;
+}
+
 }  // namespace
 
 EditorsChecked CheckTallovarEditors() {
@@ -185,15 +260,23 @@ EditorsChecked CheckTallovarEditors() {
   for (const EditorFigures& figures : kEditors)
     if (auto* editor = registry::IfOpenAs<StatsEditor>(registry::Role::StatsEditor, figures.sport))
       editor->StorePending();
-  if (!AwaitDatabase()) {
+  const auto drained = [&checked] {
+    if (AwaitDatabase()) return true;
     checked.failures << "the database's work queue never drained";
-    return checked;
+    return false;
+  };
+  if (!drained()) return checked;
+  const auto editorOpen = [](const EditorFigures& figures) {
+    return registry::IfOpen(registry::Role::StatsEditor, figures.sport) != nullptr;
+  };
+  if (std::ranges::none_of(kEditors, editorOpen) && !fw::IfOpen<wdw_SetFavorites>()) {
+    OpenEditorToCheck(checked);
+    if (!drained()) return checked;
   }
   for (const EditorFigures& figures : kEditors)
     if (auto* editor = registry::IfOpenAs<StatsEditor>(registry::Role::StatsEditor, figures.sport))
       CheckStatsEditor(figures, *editor, checked);
   if (auto* favorites = fw::IfOpen<wdw_SetFavorites>()) CheckFavorites(*favorites, checked);
-  if (checked.notes.isEmpty() && checked.failures.isEmpty()) checked.notes << "no editor open";
   return checked;
 }
 

@@ -3,7 +3,8 @@
 // Tallovar's open editors show what is stored? A statistics editor's figures are its
 // player's stored ones; Set Favorites lists the stored teams, networks and sponsors.
 // An editor whose player or list the other program changed meanwhile cannot be held
-// to it, and is only noted.
+// to it, and is only noted. A run that left no editor open is checked all the same: a
+// statistics editor is opened as the operator opens one.
 #include <QStringList>
 
 namespace randomop {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <time.h>
 #include <unistd.h>
@@ -15,6 +16,30 @@ using Clock = std::chrono::steady_clock;
 
 long long Ns(Clock::duration duration) {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(duration).count();
+}
+
+// The state letter after the name in a thread's stat; '?' when it cannot be read.
+char StateOf(const std::string& stat) {
+  std::ifstream file(stat);
+  std::string line;
+  std::getline(file, line);
+  const size_t name = line.rfind(')');
+  return name != std::string::npos && name + 2 < line.size() ? line[name + 2] : '?';
+}
+
+// Qt's pool threads, which paint large areas for the loop: their time on a processor,
+// and whether one of them is running or ready to run.
+void AddPainters(Watchdog::Times& times) {
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    if (!std::getline(comm, name) || name != "Thread (pooled)") continue;
+    std::ifstream schedstat(task.path() / "schedstat");
+    long long onProcessor = 0;
+    if (schedstat >> onProcessor) times.paintersRunning += onProcessor;
+    if (StateOf(task.path() / "stat") == 'R') times.painterReady = true;
+  }
 }
 }  // namespace
 
@@ -43,22 +68,33 @@ Watchdog::Times Watchdog::MainThreadTimes() const {
   std::ifstream schedstat(schedstat_);
   long long onProcessor = 0, queued = 0;
   if (schedstat >> onProcessor >> queued) times.queued = queued;
-  std::ifstream stat(stat_);
-  std::string line;
-  std::getline(stat, line);
-  if (const size_t name = line.rfind(')'); name != std::string::npos && name + 2 < line.size())
-    times.state = line[name + 2];
+  times.state = StateOf(stat_);
+  AddPainters(times);
   return times;
+}
+
+void Watchdog::Asleep::Add(const Times& last, const Times& now) {
+  if (!last.Asleep() || !now.Asleep()) return;
+  const long long interval = now.wall - last.wall;
+  if (last.painterReady || now.painterReady)
+    onPainters += interval;
+  else
+    any += interval;
+  if (last.state == 'D' && now.state == 'D') onDisk += interval;
 }
 
 // Blocked is what was found asleep, and never more than what the kernel counts as
 // neither running nor queued for a processor.
+// The painting threads' processor time counts while the loop waited for them.
 Watchdog::Held Watchdog::HeldBetween(const Times& from, const Times& to, const Asleep& asleep) {
   const long long wall = to.wall - from.wall, running = to.running - from.running;
   long long blocked = asleep.any;
   if (from.queued >= 0 && to.queued >= 0)
     blocked = std::clamp(wall - running - (to.queued - from.queued), 0LL, blocked);
-  return {running / kBuildSlowness, blocked, std::min(asleep.onDisk, blocked), running + blocked};
+  const long long painting =
+      asleep.onPainters > 0 ? std::min(to.paintersRunning - from.paintersRunning, asleep.onPainters) : 0;
+  return {(running + painting) / kBuildSlowness, blocked, std::min(asleep.onDisk, blocked),
+          running + painting + blocked};
 }
 
 std::string Watchdog::longestHeld() const {
@@ -84,8 +120,7 @@ void Watchdog::Watch() {
     while (!stop_ && answered_ < question) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       const Times now = MainThreadTimes();
-      if (last.Asleep() && now.Asleep()) asleep.any += now.wall - last.wall;
-      if (last.state == 'D' && now.state == 'D') asleep.onDisk += now.wall - last.wall;
+      asleep.Add(last, now);
       last = now;
       const Held held = HeldBetween(askedAt, now, asleep);
       if (!counted && held.hang() > limits_.hang.count()) {

@@ -8,6 +8,10 @@
 // to run (running or queued for a processor), and its schedstat gives the time it was
 // queued, which the blocked time never exceeds. So a busy machine that keeps the
 // program waiting for a core is never a hang:
+// Qt paints large areas with threads of its pool ("Thread (pooled)"), and the loop waits
+// for them: while the loop waits and one of them is ready to run, the loop counts as
+// waiting for their work, so their processor time counts as the loop's and their waits
+// for a processor do not.
 // - a loop that does not answer in 2 s of held time is a hang; its processor time
 //   counts a fifth in the sanitizers' build, which runs the same loop that much slower;
 // - a loop that does not answer in a minute of held time is stuck for good, and the
@@ -56,16 +60,21 @@ class Watchdog {
     long long running;
     long long queued;  // ready, waiting for a processor; -1 where the kernel keeps no figure
     char state;        // R running or ready, S asleep in a wait, D asleep on a disk, ...
+    long long paintersRunning = 0;  // Qt's painting threads' time on a processor
+    bool painterReady = false;      // one of them running or ready to run
     bool Asleep() const { return state == 'S' || state == 'D'; }
   };
-  // The time between readings that found the thread asleep at both ends, and of it on a disk.
+  // The time between readings that found the thread asleep at both ends, and of it on a
+  // disk; and the time of it that the painting threads it waits for were ready to run.
   struct Asleep {
     long long any = 0;
     long long onDisk = 0;
+    long long onPainters = 0;
+    void Add(const Times& last, const Times& now);
   };
   // How long the main thread was held between two readings of its times.
   struct Held {
-    long long running;  // at the build's pace
+    long long running;  // at the build's pace, the painting threads' while it waited for them
     long long blocked;
     long long onDisk;  // of the blocked time
     long long stuck;   // running in full, and blocked

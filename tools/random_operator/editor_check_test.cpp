@@ -1,5 +1,6 @@
 // What the random operator checks and reports at the end of a run: that each open
 // editor of Tallovar shows what is stored, and how the run changed the database.
+#include "tallovar/shell/wdw_SelectSport.h"
 #include "tallovar/shell/wdw_SetFavorites.h"
 #include "tests/stats_editors/EditorFixture.h"
 #include "tests/support/TallovarApp.h"
@@ -54,6 +55,45 @@ TEST_F(EditorCheck, AStatisticsEditorShowsItsPlayersStoredFigures) {
     EXPECT_EQ(Lines(checked.failures), Lines(c.failures));
     ui::CloseAllWindows();
   }
+}
+
+// A run that leaves no editor open is checked all the same: a statistics editor is
+// opened as the operator opens one, from the console of the game on air, or from a
+// game of basketball started for the check between the two teams with most players;
+// on a side that has players.
+TEST_F(EditorCheck, WithNoEditorOpenOneIsOpenedToCheck) {
+  const QByteArray demo = folder.snapshot();
+  OpenBasketballConsole();  // its editor never shown
+  folder.exec("UPDATE Basketball SET s7=3 WHERE LastName='Achterberg'");
+  randomop::EditorsChecked checked = randomop::CheckTallovarEditors();
+  EXPECT_EQ(Lines(checked.notes),
+            Lines({"no editor was open: Basketball Stats Editor opened from the console of the game on air",
+                   kAchterberg + ": shows what is stored (0 0 0 0 0 0 3 0 0)"}));
+  EXPECT_EQ(Lines(checked.failures), "");
+  ui::CloseAllWindows();
+
+  // The side it opens on has no players: the other side is checked.
+  folder.restore(demo);
+  Scripts::Home = "Fenmoor Lanterns";
+  OpenBasketballConsole();
+  checked = randomop::CheckTallovarEditors();
+  EXPECT_EQ(Lines(checked.notes),
+            Lines({"no editor was open: Basketball Stats Editor opened from the console of the game on air",
+                   "Basketball Stats Editor (Quentin Aldcroft, away): shows what is stored (0 0 0 0 0 0 0 0 0)"}));
+  EXPECT_EQ(Lines(checked.failures), "");
+  ui::CloseAllWindows();
+
+  folder.restore(demo);
+  folder.exec("UPDATE Basketball SET s1=4 WHERE LastName='Achterberg'");
+  TallovarApp();  // its menu bar
+  fw::Single<wdw_SelectSport>();
+  ui::Settle();
+  checked = randomop::CheckTallovarEditors();
+  EXPECT_EQ(Lines(checked.notes),
+            Lines({"no editor was open: Basketball Stats Editor opened from a game started for the check, "
+                   "Marrowfield Comets against St. Orlan's Harriers",
+                   kAchterberg + ": shows what is stored (4 0 0 0 0 0 0 0 0)"}));
+  EXPECT_EQ(Lines(checked.failures), "");
 }
 
 TEST_F(EditorCheck, SetFavoritesListsTheStoredNames) {

@@ -3,6 +3,8 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -143,6 +145,37 @@ TEST(Watchdog, DoesNotCountTimeTheLoopWaitedForAProcessor) {
       queued = QueuedNs() - queuedAt;
       processor = NsOf(CLOCK_THREAD_CPUTIME_ID) - processorAt;
     } while (queued < 3 * 200'000'000 && processor < 100'000'000 && std::chrono::steady_clock::now() < deadline);
+    QCoreApplication::processEvents();
+    hangs = watchdog->hangs();
+    watchdog.reset();
+  }
+  ASSERT_GE(queued, 3 * 200'000'000) << "the programs did not keep the core busy";
+  EXPECT_EQ(hangs, 0);
+}
+
+// Qt paints large areas with threads of its pool while the loop waits for them: kept
+// off their core, they are slow and the loop with them, not hung. By the kernel's
+// figures the painter waited for the core well past the limit, and ran far less.
+TEST(Watchdog, DoesNotCountTimeQtsPaintingThreadsWaitedForAProcessor) {
+  ASSERT_GE(QueuedNs(), 0) << "the kernel keeps no waits for a processor here";
+  std::optional<randomop::Watchdog> watchdog(
+      std::in_place, [] { return std::string("painting"); }, Brief());
+  std::atomic<long long> queued = 0, processor = 0;
+  int hangs = -1;
+  {
+    const BusyCore busy(8);
+    QThreadPool painters;  // its thread starts on the busy core, as Qt's pool does
+    QSemaphore painted;
+    painters.start([&] {
+      const long long queuedAt = QueuedNs(), processorAt = NsOf(CLOCK_THREAD_CPUTIME_ID);
+      const auto deadline = std::chrono::steady_clock::now() + kBoundsABrokenWatchdog;
+      do {
+        queued = QueuedNs() - queuedAt;
+        processor = NsOf(CLOCK_THREAD_CPUTIME_ID) - processorAt;
+      } while (queued < 3 * 200'000'000 && processor < 100'000'000 && std::chrono::steady_clock::now() < deadline);
+      painted.release();
+    });
+    painted.acquire();  // as Qt's raster engine waits for its fills
     QCoreApplication::processEvents();
     hangs = watchdog->hangs();
     watchdog.reset();
