@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QRectF>
 #include <QRegion>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include <utility>
 
 #include "framework/windows/Window.h"
+#include "framework/windows/WindowSystem.h"
 #include "framework/windows/XConnection.h"
 
 namespace fw::detail {
@@ -51,21 +51,6 @@ int MutterVersion(xcb_connection_t* connection) {
   const QByteArray version =
       Property(connection, manager, XAtom(connection, "_MUTTER_VERSION"), XAtom(connection, "UTF8_STRING"));
   return version.split('.').value(0).toInt();
-}
-
-// Under a Wayland session mutter takes XWayland's windows as Wayland surfaces and
-// loses none of their paints. XWayland names itself by an extension from 23.1; before
-// that, only by the names of its outputs.
-bool OnXWayland(xcb_connection_t* connection) {
-  static constexpr char kName[] = "XWAYLAND";
-  xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
-      connection, xcb_query_extension(connection, sizeof kName - 1, kName), nullptr);
-  const bool named = reply && reply->present;
-  std::free(reply);
-  if (named) return true;
-  const QList<QScreen*> screens = QGuiApplication::screens();
-  return std::any_of(screens.begin(), screens.end(),
-                     [](const QScreen* screen) { return screen->name().startsWith(kName); });
 }
 
 // What a window painted since it was last shown again, as the compositor may have lost it.
@@ -292,7 +277,9 @@ std::unique_ptr<CompositorCatchUp> KeepCompositorCurrent(QWidget& frame) {
   xcb_connection_t* connection = XConnection();
   if (!connection) return nullptr;
   const int mutter = MutterVersion(connection);
-  if (mutter == 0 || mutter >= kFirstMutterThatLosesNoPaint || OnXWayland(connection)) return nullptr;
+  // Under a Wayland session mutter takes XWayland's windows as Wayland surfaces and
+  // loses none of their paints.
+  if (mutter == 0 || mutter >= kFirstMutterThatLosesNoPaint || OnXWayland()) return nullptr;
   return std::make_unique<MutterCatchUp>(frame, connection);
 }
 

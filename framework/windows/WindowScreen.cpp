@@ -226,29 +226,37 @@ void Window::SetFullScreen(bool on) {
   FixSize();
 }
 
-// A shown window in a frame reaches another monitor full screen only by way of the
-// screen's edge: moved there in its frame first, it showed that frame on the monitor
+// Moved there in its frame first, a shown window would show that frame on the monitor
 // for a moment before the window manager made it full screen (the air's, keyed over
-// video, under openbox and i3), and made full screen there by the window manager, it
-// showed there in its frame at its old size first (KWin on Wayland at every return,
-// metacity at times). It leaves the screen and comes back full screen there, as it
-// first came, once the window manager has let go of it: shown again as soon as it is
-// out of its frame, its full screen could still be erased by the window manager
-// letting go of it, and it came back windowed where it was moved (openbox, 1 return in
-// 89 on a busy machine).
+// video, under every window manager here). On an X server whose window manager takes a
+// monitor to fill, it is asked for it, and the window stays where it is until then: it
+// stays on the screen, as a compositor may stop compositing while the air, which asks
+// to be left alone, is shown, and start again as it leaves, blacking every monitor for
+// as long as it is away (KWin). Under XWayland the compositor shows a window made full
+// screen there at its old size, at its new place, until the program has painted it
+// anew (KWin on Wayland, 170 to 350 ms at every return), and some window managers take
+// no such request (openbox, i3): the window leaves the screen and comes back full
+// screen there, as it first came, once the window manager has let go of it. Shown again
+// as soon as it was out of its frame, its full screen could still be erased by the
+// window manager letting go of it, and it came back windowed where it was moved
+// (openbox, 1 return in 89 on a busy machine).
 void Window::SetFullScreenAt(int left, int top) {
   const QPoint to(frame_->x() + left - Window::Left(), frame_->y() + top - Window::Top());
   const QWindow* shown = frame_->windowHandle();
-  const bool framed = QGuiApplication::screenAt({left, top}) && shown && shown->isExposed() && !FullScreen() &&
-                      detail::InFrame(*frame_);
-  if (!framed) {
+  const QScreen* monitor = QGuiApplication::screenAt({left, top});
+  const bool framed = monitor && shown && shown->isExposed() && !FullScreen() && detail::InFrame(*frame_);
+  if (framed && detail::CanAskFullScreenOn() && !detail::OnXWayland()) {
+    screen_.placed = to;
+    detail::AskFullScreenOn(*frame_, int(QGuiApplication::screens().indexOf(monitor)));
+    SetFullScreen(true);
+  } else if (framed) {
+    const bool keyboard = QApplication::activeWindow() == frame_;
+    screen_.letGo = detail::WatchLettingGo(*frame_, [this, to, keyboard] { ComeBackFullScreen(to, keyboard); });
+    frame_->hide();
+  } else {
     MoveFrame(to);
     SetFullScreen(true);
-    return;
   }
-  const bool keyboard = QApplication::activeWindow() == frame_;
-  screen_.letGo = detail::WatchLettingGo(*frame_, [this, to, keyboard] { ComeBackFullScreen(to, keyboard); });
-  frame_->hide();
 }
 
 // Off the screen: shown full screen at `to`, with the keyboard if it had it.

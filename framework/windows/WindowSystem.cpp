@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <QWidget>
@@ -177,6 +178,28 @@ void AskFullScreenOn(const QWidget& frame, int monitor) {
   // The monitor for each edge (top, bottom, left, right).
   AskWindowManager(connection, frame, "_NET_WM_FULLSCREEN_MONITORS", {on, on, on, on, kFromApplication});
   xcb_flush(connection);
+}
+
+bool CanAskFullScreenOn() {
+  xcb_connection_t* connection = XConnection();
+  return connection && ListsAtom(connection, XRoot(connection), "_NET_SUPPORTED",
+                                 XAtom(connection, "_NET_WM_FULLSCREEN_MONITORS"));
+}
+
+// XWayland names itself by an extension from 23.1; before that, only by the names of
+// its outputs.
+bool OnXWayland() {
+  xcb_connection_t* connection = XConnection();
+  if (!connection) return false;
+  static constexpr char kName[] = "XWAYLAND";
+  xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
+      connection, xcb_query_extension(connection, sizeof kName - 1, kName), nullptr);
+  const bool named = reply && reply->present;
+  std::free(reply);
+  if (named) return true;
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  return std::any_of(screens.begin(), screens.end(),
+                     [](const QScreen* screen) { return screen->name().startsWith(kName); });
 }
 
 void AskToRestackAbove(const QWidget& frame) {

@@ -24,6 +24,11 @@ void FillUnpainted(const QWidget& frame, const QColor& color);
 // in the desktop's list of monitors) whenever it is full screen
 // (_NET_WM_FULLSCREEN_MONITORS), where it would otherwise choose one itself.
 void AskFullScreenOn(const QWidget& frame, int monitor);
+// Whether the window manager says it takes that request (_NET_SUPPORTED); false off X.
+bool CanAskFullScreenOn();
+// Whether the X server is a Wayland compositor's (XWayland), whose compositor shows the
+// program's windows as Wayland surfaces; false off X.
+bool OnXWayland();
 // Asks the window manager to keep the window above all others and at once no
 // longer (_NET_WM_STATE_ABOVE), which restacks it above the others where a window
 // manager restacks nothing for a raise that leaves the order it holds as it was;

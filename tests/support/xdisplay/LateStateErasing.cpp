@@ -1,15 +1,14 @@
-// Preloaded into openbox and metacity by the rows that ask for it
-// (tests/support/xdisplay/WindowManager.h): it makes a window manager's race with a
-// window mapped again as soon as it is let go certain. Letting go of a window the
-// program unmapped, such a window manager takes it out of its frame, and then, as the
-// desktop standards ask, erases the state it kept on it (_NET_WM_STATE) before it
-// marks it withdrawn (WM_STATE). On a busy machine a program that maps the window
-// again once it is out of the frame, its state written anew, can have that write
-// reach the server before the erasing, which takes it away: openbox then mapped the
-// air windowed where it was to be full screen (1 return in 89). Here the erasing of
-// the air's state waits until the window manager has been asked to map the air again,
-// for at most 1 s: what the program wrote before that map is erased for certain,
-// unless it waited until the window manager had marked the window withdrawn.
+// Preloaded into openbox by the rows that ask for it (tests/support/xdisplay/
+// WindowManager.h): it makes openbox's race with a window mapped again as soon as it is
+// let go certain. Letting go of a window the program unmapped, openbox takes it out of
+// its frame, and then, as the desktop standards ask, erases the state it kept on it
+// (_NET_WM_STATE) before it marks it withdrawn (WM_STATE). On a busy machine a program
+// that maps the window again once it is out of the frame, its state written anew, can
+// have that write reach the server before the erasing, which takes it away: openbox
+// then mapped the air windowed where it was to be full screen (1 return in 89). Here
+// the erasing of the air's state waits until openbox has been asked to map the air
+// again, for at most 1 s: what the program wrote before that map is erased for certain,
+// unless it waited until openbox had marked the window withdrawn.
 // XDISPLAY_LATE_STATE_ERASING=withdrawn_first has the window marked withdrawn before
 // that wait, as a window manager that erases the state last would: the state the
 // program wrote is then erased even where it waited for that mark.

@@ -161,7 +161,7 @@ WindowManager::WindowManager(const std::string& display, const std::string& name
     return Answers(connection, deadline);
   };
   bool started = connection != nullptr;
-  if (getenv("XDISPLAY_LATE_STATE_ERASING") && (name == "openbox" || name == "metacity")) preload_ = LATE_STATE_ERASING;
+  if (getenv("XDISPLAY_LATE_STATE_ERASING") && name == "openbox") preload_ = LATE_STATE_ERASING;
   try {
     // GNOME Shell and Cinnamon ask a system bus for the login manager; the services the
     // session bus starts for them too.

@@ -36,9 +36,9 @@ class WindowManager {
   // frame, within the bounds of what the window had painted since the last clearing,
   // is lost, as it is at times before mutter 46; a test can make a loss certain
   // (LosePaintsOf, Desktop.h).
-  // With XDISPLAY_LATE_STATE_ERASING set, openbox and metacity erase the air's state
-  // as they let go of it only once they have been asked to map it again
-  // (LateStateErasing.cpp): a state the program wrote before that map is lost.
+  // With XDISPLAY_LATE_STATE_ERASING set, openbox erases the air's state as it lets go
+  // of it only once it has been asked to map it again (LateStateErasing.cpp): a state
+  // the program wrote before that map is lost.
   // On a server of two monitors (XServer::WithTwoMonitors) a desktop that sets
   // modes of its own as it starts has them set again.
   // Throws std::runtime_error when it does not start.
