@@ -51,4 +51,7 @@ struct ScreenState {
   std::optional<QPoint> placed;
 };
 
+// Gives the window the keyboard unless a question holds it; whether it did.
+bool GiveKeyboard(QWidget* window);
+
 }  // namespace fw::detail

@@ -19,11 +19,10 @@
 // Xlib last: its macros (Status, Bool) would clash with Qt's names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 
 #include "tests/support/xdisplay/Connection.h"
 #include "tests/support/xdisplay/DesktopSettings.h"
+#include "tests/support/xdisplay/StartingDesktop.h"
 #include "tests/support/xdisplay/GivenBus.h"
 #include "tests/support/xdisplay/XServer.h"
 
@@ -37,87 +36,17 @@ constexpr int kStartLimitMs = 240000;
 // A renderer no desktop takes for software's.
 constexpr const char* kCardRenderer = "Tests' graphics card";
 
+using detail::Answers;
+using detail::Composited;
+using detail::KeyboardGrabbed;
+using detail::Managed;
+using detail::ManagesNewWindows;
+using detail::TapEscape;
+
 bool Contains(const std::filesystem::path& file, const std::string& text) {
   std::ifstream read(file);
   const std::string all((std::istreambuf_iterator<char>(read)), std::istreambuf_iterator<char>());
   return all.find(text) != std::string::npos;
-}
-
-bool HasProperty(Display* display, ::Window window, const char* name) {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, left = 0;
-  unsigned char* data = nullptr;
-  XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4, False, AnyPropertyType, &type, &format,
-                     &count, &left, &data);
-  if (data) XFree(data);
-  return type != None;
-}
-
-// Whether a window manager has said that it manages the screen.
-bool Managed(Display* display) { return HasProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK"); }
-
-// Whether a compositor composites the screen.
-bool Composited(Display* display) {
-  return XGetSelectionOwner(display, XInternAtom(display, "_NET_WM_CM_S0", False)) != None;
-}
-
-// Whether the window manager answers a request for the frame extents of a window
-// of the connection's, asked again now and then: one sent before it listens to the
-// root window is lost, and a window shown before it manages new ones may be left
-// unmanaged, so the tests begin only once it answers.
-bool Answers(Display* display, const QDeadlineTimer& deadline) {
-  const ::Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-  bool answered = false;
-  while (!answered && !deadline.hasExpired()) {
-    XEvent request{};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = probe;
-    request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-    request.xclient.format = 32;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &request);
-    XSync(display, False);
-    for (int look = 0; look < 20 && !answered; ++look) {
-      QThread::msleep(5);
-      answered = HasProperty(display, probe, "_NET_FRAME_EXTENTS");
-    }
-  }
-  XDestroyWindow(display, probe);
-  XSync(display, False);
-  return answered;
-}
-
-// Whether the window manager takes a window mapped now among those it manages (it
-// marks it with WM_STATE), for one that answers no request for frame extents (KWin).
-bool ManagesNewWindows(Display* display, const QDeadlineTimer& deadline) {
-  const ::Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-  XMapWindow(display, probe);
-  XSync(display, False);
-  bool managed = false;
-  while (!managed && !deadline.hasExpired()) {
-    QThread::msleep(5);
-    managed = HasProperty(display, probe, "WM_STATE");
-  }
-  XDestroyWindow(display, probe);
-  XSync(display, False);
-  return managed;
-}
-
-// Whether a client holds the keyboard grabbed, as GNOME Shell does while it shows
-// its Activities overview.
-bool KeyboardGrabbed(Display* display) {
-  const int grab = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync, CurrentTime);
-  if (grab == GrabSuccess) XUngrabKeyboard(display, CurrentTime);
-  XSync(display, False);
-  return grab == AlreadyGrabbed;
-}
-
-void TapEscape(Display* display) {
-  const unsigned code = XKeysymToKeycode(display, XK_Escape);
-  XTestFakeKeyEvent(display, code, True, CurrentTime);
-  XTestFakeKeyEvent(display, code, False, CurrentTime);
-  XSync(display, False);
 }
 
 // Waits until the condition holds while every program started so far runs.
