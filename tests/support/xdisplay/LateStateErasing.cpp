@@ -17,6 +17,7 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -46,7 +47,8 @@ Bool NoteMapRequest(Display*, XEvent* event, XPointer pointer) {
 void AwaitMapRequest(Display* display, Window window) {
   XFlush(display);  // the frame let go of reaches the program meanwhile
   MapAsked asked{window, false};
-  for (int waited = 0; !asked.seen && waited < kWaitLimitMs; waited += 2) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitLimitMs);
+  while (!asked.seen && std::chrono::steady_clock::now() < until) {
     XEventsQueued(display, QueuedAfterReading);
     XEvent unused;
     XCheckIfEvent(display, &unused, NoteMapRequest, reinterpret_cast<XPointer>(&asked));

@@ -2,6 +2,8 @@
 
 #include <poll.h>
 
+#include <map>
+
 // Xlib last: its macros (Status, Bool) would clash with Qt's names.
 #include "tests/support/xdisplay/Connection.h"
 
@@ -47,14 +49,29 @@ std::vector<QRect> PlacesShown::Stop() {
   return places_;
 }
 
+// Each window's state is taken from the notices, in their order, never asked of the
+// server as they are read: read late on a busy machine, a frame would be asked for its
+// state once the window manager had mapped it, and each place it was given before
+// that, unmapped, would count as shown.
 void PlacesShown::Read(void* connection, unsigned long outermost) {
   auto* display = static_cast<Display*>(connection);
-  bool mapped = Mapped(display, outermost);
-  QRect place = PlaceOf(display, outermost);
-  if (mapped) places_.push_back(place);
-  const auto note = [&] {
-    if (mapped && (places_.empty() || places_.back() != place)) places_.push_back(place);
+  struct Known {
+    bool mapped = false;
+    QRect place;
   };
+  std::map<::Window, Known> known;  // the root's children, the window itself among them once it is one
+  const auto stateOf = [&](::Window window) -> Known& {
+    const auto [entry, added] = known.try_emplace(window);
+    if (added) entry->second = {Mapped(display, window), PlaceOf(display, window)};  // there before the reading
+    return entry->second;
+  };
+  stateOf(outermost);
+  QSize size = PlaceOf(display, window_).size();
+  const auto note = [&] {
+    const Known& now = stateOf(outermost);
+    if (now.mapped && (places_.empty() || places_.back() != now.place)) places_.push_back(now.place);
+  };
+  note();
   // The notices already sent once stopping is asked are read before it stops.
   for (bool last = false; !last;) {
     last = stop_;
@@ -62,19 +79,27 @@ void PlacesShown::Read(void* connection, unsigned long outermost) {
     while (XPending(display)) {
       XEvent event;
       XNextEvent(display, &event);
-      if (event.type == ReparentNotify && event.xreparent.window == window_) {
-        outermost = event.xreparent.parent == DefaultRootWindow(display) ? window_ : event.xreparent.parent;
-        mapped = Mapped(display, outermost);
-        place = PlaceOf(display, outermost);
-      } else if (event.type == ConfigureNotify && event.xconfigure.window == outermost &&
-                 event.xconfigure.event == DefaultRootWindow(display)) {
-        const int border = event.xconfigure.border_width;
-        place = QRect(event.xconfigure.x, event.xconfigure.y, event.xconfigure.width + 2 * border,
-                      event.xconfigure.height + 2 * border);
-      } else if (event.type == MapNotify && event.xmap.window == outermost) {
-        mapped = true;
-      } else if (event.type == UnmapNotify && event.xunmap.window == outermost) {
-        mapped = false;
+      if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display)) {
+        const XCreateWindowEvent& created = event.xcreatewindow;
+        const int border = created.border_width;
+        known[created.window] = {false, {created.x, created.y, created.width + 2 * border, created.height + 2 * border}};
+      } else if (event.type == ReparentNotify && event.xreparent.window == window_) {
+        // Reparenting unmaps a window; it is mapped again with a notice of its own.
+        const bool toRoot = event.xreparent.parent == DefaultRootWindow(display);
+        if (toRoot) known[window_] = {false, {QPoint(event.xreparent.x, event.xreparent.y), size}};
+        outermost = toRoot ? window_ : event.xreparent.parent;
+      } else if (event.type == ConfigureNotify && !event.xconfigure.send_event) {
+        const XConfigureEvent& configured = event.xconfigure;
+        const int border = configured.border_width;
+        const QRect place(configured.x, configured.y, configured.width + 2 * border, configured.height + 2 * border);
+        if (configured.window == window_) size = place.size();
+        if (configured.event == DefaultRootWindow(display)) stateOf(configured.window).place = place;
+      } else if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display)) {
+        stateOf(event.xmap.window).mapped = true;
+      } else if (event.type == UnmapNotify && event.xunmap.event == DefaultRootWindow(display)) {
+        stateOf(event.xunmap.window).mapped = false;
+      } else if (event.type == DestroyNotify && event.xdestroywindow.event == DefaultRootWindow(display)) {
+        known.erase(event.xdestroywindow.window);
       }
       note();
     }
