@@ -214,9 +214,10 @@ QJsonValue KWin::Script(const QString& expression) {
   while (printed.empty()) {
     std::ifstream log(folder_ / "log");
     log.seekg(logRead_);
-    // A line whose end is not written yet is read again.
+    // A line whose end is not written yet is read again. XWayland writes into the same
+    // log, a line of its at times in two pieces with the mark's line between them.
     for (std::string line; printed.empty() && std::getline(log, line) && !log.eof();) {
-      if (line.rfind(mark, 0) == 0) printed = line.substr(mark.size());
+      if (const size_t at = line.find(mark); at != std::string::npos) printed = line.substr(at + mark.size());
       if (line.find(error) != std::string::npos)
         throw std::runtime_error("KWin refused a script of the tests': " + line);
       if (!printed.empty()) logRead_ = log.tellg();
