@@ -13,7 +13,7 @@ namespace fw::detail {
 
 struct ScreenState {
   // The window that keeps the keyboard when a window manager gives it to this one
-  // (as it makes this one full screen, or maps it), and the operator's latest click then.
+  // (as it makes this one full screen, or maps it), and the operator's latest action then.
   QPointer<QWidget> keepsKeyboard;
   int keyboardAction = 0;
   // Where the pointer was then, and whether the operator has moved it onto this one
@@ -24,7 +24,7 @@ struct ScreenState {
   // The window this one handed the keyboard back to: the click it had it for may come after.
   QPointer<QWidget> handedBackTo;
   // Shown to take the keyboard before it was on the screen, and the operator's latest
-  // click then: a busy desktop may put it there after the operator has clicked another.
+  // action then: a busy desktop may put it there after the operator has clicked another.
   bool activateOnExpose = false;
   int shownAction = 0;
   // Held above keepsKeyboard on their monitor while it is full screen and that one has
@@ -32,7 +32,7 @@ struct ScreenState {
   // while it has the keyboard (openbox), and stack it under that window.
   std::unique_ptr<QObject> aboveHold;
   // The window that had the keyboard when this one was taken out of full screen by
-  // it, and the operator's latest click then: a window manager may stack this one
+  // it, and the operator's latest action then: a window manager may stack this one
   // above that window as it takes it out.
   QPointer<QWidget> staysInFront;
   int fullScreenAction = 0;

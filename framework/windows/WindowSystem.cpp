@@ -186,11 +186,10 @@ bool CanAskFullScreenOn() {
                                  XAtom(connection, "_NET_WM_FULLSCREEN_MONITORS"));
 }
 
+namespace {
 // XWayland names itself by an extension from 23.1; before that, only by the names of
 // its outputs.
-bool OnXWayland() {
-  xcb_connection_t* connection = XConnection();
-  if (!connection) return false;
+bool NamesItselfXWayland(xcb_connection_t* connection) {
   static constexpr char kName[] = "XWAYLAND";
   xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
       connection, xcb_query_extension(connection, sizeof kName - 1, kName), nullptr);
@@ -200,6 +199,15 @@ bool OnXWayland() {
   const QList<QScreen*> screens = QGuiApplication::screens();
   return std::any_of(screens.begin(), screens.end(),
                      [](const QScreen* screen) { return screen->name().startsWith(kName); });
+}
+}  // namespace
+
+// Asked of the server once: it stays the program's server for the program's life.
+bool OnXWayland() {
+  xcb_connection_t* connection = XConnection();
+  if (!connection) return false;
+  static const bool onXWayland = NamesItselfXWayland(connection);
+  return onXWayland;
 }
 
 void AskToRestackAbove(const QWidget& frame) {
